@@ -1171,6 +1171,11 @@ bool wbExportXRCFile(pmDocument* document, const wxString& filename, const wbPro
     }
     WarnOfSharedTopLevelNames(text, filename);
     const wxString encoding = wbXRCExporter::GetDeclaredEncoding(data->m_xrcEncoding);
-    return SaveTextFileWithRetry(filename, MakeXRCEncodable(text, encoding), project, encoding, false) &&
+    // A file in UTF-16 or UTF-32 must begin with its byte order mark, which
+    // the conversion writes in the order it chooses.
+    const bool marked = encoding.CmpNoCase(wxT("UTF-16")) == 0 || encoding.CmpNoCase(wxT("UTF-32")) == 0;
+    const wxString body = MakeXRCEncodable(text, encoding);
+    return SaveTextFileWithRetry(filename, marked ? wxString(wxUniChar(0xFEFF)) + body : body, project, encoding,
+                                 false) &&
            exporter.WriteSuppliedFiles(filename);
 }

@@ -15,10 +15,15 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+#include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
+#include <expat.h>
+
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
@@ -143,19 +148,27 @@ void ReadTopLevelPlatform(wbProxy* element, wxXmlNode* node)
     wbNoteXRCOtherPlatformValues(node);
 }
 
-// The first object named so, anywhere below the node, in document order.
-wxXmlNode* FindNamedObject(wxXmlNode* node, const wxString& name)
+// The first object of each name, anywhere below a node, in document order:
+// the object a reference names.
+typedef std::map<wxString, wxXmlNode*> NamedObjects;
+
+void IndexNamedObjects(wxXmlNode* node, NamedObjects& index)
 {
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
     {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (child->GetName() == wxT("object") && child->GetAttribute(wxT("name"), wxEmptyString) == name)
-            return child;
-        if (wxXmlNode* found = FindNamedObject(child, name))
-            return found;
+        const wxString name = child->GetAttribute(wxT("name"), wxEmptyString);
+        if (child->GetName() == wxT("object") && !name.empty())
+            index.emplace(name, child);
+        IndexNamedObjects(child, index);
     }
-    return nullptr;
+}
+
+wxXmlNode* FindNamedObject(const NamedObjects& index, const wxString& name)
+{
+    const auto found = index.find(name);
+    return found == index.end() ? nullptr : found->second;
 }
 
 // Lays the overriding node over the copy as the XRC format merges a
@@ -196,109 +209,264 @@ void MergeOver(wxXmlNode& target, const wxXmlNode& over)
 // stack holds.
 const int kMaxXRCDepth = 2000;
 
-bool StartsWith(const char* p, const char* end, const char* text)
+// What the toolkit's parser (expat, which wxXmlDocument uses) reports of a
+// file before the importer reads it: a document type that declares entities,
+// or names a DTD that may declare them, and elements nested too deep. The
+// parser's own declaration callbacks decide, in every encoding it reads.
+struct XRCPrologCheck
 {
-    const size_t length = strlen(text);
-    return size_t(end - p) >= length && memcmp(p, text, length) == 0;
+    XML_Parser parser = nullptr;
+    bool declaresEntities = false;
+    bool tooDeep = false;
+    int depth = 0;
+};
+
+void XMLCALL OnDoctypeStart(void* data, const XML_Char*, const XML_Char* systemId, const XML_Char* publicId, int)
+{
+    auto* check = static_cast<XRCPrologCheck*>(data);
+    if (systemId || publicId)
+    {
+        check->declaresEntities = true;
+        XML_StopParser(check->parser, XML_FALSE);
+    }
 }
 
-// The end of a construct that runs to the closing text, or null.
-const char* SkipPast(const char* p, const char* end, const char* close)
+void XMLCALL OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int, const XML_Char*,
+                                 const XML_Char*, const XML_Char*, const XML_Char*)
 {
-    const size_t length = strlen(close);
-    for (; size_t(end - p) >= length; ++p)
-        if (memcmp(p, close, length) == 0)
-            return p + length;
-    return nullptr;
+    auto* check = static_cast<XRCPrologCheck*>(data);
+    check->declaresEntities = true;
+    XML_StopParser(check->parser, XML_FALSE);
+}
+
+void XMLCALL OnElementStart(void* data, const XML_Char*, const XML_Char**)
+{
+    auto* check = static_cast<XRCPrologCheck*>(data);
+    if (++check->depth > kMaxXRCDepth)
+    {
+        check->tooDeep = true;
+        XML_StopParser(check->parser, XML_FALSE);
+    }
+}
+
+void XMLCALL OnElementEnd(void* data, const XML_Char*)
+{
+    --static_cast<XRCPrologCheck*>(data)->depth;
+}
+
+// A single-byte encoding the file declares, byte by byte, as the toolkit's
+// loader maps it; one the system cannot convert is the parser's to refuse.
+int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+{
+    wxCSConv conversion(wxString::FromUTF8(name));
+    if (!conversion.IsOk())
+        return XML_STATUS_ERROR;
+    for (int byte = 0; byte < 256; ++byte)
+    {
+        const char in[2] = {char(byte), 0};
+        wchar_t out[4] = {0, 0, 0, 0};
+        info->map[byte] = conversion.ToWChar(out, 4, in, 1) == 1 ? int(out[0]) : -1;
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
 }
 
 // Checks what the toolkit's parser would take without a word before the
 // importer reads it: a document type that declares entities (or names a
 // DTD, which may declare them) would have its references expanded
 // without bound or dropped, and nesting without bound would exhaust the
-// readers' stack or time. One pass over the bytes; false with the problem.
+// readers' stack or time. False with the problem; a file the parser finds
+// malformed is the loader's to report.
 bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem)
 {
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    int depth = 0;
-    while ((p = static_cast<const char*>(memchr(p, '<', size_t(end - p)))) != nullptr)
+    XRCPrologCheck check;
+    check.parser = XML_ParserCreate(nullptr);
+    if (!check.parser)
+        return true;
+    std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> owner(check.parser, XML_ParserFree);
+    XML_SetUserData(check.parser, &check);
+    XML_SetStartDoctypeDeclHandler(check.parser, OnDoctypeStart);
+    XML_SetEntityDeclHandler(check.parser, OnEntityDeclaration);
+    XML_SetElementHandler(check.parser, OnElementStart, OnElementEnd);
+    XML_SetUnknownEncodingHandler(check.parser, OnUnknownEncoding, nullptr);
+    const size_t chunk = size_t(1) << 20;
+    for (size_t offset = 0; offset <= bytes.size(); offset += chunk)
     {
-        const char* next = nullptr;
-        if (StartsWith(p, end, "<!--"))
-            next = SkipPast(p + 4, end, "-->");
-        else if (StartsWith(p, end, "<![CDATA["))
-            next = SkipPast(p + 9, end, "]]>");
-        else if (StartsWith(p, end, "<?"))
-            next = SkipPast(p + 2, end, "?>");
-        else if (StartsWith(p, end, "<!DOCTYPE"))
-        {
-            // Its internal subset and quoted texts may hold ">".
-            int brackets = 0;
-            bool declares = false;
-            const char* q = p + 9;
-            for (; q < end; ++q)
-            {
-                if (*q == '"' || *q == '\'')
-                {
-                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
-                    if (!close)
-                        break;
-                    q = close;
-                }
-                else if (*q == '[')
-                    ++brackets;
-                else if (*q == ']')
-                    --brackets;
-                else if (*q == '>' && brackets <= 0)
-                    break;
-                else if (StartsWith(q, end, "<!ENTITY") || StartsWith(q, end, "SYSTEM") ||
-                         StartsWith(q, end, "PUBLIC"))
-                    declares = true;
-            }
-            if (declares)
-            {
-                problem = wxString::Format(_("The XRC file %s declares entities in its document type (or names "
-                                             "a DTD that may declare them), which XRC files do not use; it was "
-                                             "not imported."),
-                                           path);
-                return false;
-            }
-            next = q < end ? q + 1 : nullptr;
-        }
-        else if (StartsWith(p, end, "</"))
-        {
-            --depth;
-            next = static_cast<const char*>(memchr(p, '>', size_t(end - p)));
-        }
-        else
-        {
-            // A start tag; its attribute values may hold ">".
-            const char* q = p + 1;
-            for (; q < end && *q != '>'; ++q)
-                if (*q == '"' || *q == '\'')
-                {
-                    const char* close = static_cast<const char*>(memchr(q + 1, *q, size_t(end - q - 1)));
-                    if (!close)
-                        break;
-                    q = close;
-                }
-            if (q < end && *q == '>' && q[-1] != '/' && ++depth > kMaxXRCDepth)
-            {
-                problem = wxString::Format(_("The XRC file %s nests objects more than %d levels deep; it was "
-                                             "not imported."),
-                                           path, kMaxXRCDepth);
-                return false;
-            }
-            next = q < end ? q + 1 : nullptr;
-        }
-        // What is not closed is the parser's to report.
-        if (!next)
-            return true;
-        p = next;
+        const size_t length = std::min(chunk, bytes.size() - offset);
+        const bool last = offset + length >= bytes.size();
+        if (XML_Parse(check.parser, bytes.data() + offset, int(length), last) != XML_STATUS_OK || last)
+            break;
+    }
+    if (check.declaresEntities)
+    {
+        problem = wxString::Format(_("The XRC file %s declares entities in its document type (or names "
+                                     "a DTD that may declare them), which XRC files do not use; it was "
+                                     "not imported."),
+                                   path);
+        return false;
+    }
+    if (check.tooDeep)
+    {
+        problem = wxString::Format(_("The XRC file %s nests objects more than %d levels deep; it was "
+                                     "not imported."),
+                                   path, kMaxXRCDepth);
+        return false;
     }
     return true;
 }
+
+// Objects a file may hold once its references are copied: far beyond any
+// design, and within what the importer's memory and time allow.
+const size_t kMaxXRCExpandedObjects = 100000;
+
+// What a file's references expand to, measured without copying: a
+// reference to its own object or to one that holds it would copy without
+// end, and references to references multiply what they copy.
+class ReferenceMeasure
+{
+public:
+    explicit ReferenceMeasure(wxXmlNode* root) : m_root(root) { IndexNamedObjects(root, m_named); }
+    // False with the problem when a reference names nothing, refers to its
+    // own object or one holding it, or the copies would hold too many
+    // objects or nest too deep.
+    bool Check()
+    {
+        Size size;
+        return Measure(m_root, 0, size);
+    }
+    const wxString& Problem() const { return m_problem; }
+
+private:
+    struct Size
+    {
+        size_t objects = 0;
+        int height = 0;
+    };
+
+    static wxString ReferenceName(const wxXmlNode* reference)
+    {
+        const wxString name = reference->GetAttribute(wxT("name"), wxEmptyString);
+        return name.empty() ? reference->GetAttribute(wxT("ref"), wxEmptyString) : name;
+    }
+
+    bool TooDeep(const wxXmlNode* reference)
+    {
+        if (!reference)
+        {
+            m_problem = wxString::Format(_("The XRC file nests objects more than %d levels deep; it was not "
+                                           "imported."),
+                                         kMaxXRCDepth);
+            return false;
+        }
+        m_problem = wxString::Format(_("The reference %s to the object %s makes objects nest more than %d levels "
+                                       "deep once it is copied: it was not imported."),
+                                     ReferenceName(reference), reference->GetAttribute(wxT("ref"), wxEmptyString),
+                                     kMaxXRCDepth);
+        return false;
+    }
+
+    // The objects of the node's tree (itself when it is one) with every
+    // reference counted as what it copies; depth is the node's own.
+    bool Measure(wxXmlNode* node, int depth, Size& size)
+    {
+        const bool isObject = node->GetName() == wxT("object");
+        if (isObject)
+        {
+            auto known = m_measured.find(node);
+            if (known != m_measured.end())
+            {
+                size = known->second;
+                return depth + size.height <= kMaxXRCDepth || TooDeep(m_reference);
+            }
+        }
+        if (depth > kMaxXRCDepth)
+            return TooDeep(m_reference);
+        if (isObject)
+            m_open.insert(node);
+        Size total;
+        total.objects = isObject ? 1 : 0;
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            Size part;
+            if (child->GetName() == wxT("object"))
+            {
+                if (!Measure(child, depth + 1, part))
+                    return false;
+            }
+            else if (child->GetName() == wxT("object_ref"))
+            {
+                const wxString ref = child->GetAttribute(wxT("ref"), wxEmptyString);
+                wxXmlNode* referred = FindNamedObject(m_named, ref);
+                if (!referred)
+                {
+                    m_problem = wxString::Format(_("The reference %s names no object %s: it was not imported."),
+                                                 child->GetAttribute(wxT("name"), wxEmptyString), ref);
+                    return false;
+                }
+                if (m_open.count(referred))
+                {
+                    m_problem = wxString::Format(_("The reference %s to the object %s refers to the object that "
+                                                   "holds it (or to itself), and would be copied without end: it "
+                                                   "was not imported."),
+                                                 ReferenceName(child), ref);
+                    return false;
+                }
+                const wxXmlNode* outer = m_reference;
+                m_reference = child;
+                Size own;
+                if (!Measure(referred, depth + 1, part) || !Measure(child, depth + 1, own))
+                    return false;
+                m_reference = outer;
+                part.objects += own.objects;
+                part.height = std::max(part.height, own.height);
+                if (part.objects > kMaxXRCExpandedObjects)
+                {
+                    m_problem = wxString::Format(_("The reference %s to the object %s makes the file hold more than "
+                                                   "%d objects once the references are copied: it was not "
+                                                   "imported."),
+                                                 ReferenceName(child), ref, int(kMaxXRCExpandedObjects));
+                    return false;
+                }
+            }
+            else
+                continue;
+            total.objects = std::min(total.objects + part.objects, kMaxXRCExpandedObjects + 1);
+            total.height = std::max(total.height, part.height + (isObject ? 1 : 0));
+        }
+        if (total.objects > kMaxXRCExpandedObjects)
+        {
+            m_problem = isObject ? wxString::Format(_("The object %s holds more than %d objects once the "
+                                                      "references in it are copied: it was not imported."),
+                                                    node->GetAttribute(wxT("name"), wxEmptyString),
+                                                    int(kMaxXRCExpandedObjects))
+                                 : wxString::Format(_("The XRC file holds more than %d objects once its references "
+                                                      "are copied: it was not imported."),
+                                                    int(kMaxXRCExpandedObjects));
+            return false;
+        }
+        if (isObject)
+        {
+            m_open.erase(node);
+            m_measured[node] = total;
+        }
+        size = total;
+        return true;
+    }
+
+    wxXmlNode* m_root;
+    NamedObjects m_named;
+    // The objects being measured (each holds the ones after it), and those
+    // measured already, which many references may copy.
+    std::set<const wxXmlNode*> m_open;
+    std::map<const wxXmlNode*, Size> m_measured;
+    // The reference whose copy is being measured, named when it nests too deep.
+    const wxXmlNode* m_reference = nullptr;
+    wxString m_problem;
+};
 }  // namespace
 
 bool IsFrameClassName(const wxString& className)
@@ -361,44 +529,53 @@ void wbXRCImporter::Problem(const wxString& text)
 
 bool wbXRCImporter::ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies)
 {
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    // What the references make is measured before any copy is made, so
+    // that none is made in vain and the copies stay within bounds.
+    ReferenceMeasure measure(root);
+    if (!measure.Check())
     {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
-            continue;
-        if (child->GetName() == wxT("object_ref"))
+        Problem(measure.Problem());
+        return false;
+    }
+    // The copies are taken from the file as written, as the toolkit's
+    // loader takes them, never from a copy made on the way.
+    wxXmlNode original(*root);
+    NamedObjects objects;
+    IndexNamedObjects(&original, objects);
+    // Each reference of the file is named once, however often copies of
+    // copies repeat it.
+    std::set<std::pair<wxString, wxString>> named;
+    std::function<void(wxXmlNode*)> copyReferences = [&](wxXmlNode* under) {
+        for (wxXmlNode* child = under->GetChildren(); child; child = child->GetNext())
         {
+            if (child->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            if (child->GetName() != wxT("object_ref"))
+            {
+                copyReferences(child);
+                continue;
+            }
             const wxString ref = child->GetAttribute(wxT("ref"), wxEmptyString);
             const wxString name = child->GetAttribute(wxT("name"), wxEmptyString);
-            wxXmlNode* referred = ref.empty() ? nullptr : FindNamedObject(root, ref);
-            // A reference inside what it refers to would copy without end,
-            // and references of references could multiply beyond measure.
-            if (!referred || depth > 20 || ++copies > 1000)
-            {
-                Problem(!referred ? wxString::Format(_("The reference %s names no object %s: it was not imported."),
-                                                     name, ref)
-                                  : wxString::Format(_("The reference %s to %s refers to itself or is copied more "
-                                                       "than 1000 times: it was not imported."),
-                                                     name, ref));
-                return false;
-            }
             // A design has no element that refers to another: the object
             // is imported as a copy, which the file written back holds.
-            auto* copy = new wxXmlNode(*referred);
+            auto* copy = new wxXmlNode(*FindNamedObject(objects, ref));
             MergeOver(*copy, *child);
-            wxLogWarning(_("The reference %s to the object %s (object_ref) was imported as a copy of the object; "
+            if (named.emplace(name, ref).second)
+                wxLogWarning(_("The reference %s to the object %s (object_ref) was imported as a copy of the object; "
                            "the XRC file written from the designs holds the copy."),
                          name.empty() ? ref : name, ref);
-            node->InsertChildAfter(copy, child);
-            node->RemoveChild(child);
+            under->InsertChildAfter(copy, child);
+            under->RemoveChild(child);
             delete child;
             child = copy;
-            if (!ResolveObjectReferences(root, copy, depth + 1, copies))
-                return false;
-            continue;
+            ++copies;
+            copyReferences(copy);
         }
-        if (!ResolveObjectReferences(root, child, depth, copies))
-            return false;
-    }
+    };
+    // The measure bounds how deep the copies nest.
+    wxUnusedVar(depth);
+    copyReferences(node);
     return true;
 }
 

@@ -87,9 +87,11 @@ public:
     // names the platform the program runs on.
     static wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
     // Puts a copy of the object it refers to, with the reference's own
-    // content merged over it, in place of each "object_ref" below the node;
-    // false when a reference names nothing or itself, or when more than
-    // 1000 copies would be made (copies counts them).
+    // content merged over it, in place of each "object_ref" below the node
+    // (copies counts them); the objects are found under the root. False,
+    // with nothing copied, when a reference names nothing, refers to its
+    // own object or one that holds it, or when the copies would hold more
+    // than 100,000 objects or nest deeper than a file may.
     bool ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies);
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);

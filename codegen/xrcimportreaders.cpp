@@ -306,10 +306,7 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     {
         if (!FindParamNode(node, colour.tag))
             continue;
-        wxString value = GetParamValue(node, colour.tag);
-        if (value.StartsWith(wxT("#")))
-            value.erase(0, 1);
-        element->SetPropertyString(colour.property, value);
+        element->SetPropertyString(colour.property, wbReadXRCColour(GetParamValue(node, colour.tag)));
     }
     // Asking for a font the object does not have would log an error for
     // every object without one.
@@ -356,10 +353,11 @@ void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
 
 void wbXRCImporter::ReadOrientation(wbProxy* element, wxXmlNode* node)
 {
-    if (FindParamNode(node, wxT("orient")))
-        element->SetPropertyString(wbPROP_ORIENTATION,
-                                   GetParamValue(node, wxT("orient")) == wxT("wxVERTICAL") ? wxT("Vertical")
-                                                                                          : wxT("Horizontal"));
+    // The toolkit's loader makes a box without an orientation horizontal,
+    // whatever a new element of the design starts with.
+    element->SetPropertyString(wbPROP_ORIENTATION,
+                               GetParamValue(node, wxT("orient")) == wxT("wxVERTICAL") ? wxT("Vertical")
+                                                                                      : wxT("Horizontal"));
 }
 
 // --- top-level readers ----------------------------------------------------------------
@@ -460,12 +458,17 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
 {
     element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
     ReadIdValue(element, node);
-    element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    // The toolkit's loader puts the accelerator after a tab in the label,
+    // where the design keeps it.
+    const wxString accelerator = GetText(node, wxT("accel"));
+    element->SetPropertyString(wbPROP_LABEL,
+                               GetText(node, wxT("label")) + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
+    // An item that says it is both is a check item to the loader.
     if (GetBool(node, wxT("checkable")))
         element->SetPropertyString(wxT("Kind"), wxT("Check"));
-    if (GetBool(node, wxT("radio")))
+    else if (GetBool(node, wxT("radio")))
         element->SetPropertyString(wxT("Kind"), wxT("Radio"));
     if (GetBool(node, wxT("checked")))
         element->SetPropertyBool(wxT("Checked"), true);

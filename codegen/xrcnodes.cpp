@@ -2,6 +2,7 @@
 // loader reads them.
 #include "codegen/xrcnodes.h"
 
+#include <wx/colour.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -10,6 +11,9 @@
 #include <cerrno>
 #include <cwchar>
 #include <string>
+
+#include "base/text/colourtext.h"
+#include "base/ui/windowhelpers.h"
 
 bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
 {
@@ -145,4 +149,18 @@ bool wbParseXRCLong(const wxString& text, long& value)
         return false;
     value = result;
     return true;
+}
+
+wxString wbReadXRCColour(const wxString& value)
+{
+    const wxString text = wxString(value).Trim(true).Trim(false);
+    if (IsSystemColourName(text))
+        return text;
+    const wxString digits = text.StartsWith(wxT("#")) ? text.Mid(1) : text;
+    if (digits.length() == 6 && digits.find_first_not_of(wxT("0123456789abcdefABCDEF")) == wxString::npos)
+        return digits;
+    // Names and the other forms are read by the call the toolkit's loader
+    // makes, which needs no display.
+    wxColour colour;
+    return !text.empty() && colour.Set(text) && colour.IsOk() ? ColourToHex(colour) : digits;
 }

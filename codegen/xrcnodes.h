@@ -24,3 +24,9 @@ wxArrayString wbSplitXRCPieces(const wxString& text);
 // Base-10 long of the whole text, as the C library reads it: leading blanks
 // and a sign allowed, nothing after the digits, no overflow.
 bool wbParseXRCLong(const wxString& text, long& value);
+// A colour of the file ("#RRGGBB", a colour name such as "yellow",
+// "rgb(255, 255, 0)", a system colour "wxSYS_COLOUR_WINDOW") as a design
+// holds colours: six hexadecimal digits, or the system colour's name. A
+// value the toolkit's loader takes in no form is kept as it stands, without
+// its leading "#".
+wxString wbReadXRCColour(const wxString& value);

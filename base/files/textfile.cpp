@@ -118,8 +118,15 @@ bool EncodeText(const wxString& text, const wxMBConv& conv, std::string& bytes)
     if (length == wxCONV_FAILED)
         return false;
     bytes.resize(length);
-    if (length > 0 && conv.FromWChar(&bytes[0], length, wide.data(), wideLength) == wxCONV_FAILED)
+    if (length == 0)
+        return true;
+    // The size asked first may count a terminator that the conversion
+    // itself does not write (UTF-16 and UTF-32 without a byte order named):
+    // the bytes are those written, or the file would end in a zero character.
+    const size_t written = conv.FromWChar(&bytes[0], length, wide.data(), wideLength);
+    if (written == wxCONV_FAILED)
         return false;
+    bytes.resize(written);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "base/text/markup.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -121,9 +122,7 @@ std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
 void wbColourPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    wxString value = importer.GetParamValue(node, wxT("value"));
-    if (value.StartsWith(wxT("#")))
-        value.erase(0, 1);
+    const wxString value = wbReadXRCColour(importer.GetParamValue(node, wxT("value")));
     if (!value.empty())
         element->SetPropertyString(wxT("Default colour"), value);
 }

@@ -145,10 +145,24 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
 {
     importer.ReadObjectLayout(element, node, node->GetParent());
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
-    if (importer.FindParamNode(node, wxT("cols")))
-        element->SetPropertyLong(wbPROP_COLUMNS, importer.GetLong(node, wxT("cols")));
-    if (importer.FindParamNode(node, wxT("rows")))
-        element->SetPropertyLong(wbPROP_ROWS, importer.GetLong(node, wxT("rows")));
+    if (className == wxT("wxGridBagSizer"))
+    {
+        // The toolkit's loader gives a bag no counts: cells place its items.
+        if (importer.FindParamNode(node, wxT("cols")))
+            element->SetPropertyLong(wbPROP_COLUMNS, importer.GetLong(node, wxT("cols")));
+        if (importer.FindParamNode(node, wxT("rows")))
+            element->SetPropertyLong(wbPROP_ROWS, importer.GetLong(node, wxT("rows")));
+    }
+    else
+    {
+        // As the toolkit's loader reads them: a count not given is 0, which
+        // the sizer works out from its children, and a table given neither
+        // count has a single row.
+        const long columns = importer.GetLong(node, wxT("cols"));
+        const long rows = importer.GetLong(node, wxT("rows"));
+        element->SetPropertyLong(wbPROP_COLUMNS, columns);
+        element->SetPropertyLong(wbPROP_ROWS, rows == 0 && columns == 0 ? 1 : rows);
+    }
     if (importer.FindParamNode(node, wxT("vgap")))
         element->SetPropertyLong(wbPROP_ROW_SPACING, importer.Units().GetPixelLength(node, wxT("vgap")));
     if (importer.FindParamNode(node, wxT("hgap")))

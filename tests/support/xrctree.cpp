@@ -1,6 +1,7 @@
 #include "support/xrctree.h"
 
 #include <wx/checklst.h>
+#include <wx/clrpicker.h>
 #include <wx/frame.h>
 #include <wx/gbsizer.h>
 #include <wx/menu.h>
@@ -24,6 +25,28 @@ std::string Text(const wxString& text)
 
 void DescribeSizer(wxSizer* sizer, int depth, std::string& out);
 
+void DescribeMenu(wxMenu* menu, int depth, std::string& out)
+{
+    const std::string indent(size_t(depth) * 2, ' ');
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        out += indent + "item " + Text(item->GetItemLabel()) + " name=" + Text(wxXmlResource::FindXRCIDById(item->GetId())) +
+               " kind=" + std::to_string(int(item->GetKind())) + (item->IsSubMenu() ? " submenu" : "") + "\n";
+        if (item->IsSubMenu())
+            DescribeMenu(item->GetSubMenu(), depth + 1, out);
+    }
+}
+
+void DescribeMenuBar(wxMenuBar* bar, int depth, std::string& out)
+{
+    const std::string indent(size_t(depth) * 2, ' ');
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+    {
+        out += indent + "menu " + Text(bar->GetMenuLabel(i)) + "\n";
+        DescribeMenu(bar->GetMenu(i), depth + 1, out);
+    }
+}
+
 void DescribeWindow(wxWindow* window, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
@@ -34,6 +57,13 @@ void DescribeWindow(wxWindow* window, int depth, std::string& out)
         out += " title=" + Text(window->GetLabel());
     const wxSize size = window->GetSize();
     out += " size=" + std::to_string(size.x) + "," + std::to_string(size.y);
+    // Colours given to the window itself; those it inherits follow its parent's.
+    if (window->UseForegroundColour())
+        out += " fg=" + Text(window->GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX));
+    if (window->UseBackgroundColour())
+        out += " bg=" + Text(window->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX));
+    if (auto* picker = wxDynamicCast(window, wxColourPickerCtrl))
+        out += " colour=" + Text(picker->GetColour().GetAsString(wxC2S_HTML_SYNTAX));
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
         out += " items=";
@@ -45,13 +75,7 @@ void DescribeWindow(wxWindow* window, int depth, std::string& out)
         DescribeSizer(sizer, depth + 1, out);
     if (auto* frame = wxDynamicCast(window, wxFrame))
         if (wxMenuBar* bar = frame->GetMenuBar())
-            for (size_t i = 0; i < bar->GetMenuCount(); ++i)
-            {
-                out += indent + "  menu " + Text(bar->GetMenuLabel(i)) + "\n";
-                for (wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())
-                    out += indent + "    item " + Text(item->GetItemLabel()) + " kind=" +
-                           std::to_string(int(item->GetKind())) + (item->IsSubMenu() ? " submenu" : "") + "\n";
-            }
+            DescribeMenuBar(bar, depth + 1, out);
     // Windows outside any sizer (pages, splitter panes) are told too.
     for (wxWindow* child : window->GetChildren())
         if (!child->GetContainingSizer() && !child->IsTopLevel() && !wxDynamicCast(child, wxStaticBox))
@@ -65,7 +89,7 @@ void DescribeSizer(wxSizer* sizer, int depth, std::string& out)
     if (auto* box = wxDynamicCast(sizer, wxBoxSizer))
         out += " orient=" + std::to_string(box->GetOrientation());
     if (auto* grid = wxDynamicCast(sizer, wxGridSizer))
-        out += " cols=" + std::to_string(grid->GetCols()) + " vgap=" + std::to_string(grid->GetVGap()) +
+        out += " rows=" + std::to_string(grid->GetRows()) + " cols=" + std::to_string(grid->GetCols()) + " vgap=" + std::to_string(grid->GetVGap()) +
                " hgap=" + std::to_string(grid->GetHGap());
     if (auto* staticBox = wxDynamicCast(sizer, wxStaticBoxSizer))
         out += " box=" + Text(staticBox->GetStaticBox()->GetLabel());
@@ -105,7 +129,8 @@ wxArrayString ListXRCResources(const wxString& path)
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("object"))
         {
             const wxString className = child->GetAttribute(wxT("class"), wxEmptyString);
-            if (className == wxT("wxDialog") || className == wxT("wxPanel") || className == wxT("wxFrame"))
+            if (className == wxT("wxDialog") || className == wxT("wxPanel") || className == wxT("wxFrame") ||
+                className == wxT("wxMenuBar") || className == wxT("wxMenu"))
                 names.Add(child->GetAttribute(wxT("name"), wxEmptyString));
         }
     return names;
@@ -136,6 +161,18 @@ std::string DescribeXRCWindows(const wxString& path, const wxArrayString& resour
             window = loader.LoadPanel(parent.get(), name);
         else if (className == wxT("wxFrame"))
             window = loader.LoadFrame(parent.get(), name);
+        else if (className == wxT("wxMenuBar") || className == wxT("wxMenu"))
+        {
+            std::unique_ptr<wxMenuBar> bar(className == wxT("wxMenuBar") ? loader.LoadMenuBar(name) : nullptr);
+            std::unique_ptr<wxMenu> menu(className == wxT("wxMenu") ? loader.LoadMenu(name) : nullptr);
+            if (bar)
+                DescribeMenuBar(bar.get(), 1, out);
+            else if (menu)
+                DescribeMenu(menu.get(), 1, out);
+            else
+                out += "load failed\n";
+            continue;
+        }
         if (!window)
         {
             out += "load failed\n";
@@ -145,5 +182,15 @@ std::string DescribeXRCWindows(const wxString& path, const wxArrayString& resour
         window->Destroy();
     }
     return out;
+}
+
+XRCRoundTrip RunOnXRC(const TempDir& home, const wxString& path, const std::string& switches)
+{
+    XRCRoundTrip trip;
+    trip.names = ListXRCResources(path);
+    trip.before = DescribeXRCWindows(path, trip.names);
+    trip.run = RunDesigner(home, switches + " " + ShellQuote(std::string(path.utf8_str())));
+    trip.after = DescribeXRCWindows(path, trip.names);
+    return trip;
 }
 }  // namespace fwtest

@@ -8,6 +8,7 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/stopwatch.h>
 
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "app/designmodulefixture.h"
 #include "app/importers/xrcopen.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 #include "support/xrctree.h"
 
 using namespace fwtest;
@@ -109,12 +111,44 @@ TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)
     EXPECT_EQ(ReadBytes(xrc + wxT(".old2")), firstWritten);
 }
 
+namespace
+{
+// The text (UTF-8, declaring it) in UTF-16 with a byte order mark, declaring
+// that instead.
+std::string InUtf16(std::string text, bool bigEndian)
+{
+    const std::string declared = "encoding=\"UTF-8\"";
+    const size_t at = text.find(declared);
+    if (at != std::string::npos)
+        text.replace(at, declared.size(), "encoding=\"UTF-16\"");
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    auto add = [&](unsigned unit) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    };
+    for (wxUniChar c : wxString::FromUTF8(text))
+    {
+        const unsigned code = c.GetValue();
+        if (code < 0x10000)
+            add(code);
+        else
+        {
+            add(0xD800 + ((code - 0x10000) >> 10));
+            add(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+}  // namespace
+
 // Files made to hurt the reader: a document type declaring entities (the
 // "billion laughs", which would expand without bound or be dropped from the
-// title without a word) or naming a DTD that may declare them, and objects
-// nested far deeper than any design, refused with a message as a project
-// file nested too deep is. Nothing is written: not the project, not a copy,
-// not the file itself.
+// title without a word) or naming a DTD that may declare them, in every
+// encoding the format allows; objects nested far deeper than any design;
+// references to an object's own holder, which would copy without end, and
+// references of references that would multiply beyond measure. Each is
+// refused in good time with a message as a project file nested too deep is.
+// Nothing is written: not the project, not a copy, not the file itself.
 TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
 {
     const std::string dialog = "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
@@ -122,11 +156,14 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
                                "    <title>$TITLE$</title>\n"
                                "    $CHILDREN$\n"
                                "  </object>\n"
+                               "$RESOURCES$"
                                "</resource>\n";
-    auto make = [&](const std::string& prolog, const std::string& title, const std::string& children) {
+    auto make = [&](const std::string& prolog, const std::string& title, const std::string& children,
+                    const std::string& resources = std::string()) {
         std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + prolog + dialog;
         text.replace(text.find("$TITLE$"), 7, title);
         text.replace(text.find("$CHILDREN$"), 10, children);
+        text.replace(text.find("$RESOURCES$"), 11, resources);
         return text;
     };
     std::string laughs = "<!DOCTYPE resource [\n  <!ENTITY l0 \"ha\">\n";
@@ -143,6 +180,17 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
         deep += "<object class=\"wxPanel\">";
     for (int i = 0; i < 10000; ++i)
         deep += "</object>";
+    // Thirty panels, each holding two references to the one before: the
+    // last holds two to the thirtieth power of copies.
+    std::string doubling = "  <object class=\"wxPanel\" name=\"ID_PANEL0\"/>\n";
+    for (int i = 1; i < 30; ++i)
+        doubling += "  <object class=\"wxPanel\" name=\"ID_PANEL" + std::to_string(i) +
+                    "\">\n    <object_ref ref=\"ID_PANEL" + std::to_string(i - 1) +
+                    "\"/>\n    <object_ref ref=\"ID_PANEL" + std::to_string(i - 1) + "\"/>\n  </object>\n";
+    // A comment in the document type holding a lone quote hides nothing
+    // from the parser.
+    const std::string quoted = "<!DOCTYPE resource [\n  <!-- the user's own \" -->\n"
+                               "  <!ENTITY secret \"Entity text\">\n]>\n";
     struct Row
     {
         const char* what;
@@ -153,7 +201,26 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
         {"entities in the document type", make(laughs, "&l9;", ""), "declares entities in its document type"},
         {"an external DTD", make("<!DOCTYPE resource SYSTEM \"resource.dtd\">\n", "Plain", ""),
          "declares entities in its document type"},
+        {"a public DTD", make("<!DOCTYPE resource PUBLIC \"-//X//Y//EN\" \"y.dtd\">\n", "Plain", ""),
+         "declares entities in its document type"},
+        {"quotes in a comment of the document type", make(quoted, "&secret;", ""),
+         "declares entities in its document type"},
+        {"entities in UTF-16, little-endian", InUtf16(make(laughs, "&l9;", ""), false),
+         "declares entities in its document type"},
+        {"entities in UTF-16, big-endian", InUtf16(make(quoted, "&secret;", ""), true),
+         "declares entities in its document type"},
+        {"entities in a declared single-byte encoding",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n" + make(quoted, "&secret; \xE9", "").substr(39),
+         "declares entities in its document type"},
         {"objects nested 10,000 deep", make("", "Plain", deep), "nests objects more than 2000 levels deep"},
+        {"a reference to the object that holds it",
+         make("", "Plain", "<object class=\"wxPanel\" name=\"ID_OUTER\"><object_ref name=\"ID_LOOP\" "
+                           "ref=\"ID_OUTER\"/></object>"),
+         "The reference ID_LOOP to the object ID_OUTER refers to the object that holds it"},
+        {"a reference to its own resource", make("", "Plain", "<object_ref ref=\"ID_DIALOG\"/>"),
+         "to the object ID_DIALOG refers to the object that holds it"},
+        {"references that double thirty times", make("", "Plain", "<object_ref ref=\"ID_PANEL29\"/>", doubling),
+         "The object ID_PANEL16 holds more than 100000 objects once the references in it are copied"},
     };
     TempDir home;
     for (const Row& row : rows)
@@ -162,7 +229,9 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
         TempDir folder;
         const wxString xrc = folder.File(wxT("p.xrc"));
         ASSERT_TRUE(WriteBytes(xrc, row.text));
+        wxStopWatch watch;
         ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+        EXPECT_LT(watch.Time(), long(TimeLimit(20) * 1000));
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(std::string(xrc.utf8_str())), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(row.message), std::string::npos) << run.output;
@@ -179,6 +248,35 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
     ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(ReadBytes(xrc).find("<title>Plain</title>"), std::string::npos) << ReadBytes(xrc);
+}
+
+// A file in UTF-16 is read as the toolkit's loader reads it, however many
+// tags it holds: its windows come back the same.
+TEST(XRCOpen, AFileInUtf16ImportsWhole)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n";
+    for (int i = 0; i < 250; ++i)
+        text += "  <object class=\"wxDialog\" name=\"ID_DIALOG" + std::to_string(i) +
+                "\">\n    <title>Dialog \xC3\xA9 " + std::to_string(i) +
+                "</title>\n    <object class=\"wxBoxSizer\">\n      <orient>wxVERTICAL</orient>\n"
+                "      <object class=\"sizeritem\">\n        <object class=\"wxButton\" name=\"ID_BUTTON" +
+                std::to_string(i) + "\">\n          <label>Go</label>\n        </object>\n      </object>\n"
+                "    </object>\n  </object>\n";
+    text += "</resource>\n";
+    TempDir home;
+    for (bool bigEndian : {false, true})
+    {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        TempDir folder;
+        const wxString xrc = folder.File(wxT("wide.xrc"));
+        ASSERT_TRUE(WriteBytes(xrc, InUtf16(text, bigEndian)));
+        const XRCRoundTrip trip = RunOnXRC(home, xrc, "--resource");
+        ASSERT_EQ(trip.names.size(), 250u);
+        ASSERT_EQ(trip.before.find("load failed"), std::string::npos) << trip.before;
+        ASSERT_EQ(trip.run.exitCode, 0) << trip.run.output;
+        EXPECT_EQ(trip.after, trip.before);
+    }
 }
 
 // What the XRC format says is kept through the import and the file written

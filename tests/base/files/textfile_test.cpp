@@ -530,6 +530,24 @@ TEST_F(TextFileTest, WideEncodingsAreDecodedNotTruncated)
     }
 }
 
+// Saved in a wide encoding, a file holds the text's characters and nothing
+// after them: a zero character at the end makes an XML file unreadable.
+TEST_F(TextFileTest, WideEncodingsAreSavedWithoutATrailingZero)
+{
+    const pmProject* project = fwtest::FakeLibraryServices::Project();
+    for (const char* encoding : {"UTF-16", "UTF-16LE", "UTF-16BE", "UTF-32", "UTF-32BE"})
+    {
+        SCOPED_TRACE(encoding);
+        const wxString path = m_dir.File("wide.xrc");
+        ASSERT_TRUE(SafeSaveTextFile(path, U("<a>K\xc3\xb6ln</a>\n"), project, encoding, false)) << m_log.Dump();
+        EXPECT_EQ(Iconv(path, encoding, "UTF-8"), "<a>K\xc3\xb6ln</a>\n");
+        const std::string bytes = fwtest::ReadBytes(path);
+        const size_t unit = std::string(encoding).find("32") != std::string::npos ? 4 : 2;
+        ASSERT_EQ(bytes.size() % unit, 0u);
+        EXPECT_NE(bytes.substr(bytes.size() - unit), std::string(unit, '\0'));
+    }
+}
+
 TEST_F(TextFileTest, DecodingEdgeCases)
 {
     wxString text = "stale";

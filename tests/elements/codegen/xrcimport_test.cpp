@@ -134,7 +134,8 @@ TEST_F(XRCImportTest, AMenuInsideAMenuIsASubmenuAtAnyDepth)
     EXPECT_TRUE(older->IsExactlyClass(wxT("wbSubmenuProxy")));
     EXPECT_EQ(older->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Older")));
     ASSERT_EQ(older->GetChildCount(), 1u);
-    EXPECT_EQ(older->GetChild(0)->GetPropertyString(wxT("Kind")), wxString(wxT("Radio")));
+    // Marked both checkable and radio, the toolkit's loader makes a check item.
+    EXPECT_EQ(older->GetChild(0)->GetPropertyString(wxT("Kind")), wxString(wxT("Check")));
     wbProxy* open = frame->FindProxyByIdName(wxT("ID_OPEN"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->GetPropertyString(wbPROP_LABEL), wxString(wxT("&Open")));
