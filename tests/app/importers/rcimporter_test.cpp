@@ -390,6 +390,15 @@ TEST_F(RCImport, ViewStylesEscapesAndComboBoxesAsTheCompilerReadsThem)
         EXPECT_EQ(combo->GetPropertyLong(wbPROP_WIDTH), 100) << row.idName;
     }
 
+    // The resource compiler gives the combo box without a style the simple
+    // kind too (the low two bits of its style, 1).
+    const fwtest::RunResult compiled = fwtest::RunCommand(
+        "cd '" + std::string(m_scripts.Path().utf8_str()) +
+        "' && x86_64-w64-mingw32-windres -i fidelity.rc -O rc -o compiled.rc 2>/dev/null && grep 'COMBOBOX 3010,' compiled.rc");
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+    const unsigned long style = std::stoul(compiled.output.substr(compiled.output.rfind(',') + 1), nullptr, 16);
+    EXPECT_EQ(style & 3, 1u) << compiled.output;
+
     // The toolkit builds the list view as a list, and the closed combo box
     // as high as its edit field.
     const wxString xrc = m_scripts.File(wxT("fidelity.xrc"));
