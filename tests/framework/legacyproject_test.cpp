@@ -626,21 +626,11 @@ TEST_F(RecordFormat, DamagedConfigurationStoreFilesAreRefusedNamingThePlace)
         SCOPED_TRACE(row.what);
         const wxString path = m_dir.File(wxT("damaged.fwp"));
         WriteBytes(path, row.bytes);
-        ScriptedAnswerer answers;
-        LogCapture log;
-        Stopwatch clock;
-        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
-        EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
-        ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
-        ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
-        const wxString message = log.Messages(wxLOG_Error)[0];
+        const wxString message = OpenRefused(path, wxT("An error occurred loading the project file."));
         EXPECT_TRUE(message.Contains(path)) << message;
         const wxString place =
             wxString::Format(wxT("line %lu (byte %lu)"), LineOf(row.bytes, row.place), (unsigned long)row.place);
         EXPECT_TRUE(message.Contains(place)) << place << "\n" << message;
-        EXPECT_TRUE(m_manager->GetProjects().empty());
-        EXPECT_EQ(row.bytes, ReadBytes(path));
     }
 }
 
@@ -686,16 +676,9 @@ TEST_F(RecordFormat, AConfigurationStoreFileBeyondItsSizeLimitIsNotRead)
         ASSERT_TRUE(file.Seek(end - 1) == end - 1 && file.Write("\n", 1));
     }
     const wxDateTime changed = wxFileName(path).GetModificationTime();
-    ScriptedAnswerer answers;
-    LogCapture log;
-    Stopwatch clock;
-    EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
-    EXPECT_LT(clock.Seconds(), fwtest::TimeLimit(5.0));
-    ASSERT_EQ(answers.Asked().size(), 1u);
-    ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
+    const wxString message = OpenRefused(path, wxT("An error occurred loading the project file."));
     for (const char* part : {"huge.fwp", "134217729 bytes", "134217728 bytes"})
-        EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(part)) << part << "\n" << log.Dump();
-    EXPECT_EQ(wxFileName::GetSize(path), wxULongLong(pmSimpleHtmlParser::kMaxFileSize + 1));
+        EXPECT_TRUE(message.Contains(part)) << part << "\n" << message;
     EXPECT_EQ(changed, wxFileName(path).GetModificationTime());
 
     // The store's own reader keeps the same limit, and does not write the

@@ -552,15 +552,9 @@ TEST_F(ProjectFile, WellFormedStartsOpenAndBrokenOnesNameThePlace)
         SCOPED_TRACE(c.name);
         const wxString path = m_dir.File(wxT("broken.fwp"));
         WriteBytes(path, c.bytes);
-        ScriptedAnswerer answers;
-        LogCapture log;
-        EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
-        ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_EQ(answers.Asked()[0].message, wxT("Sorry, cannot open this project file."));
-        ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
-        EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(path)) << log.Dump();
-        EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(c.message)) << log.Dump();
-        EXPECT_EQ(c.bytes, ReadBytes(path));
+        const wxString message = OpenRefused(path, wxT("Sorry, cannot open this project file."));
+        EXPECT_TRUE(message.Contains(path)) << message;
+        EXPECT_TRUE(message.Contains(c.message)) << message;
     }
 }
 
