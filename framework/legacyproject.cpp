@@ -665,16 +665,13 @@ private:
     wxArrayString m_unknownKinds;
 };
 
-// Whether a tag's first bytes are the ASCII head, in any case.
-bool StartsNoCase(const std::string& text, const char* head)
+// A tag's name as the store's parser reads it, in lower case: the bytes
+// after the opener up to a blank, "/", ">" or "=". Long names are kept in
+// part; two names that agree that far are taken for one.
+const size_t kNameKept = 64;
+bool EndsName(char c)
 {
-    const size_t length = strlen(head);
-    if (text.size() < length)
-        return false;
-    for (size_t i = 0; i < length; ++i)
-        if (tolower((unsigned char)text[i]) != head[i])
-            return false;
-    return true;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '/' || c == '>' || c == '=' || c == '"';
 }
 
 }  // namespace
@@ -687,19 +684,44 @@ bool pmCheckConfigStoreFile(const wxString& path)
         if (!file.Open(path, wxT("rb")))
             return true;  // the store names what it cannot open
     }
+    const wxFileOffset size = file.Length();
+    if (size > pmSimpleHtmlParser::kMaxFileSize)
+    {
+        wxLogError(_("The project file %s is refused: it has %llu bytes, more than the %llu bytes a file of the configuration-store format may take."),
+                   path, (unsigned long long)size, (unsigned long long)pmSimpleHtmlParser::kMaxFileSize);
+        return false;
+    }
     const uint64_t limit = pmPROJECT_VALUE_LIMIT;
     // A value's element lies one level below its group in the parser.
     const int depthLimit = pmSimpleHtmlParser::kMaxDepth - 1;
     uint64_t offset = 0;      // of the byte looked at
     uint64_t runStart = 0;    // of the text or tag it belongs to
     unsigned long line = 1, runLine = 1;
-    bool inTag = false;
+    // What the byte belongs to: text, a tag, a quoted value in a tag, or a
+    // comment (which ends only at "-->").
+    enum { kText, kTag, kQuoted, kComment } state = kText;
     std::string tagHead;      // the first bytes of the tag
-    char previous = 0;
+    std::string name;         // the tag's name, as far as it is kept
+    bool nameDone = false;
+    char previous = 0, beforePrevious = 0;
     int depth = 0;
+    // The elements open at the byte, so that each close tag is checked
+    // against the one it closes and none is left open at the end.
+    struct Open
+    {
+        std::string name;
+        unsigned long line;
+        uint64_t offset;
+    };
+    std::vector<Open> open;
     auto tooLong = [&](const wxString& what, uint64_t most) {
         wxLogError(_("The project file %s is refused: %s at line %lu (from byte %llu) is longer than the %llu bytes it may take."),
                    path, what, runLine, (unsigned long long)runStart, (unsigned long long)most);
+        return false;
+    };
+    auto damaged = [&](const wxString& what, unsigned long where, uint64_t at) {
+        wxLogError(_("The project file %s is refused: it is damaged at line %lu (byte %llu): %s."), path, where,
+                   (unsigned long long)at, what);
         return false;
     };
     std::vector<char> piece(1 << 16);
@@ -711,35 +733,89 @@ bool pmCheckConfigStoreFile(const wxString& path)
         for (size_t i = 0; i < count; ++i, ++offset)
         {
             const char c = piece[i];
-            if (!inTag && c == '<')
+            if (c == '\0')
+                return damaged(_("it holds a NUL byte"), line, offset);
+            if (state == kText && c == '<')
             {
                 if (offset - runStart > limit)
                     return tooLong(_("the text"), limit);
-                inTag = true;
+                state = kTag;
                 runStart = offset;
                 runLine = line;
                 tagHead.assign(1, c);
+                name.clear();
+                nameDone = false;
             }
-            else if (inTag && c == '>')
+            else if (state == kTag && c == '>')
             {
-                inTag = false;
-                const bool close = StartsNoCase(tagHead, "</path");
-                const bool open = StartsNoCase(tagHead, "<path") && previous != '/';
-                if (close && depth > 0)
-                    --depth;
-                else if (open && ++depth > depthLimit)
+                state = kText;
+                const bool special = tagHead.size() > 1 && (tagHead[1] == '?' || tagHead[1] == '!');
+                const bool close = tagHead.size() > 1 && tagHead[1] == '/';
+                if (close)
                 {
-                    wxLogError(_("The project file %s is refused: its groups nest more than %d levels deep (line %lu, from byte %llu)."),
-                               path, depthLimit, line, (unsigned long long)runStart);
-                    return false;
+                    if (open.empty())
+                        return damaged(wxString::Format(_("the closing tag </%s> closes no open element"), name),
+                                       runLine, runStart);
+                    if (open.back().name != name)
+                        return damaged(wxString::Format(_("the closing tag </%s> does not close <%s> of line %lu"),
+                                                        name, open.back().name, open.back().line),
+                                       runLine, runStart);
+                    open.pop_back();
+                    if (name == "path" && depth > 0)
+                        --depth;
+                }
+                else if (!special && previous != '/')
+                {
+                    if (name == "path" && ++depth > depthLimit)
+                    {
+                        wxLogError(_("The project file %s is refused: its groups nest more than %d levels deep (line %lu, from byte %llu)."),
+                                   path, depthLimit, line, (unsigned long long)runStart);
+                        return false;
+                    }
+                    if (open.size() >= size_t(pmSimpleHtmlParser::kMaxDepth))
+                    {
+                        wxLogError(_("The project file %s is refused: its elements nest more than %d levels deep (line %lu, from byte %llu)."),
+                                   path, pmSimpleHtmlParser::kMaxDepth, line, (unsigned long long)runStart);
+                        return false;
+                    }
+                    open.push_back({name, runLine, runStart});
                 }
                 runStart = offset + 1;
                 runLine = line;
             }
-            else if (inTag)
+            else if (state == kComment)
+            {
+                if (c == '>' && previous == '-' && beforePrevious == '-')
+                {
+                    state = kText;
+                    runStart = offset + 1;
+                    runLine = line;
+                }
+                else if (offset - runStart > limit)
+                    return tooLong(_("a comment"), limit);
+            }
+            else if (state != kText)
             {
                 if (tagHead.size() < 8)
                     tagHead += c;
+                if (state == kQuoted)
+                {
+                    if (c == '"')
+                        state = kTag;
+                }
+                else if (c == '"')
+                    state = kQuoted;
+                else if (tagHead == "<!--")
+                    state = kComment;
+                // The name starts after the opener and any blanks.
+                const size_t opener = tagHead.size() > 1 && (tagHead[1] == '/') ? 2 : 1;
+                if (state == kTag && !nameDone && tagHead.size() > opener)
+                {
+                    if (EndsName(c))
+                        nameDone = !name.empty();
+                    else if (name.size() < kNameKept)
+                        name += char(tolower((unsigned char)c));
+                }
                 const bool declaration = tagHead.compare(0, 2, "<?") == 0;
                 const uint64_t most = declaration ? pmXML_DECLARATION_LIMIT : limit;
                 if (offset - runStart > most)
@@ -747,11 +823,17 @@ bool pmCheckConfigStoreFile(const wxString& path)
             }
             if (c == '\n')
                 ++line;
+            beforePrevious = previous;
             previous = c;
         }
     }
     if (offset - runStart > limit)
-        return tooLong(inTag ? _("a tag") : _("the text"), limit);
+        return tooLong(state == kText ? _("the text") : _("a tag"), limit);
+    if (state != kText)
+        return damaged(_("the file ends inside the tag that starts there"), runLine, runStart);
+    if (!open.empty())
+        return damaged(wxString::Format(_("the file ends before <%s>, opened there, is closed"), open.back().name),
+                       open.back().line, open.back().offset);
     return true;
 }
 

@@ -22,9 +22,11 @@ pmLegacyTag pmReadLegacyTag(wxInputStream& stream, bool& utf8);
 pmLegacyTag pmCheckLegacyTag(const wxString& path);
 
 // Checks a file of the configuration-store format before it is parsed
-// whole: no run of text and no tag longer than a value may be in the XML
-// project file (the XML declaration no longer than pmXML_DECLARATION_LIMIT),
-// and groups nested no deeper than the store's parser follows. False, with
-// a message naming the file, the line, the byte and the limit, when it
-// fails; the file is read in pieces and never changed.
+// whole: no larger than the store reads, no run of text and no tag longer
+// than a value may be in the XML project file (the XML declaration no
+// longer than pmXML_DECLARATION_LIMIT), groups nested no deeper than the
+// store's parser follows, and not damaged: every element closed by its own
+// closing tag before the end, and no NUL byte. False, with a message naming
+// the file, the line, the byte and the limit or the damage, when it fails;
+// the file is read in pieces and never changed.
 bool pmCheckConfigStoreFile(const wxString& path);

@@ -996,29 +996,222 @@ bool pmCheckXMLDeclaration(const wxString& path)
     return false;
 }
 
-int pmProject::IsXMLProjectFile(const wxString& path, int* kind)
+namespace
+{
+// Reads the characters at a file's start in the encoding its first bytes
+// show (a byte order mark is stepped over), counting lines and bytes.
+// Characters past ASCII are only told apart from markup, so UTF-8 and the
+// single-byte encodings are read byte by byte.
+class HeadReader
+{
+public:
+    explicit HeadReader(wxFFile& file) : m_file(file) {}
+
+    // Sets the encoding from the first bytes; false for a file too short
+    // to hold a document.
+    bool Start(unsigned char (&first)[4], size_t count)
+    {
+        auto starts = [&](std::initializer_list<unsigned char> bytes) {
+            return count >= bytes.size() && std::equal(bytes.begin(), bytes.end(), first);
+        };
+        struct Encoding
+        {
+            std::initializer_list<unsigned char> start;
+            unsigned width;
+            bool bigEndian;
+            unsigned mark;  // bytes of the byte order mark
+        };
+        // Longer starts first: a UTF-32 mark begins with a UTF-16 one.
+        const Encoding encodings[] = {
+            {{0x00, 0x00, 0xFE, 0xFF}, 4, true, 4}, {{0xFF, 0xFE, 0x00, 0x00}, 4, false, 4},
+            {{0x00, 0x00, 0x00, 0x3C}, 4, true, 0}, {{0x3C, 0x00, 0x00, 0x00}, 4, false, 0},
+            {{0xEF, 0xBB, 0xBF}, 1, false, 3},      {{0xFE, 0xFF}, 2, true, 2},
+            {{0xFF, 0xFE}, 2, false, 2},            {{0x00, 0x3C, 0x00, 0x3F}, 2, true, 0},
+            {{0x3C, 0x00, 0x3F, 0x00}, 2, false, 0},
+        };
+        for (const Encoding& e : encodings)
+            if (starts(e.start))
+            {
+                m_width = e.width;
+                m_bigEndian = e.bigEndian;
+                m_marked = e.mark > 0;
+                m_offset = e.mark;
+                break;
+            }
+        return m_file.Seek(wxFileOffset(m_offset));
+    }
+
+    bool Marked() const { return m_marked; }
+    bool Wide() const { return m_width > 1; }
+    unsigned Width() const { return m_width; }
+    uint64_t Offset() const { return m_offset; }
+    unsigned long Line() const { return m_line; }
+
+    // The next character, or -1 at the end of the file.
+    long Next()
+    {
+        unsigned char unit[4];
+        for (unsigned i = 0; i < m_width; ++i)
+        {
+            if (m_at == m_count)
+            {
+                m_count = m_file.Read(m_piece, sizeof m_piece);
+                m_at = 0;
+                if (m_count == 0)
+                    return -1;
+            }
+            unit[i] = m_piece[m_at++];
+        }
+        long c = 0;
+        for (unsigned i = 0; i < m_width; ++i)
+            c |= long(unit[i]) << (8 * (m_bigEndian ? m_width - 1 - i : i));
+        m_offset += m_width;
+        if (c == '\n')
+            ++m_line;
+        return c;
+    }
+
+private:
+    wxFFile& m_file;
+    unsigned char m_piece[4096];
+    size_t m_at = 0, m_count = 0;
+    unsigned m_width = 1;
+    bool m_bigEndian = false;
+    bool m_marked = false;
+    uint64_t m_offset = 0;
+    unsigned long m_line = 1;
+};
+
+bool IsXmlBlank(long c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsXmlNameStart(long c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+}
+}  // namespace
+
+int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem)
 {
     if (kind)
         *kind = 0;
-    wxLogNull noLog;
-    wxFFile file(path, wxT("rb"));
-    if (!file.IsOpened())
-        return 4;
-    wxFileOffset length = file.Length();
-    if (length <= 2)
-        return 0;
-    char bytes[80];
-    size_t count = file.Read(bytes, sizeof(bytes));
-    if (count == 0)
-        return 0;
-    if (count >= 3 && bytes[1] == 0 && bytes[2] == 0)
-        return 1;
-    if (count >= 2 && bytes[0] == '<' && bytes[1] == '?')
+    wxFFile file;
     {
-        std::string head(bytes, count);
+        wxLogNull noLog;
+        if (!file.Open(path, wxT("rb")))
+            return 4;
+    }
+    if (file.Length() <= 2)
+        return 0;
+    unsigned char first[4] = {0, 0, 0, 0};
+    const size_t count = file.Read(first, sizeof first);
+    HeadReader reader(file);
+    if (!reader.Start(first, count))
+        return 0;
+    if (!reader.Marked() && !reader.Wide())
+    {
+        if (count >= 3 && first[1] == 0 && first[2] == 0)
+            return 1;
+        if (first[0] != '<' && !IsXmlBlank(first[0]))
+            return 0;
+    }
+    // As an XML parser reads a document's start: blanks, the declaration and
+    // other processing instructions, comments and a document type may come
+    // before the root element, and nothing else.
+    uint64_t at = 0;
+    unsigned long line = 1;
+    auto refuse = [&](const wxString& what) {
+        if (problem)
+            *problem = wxString::Format(_("%s (line %lu, byte %llu)"), what, line, (unsigned long long)at);
+        return 0;
+    };
+    // Reads up to the end of a piece of markup; false at the end of the file.
+    auto skipPast = [&](const char* end) {
+        const std::string ending(end);
+        std::string last;
+        for (long c = reader.Next(); c != -1; c = reader.Next())
+        {
+            if (reader.Offset() - at > pmPROJECT_VALUE_LIMIT)
+                return false;
+            last += char(c);
+            if (last.size() > ending.size())
+                last.erase(0, 1);
+            if (last == ending)
+                return true;
+        }
+        return false;
+    };
+    for (;;)
+    {
+        long c = reader.Next();
+        while (IsXmlBlank(c))
+            c = reader.Next();
+        at = c == -1 ? reader.Offset() : reader.Offset() - reader.Width();
+        line = reader.Line();
+        if (at > pmPROJECT_VALUE_LIMIT)
+            return refuse(wxString::Format(_("what comes before the root element is longer than the %llu bytes it may take"),
+                                           (unsigned long long)pmPROJECT_VALUE_LIMIT));
+        if (c == -1)
+            return refuse(_("the file ends before its root element"));
+        if (c != '<')
+            return refuse(_("text stands before the root element"));
+        c = reader.Next();
+        if (c == '?')
+        {
+            if (!skipPast("?>"))
+                return refuse(_("this processing instruction is not closed"));
+            continue;
+        }
+        if (c == '!')
+        {
+            c = reader.Next();
+            if (c == '-' && reader.Next() == '-')
+            {
+                if (!skipPast("-->"))
+                    return refuse(_("this comment is not closed"));
+                continue;
+            }
+            // A document type: up to its ">", past quoted texts and its
+            // internal subset.
+            bool closed = false;
+            long quote = 0;
+            int brackets = 0;
+            for (; c != -1; c = reader.Next())
+            {
+                if (reader.Offset() - at > pmPROJECT_VALUE_LIMIT)
+                    break;
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '[')
+                    ++brackets;
+                else if (c == ']')
+                    --brackets;
+                else if (c == '>' && brackets <= 0)
+                {
+                    closed = true;
+                    break;
+                }
+            }
+            if (!closed)
+                return refuse(_("this document type is not closed"));
+            continue;
+        }
+        if (!IsXmlNameStart(c))
+            return refuse(_("this markup is no element"));
+        std::string name;
+        for (; c != -1 && !IsXmlBlank(c) && c != '>' && c != '/' && name.size() < 256; c = reader.Next())
+            name += char(c);
         if (kind)
-            *kind = head.find(std::string("<") + pmXML_ROOT) != std::string::npos ? 2 : 1;
+            *kind = name == pmXML_ROOT ? 2 : 1;
         return 2;
     }
-    return 0;
+}
+
+int pmProject::IsXMLProjectFile(const wxString& path, int* kind)
+{
+    return pmReadProjectFileHead(path, kind, nullptr);
 }

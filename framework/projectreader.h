@@ -26,6 +26,16 @@ const size_t pmXML_DECLARATION_LIMIT = 4096;
 // when it does not. Reads no more than the limit.
 bool pmCheckXMLDeclaration(const wxString& path);
 
+// What a file is, from its start read as an XML parser reads it: a byte
+// order mark (UTF-8, UTF-16 or UTF-32) or the wide form of "<" tells the
+// encoding, and blanks, processing instructions, comments and a document
+// type may stand before the root element. Returns 2 for XML (kind 2 when
+// the root is a project's, 1 for another root), 1 for the record format,
+// 0 for neither (problem then names the place where XML markup went
+// wrong, when the file began as XML) and 4 when it cannot be opened. What
+// stands before the root element may take pmPROJECT_VALUE_LIMIT bytes.
+int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem);
+
 // Spans a read of a project file in another format, so that the checks
 // above report at its end as they do for the XML file.
 class pmProjectReadScope

@@ -79,11 +79,16 @@ bool pmProject::Load(const wxString& path)
             return false;
     }
 
+    // Limits that are checked before a reader takes the whole file.
+    if (!pmCheckXMLDeclaration(path))
+    {
+        Tell(GetProjectManager(), _("An error occurred loading the %s file."));
+        return false;
+    }
     int kind = 0;
     int format = IsXMLProjectFile(path, &kind);
     SetFileFormat(format);
-    // Limits that are checked before a reader takes the whole file.
-    if (format == 2 && (!pmCheckXMLDeclaration(path) || (kind == 1 && !pmCheckConfigStoreFile(path))))
+    if (format == 2 && kind == 1 && !pmCheckConfigStoreFile(path))
     {
         Tell(GetProjectManager(), _("An error occurred loading the %s file."));
         return false;
@@ -137,6 +142,12 @@ bool pmProject::Load(const wxString& path)
     }
     else
     {
+        // A file that began as XML says where its markup went wrong.
+        wxString problem;
+        if (format == 0)
+            pmReadProjectFileHead(path, nullptr, &problem);
+        if (!problem.empty())
+            wxLogError(_("The project file %s is not read: %s."), path, problem);
         Tell(GetProjectManager(), _("Sorry, cannot open this %s file."));
         return false;
     }

@@ -7,6 +7,8 @@
 #include <wx/strconv.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
+
 namespace
 {
 bool IsBlank(wxUniChar c)
@@ -175,8 +177,9 @@ bool NextField(wxString& text, wxString& field)
 }
 
 // A number as written: decimal or hexadecimal ("0x"), its first term when
-// it is a sum; 0 when it does not begin with one.
-int ReadNumber(const wxString& field)
+// it is a sum; 0 when it does not begin with one. Digits past any limit
+// hold the number at a value past it.
+long long ReadNumber(const wxString& field)
 {
     wxString text = Trimmed(field);
     bool negative = false;
@@ -191,28 +194,47 @@ int ReadNumber(const wxString& field)
         base = 16;
         text = text.Mid(2);
     }
+    const long long most = 1LL << 40;
+    long long value = 0;
     size_t digits = 0;
-    while (digits < text.length() && (base == 16 ? wxIsxdigit(text[digits]) : wxIsdigit(text[digits])))
-        ++digits;
-    long value = 0;
-    if (digits == 0 || !text.Left(digits).ToLong(&value, base))
-        return 0;
-    return static_cast<int>(negative ? -value : value);
+    for (; digits < text.length(); ++digits)
+    {
+        const int digit = HexDigitValue(text[digits]);
+        if (digit < 0 || digit >= base)
+            break;
+        value = std::min(most, value * base + digit);
+    }
+    return negative ? -value : value;
 }
 
 // x, y, width and height from the start of the text, which keeps the rest.
-void ReadPosition(wbRCNode& node, wxString& text)
+// False when one lies beyond the coordinate limit; `bad` then names it.
+bool ReadPosition(wbRCNode& node, wxString& text, wxString& bad)
 {
     wxString rest = Trimmed(text);
     if (rest.StartsWith(wxT(",")))
         rest = rest.Mid(1);
-    int* targets[] = {&node.m_x, &node.m_y, &node.m_width, &node.m_height};
-    for (int* target : targets)
+    const struct
+    {
+        int* target;
+        const wxChar* name;
+    } targets[] = {{&node.m_x, wxT("x")}, {&node.m_y, wxT("y")}, {&node.m_width, wxT("width")},
+                   {&node.m_height, wxT("height")}};
+    bool ok = true;
+    for (const auto& target : targets)
     {
         wxString field;
-        *target = NextField(rest, field) ? ReadNumber(field) : 0;
+        const long long value = NextField(rest, field) ? ReadNumber(field) : 0;
+        if (ok && (value > wbRC_COORDINATE_LIMIT || value < -wbRC_COORDINATE_LIMIT))
+        {
+            bad = wxString::Format(_("its %s, %s, lies outside -%d to %d dialog units"), target.name, Trimmed(field),
+                                   wbRC_COORDINATE_LIMIT, wbRC_COORDINATE_LIMIT);
+            ok = false;
+        }
+        *target.target = ok ? int(value) : 0;
     }
     text = rest;
+    return ok;
 }
 
 const wxChar* const kKeywords[] = {
@@ -230,16 +252,21 @@ const wxChar* const kMemoryOptions[] = {wxT("FIXED"),  wxT("MOVEABLE"), wxT("DIS
 
 // The text of a file in the named character set, else by its byte-order
 // mark or as UTF-8; false when neither reads it.
-bool ReadScript(const wxString& path, const wxString& encoding, wxString& text)
+bool ReadScript(const wxString& path, const wxString& encoding, wxString& text, wxString& error)
 {
     wxLogNull quiet;
     wxFFile file(path, wxT("rb"));
-    wxString raw;
     if (!file.IsOpened())
         return false;
     wxFileOffset length = file.Length();
     if (length < 0)
         return false;
+    if (length > wbRC_FILE_LIMIT)
+    {
+        error = wxString::Format(_("The resource script %s is not read: it has %llu bytes, more than the %llu bytes a script may take."),
+                                 path, (unsigned long long)length, (unsigned long long)wbRC_FILE_LIMIT);
+        return false;
+    }
     std::string bytes(static_cast<size_t>(length), '\0');
     if (length > 0 && file.Read(&bytes[0], bytes.size()) != bytes.size())
         return false;
@@ -275,9 +302,47 @@ bool wbRCParser::IsKeyword(const wxString& word)
 std::unique_ptr<wbRCNode> wbRCParser::Parse(const wxString& path, const wxString& encoding)
 {
     wxString text;
-    if (!wxFileName::FileExists(path) || !ReadScript(path, encoding, text))
+    m_error.clear();
+    if (!wxFileName::FileExists(path) || !ReadScript(path, encoding, text, m_error))
         return nullptr;
-    return ParseText(text);
+    m_path = path;
+    std::unique_ptr<wbRCNode> root = ParseText(text);
+    m_path.clear();
+    return root;
+}
+
+bool wbRCParser::Refuse(size_t index, const wxString& why)
+{
+    if (!m_error.empty())
+        return false;
+    const wxString script = m_path.empty() ? wxString(_("The resource script"))
+                                           : wxString::Format(_("The resource script %s"), m_path);
+    m_error = wxString::Format(_("%s is refused at line %lu: %s."), script, (unsigned long)(index + 1), why);
+    return false;
+}
+
+bool wbRCParser::TakeStatement(size_t& index, wxString& statement)
+{
+    const size_t start = index;
+    statement = AppendContinuationLines(Trimmed(m_lines[index++]), index);
+    if (statement.length() <= wbRC_STATEMENT_LIMIT)
+        return true;
+    return Refuse(start, wxString::Format(_("its statement has %lu characters, more than the %lu a statement may take"),
+                                          (unsigned long)statement.length(), (unsigned long)wbRC_STATEMENT_LIMIT));
+}
+
+bool wbRCParser::ReadPlace(wbRCNode& node, wxString& text, size_t index)
+{
+    wxString bad;
+    return ReadPosition(node, text, bad) || Refuse(index, bad);
+}
+
+bool wbRCParser::CheckText(const wxString& text, size_t index)
+{
+    if (text.length() <= wbRC_TEXT_LIMIT)
+        return true;
+    return Refuse(index, wxString::Format(_("its text has %lu characters, more than the %lu a text may take"),
+                                          (unsigned long)text.length(), (unsigned long)wbRC_TEXT_LIMIT));
 }
 
 std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
@@ -287,17 +352,22 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
     m_imageNames.clear();
     m_imageLanguages.clear();
     m_language.clear();
+    m_error.clear();
     auto root = std::make_unique<wbRCNode>();
     int depth = 0;
     size_t i = 0;
-    while (i < m_lines.size())
+    while (i < m_lines.size() && m_error.empty())
     {
         const wxString line = Trimmed(m_lines[i]);
         const wxString first = Word(line, 0);
         if (line.empty() || IsComment(line))
             ++i;
         else if (first == wxT("BEGIN"))
-            ++depth, ++i;
+        {
+            if (++depth > wbRC_NESTING_LIMIT)
+                Refuse(i, wxString::Format(_("its blocks nest more than %d levels deep"), wbRC_NESTING_LIMIT));
+            ++i;
+        }
         else if (first == wxT("END"))
             --depth, ++i;
         else if (depth != 0)
@@ -317,6 +387,8 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
             ++i;
         }
     }
+    if (!m_error.empty())
+        return nullptr;
     return root;
 }
 
@@ -352,7 +424,10 @@ wxString wbRCParser::AppendContinuationLines(wxString statement, size_t& index) 
 
 void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
 {
-    const wxString statement = AppendContinuationLines(Trimmed(m_lines[index++]), index);
+    const size_t start = index;
+    wxString statement;
+    if (!TakeStatement(index, statement))
+        return;
     auto dialog = std::make_unique<wbRCNode>();
     dialog->m_keyword = wxT("DIALOG");
     dialog->m_name = Word(statement, 0);
@@ -369,7 +444,8 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
             break;
         rest = RemoveFirstWord(rest);
     }
-    ReadPosition(*dialog, rest);
+    if (!ReadPlace(*dialog, rest, start))
+        return;
     wbRCNode* node = dialog.get();
     root.m_children.push_back(std::move(dialog));
 
@@ -381,8 +457,11 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
         const wxString first = Word(line, 0);
         if (first == wxT("STYLE") || first == wxT("EXSTYLE") || first == wxT("FONT") || first == wxT("CAPTION"))
         {
-            ++index;
-            const wxString value = Trimmed(RemoveFirstWord(AppendContinuationLines(line, index)));
+            const size_t at = index;
+            wxString whole;
+            if (!TakeStatement(index, whole))
+                return;
+            const wxString value = Trimmed(RemoveFirstWord(whole));
             if (first == wxT("STYLE"))
                 node->m_style = value;
             else if (first == wxT("EXSTYLE"))
@@ -394,6 +473,8 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
                 wxString text = value;
                 bool quoted = false;
                 node->m_text = ReadArgument(text, quoted);
+                if (!CheckText(node->m_text, at))
+                    return;
             }
             continue;
         }
@@ -403,7 +484,9 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
         ++index;
         body = first == wxT("BEGIN") || first == wxT("{");
     }
-    // The controls, up to END.
+    // The controls, up to END. A block opened inside the body is no
+    // control, and neither is what it holds.
+    int nested = 0;
     while (index < m_lines.size())
     {
         const wxString line = Trimmed(m_lines[index]);
@@ -411,10 +494,31 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
         if (first == wxT("END") || first == wxT("}"))
         {
             ++index;
-            return;
+            if (nested-- == 0)
+                return;
         }
-        if (!line.empty() && !IsComment(line) && IsKeyword(first))
+        else if (first == wxT("BEGIN") || first == wxT("{"))
+        {
+            // The dialog's own block is the first level.
+            if (++nested + 1 > wbRC_NESTING_LIMIT)
+            {
+                Refuse(index, wxString::Format(_("its blocks nest more than %d levels deep"), wbRC_NESTING_LIMIT));
+                return;
+            }
+            ++index;
+        }
+        else if (nested == 0 && !line.empty() && !IsComment(line) && IsKeyword(first))
+        {
+            if (node->m_children.size() >= wbRC_CONTROL_LIMIT)
+            {
+                Refuse(index, wxString::Format(_("the dialog %s has more than the %lu controls a dialog may hold"),
+                                               node->m_name, (unsigned long)wbRC_CONTROL_LIMIT));
+                return;
+            }
             ParseControl(*node, index);
+            if (!m_error.empty())
+                return;
+        }
         else
             ++index;
     }
@@ -422,7 +526,10 @@ void wbRCParser::ParseDialog(wbRCNode& root, size_t& index)
 
 void wbRCParser::ParseControl(wbRCNode& dialog, size_t& index)
 {
-    const wxString statement = AppendContinuationLines(Trimmed(m_lines[index++]), index);
+    const size_t start = index;
+    wxString statement;
+    if (!TakeStatement(index, statement))
+        return;
     auto control = std::make_unique<wbRCNode>();
     control->m_keyword = Word(statement, 0);
     wxString rest = RemoveFirstWord(statement);
@@ -432,6 +539,8 @@ void wbRCParser::ParseControl(wbRCNode& dialog, size_t& index)
         control->m_text = first;
     else
         control->m_name = first;
+    if (!CheckText(control->m_text, start))
+        return;
     control->m_imageName = control->m_name;
     wxString field;
     if (control->m_keyword == wxT("CONTROL"))
@@ -441,7 +550,8 @@ void wbRCParser::ParseControl(wbRCNode& dialog, size_t& index)
         control->m_className = ReadArgument(rest, quoted);
         if (NextField(rest, field))
             control->m_style = field;
-        ReadPosition(*control, rest);
+        if (!ReadPlace(*control, rest, start))
+            return;
     }
     else
     {
@@ -455,7 +565,8 @@ void wbRCParser::ParseControl(wbRCNode& dialog, size_t& index)
         }
         if (!Trimmed(rest).empty())
         {
-            ReadPosition(*control, rest);
+            if (!ReadPlace(*control, rest, start))
+                return;
             if (NextField(rest, field))
                 control->m_style = field;
         }

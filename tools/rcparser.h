@@ -10,6 +10,19 @@
 #include <memory>
 #include <vector>
 
+// What a script may hold, each far past any real one; a script past one is
+// refused, the message naming its line.
+// Positions and sizes, in dialog units: the compiled resource keeps each in
+// 16 bits.
+const int wbRC_COORDINATE_LIMIT = 32767;
+// Controls in one dialog: the designer's view of a dialog of more takes
+// seconds to build (the toolkit's windows cost more than in proportion).
+const size_t wbRC_CONTROL_LIMIT = 1000;
+const int wbRC_NESTING_LIMIT = 64;               // BEGIN ... END blocks inside each other
+const size_t wbRC_TEXT_LIMIT = 4096;             // characters of a caption or a control's text
+const size_t wbRC_STATEMENT_LIMIT = 65536;       // characters of a statement, its continuation lines joined
+const long long wbRC_FILE_LIMIT = 16LL << 20;    // bytes of the script
+
 class wbRCNode
 {
 public:
@@ -33,10 +46,14 @@ class wbRCParser
 {
 public:
     // The root (its children the dialogs), or null when the file cannot be
-    // read. An empty encoding means UTF-8; a byte-order mark wins.
+    // read or passes a limit (GetError then says which, and where). An
+    // empty encoding means UTF-8; a byte-order mark wins.
     std::unique_ptr<wbRCNode> Parse(const wxString& path, const wxString& encoding = wxEmptyString);
     // The same over a script's text.
     std::unique_ptr<wbRCNode> ParseText(const wxString& text);
+    // Why the last parse gave no tree, with the script and the line; empty
+    // when the script could not be read at all.
+    const wxString& GetError() const { return m_error; }
 
     // Image resources, entry i of one list belonging to entry i of the other.
     const wxArrayString& GetImageFiles() const { return m_imageFiles; }
@@ -52,6 +69,14 @@ public:
 
 private:
     wxString AppendContinuationLines(wxString statement, size_t& index) const;
+    // Records why the script is refused (the first reason only); false, so
+    // that a step can return it.
+    bool Refuse(size_t index, const wxString& why);
+    // A statement's joined text, refused when longer than a statement may be.
+    bool TakeStatement(size_t& index, wxString& statement);
+    // Reads x, y, width and height, refused when one lies past the limit.
+    bool ReadPlace(wbRCNode& node, wxString& text, size_t index);
+    bool CheckText(const wxString& text, size_t index);
     void ParseDialog(wbRCNode& root, size_t& index);
     void ParseControl(wbRCNode& dialog, size_t& index);
     bool ParseImage(const wxString& line);
@@ -62,4 +87,6 @@ private:
     wxArrayString m_imageLanguages;
     // The LANGUAGE statement in force at the top level of the script.
     wxString m_language;
+    wxString m_path;
+    wxString m_error;
 };

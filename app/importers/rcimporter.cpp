@@ -19,6 +19,9 @@
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/identifiercounts.h"
+#include "model/identifierpass.h"
+#include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
 #include "model/property.h"
@@ -68,8 +71,18 @@ wxString StylePropertyName(wbProxy* element, const wxString& name)
     }
     return name;
 }
+// A LANGUAGE statement's text without its blanks, so that two ways of
+// spacing it compare equal; a comma ends it, to tell the neutral language's
+// name from longer ones.
+wxString LanguageKey(wxString language)
+{
+    language.Replace(wxT(" "), wxEmptyString);
+    language.Replace(wxT("\t"), wxEmptyString);
+    return language + wxT(",");
+}
 }  // namespace
 
+wbRCImporter::wbRCImporter() = default;
 wbRCImporter::~wbRCImporter() = default;
 
 const wbRCNode* wbRCImporter::FindDialogNode(const wbRCNode& root, const wxString& dialogName)
@@ -208,6 +221,16 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
         {wxT("wbTreeCtrlProxy"), &wbRCImporter::ConvertTreeCtrl},
         {wxT("wbGaugeProxy"), &wbRCImporter::ConvertGauge},
     };
+    // The project's identifiers counted once; each control's value is then
+    // found from these counts, as a new count would find it.
+    wbCollectIdentifiers(element, true);
+    m_idCounts = std::make_unique<wbIdentifierCounts>(wbGetIdentifierPassCounts());
+    wbGetIdentifierPassCounts().Clear();
+    wbDocumentIdSettings idSettings;
+    if (wbProxy* root = element->GetRootProxy(true))
+        if (root->GetDocument())
+            wbGetModelServices().GetDocumentIdSettings(root->GetDocument(), idSettings);
+    m_nextIdValue = idSettings.m_baseId;
     for (const auto& control : dialog.m_children)
     {
         const wxString className = ElementClassFor(*control);
@@ -224,6 +247,7 @@ bool wbRCImporter::ConvertControls(wbProxy* element, const wbRCNode& dialog)
                 convert = row.convert;
         (this->*convert)(child, *control);
     }
+    m_idCounts.reset();
     return true;
 }
 
@@ -250,7 +274,28 @@ void wbRCImporter::ConvertCommon(wbProxy* element, const wbRCNode& node)
 {
     SetPositionAndSize(element, node);
     element->SetPropertyString(wbPROP_ID_NAME, IdentifierName(node.m_name), true);
-    element->UpdateIdValue();
+    AssignIdValue(element);
+}
+
+void wbRCImporter::AssignIdValue(wbProxy* element)
+{
+    const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+    if (!m_idCounts || GetGlobalIdValue(name) != -1 || !element->HasProperty(wbPROP_ID_VALUE))
+    {
+        element->UpdateIdValue();
+        if (m_idCounts && element->HasProperty(wbPROP_ID_VALUE))
+            m_idCounts->CountValue(element->GetPropertyLong(wbPROP_ID_VALUE));
+        return;
+    }
+    // The lowest value from the base up that no other element holds; the
+    // element's own current value is not counted, so it may keep it.
+    long value = m_nextIdValue;
+    while (m_idCounts->GetValueCount(value) > 0)
+        ++value;
+    if (value != element->GetPropertyLong(wbPROP_ID_VALUE))
+        element->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
+    m_idCounts->CountValue(value);
+    m_nextIdValue = value;
 }
 
 void wbRCImporter::SetStyleFlags(wbProxy* element, const wbRCNode& node,
@@ -295,8 +340,12 @@ bool wbRCImporter::ConvertStaticBox(wbProxy* element, const wbRCNode& node) { re
 bool wbRCImporter::ConvertComboBox(wbProxy* element, const wbRCNode& node)
 {
     ConvertCommon(element, node);
-    const bool simple = HasStyle(node.m_style, wxT("CBS_SIMPLE"));
     const bool dropDownList = HasStyle(node.m_style, wxT("CBS_DROPDOWNLIST"));
+    // The COMBOBOX statement is a simple combo box unless its style says
+    // otherwise, as the resource compiler gives it CBS_SIMPLE by default.
+    const bool simple = HasStyle(node.m_style, wxT("CBS_SIMPLE")) ||
+                        (node.m_keyword == wxT("COMBOBOX") && !dropDownList &&
+                         !HasStyle(node.m_style, wxT("CBS_DROPDOWN")));
     SetStyleFlags(element, node, {{wxT("wxCB_SORT"), wxT("CBS_SORT")}});
     // One of the three kinds, as the script's one style says.
     element->SetPropertyBool(wxT("wxCB_SIMPLE"), simple, true);
@@ -400,13 +449,27 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
     int index = m_imageNames.Index(imageName, true);
     if (index == wxNOT_FOUND)
         return wxString();
-    if (!language.empty())
-        for (size_t i = 0; i < m_imageNames.size() && i < m_imageLanguages.size(); ++i)
-            if (m_imageNames[i] == imageName && m_imageLanguages[i] == language)
-            {
-                index = int(i);
-                break;
-            }
+    // As the system loads a resource for a language: the version of that
+    // language, else the neutral one, else the first (which is also the one
+    // given before any LANGUAGE).
+    const wxString wanted = LanguageKey(language);
+    int neutral = wxNOT_FOUND, own = wxNOT_FOUND;
+    for (size_t i = 0; i < m_imageNames.size(); ++i)
+    {
+        if (m_imageNames[i] != imageName)
+            continue;
+        const wxString written = LanguageKey(i < m_imageLanguages.size() ? m_imageLanguages[i] : wxString());
+        if (own == wxNOT_FOUND && !language.empty() && written == wanted)
+            own = int(i);
+        if (neutral == wxNOT_FOUND && (written.StartsWith(wxT("LANG_NEUTRAL,")) || written.StartsWith(wxT("0,"))))
+            neutral = int(i);
+    }
+    for (int found : {own, neutral})
+        if (found != wxNOT_FOUND)
+        {
+            index = found;
+            break;
+        }
     wxString file = m_imageFiles[index];
     file.Replace(wxT("\\"), wxT("/"));
     const bool absolute = file.StartsWith(wxT("/")) || (file.length() > 1 && file[1] == wxT(':'));
@@ -514,8 +577,12 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
     std::unique_ptr<wbRCNode> root = parser.Parse(path, encoding);
     if (!root)
     {
-        AskUser(wxString::Format(_("Sorry, could not open this file using encoding %s."), encoding), _("RC import"),
-                wxOK | wxICON_INFORMATION, TopWindow());
+        // A script past a limit says which and where; one that cannot be
+        // read at all, in what it was tried.
+        const wxString message = !parser.GetError().empty()
+                                     ? parser.GetError()
+                                     : wxString::Format(_("Sorry, could not open this file using encoding %s."), encoding);
+        AskUser(message, _("RC import"), wxOK | wxICON_INFORMATION, TopWindow());
         return false;
     }
     SetScript(path, parser.GetImageNames(), parser.GetImageFiles(), parser.GetImageLanguages());

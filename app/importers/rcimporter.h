@@ -8,18 +8,20 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class pmDocument;
 class pmProject;
+class wbIdentifierCounts;
 class wbProxy;
 class wbRCNode;
 
 class wbRCImporter
 {
 public:
-    wbRCImporter() = default;
+    wbRCImporter();
     ~wbRCImporter();
 
     // False when the script cannot be read, the choice is cancelled or a
@@ -40,8 +42,9 @@ public:
     // The project-relative path of the image resource, copying the image
     // into the project's folder when it is not there yet; empty when the
     // script names no readable image by that name.
-    // An image the script gives under several languages is taken under the
-    // language given first, else the first of that name.
+    // An image the script gives under several languages is taken in the
+    // language given, else in the neutral language (LANG_NEUTRAL), else
+    // the first of that name.
     wxString ResolveImage(const wxString& imageName, pmProject* project, const wxString& language = wxEmptyString);
 
     // The element class a control statement becomes.
@@ -90,6 +93,10 @@ public:
 
 private:
     void ConvertCommon(wbProxy* element, const wbRCNode& node);
+    // The element's identifier value brought up to date as UpdateIdValue
+    // does, from the counts ConvertControls keeps: a dialog of many controls
+    // would otherwise count the whole project once for each of them.
+    void AssignIdValue(wbProxy* element);
     bool ConvertLabelled(wbProxy* element, const wbRCNode& node);
     bool ConvertPlain(wbProxy* element, const wbRCNode& node);
     bool ConvertImage(wbProxy* element, const wbRCNode& node);
@@ -99,6 +106,11 @@ private:
     pmProject* m_project = nullptr;
     // The LANGUAGE of the dialog being converted, for its images.
     wxString m_language;
+    // While ConvertControls runs: the project's identifier values, and the
+    // value below which every one from the base up is taken (values are
+    // only ever added during the conversion).
+    std::unique_ptr<wbIdentifierCounts> m_idCounts;
+    long m_nextIdValue = 0;
     wxString m_path;
     wxArrayString m_imageNames;
     wxArrayString m_imageFiles;

@@ -296,12 +296,21 @@ bool pmSimpleHtmlParser::ParseFile(const wxString& path)
     // byte order mark) is read as ISO-8859-1. Line ends of any platform
     // become "\n", and one final line end is dropped.
     wxString text;
+    wxFile file;
     {
         wxLogNull noLog;
-        wxFile file;
         if (!file.Open(path))
             return false;
-        const wxFileOffset size = file.Length();
+    }
+    const wxFileOffset size = file.Length();
+    if (size > kMaxFileSize)
+    {
+        wxLogError(_("The file %s is not read: it has %llu bytes, more than the %llu bytes a file in this format may take."),
+                   path, (unsigned long long)size, (unsigned long long)kMaxFileSize);
+        return false;
+    }
+    {
+        wxLogNull noLog;
         if (!file.ReadAll(&text, wxConvAuto()) || (size > 0 && text.empty()))
         {
             if (file.Seek(0) != 0 || !file.ReadAll(&text, wxConvISO8859_1))

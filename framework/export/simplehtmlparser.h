@@ -95,6 +95,10 @@ public:
     // Open tags nested deeper than this fail the parse: a tree of that
     // depth is no document anyone wrote, and each level costs stack.
     static const int kMaxDepth = 1000;
+    // A file larger than this is not read: above the largest projects
+    // (whose XML files reach some 70 MB), while the whole file is held in
+    // memory several times over as it is parsed.
+    static constexpr long long kMaxFileSize = 128LL << 20;
 
     pmSimpleHtmlParser() = default;
     ~pmSimpleHtmlParser() override { Clear(); }
@@ -106,7 +110,8 @@ public:
     // read stays in the tree.
     bool ParseString(const wxString& text);
     // Reads the file (its encoding detected, else ISO-8859-1); false,
-    // with the previous tree kept, when it cannot be read.
+    // with the previous tree kept, when it cannot be read or is larger
+    // than kMaxFileSize (said with the file and the limit).
     bool ParseFile(const wxString& path);
     void Write(wxOutputStream& stream);
     // False only when the file cannot be opened.

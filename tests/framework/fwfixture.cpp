@@ -2,6 +2,9 @@
 
 #include "framework/rootdocuments.h"
 #include "support/managersupport.h"
+#include "support/timelimit.h"
+
+#include <chrono>
 
 namespace fwtest
 {
@@ -26,6 +29,25 @@ void FrameworkTest::TearDown()
 {
     DeleteProjectManager(m_manager);
     EXPECT_EQ(pmGetProjectManager(), nullptr);
+}
+
+wxString FrameworkTest::OpenRefused(const wxString& path, const wxString& question, double seconds)
+{
+    const std::string before = ReadBytes(path);
+    const size_t projects = m_manager->GetProjects().size();
+    ScriptedAnswerer answers;
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), TimeLimit(seconds));
+    EXPECT_EQ(answers.Asked().size(), 1u);
+    if (!answers.Asked().empty())
+        EXPECT_EQ(answers.Asked()[0].message, question);
+    EXPECT_EQ(m_manager->GetProjects().size(), projects);
+    EXPECT_EQ(before, ReadBytes(path));
+    const std::vector<wxString> errors = log.Messages(wxLOG_Error);
+    EXPECT_EQ(errors.size(), 1u) << log.Dump();
+    return errors.empty() ? wxString() : errors[0];
 }
 
 pmProject* FrameworkTest::MakeProject(const wxString& name)

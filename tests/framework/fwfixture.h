@@ -127,6 +127,10 @@ protected:
     LeafNote* AddLeaf(pmDocument* parent, const wxString& title);
     // The project's documents as items under the global root's.
     void InTree(pmProject* project);
+    // Opens the file and expects it refused within the seconds: one question
+    // with the text, one error logged (returned), no project added and the
+    // file's bytes as they were.
+    wxString OpenRefused(const wxString& path, const wxString& question, double seconds = 5.0);
 
     TempDir m_dir;
     pmProjectManager* m_manager = nullptr;

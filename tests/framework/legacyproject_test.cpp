@@ -6,13 +6,17 @@
 
 #include "framework/fwutils.h"
 #include "framework/legacyproject.h"
+#include "framework/export/simplehtmlparser.h"
 #include "framework/unknowndocument.h"
+#include "framework/xmlconfig.h"
 #include "support/pythonsupport.h"
 #include "support/timelimit.h"
 
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -578,6 +582,114 @@ open(sys.argv[1], 'wb').write(b'')
     EXPECT_EQ(depth, 2000);
     EXPECT_EQ(at->GetTitle(), wxT("Folder 2000"));
     project->Close();
+}
+
+namespace
+{
+// The line of a byte, counted as an editor counts them.
+unsigned long LineOf(const std::string& bytes, size_t offset)
+{
+    return 1 + std::count(bytes.begin(), bytes.begin() + std::min(offset, bytes.size()), '\n');
+}
+}  // namespace
+
+TEST_F(RecordFormat, DamagedConfigurationStoreFilesAreRefusedNamingThePlace)
+{
+    const std::string whole = StoreProject("Formwrighter", "Integer");
+    const size_t text = whole.find("First &amp;") + 3;
+    const size_t tag = whole.find("<value name=\"scale\"") + 9;
+    const size_t group = whole.find("<path name=\"d\">");
+    std::string nul = whole;
+    nul.insert(group + 3, 1, '\0');
+    std::string noCloseTags = whole;
+    for (size_t at = noCloseTags.find("</path>"); at != std::string::npos; at = noCloseTags.find("</path>"))
+        noCloseTags.erase(at, 7);
+    std::string wrongClose = whole;
+    wrongClose.replace(wrongClose.find("</value>", group), 8, "</path>");
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        size_t place;  // the byte the message names
+    };
+    const Row rows[] = {
+        {"cut at two thirds", whole.substr(0, whole.size() * 2 / 3), whole.rfind("<value", whole.size() * 2 / 3)},
+        {"cut inside a text", whole.substr(0, text), whole.rfind("<value", text)},
+        {"cut inside a tag", whole.substr(0, tag), tag - 9},
+        {"closing tags missing", noCloseTags, noCloseTags.find("<path name=\"e\">")},
+        {"a closing tag of another element", wrongClose, wrongClose.find("</path>", group)},
+        {"a NUL in a tag name", nul, group + 3},
+        {"a closing tag too many", whole + "</path>\n", whole.size()},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const wxString path = m_dir.File(wxT("damaged.fwp"));
+        WriteBytes(path, row.bytes);
+        const wxString message = OpenRefused(path, wxT("An error occurred loading the project file."));
+        EXPECT_TRUE(message.Contains(path)) << message;
+        const wxString place =
+            wxString::Format(wxT("line %lu (byte %lu)"), LineOf(row.bytes, row.place), (unsigned long)row.place);
+        EXPECT_TRUE(message.Contains(place)) << place << "\n" << message;
+    }
+}
+
+TEST_F(RecordFormat, WellFormedConfigurationStoreFilesReadAsBefore)
+{
+    // What the store's parser has always taken: a comment holding markup,
+    // a quoted ">" in a tag, an empty group, a document type, close tags
+    // of another case and CR LF line ends.
+    std::string whole = StoreProject("Formwrighter", "Integer");
+    whole.insert(whole.find("<path name=\"Header\">"), "<!DOCTYPE store>\n<!-- <path name=\"x\"> -> -->\n");
+    whole.insert(whole.find("<path name=\"e\">"), "<path name=\"z>y\"></path>\n");
+    whole.replace(whole.rfind("</path>"), 7, "</PATH>");
+    std::string crlf;
+    for (char c : whole)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& bytes : {whole, crlf})
+    {
+        const wxString path = m_dir.File(wxT("stored.fwp"));
+        WriteBytes(path, bytes);
+        LogCapture log;
+        pmProject* project = m_manager->OpenProject(path, false);
+        ASSERT_NE(project, nullptr) << log.Dump();
+        pmDocument* folder = project->GetRootDocument()->GetChildren()[0];
+        EXPECT_EQ(Children(folder), "First & best,Second");
+        EXPECT_EQ(bytes, ReadBytes(path));
+        project->Close();
+    }
+}
+
+TEST_F(RecordFormat, AConfigurationStoreFileBeyondItsSizeLimitIsNotRead)
+{
+    // Sparse: a tag every 512 KB over more than the limit, no longer a
+    // value than a value may be.
+    const wxString path = m_dir.File(wxT("huge.fwp"));
+    {
+        wxFile file(path, wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        const std::string head = StoreProject("Formwrighter", "Integer");
+        ASSERT_TRUE(file.Write(head.data(), head.size()));
+        const wxFileOffset end = pmSimpleHtmlParser::kMaxFileSize + 1;
+        for (wxFileOffset at = 512 << 10; at + 7 < end; at += 512 << 10)
+            ASSERT_TRUE(file.Seek(at) == at && file.Write("<path/>", 7));
+        ASSERT_TRUE(file.Seek(end - 1) == end - 1 && file.Write("\n", 1));
+    }
+    const wxDateTime changed = wxFileName(path).GetModificationTime();
+    const wxString message = OpenRefused(path, wxT("An error occurred loading the project file."));
+    for (const char* part : {"huge.fwp", "134217729 bytes", "134217728 bytes"})
+        EXPECT_TRUE(message.Contains(part)) << part << "\n" << message;
+    EXPECT_EQ(changed, wxFileName(path).GetModificationTime());
+
+    // The store's own reader keeps the same limit, and does not write the
+    // file over.
+    {
+        LogCapture storeLog;
+        pmXMLConfig config(wxEmptyString, wxEmptyString, path, wxEmptyString);
+        EXPECT_FALSE(config.HasGroup(wxT("/Header")));
+        EXPECT_TRUE(storeLog.Contains(wxT("134217728 bytes"))) << storeLog.Dump();
+    }
+    EXPECT_EQ(changed, wxFileName(path).GetModificationTime());
 }
 
 TEST_F(RecordFormat, HostileConfigurationStoreFilesAreReadInLinearTimeOrRefused)

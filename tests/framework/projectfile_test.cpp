@@ -467,7 +467,16 @@ TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
         {"plain text", "hello, world", 0, 0},
         {"project", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<brackwell-project version=\"1.0.0.0\">", 2, 2},
         {"other xml", "<?xml version=\"1.0\"?><config><path/></config>", 2, 1},
-        {"root past 80 bytes", late, 2, 1},
+        {"root past 80 bytes", late, 2, 2},
+        {"UTF-8 mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?><brackwell-project/>", 2, 2},
+        {"UTF-16 LE mark", std::string("\xFF\xFE<\0b\0r\0", 8), 2, 1},
+        {"UTF-16 BE without mark", std::string("\0<\0?\0x\0m\0l\0?\0>\0<\0p\0/\0>", 26), 2, 1},
+        {"no declaration", "<brackwell-project/>", 2, 2},
+        {"blank lines first", "\n\r\n  \t<brackwell-project>", 2, 2},
+        {"document type and instruction", "<!DOCTYPE a [<!ELEMENT a ANY>]><?pi x?><brackwell-project>", 2, 2},
+        {"text before the root", "\n  x<brackwell-project/>", 0, 0},
+        {"unclosed comment", "<?xml version=\"1.0\"?><!-- <brackwell-project/>", 0, 0},
+        {"only a declaration", "<?xml version=\"1.0\"?>\n", 0, 0},
     };
     pmProject project(false);
     for (const Case& c : cases)
@@ -482,6 +491,71 @@ TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
     int kind = -1;
     EXPECT_EQ(project.IsXMLProjectFile(m_dir.File(wxT("missing.fwp")), &kind), 4);
     EXPECT_EQ(kind, 0);
+}
+
+TEST_F(ProjectFile, WellFormedStartsOpenAndBrokenOnesNameThePlace)
+{
+    // A project saved as usual, then given the starts an XML parser takes.
+    pmProject* made = MakeProject(wxT("made.fwp"));
+    AddNote(made->GetRootDocument(), wxT("Kept"));
+    ASSERT_TRUE(made->WriteXML(made->GetFilename()));
+    const std::string saved = ReadBytes(made->GetFilename());
+    const std::string declaration = saved.substr(0, saved.find("?>") + 2);
+    const std::string body = saved.substr(declaration.size());
+    const wxString unicode = wxString::FromUTF8(saved.c_str());
+    const wxCharBuffer le16 = unicode.mb_str(wxMBConvUTF16LE());
+    const wxCharBuffer be16 = unicode.mb_str(wxMBConvUTF16BE());
+    struct Open
+    {
+        const char* name;
+        std::string bytes;
+    };
+    const Open opened[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" + saved},
+        {"UTF-16 LE with mark", "\xFF\xFE" + std::string(le16.data(), le16.length())},
+        {"UTF-16 BE with mark", "\xFE\xFF" + std::string(be16.data(), be16.length())},
+        {"no declaration", body.substr(body.find('<'))},
+        {"comment before the root", declaration + "\n<!-- made by hand, > and <tags> inside -->\n" + body},
+        {"blank lines before the root", declaration + "\n\n\n\t \n" + body},
+    };
+    for (const Open& c : opened)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = m_dir.File(wxT("start.fwp"));
+        WriteBytes(path, c.bytes);
+        ScriptedAnswerer answers;
+        LogCapture log;
+        pmProject* project = m_manager->OpenProject(path, false);
+        ASSERT_NE(project, nullptr) << log.Dump();
+        EXPECT_TRUE(answers.Asked().empty());
+        ASSERT_EQ(project->GetRootDocument()->GetChildren().size(), 1u);
+        EXPECT_EQ(project->GetRootDocument()->GetChildren()[0]->GetTitle(), wxT("Kept"));
+        EXPECT_EQ(c.bytes, ReadBytes(path));
+        project->Close();
+    }
+
+    struct Refused
+    {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"text before the root", declaration + "\n\nnotes\n" + body, "text stands before the root element (line 3, byte"},
+        {"unclosed comment", declaration + "\n<!-- " + body, "this comment is not closed (line 2, byte"},
+        {"no root", declaration + "\n<!-- only this -->\n", "the file ends before its root element (line 3, byte"},
+        {"long comment", declaration + "<!--" + std::string(pmPROJECT_VALUE_LIMIT, '-') + "-->" + body,
+         "this comment is not closed (line 1, byte"},
+    };
+    for (const Refused& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = m_dir.File(wxT("broken.fwp"));
+        WriteBytes(path, c.bytes);
+        const wxString message = OpenRefused(path, wxT("Sorry, cannot open this project file."));
+        EXPECT_TRUE(message.Contains(path)) << message;
+        EXPECT_TRUE(message.Contains(c.message)) << message;
+    }
 }
 
 TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)

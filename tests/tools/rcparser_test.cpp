@@ -7,6 +7,9 @@
 
 #include "tools/rcparser.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
+
+#include <chrono>
 
 namespace
 {
@@ -253,4 +256,101 @@ TEST(RCParser, LanguagesOfDialogsAndImages)
     ASSERT_EQ(parser.GetImageLanguages().size(), 2u);
     EXPECT_EQ(parser.GetImageLanguages()[0], wxT(""));
     EXPECT_EQ(parser.GetImageLanguages()[1], wxT("LANG_FRENCH, SUBLANG_FRENCH"));
+}
+
+namespace
+{
+std::string Repeated(const std::string& line, size_t times)
+{
+    std::string out;
+    out.reserve(line.size() * times);
+    for (size_t i = 0; i < times; ++i)
+        out += line;
+    return out;
+}
+
+std::string DialogOf(const std::string& body, const std::string& header = "IDD_X DIALOG 0, 0, 100, 50\n")
+{
+    return header + "BEGIN\n" + body + "END\n";
+}
+}  // namespace
+
+// Scripts past what any real one holds are refused quickly, the message
+// naming the script, the line and the limit; at the limits they still read.
+TEST(RCParser, ScriptsPastTheLimitsAreRefusedNamingTheLine)
+{
+    const std::string control = "    PUSHBUTTON \"Go\",IDC_GO,7,7,50,14\n";
+    struct Case
+    {
+        const char* name;
+        std::string script;
+        unsigned long line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a huge coordinate", DialogOf("    LTEXT \"a\",IDC_A,7,99999999999,10,10\n"), 3, "y, 99999999999,"},
+        {"a negative one", DialogOf(control + "    CONTROL \"\",IDC_B,\"Static\",0,-40000,7,10,10\n"), 4, "x, -40000,"},
+        {"a huge dialog", DialogOf("", "IDD_X DIALOG 0, 0, 32768, 50\n"), 1, "width, 32768,"},
+        {"too many controls", DialogOf(Repeated(control, wbRC_CONTROL_LIMIT + 1)), 3 + wbRC_CONTROL_LIMIT,
+         "more than the 1000 controls"},
+        {"blocks nested in a dialog", DialogOf(Repeated("BEGIN\n", 100000)), 3 + 63, "more than 64 levels"},
+        {"blocks nested elsewhere", Repeated("BEGIN\n", 100000), 65, "more than 64 levels"},
+        {"a huge caption", DialogOf("", "IDD_X DIALOG 0, 0, 100, 50\nCAPTION \"" + std::string(10 << 20, 'c') + "\"\n"),
+         2, "more than the 65536 a statement"},
+        {"a long text", DialogOf("    LTEXT \"" + std::string(wbRC_TEXT_LIMIT + 1, 't') + "\",IDC_A,7,7,10,10\n"), 3,
+         "its text has 4097 characters, more than the 4096"},
+    };
+    fwtest::TempDir dir;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(wxT("hostile.rc"));
+        ASSERT_TRUE(fwtest::WriteBytes(path, c.script));
+        wbRCParser parser;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(parser.Parse(path), nullptr);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                  fwtest::TimeLimit(10.0));
+        const wxString error = parser.GetError();
+        EXPECT_TRUE(error.Contains(path)) << error;
+        EXPECT_TRUE(error.Contains(wxString::Format(wxT("at line %lu:"), c.line))) << error;
+        EXPECT_TRUE(error.Contains(c.says)) << error;
+    }
+
+    // Just inside each limit.
+    const std::string inside =
+        Repeated("BEGIN\n", 64) + Repeated("END\n", 64) +
+        DialogOf(Repeated(control, wbRC_CONTROL_LIMIT - 1) + "    LTEXT \"" + std::string(wbRC_TEXT_LIMIT, 't') +
+                     "\",IDC_A,-32767,32767,32767,-32767\n",
+                 "IDD_X DIALOG 0, 0, 32767, 32767\n");
+    wbRCParser parser;
+    std::unique_ptr<wbRCNode> root = parser.ParseText(wxString::FromUTF8(inside.c_str()));
+    ASSERT_NE(root, nullptr) << parser.GetError();
+    ASSERT_EQ(root->m_children.size(), 1u);
+    const wbRCNode& dialog = *Child(*root, 0);
+    ASSERT_EQ(dialog.m_children.size(), wbRC_CONTROL_LIMIT);
+    const wbRCNode& last = *dialog.m_children.back();
+    EXPECT_EQ(last.m_text.length(), wbRC_TEXT_LIMIT);
+    EXPECT_EQ(last.m_x, -32767);
+    EXPECT_EQ(last.m_y, 32767);
+    EXPECT_EQ(last.m_height, -32767);
+}
+
+TEST(RCParser, AScriptLargerThanTheLimitIsNotRead)
+{
+    fwtest::TempDir dir;
+    const wxString path = dir.File(wxT("huge.rc"));
+    {
+        wxFile file(path, wxFile::write);
+        ASSERT_TRUE(file.IsOpened());
+        const std::string head = DialogOf("");
+        ASSERT_TRUE(file.Write(head.data(), head.size()));
+        ASSERT_EQ(file.Seek(wbRC_FILE_LIMIT), wbRC_FILE_LIMIT);
+        ASSERT_TRUE(file.Write("\n", 1));
+    }
+    wbRCParser parser;
+    EXPECT_EQ(parser.Parse(path), nullptr);
+    EXPECT_TRUE(parser.GetError().Contains(path)) << parser.GetError();
+    EXPECT_TRUE(parser.GetError().Contains(wxT("16777217 bytes"))) << parser.GetError();
+    EXPECT_TRUE(parser.GetError().Contains(wxT("16777216 bytes"))) << parser.GetError();
 }

@@ -2,6 +2,9 @@
 // the elements made, their images, and paths that would leave the project.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
+
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/combobox.h>
@@ -21,6 +24,7 @@
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "support/timelimit.h"
 #include "tools/rcparser.h"
 #include "app/appmenuids.h"
 
@@ -370,6 +374,8 @@ TEST_F(RCImport, ViewStylesEscapesAndComboBoxesAsTheCompilerReadsThem)
         {wxT("IDC_PICK"), false, false, true, false, -1},
         {wxT("IDC_EDIT"), false, true, false, true, -1},
         {wxT("IDC_ALWAYS"), true, false, false, false, 40},
+        // Without a style the compiler makes it simple.
+        {wxT("IDC_PLAIN"), true, false, false, false, 30},
     };
     for (const auto& row : combos)
     {
@@ -383,6 +389,15 @@ TEST_F(RCImport, ViewStylesEscapesAndComboBoxesAsTheCompilerReadsThem)
         EXPECT_EQ(combo->GetPropertyLong(wbPROP_HEIGHT), row.height) << row.idName;
         EXPECT_EQ(combo->GetPropertyLong(wbPROP_WIDTH), 100) << row.idName;
     }
+
+    // The resource compiler gives the combo box without a style the simple
+    // kind too (the low two bits of its style, 1).
+    const fwtest::RunResult compiled = fwtest::RunCommand(
+        "cd '" + std::string(m_scripts.Path().utf8_str()) +
+        "' && x86_64-w64-mingw32-windres -i fidelity.rc -O rc -o compiled.rc 2>/dev/null && grep 'COMBOBOX 3010,' compiled.rc");
+    ASSERT_EQ(compiled.exitCode, 0) << compiled.output;
+    const unsigned long style = std::stoul(compiled.output.substr(compiled.output.rfind(',') + 1), nullptr, 16);
+    EXPECT_EQ(style & 3, 1u) << compiled.output;
 
     // The toolkit builds the list view as a list, and the closed combo box
     // as high as its edit field.
@@ -451,6 +466,97 @@ TEST_F(RCImport, DialogsOfOneNameInSeveralLanguages)
     ASSERT_TRUE(wbExportXRCFile(m_project->GetRootDocument(), xrc, m_data, m_project));
     EXPECT_TRUE(log.Contains(wxT("holds 2 top-level objects named IDD_ABOUT"))) << log.Dump();
     EXPECT_FALSE(log.Contains(wxT("IDD_OTHER"))) << log.Dump();
+}
+
+// A picture given in some languages only: a dialog of another language
+// shows the neutral one, as the system would load it.
+TEST_F(RCImport, APictureMissingInTheDialogsLanguageIsTheNeutralOne)
+{
+    for (const char* name : {"zh.png", "neutral.png", "fr.png"})
+        ASSERT_TRUE(wxImage(4, 4).SaveFile(m_scripts.File(name), wxBITMAP_TYPE_PNG));
+    const std::string dialog = "IDD_ABOUT DIALOG 0, 0, 100, 50\nBEGIN\n"
+                               "    CONTROL IDB_FLAG,IDC_STATIC,\"Static\",SS_BITMAP,7,7,20,20\nEND\n";
+    struct Case
+    {
+        const char* name;
+        std::string script;
+        const wxChar* picture;
+    };
+    const Case cases[] = {
+        {"neutral after another language",
+         "LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED\nIDB_FLAG BITMAP \"zh.png\"\n"
+         "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL\nIDB_FLAG BITMAP \"neutral.png\"\n"
+         "LANGUAGE LANG_GERMAN, SUBLANG_GERMAN\n" + dialog,
+         wxT("neutral.png")},
+        {"the dialog's own before the neutral one",
+         "LANGUAGE LANG_NEUTRAL, SUBLANG_NEUTRAL\nIDB_FLAG BITMAP \"neutral.png\"\n"
+         "LANGUAGE LANG_FRENCH,SUBLANG_FRENCH\nIDB_FLAG BITMAP \"fr.png\"\n"
+         "LANGUAGE LANG_FRENCH, SUBLANG_FRENCH\n" + dialog,
+         wxT("fr.png")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteScript(wxT("pictures.rc"), c.script);
+        const size_t before = Designs().size();
+        wbRCImporter importer;
+        ASSERT_TRUE(importer.Import(m_windows, Script(wxT("pictures.rc")), wxEmptyString));
+        ASSERT_EQ(Designs().size(), before + 1);
+        wbProxy* imported = Designs().back()->GetElement();
+        ASSERT_EQ(imported->GetChildCount(), 1u);
+        EXPECT_EQ(imported->GetChild(0)->GetPropertyString(wbPROP_BITMAP), c.picture);
+    }
+}
+
+// Scripts past a limit are refused with the line named, before any design
+// is made; the script stays as it was. One dialog of many controls imports
+// in time that grows with their number.
+TEST_F(RCImport, ScriptsPastALimitAreRefusedAndLargeDialogsImportQuickly)
+{
+    const std::string huge = "IDD_X DIALOG 0, 0, 100, 50\nBEGIN\n    LTEXT \"a\",IDC_A,7,7,10,1000000000000\nEND\n";
+    WriteScript(wxT("huge.rc"), huge);
+    {
+        wbRCImporter importer;
+        EXPECT_FALSE(importer.Import(m_windows, Script(wxT("huge.rc")), wxEmptyString));
+        ASSERT_EQ(m_answers.Asked().size(), 1u);
+        EXPECT_EQ(m_answers.Asked()[0].caption, wxT("RC import"));
+        const wxString message = m_answers.Asked()[0].message;
+        EXPECT_TRUE(message.Contains(Script(wxT("huge.rc")) + wxT(" is refused at line 3:"))) << message;
+        EXPECT_TRUE(message.Contains(wxT("height, 1000000000000,"))) << message;
+        EXPECT_TRUE(Designs().empty());
+        EXPECT_EQ(huge, fwtest::ReadBytes(Script(wxT("huge.rc"))));
+    }
+
+    std::string many = "IDD_MANY DIALOG 0, 0, 400, 300\nBEGIN\n";
+    for (size_t i = 0; i < wbRC_CONTROL_LIMIT; ++i)
+        many += "    PUSHBUTTON \"B" + std::to_string(i) + "\",IDC_B" + std::to_string(i) + "," +
+                std::to_string(i % 300) + "," + std::to_string(i / 300) + ",20,10\n";
+    many += "END\n";
+    WriteScript(wxT("many.rc"), many);
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("many.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    ASSERT_EQ(dialog->GetChildCount(), wbRC_CONTROL_LIMIT);
+    EXPECT_EQ(dialog->GetChild(wbRC_CONTROL_LIMIT - 1)->GetPropertyString(wbPROP_ID_NAME), wxT("IDC_B999"));
+
+    // The same controls once more into the dialog: each control's value is
+    // found without counting the project's identifiers again, and every
+    // value stays its own.
+    wbRCParser parser;
+    std::unique_ptr<wbRCNode> root = parser.Parse(Script(wxT("many.rc")));
+    ASSERT_NE(root, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(importer.ConvertControls(dialog, *root->m_children[0]));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A quarter of a second here; counting the project for each control took
+    // six.
+    EXPECT_LT(seconds, fwtest::TimeLimit(2.0));
+    ASSERT_EQ(dialog->GetChildCount(), 2 * wbRC_CONTROL_LIMIT);
+    std::set<long> values;
+    for (wbProxy* child : dialog->GetChildren())
+        values.insert(child->GetPropertyLong(wbPROP_ID_VALUE));
+    EXPECT_EQ(values.size(), 2 * wbRC_CONTROL_LIMIT);
 }
 
 TEST_F(RCImport, ImagePathsStayInsideTheProject)
