@@ -37,6 +37,30 @@ wbDialogModule* wbDialogModule::Find()
     return wxDynamicCast(pmModule::FindModuleByClass(wxCLASSINFO(wbDialogModule)), wbDialogModule);
 }
 
+namespace
+{
+pmProject* ProjectOrCurrent(pmProject* project)
+{
+    pmProjectManager* manager = project ? nullptr : pmGetProjectManager();
+    return manager ? manager->GetCurrentProject() : project;
+}
+}  // namespace
+
+wxString wbDialogModule::GetResourceArchiveFilename(pmProject* project, bool absolute)
+{
+    return ::GetResourceArchiveFilename(ProjectOrCurrent(project), absolute);
+}
+
+wxString wbDialogModule::GetGlobalXRCFilename(pmProject* project, bool absolute)
+{
+    return ::GetGlobalXRCFilename(ProjectOrCurrent(project), absolute);
+}
+
+wxString wbDialogModule::GetXRCSourceFilename(pmProject* project, bool absolute)
+{
+    return ::GetXRCSourceFilename(ProjectOrCurrent(project), absolute);
+}
+
 bool wbHasDesignModule()
 {
     return wbDialogModule::Find() != nullptr;

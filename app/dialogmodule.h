@@ -79,6 +79,12 @@ public:
 
     static wbDialogModule* Find();
 
+    // The project's resource archive, its single XRC file and the C++ file
+    // compiled from its XRC files; a null project is the current one.
+    static wxString GetResourceArchiveFilename(pmProject* project, bool absolute);
+    static wxString GetGlobalXRCFilename(pmProject* project, bool absolute);
+    static wxString GetXRCSourceFilename(pmProject* project, bool absolute);
+
     // --- import and export, carried out by the import and export module
     // (app/importers/importexportmodule.h); false or null without it -------
     bool ExportXRC(pmDocument* document, const wxString& filename);

@@ -18,7 +18,6 @@
 #include "codegen/stringliteral.h"
 #include "framework/document.h"
 #include "framework/project.h"
-#include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/identifiercounts.h"
@@ -115,9 +114,6 @@ namespace
 {
 wxString ProjectFilename(wbProjectFileKind kind, pmProject* project, bool absolute)
 {
-    if (!project)
-        if (pmProjectManager* manager = pmGetProjectManager())
-            project = manager->GetCurrentProject();
     if (!project)
         return wxString();
     return GetProjectFilename(kind, wbFindProjectDesignData(project), project->GetDataFolder(), absolute);

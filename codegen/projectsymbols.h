@@ -33,9 +33,9 @@ enum wbProjectFileKind
 };
 wxString GetProjectFilename(wbProjectFileKind kind, const wbProjectGenerationSettings* data,
                             const wxString& projectFolder, bool absolute);
-// The same for a project's own settings and folder (null: the current
-// project): its resource archive, its single XRC file and the C++ file
-// compiled from its XRC files.
+// The same for a project's own settings and folder (empty without one):
+// its resource archive, its single XRC file and the C++ file compiled from
+// its XRC files.
 wxString GetResourceArchiveFilename(pmProject* project, bool absolute);
 wxString GetGlobalXRCFilename(pmProject* project, bool absolute);
 wxString GetXRCSourceFilename(pmProject* project, bool absolute);

@@ -47,6 +47,14 @@ void wbElementViews::ReloadCodeTab(pmDocument* document, bool header, const wxSt
     page->GetEditor()->SetFirstVisibleLine(firstLine);
 }
 
+bool wbElementViews::RefreshCodeTabs(pmDocument* document, int flags)
+{
+    auto* shown = wxDynamicCast(document, wbDialogDocument);
+    if (!shown || !IsShowingElementCode(document))
+        return false;
+    return FindView(document)->RefreshCodeTabs(shown, flags);
+}
+
 void wbElementViews::SaveCodeTabEdits(pmDocument* document)
 {
     if (!IsShowingElementCode(document))

@@ -18,6 +18,8 @@ public:
     static wbDialogView* FindView(pmDocument* document);
     static bool IsShowingElementCode(pmDocument* document);
     static void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
+    // Makes the code pages again when they show the document.
+    static bool RefreshCodeTabs(pmDocument* document, int flags);
     // Saving the document: its code pages' edits go to its files first,
     // and the pages show the files again once they were regenerated.
     static void SaveCodeTabEdits(pmDocument* document);

@@ -140,7 +140,7 @@ bool pmDocument::DestroyDocument(int flags)
     if (m_view && manager)
         manager->CloseView(this, ClientAreaOfView(m_view));
     if (manager)
-        manager->GetSearch().Remove(this);
+        manager->RemoveFromSearchResults(this);
     if (flags & pmDESTROY_RELEASE_FILES)
         DeleteOwnedFile();
     DestroyChildren(flags);
@@ -454,7 +454,7 @@ bool pmDocument::DetachFromProject()
     pmProjectManager* manager = pmManagerOf(this);
     if (manager)
     {
-        manager->GetSearch().Remove(this);
+        manager->RemoveFromSearchResults(this);
         if (m_view)
             manager->CloseView(this, ClientAreaOfView(m_view));
     }

@@ -66,7 +66,7 @@ pmProjectManager::pmProjectManager()
 
 pmProjectManager::~pmProjectManager()
 {
-    m_search.Clear();
+    ClearSearchResults();
     CloseAllViews();
     if (m_globalRoot)
     {
@@ -1290,7 +1290,7 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
     if (!wxDynamicCast(m_search.GetReport(), pmSearchReportCtrl))
         return false;
     wbBusyCursor busy;
-    m_search.Clear();
+    ClearSearchResults();
     bool underSelection = GetConfigBool(wxT("Search/SearchUnderSelection"), false);
     bool ignoreCase = GetConfigBool(wxT("Search/SearchIgnoreCase"), true);
     bool titlesOnly = GetConfigBool(wxT("Search/SearchTitlesOnly"), true);
@@ -1317,12 +1317,12 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
         if (!found && !titlesOnly)
             found = document->FindText(pattern, 0, flags) >= 0;
         if (found)
-            m_search.Add(pmSearchReportCtrl::MakeRecord(document));
+            AddSearchResult(pmSearchReportCtrl::MakeRecord(document));
     }
     for (pmModule* module : pmModule::GetModules())
         module->OnSearch(text, flags, this);
 
-    size_t count = m_search.GetResults().size();
+    size_t count = GetSearchResults().size();
     if (count > 0)
         GoToFirstSearchResult();
     if (count == 1)
@@ -1337,9 +1337,9 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
 
 bool pmProjectManager::GoToSearchResult(int position)
 {
-    m_search.SetCurrent(position);
-    pmSearchData* record = m_search.GetCurrentRecord();
-    return record && ActivateTreeItem(record);
+    SetCurrentSearchResult(position);
+    pmSearchData* record = GetCurrentSearchResult();
+    return record && ActivateSearchResult(record);
 }
 
 bool pmProjectManager::GoToFirstSearchResult()
@@ -1413,7 +1413,7 @@ bool pmProjectManager::OfferFindToDocument(pmDocument* document, const wxString&
     return document && document->FindText(text, 0, flags) >= 0;
 }
 
-bool pmProjectManager::ActivateTreeItem(pmSearchData* record)
+bool pmProjectManager::ActivateSearchResult(pmSearchData* record)
 {
     if (!record)
         return false;

@@ -276,7 +276,21 @@ public:
     // say) holds the text, and what the modules find; shows the first.
     virtual bool SearchDocuments(const wxString& text);
     // Offers a found record to the modules, else opens its document.
-    virtual bool ActivateTreeItem(pmSearchData* record);
+    virtual bool ActivateSearchResult(pmSearchData* record);
+    // The results' list under the manager's names. ActivateSearchResult
+    // above is the one to override; ActivateTreeItem is the name the search
+    // report's selection uses for it.
+    bool ActivateTreeItem(pmSearchData* record) { return ActivateSearchResult(record); }
+    bool AddSearchResult(const pmSearchData& record) { return m_search.Add(record); }
+    void ClearSearchResults() { m_search.Clear(); }
+    void RemoveFromSearchResults(pmDocument* document) { m_search.Remove(document); }
+    const std::vector<std::unique_ptr<pmSearchData>>& GetSearchResults() const { return m_search.GetResults(); }
+    pmSearchData* GetCurrentSearchResult() const { return m_search.GetCurrentRecord(); }
+    void SetCurrentSearchResult(int position) { m_search.SetCurrent(position); }
+    static int CompareSearchResults(pmDocument* a, pmDocument* b, int column)
+    {
+        return pmSearchResults::Compare(a, b, column);
+    }
     // At the ends the current result stays and is shown again.
     virtual bool GoToFirstSearchResult();
     virtual bool GoToLastSearchResult();
@@ -483,6 +497,7 @@ public:
     virtual bool CanShowProjectProperties() { return HasCurrentProject(); }
     virtual bool ShowProjectProperties(wxWindow* parent);
     virtual bool QueryObjectHook(wxObject* object) { return false; }
+    virtual void EmptyHook() {}
     virtual void OnCurrentProjectChanged(pmProject* project) {}
     // Draws the bitmap, without its mask, repeated over the rectangle from
     // its top left corner.

@@ -109,7 +109,7 @@ int pmSearchReportCtrl::CompareRecords(const pmSearchData& a, const pmSearchData
 {
     if (!a.m_document || !b.m_document)
         return a.m_title.CmpNoCase(b.m_title);
-    return pmSearchResults::Compare(a.m_document, b.m_document, column);
+    return pmProjectManager::CompareSearchResults(a.m_document, b.m_document, column);
 }
 
 void pmSearchReportCtrl::OnItemSelected(wxListEvent& event)

@@ -47,6 +47,7 @@ void wbModelServices::RelayoutDesignSurface(pmDocument*) {}
 wxWindow* wbModelServices::GetDesignPanel(pmDocument*) { return nullptr; }
 bool wbModelServices::IsShowingElementCode(pmDocument*) { return false; }
 void wbModelServices::ReloadCodeTab(pmDocument*, bool, const wxString&) {}
+bool wbModelServices::RefreshElementCodeTabs(pmDocument*, int) { return false; }
 void wbModelServices::SaveCodeTabEdits(pmDocument*) {}
 void wbModelServices::ShowWrittenCode(pmDocument*) {}
 void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& parentRoot)

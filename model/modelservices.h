@@ -99,6 +99,9 @@ public:
     // reloading one of them (header or implementation) from its file.
     virtual bool IsShowingElementCode(pmDocument* document);
     virtual void ReloadCodeTab(pmDocument* document, bool header, const wxString& filename);
+    // The code pages that show the document are made again with the flags;
+    // false when none shows it.
+    virtual bool RefreshElementCodeTabs(pmDocument* document, int flags);
     // Before the document's files are regenerated, what the user typed into
     // the code tabs showing them is written to them without asking, so that
     // the merge keeps it; afterwards those tabs show the files as written

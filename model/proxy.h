@@ -151,6 +151,8 @@ public:
     virtual bool CanAlignChildren(int direction);
     virtual void DefineEventHandlers(wbEventHandlerInfos& infos);
     virtual void CheckIntegrity(wbIntegrityErrorInstanceArray* findings);
+    // A slot kept free for later versions; does nothing.
+    virtual void EmptyHook() {}
     virtual wxString GetLabel();
     virtual wxString GetLabelClassName();
     virtual const wbProperties& GetConstProperties() const;
@@ -285,6 +287,9 @@ public:
     // ("SHOWWINDOW", "DESTROYWINDOW", "SHOWMESSAGE" ...).
     virtual wxString GenerateShowWindowCode(const wxString& action, const wxString& parameter, int flags);
     virtual bool CheckForModifiedFiles(bool silent);
+    // When the element editor's code pages show this element's document,
+    // they are made again with the mode as refresh flags; false otherwise.
+    virtual bool RefreshEditorCodeTabs(int mode);
     // The element's share of the handler code of the class element's class:
     // records with an empty class field count for the element's class owner
     // only, unless allClasses is set (handlers pulled in by "Event sources").
@@ -318,10 +323,14 @@ public:
     virtual bool HasSizer();
     virtual bool HasOwnClass();
     virtual bool GenerateSourceFile(wxString& text, int flags);
+    // The files of the element and of every element below it that has
+    // files of its own, each once; always true.
+    virtual bool GenerateAllSourceFiles();
     virtual wxString GenerateClassImplementation(int flags);
     virtual wxString GenerateResourceFunctionDeclaration(int flags);
     virtual wxString GenerateResourceFunctionDefinition(int flags);
     virtual bool GenerateHeaderFile(wxString& text, int flags);
+    virtual bool GenerateAllHeaderFiles();
     virtual wxString GenerateClassDeclaration(int flags);
     // The statement that places the element in its parent; with placeholders
     // the variable names become fixed words for the description pane.

@@ -265,6 +265,16 @@ bool wbProxy::GenerateSourceFile(wxString& text, int)
     return false;
 }
 
+bool wbProxy::GenerateAllSourceFiles()
+{
+    std::vector<wbProxy*> elements;
+    CollectSeparateFileElements(elements);
+    wxString text;
+    for (wbProxy* element : elements)
+        element->GenerateSourceFile(text, 0);
+    return true;
+}
+
 wxString wbProxy::GenerateClassImplementation(int)
 {
     return wxString();
@@ -274,6 +284,16 @@ bool wbProxy::GenerateHeaderFile(wxString& text, int)
 {
     text.clear();
     return false;
+}
+
+bool wbProxy::GenerateAllHeaderFiles()
+{
+    std::vector<wbProxy*> elements;
+    CollectSeparateFileElements(elements);
+    wxString text;
+    for (wbProxy* element : elements)
+        element->GenerateHeaderFile(text, 0);
+    return true;
 }
 
 wxString wbProxy::GenerateClassDeclaration(int)

@@ -186,3 +186,9 @@ bool wbProxy::CheckForModifiedFiles(bool silent)
         child->CheckForModifiedFiles(silent);
     return true;
 }
+
+bool wbProxy::RefreshEditorCodeTabs(int mode)
+{
+    pmDocument* document = GetDocument();
+    return document && wbGetModelServices().RefreshElementCodeTabs(document, mode);
+}

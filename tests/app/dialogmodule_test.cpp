@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
+#include <wx/filename.h>
 
 #include "app/appmenuids.h"
 #include "app/appmodule.h"
+#include "codegen/projectsymbols.h"
 #include "app/commands/elementcommands.h"
 #include "editor/elementtoolids.h"
 #include "framework/module.h"
@@ -65,5 +67,20 @@ TEST_F(DesignModuleTest, EachModuleAnswersItsOwnCommandsAndNoCommandHasTwo)
 
     for (int id = 1; id < 3000; ++id)
         EXPECT_LE(ModulesAnswering(id).size(), 1u) << "command " << id;
+}
+
+// The project-wide file names: of the project given, else of the current one;
+// with no project there is none.
+TEST_F(DesignModuleTest, ProjectWideFileNamesAreTheCurrentProjectsWhenNoneIsGiven)
+{
+    m_data->m_xrcFilename = wxT("forms.xrc");
+    m_data->m_resourceArchive = wxT("forms.zip");
+    m_data->m_resourceXrcCpp = wxT("forms_xrc.cpp");
+    ASSERT_EQ(m_manager->GetCurrentProject(), m_project);
+    EXPECT_EQ(wbDialogModule::GetGlobalXRCFilename(nullptr, false), wxT("forms.xrc"));
+    EXPECT_EQ(wbDialogModule::GetResourceArchiveFilename(nullptr, false), wxT("forms.zip"));
+    EXPECT_EQ(wbDialogModule::GetXRCSourceFilename(m_project, true),
+              wxFileName(m_project->GetDataFolder(), wxT("forms_xrc.cpp")).GetFullPath());
+    EXPECT_TRUE(GetGlobalXRCFilename(nullptr, false).empty());
 }
 }  // namespace

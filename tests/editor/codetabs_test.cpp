@@ -387,6 +387,24 @@ TEST_F(CodePagesTest, AnXRCOnlyDesignRefreshesOnlyTheXRCPage)
     EXPECT_FALSE(wxFileExists(Path("settingsdialog.cpp")));
 }
 
+// An element asks for the code pages of its design; they are made again
+// only while they show its document.
+TEST_F(CodePagesTest, AnElementRefreshesTheCodePagesOnlyWhileTheyShowItsDocument)
+{
+    const int fill = wbREFRESH_SOURCE_TABS | wbREFRESH_XRC_TAB | wbREFRESH_FILL;
+    EXPECT_FALSE(Root()->RefreshEditorCodeTabs(fill));
+
+    wbDialogView* view = Show();
+    auto shown = [view] {
+        return view->GetHeaderTab()->GetEditor()->GetAllText() +
+               view->GetImplementationTab()->GetEditor()->GetAllText();
+    };
+    Root()->SetPropertyString(wxT("Title"), wxT("Asked by the element"));
+    EXPECT_FALSE(shown().Contains(wxT("Asked by the element")));
+    EXPECT_TRUE(Root()->RefreshEditorCodeTabs(fill));
+    EXPECT_TRUE(shown().Contains(wxT("Asked by the element")));
+}
+
 TEST_F(CodePagesTest, RenamingTheHeaderMovesTheFileUnlessAnotherFileHasTheName)
 {
     GenerateFiles();

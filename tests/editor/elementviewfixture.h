@@ -27,6 +27,10 @@ public:
     {
         wbElementViews::ReloadCodeTab(document, header, filename);
     }
+    bool RefreshElementCodeTabs(pmDocument* document, int flags) override
+    {
+        return wbElementViews::RefreshCodeTabs(document, flags);
+    }
     void SaveCodeTabEdits(pmDocument* document) override { wbElementViews::SaveCodeTabEdits(document); }
     void ShowWrittenCode(pmDocument* document) override { wbElementViews::ShowWrittenCode(document); }
     bool NotifyFilenameChanged(wbProxy* element, const wxString& propertyName, const wxString& previous,

@@ -57,7 +57,7 @@ public:
         searches.push_back(text);
         return true;
     }
-    bool ActivateTreeItem(pmSearchData* record) override
+    bool ActivateSearchResult(pmSearchData* record) override
     {
         activated.push_back(record);
         return true;

@@ -142,4 +142,22 @@ TEST_F(SeparateFilesTest, PanelGetsItsOwnClassAndFilesAndRunsInsideTheDialog)
     ASSERT_TRUE(SaveAll());
     EXPECT_EQ(All(), before);
 }
+
+// Asked for all of its files, the dialog writes its own pair and the
+// panel's, with the bytes saving writes.
+TEST_F(SeparateFilesTest, GeneratingAllFilesWritesTheDialogsAndThePanelsPairs)
+{
+    EXPECT_TRUE(m_dialog->GenerateAllSourceFiles());
+    for (const char* name : {"mydialog.cpp", "mypanel.cpp"})
+        EXPECT_TRUE(wxFileExists(File(name))) << name;
+    for (const char* name : {"mydialog.h", "mypanel.h"})
+        EXPECT_FALSE(wxFileExists(File(name))) << name;
+    EXPECT_TRUE(m_dialog->GenerateAllHeaderFiles());
+    EXPECT_NE(Read("mypanel.h").find("class MyPanel"), std::string::npos) << Read("mypanel.h");
+    EXPECT_NE(Read("mypanel.cpp").find("\"Inside\""), std::string::npos) << Read("mypanel.cpp");
+    const std::string generated = All();
+
+    ASSERT_TRUE(SaveAll());
+    EXPECT_EQ(All(), generated);
+}
 }  // namespace
