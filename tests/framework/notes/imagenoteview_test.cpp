@@ -627,6 +627,34 @@ TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhe
     EXPECT_EQ("png 20 15", PictureInfo(Data("own.png")));
 }
 
+// Closing the project saves its documents, then the project, then closes
+// the views, each of which would save the changed picture: the user is asked
+// once, and a No stands for the whole close.
+TEST_F(ImageProperties, ClosingTheProjectAsksOnceAboutAResizedPictureFromOutsideIt)
+{
+    fwtest::TempDir outside;
+    const wxString original = outside.File("logo.png");
+    ASSERT_TRUE(Picture(200, 120).SaveFile(original, wxBITMAP_TYPE_PNG));
+    const std::string bytes = ReadBytes(original);
+    pmImageNoteDocument* note = AddImageNote("Logo", original, false);
+    ASSERT_TRUE(Show(note));
+    fwtest::ModalDialogAnswerer resize = Answer([&](wxDialog* dialog) {
+        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
+        return PressOK(dialog);
+    });
+    ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+    m_project->SetModified(true);
+    // No to the picture, Yes to saving the project, and No again should
+    // anything ask twice.
+    fwtest::ScriptedAnswerer answers({wxNO, wxYES, wxNO, wxNO, wxNO});
+    EXPECT_TRUE(m_manager->CloseAllProjects(true));
+    int pictureQuestions = 0;
+    for (const auto& asked : answers.Asked())
+        pictureQuestions += asked.caption == "Save Image" ? 1 : 0;
+    EXPECT_EQ(1, pictureQuestions);
+    EXPECT_EQ(bytes, ReadBytes(original));
+}
+
 TEST_F(ImageProperties, ARenameOntoATakenNameAnsweredNoKeepsTheOldName)
 {
     pmImageNoteDocument* note = ShowPicture("first.png", 20, 20);
