@@ -472,6 +472,20 @@ protected:
         return wxDynamicCast(dialog->FindWindow(id), wxTextCtrl);
     }
 
+    // The picture of a file outside the project, linked, shown and made
+    // half as wide (100 pixels) in its properties.
+    pmImageNoteDocument* ShowResizedToHalf(const wxString& file)
+    {
+        pmImageNoteDocument* note = AddImageNote("Logo", file, false);
+        EXPECT_TRUE(Show(note));
+        fwtest::ModalDialogAnswerer resize = Answer([](wxDialog* dialog) {
+            Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
+            return PressOK(dialog);
+        });
+        EXPECT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+        return note;
+    }
+
     static void Choose(wxDialog* dialog, const wxString& type)
     {
         auto* choice = wxDynamicCast(dialog->FindWindow(pmImagePropertiesDialog::ID_TYPE), wxChoice);
@@ -587,13 +601,8 @@ TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhe
     picture.SetAlpha(5, 5, 40);
     ASSERT_TRUE(picture.SaveFile(original, wxBITMAP_TYPE_PNG));
     const std::string bytes = ReadBytes(original);
-    pmImageNoteDocument* note = AddImageNote("Logo", original, false);
-    ASSERT_TRUE(Show(note));
-    fwtest::ModalDialogAnswerer resize = Answer([&](wxDialog* dialog) {
-        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
-        return PressOK(dialog);
-    });
-    ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+    pmImageNoteDocument* note = nullptr;
+    ASSERT_NO_FATAL_FAILURE(note = ShowResizedToHalf(original));
     ASSERT_EQ(wxSize(100, 60), note->GetImageSize());
     {
         fwtest::ScriptedAnswerer answers({wxNO});
@@ -636,13 +645,7 @@ TEST_F(ImageProperties, ClosingTheProjectAsksOnceAboutAResizedPictureFromOutside
     const wxString original = outside.File("logo.png");
     ASSERT_TRUE(Picture(200, 120).SaveFile(original, wxBITMAP_TYPE_PNG));
     const std::string bytes = ReadBytes(original);
-    pmImageNoteDocument* note = AddImageNote("Logo", original, false);
-    ASSERT_TRUE(Show(note));
-    fwtest::ModalDialogAnswerer resize = Answer([&](wxDialog* dialog) {
-        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
-        return PressOK(dialog);
-    });
-    ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+    ASSERT_NO_FATAL_FAILURE(ShowResizedToHalf(original));
     m_project->SetModified(true);
     // No to the picture, Yes to saving the project, and No again should
     // anything ask twice.
