@@ -228,7 +228,14 @@ bool wbDialogModule::OnProjectCreated(pmProject* project, const wxString& filena
 
 bool wbDialogModule::CreateDefaultDocuments(pmProject* project, const wxString& filename)
 {
-    return FindProjectFolders(project);
+    if (!FindProjectFolders(project))
+        return false;
+    // The loaded project is analysed once its designs' folder is known; it
+    // is not the current project yet (none may be, or another one). A batch
+    // run shows no findings: it does not look for any.
+    if (!m_unattended)
+        wbGetIntegrityChecker().AutoAnalyze(project);
+    return true;
 }
 
 bool wbDialogModule::WriteProjectData(pmProject* project, pmVariantArray& values)
@@ -357,9 +364,6 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
     if (pmDocument* root = project->GetRootDocument())
         LinkElementDocuments(root);
     RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
-    // A batch run shows no findings: it does not look for any.
-    if (!m_unattended)
-        wbGetIntegrityChecker().AutoAnalyze();
     return true;
 }
 

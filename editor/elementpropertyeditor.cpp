@@ -478,8 +478,17 @@ void wbPropertyEditor::ShowProperties(wbProxy* element)
                 m_manager->SelectProperty(row, focusInEditor);
                 m_manager->EnsureVisible(row);
             }
+            // Each page fits its labels, but the values keep at least half
+            // the grid: the sizer page's long flag names would squeeze them
+            // to a few letters.
+            const int width = m_manager->GetGrid()->GetClientSize().x;
             for (size_t i = 0; i < m_manager->GetPageCount(); ++i)
-                m_manager->GetPage(i)->FitColumns();
+            {
+                wxPropertyGridPage* shown = m_manager->GetPage(i);
+                shown->FitColumns();
+                if (width > 0 && shown->GetSplitterPosition() > width / 2)
+                    shown->SetSplitterPosition(width / 2);
+            }
         }
         else
         {

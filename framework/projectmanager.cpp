@@ -60,6 +60,9 @@ pmProjectManager::pmProjectManager()
     // The global root asks the manager for the project noun while it is
     // being made, so the instance is registered first.
     g_projectManager = this;
+    // Recent projects are named by their whole paths, not by bare names
+    // where they share the newest one's folder.
+    m_fileHistory.SetMenuPathStyle(wxFH_PATH_SHOW_ALWAYS);
     m_treeImages = new wxImageList(16, 16, true);
     m_globalRoot = CreateRootDocument();
 }
@@ -1091,7 +1094,11 @@ bool pmProjectManager::WriteConfigInt(const wxString& key, int value)
 
 void pmProjectManager::AddToFileHistory(const wxString& path)
 {
-    m_fileHistory.AddFileToHistory(path);
+    // One form for every entry: the whole path, whatever folder the program
+    // was started in.
+    wxFileName file(path);
+    file.MakeAbsolute();
+    m_fileHistory.AddFileToHistory(file.GetFullPath());
 }
 
 void pmProjectManager::ClearFileHistory()

@@ -84,7 +84,13 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
         return false;
     }
     pmDocument* siblingDocument = sibling ? sibling->GetOwnDocument() : nullptr;
-    if (!CanContainElement(targetDocument->GetElement(), element))
+    // A control added to a window that a sizer lays out belongs in that
+    // sizer: beside it, the window would place it at its corner, over the
+    // sizer's first control, and the generated code would add it nowhere.
+    // The window's bars stay its own.
+    const bool laidOutBySizer = !siblingDocument && (element->IsWindowElement() || element->HasTrait(wbTRAIT_SPACER)) &&
+                                !element->HasTrait(wbTRAIT_MENU_BAR | wbTRAIT_TOOL_BAR | wbTRAIT_STATUS_BAR);
+    if (laidOutBySizer || !CanContainElement(targetDocument->GetElement(), element))
         if (wbDialogDocument* sizerDocument = LayoutSizerDocument(targetDocument))
             if (CanContainElement(sizerDocument->GetElement(), element))
             {
@@ -363,6 +369,9 @@ void GiveDocument(wbDialogDocument* document, wbProxy* element)
 
 bool wbDialogDocument::OnNewDocument()
 {
+    // A new design is dated as notes and images are, for the search page.
+    if (IsTopLevelElementDocument(this) && !GetCreated().IsValid())
+        SetCreated(wxDateTime::Now());
     wbModelServices& services = wbGetModelServices();
     m_settings.m_useIdPrefix = DefaultBool(wxT("Use identifier prefix"));
     m_settings.m_useIdSuffix = DefaultBool(wxT("Use identifier suffix"));

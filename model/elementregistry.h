@@ -137,13 +137,10 @@ struct wbKindMenuEntry
     wbElementSubmenu submenu = wbELEMENT_SUBMENU_NONE;
     int rank = 0;
     bool separatorBefore = false;
-    // The row's label, when it is not "Add " and the kind's name.
+    // The row's label, when it is not "Add " and the kind's name: the
+    // Element menu and the popup of top-level elements name the kind alike.
     const char* label = "";
-    // The label in the popup of top-level elements, when it is not the menu's.
-    const char* popupLabel = "";
     const char* help = "";
-
-    const char* GetPopupLabel() const { return *popupLabel ? popupLabel : label; }
 };
 
 // What a new design of the kind starts from: the base classes it offers
@@ -223,7 +220,6 @@ public:
         return *this;
     }
     wbElementKind& MenuLabel(const char* label) { m_menu.label = label; return *this; }
-    wbElementKind& PopupLabel(const char* label) { m_menu.popupLabel = label; return *this; }
     wbElementKind& MenuHelp(const char* help) { m_menu.help = help; return *this; }
 
     // What a new design of the kind starts from (see wbKindNewDesign).

@@ -4,6 +4,9 @@ void wbIdentifierCounts::Clear()
 {
     m_names.clear();
     m_values.clear();
+    m_elsewhereValues.clear();
+    m_elsewhereValueNames.clear();
+    m_elsewhereNameValues.clear();
 }
 
 void wbIdentifierCounts::CountName(const wxString& name)
@@ -36,4 +39,31 @@ bool wbIdentifierCounts::IsNameTaken(const wxString& name, const wxString& ownNa
 bool wbIdentifierCounts::IsValueTaken(long value, long ownValue) const
 {
     return GetValueCount(value) - (value == ownValue ? 1 : 0) > 0;
+}
+
+void wbIdentifierCounts::CountValueElsewhere(long value, const wxString& name)
+{
+    CountValue(value);
+    if (++m_elsewhereValues[value] == 1)
+        m_elsewhereValueNames[value] = name;
+    else if (m_elsewhereValueNames[value] != name)
+        m_elsewhereValueNames[value].clear();
+    if (name.empty())
+        return;
+    auto known = m_elsewhereNameValues.emplace(name, value);
+    if (!known.second && known.first->second != value)
+        known.first->second = -2;
+}
+
+long wbIdentifierCounts::GetValueElsewhere(const wxString& name, long ownValue) const
+{
+    auto known = m_elsewhereNameValues.find(name);
+    if (name.empty() || known == m_elsewhereNameValues.end() || known->second < 0)
+        return -1;
+    const long value = known->second;
+    auto named = m_elsewhereValueNames.find(value);
+    if (named == m_elsewhereValueNames.end() || named->second != name)
+        return -1;
+    const int here = GetValueCount(value) - m_elsewhereValues.at(value) - (value == ownValue ? 1 : 0);
+    return here > 0 ? -1 : value;
 }

@@ -20,7 +20,23 @@ public:
     bool IsNameTaken(const wxString& name, const wxString& ownName) const;
     bool IsValueTaken(long value, long ownValue) const;
 
+    // A value that an element of another design of the project carries
+    // under the name: counted as taken (values are unique in the whole
+    // project), and remembered with its name.
+    void CountValueElsewhere(long value, const wxString& name);
+    // The value the other designs give the name, when they give it one
+    // value, no other name there has it and no element counted in this
+    // design but the one of the own value uses it: a name then means one
+    // number wherever headers of several designs meet. -1 otherwise.
+    long GetValueElsewhere(const wxString& name, long ownValue) const;
+
 private:
     std::map<wxString, int> m_names;
     std::map<long, int> m_values;
+    // Counted in the other designs: each value's count and its one name
+    // (empty when several names share it), each name's one value (-2 when
+    // it has several).
+    std::map<long, int> m_elsewhereValues;
+    std::map<long, wxString> m_elsewhereValueNames;
+    std::map<wxString, long> m_elsewhereNameValues;
 };

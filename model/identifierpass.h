@@ -28,5 +28,7 @@ enum wbIdentifierPassFlags
 // integrity checker's run), counted afresh each time.
 wbIdentifierCounts& wbGetIdentifierPassCounts();
 // Empties the counts and counts the identifiers of the element's document,
-// or of every element document of its project.
-void wbCollectIdentifiers(wbProxy* element, bool wholeProject);
+// or of every element document of its project; with valuesOfWholeProject
+// the values of the project's other designs are counted too (as taken),
+// their names not.
+void wbCollectIdentifiers(wbProxy* element, bool wholeProject, bool valuesOfWholeProject = false);

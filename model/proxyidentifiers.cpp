@@ -4,6 +4,7 @@
 // identifier into the handler records and the user's code.
 #include "model/proxy.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/text/identifiers.h"
@@ -31,6 +32,29 @@ void CountTree(wbProxy* element, wbIdentifierCounts& counts)
         counts.CountValue(element->GetPropertyLong(wbPROP_ID_VALUE));
     for (wbProxy* child : element->GetChildren())
         CountTree(child, counts);
+}
+
+// The values of another design: taken for this one too, since the
+// analyser finds a number shared by two names anywhere in the project.
+void CountValuesElsewhere(wbProxy* element, wbIdentifierCounts& counts)
+{
+    if (element->HasProperty(wbPROP_ID_VALUE))
+    {
+        const wxString name = element->HasProperty(wbPROP_ID_NAME) ? element->GetPropertyString(wbPROP_ID_NAME)
+                                                                   : wxString();
+        counts.CountValueElsewhere(element->GetPropertyLong(wbPROP_ID_VALUE), name);
+    }
+    for (wbProxy* child : element->GetChildren())
+        CountValuesElsewhere(child, counts);
+}
+
+// Whether another counted element carries the element's value under
+// another name.
+bool SharesValueWithAnotherName(wbProxy* element, const wbIdentifierCounts& counts)
+{
+    const long value = element->GetPropertyLong(wbPROP_ID_VALUE);
+    return value != -1 && counts.IsValueTaken(value, value) &&
+           counts.GetValueElsewhere(element->GetPropertyString(wbPROP_ID_NAME), value) != value;
 }
 
 // The identifier settings of the document of the tree's root.
@@ -143,7 +167,7 @@ wbIdentifierCounts& wbGetIdentifierPassCounts()
     return counts;
 }
 
-void wbCollectIdentifiers(wbProxy* element, bool wholeProject)
+void wbCollectIdentifiers(wbProxy* element, bool wholeProject, bool valuesOfWholeProject)
 {
     wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
     counts.Clear();
@@ -152,6 +176,13 @@ void wbCollectIdentifiers(wbProxy* element, bool wholeProject)
     for (wbProxy* root : roots)
         if (root)
             CountTree(root, counts);
+    if (wholeProject || !valuesOfWholeProject)
+        return;
+    std::vector<wbProxy*> all;
+    wbGetModelServices().CollectDocumentRoots(element, true, all);
+    for (wbProxy* root : all)
+        if (root && std::find(roots.begin(), roots.end(), root) == roots.end())
+            CountValuesElsewhere(root, counts);
 }
 
 wbProxy* wbProxy::FindProxyByClass(const wxString& className)
@@ -176,7 +207,9 @@ void wbProxy::AllocateIdValues(int flags)
         return;
     if (flags & wbID_RESET_VALUES)
         root->ResetIdValues();
-    wbCollectIdentifiers(this, (flags & wbID_WHOLE_PROJECT) != 0);
+    // Names are unique within the design (or the project, when asked),
+    // values always within the project: that is what the analyser checks.
+    wbCollectIdentifiers(this, (flags & wbID_WHOLE_PROJECT) != 0, (flags & wbID_ASSIGN_VALUES) != 0);
     AssignIdentifiers(root, flags);
     wbGetIdentifierPassCounts().Clear();
 }
@@ -222,14 +255,19 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
         MakeMemberNamesUnique(this, root))
         UpdateDocumentName();
 
-    if (!skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(wbPROP_ID_VALUE))
+    // An element left alone for its unique name still gives up a number
+    // that another name holds in the project (a new design starts from the
+    // same number as the first): the analyser would report the two.
+    const bool valueTaken = skipped && (flags & wbID_ASSIGN_VALUES) && HasProperty(wbPROP_ID_VALUE) &&
+                            !IsGlobalId(oldName) && SharesValueWithAnotherName(this, counts);
+    if ((!skipped || valueTaken) && (flags & wbID_ASSIGN_VALUES) && HasProperty(wbPROP_ID_VALUE))
     {
         const wxString name = GetPropertyString(wbPROP_ID_NAME);
         const long current = GetPropertyLong(wbPROP_ID_VALUE);
         long value = current;
         if (IsGlobalId(name))
             value = GetGlobalIdValue(name);
-        else
+        else if ((value = counts.GetValueElsewhere(name, current)) == -1)
             value = wbIdentifierNaming::AllocateIdValue(idSettings.m_baseId, current, counts);
         if (value != current)
         {

@@ -89,6 +89,18 @@ wbIntegrityChecker& wbGetIntegrityChecker()
     return checker;
 }
 
+namespace
+{
+// The project an analysis looks at in place of the current one: a project
+// being opened is not the current one yet.
+pmProject* g_analysedProject = nullptr;
+
+pmProject* AnalysedProject(pmProjectManager* manager)
+{
+    return g_analysedProject ? g_analysedProject : manager ? manager->GetCurrentProject() : nullptr;
+}
+}  // namespace
+
 void SuspendIntegrityAutoCheck()
 {
     wbIntegrityChecker& checker = wbGetIntegrityChecker();
@@ -245,7 +257,7 @@ bool wbIntegrityChecker::WriteSettings(const wxString& path)
 pmDocument* wbIntegrityChecker::GetProjectElementsFolder()
 {
     pmProjectManager* manager = pmGetProjectManager();
-    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmProject* project = AnalysedProject(manager);
     wbDialogModuleClientData* data = project ? FindDialogModuleClientData(project) : nullptr;
     return data ? data->m_windowsFolder : nullptr;
 }
@@ -279,7 +291,7 @@ bool wbIntegrityChecker::Analyze()
         ShowErrors(true);
     }
     pmProjectManager* manager = pmGetProjectManager();
-    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmProject* project = AnalysedProject(manager);
     if (m_options & wbINTEGRITY_WHOLE_PROJECT)
     {
         pmDocument* folder = GetProjectElementsFolder();
@@ -333,15 +345,21 @@ bool wbIntegrityChecker::Analyze()
     return true;
 }
 
-bool wbIntegrityChecker::AutoAnalyze()
+bool wbIntegrityChecker::AutoAnalyze(pmProject* project)
 {
-    return (m_options & wbINTEGRITY_AUTO_CHECK) && !m_editing ? Analyze() : false;
+    if (!(m_options & wbINTEGRITY_AUTO_CHECK) || m_editing)
+        return false;
+    pmProject* previous = g_analysedProject;
+    g_analysedProject = project;
+    const bool analysed = Analyze();
+    g_analysedProject = previous;
+    return analysed;
 }
 
 bool wbIntegrityChecker::CheckConfigurations(wbIntegrityErrorInstanceArray& findings)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
+    pmProject* project = AnalysedProject(manager);
     if (!project)
         return true;
     wbConfigDataDocuments configurations;

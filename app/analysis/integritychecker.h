@@ -11,6 +11,7 @@
 #include "model/integrityfindings.h"
 
 class pmDocument;
+class pmProject;
 class wbProxy;
 class wbIntegrityCheckerPanel;
 
@@ -70,8 +71,10 @@ public:
 
     bool Analyze();
     // Analyze, when the user has the checker look while editing; false
-    // (nothing done) otherwise, and while the checker itself edits.
-    bool AutoAnalyze();
+    // (nothing done) otherwise, and while the checker itself edits. A
+    // project given is the one analysed (one being opened is not yet the
+    // current project), else the current one.
+    bool AutoAnalyze(pmProject* project = nullptr);
     // Each compiler kind of the project's configurations checks its own
     // configurations, once, in the order of each kind's first one.
     bool CheckConfigurations(wbIntegrityErrorInstanceArray& findings);

@@ -7,6 +7,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <vector>
+
 #include "app/cmdline.h"
 #include "app/build/configchoice.h"
 #include "app/dialogmodule.h"
@@ -28,6 +30,7 @@
 #include "framework/projectmanager.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/propertynames.h"
 #include "model/proxy.h"
 
 namespace
@@ -47,6 +50,58 @@ void TellOutput(const wxString& text)
     runner->ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
     output->SelectOutputPage();
     output->AppendOutput(text, true);
+}
+
+// The files of the designs under the document that a regeneration of the
+// kinds asked for writes (or finds as they should be), by the names the
+// designs give them.
+void CollectDesignFiles(pmDocument* document, int flags, bool code, wxArrayString& files)
+{
+    for (pmDocument* child : document->GetChildren())
+    {
+        auto* design = wxDynamicCast(child, wbDialogDocument);
+        wbProxy* element = design ? design->GetElement() : nullptr;
+        if (!element)
+        {
+            CollectDesignFiles(child, flags, code, files);
+            continue;
+        }
+        std::vector<const wxChar*> names;
+        if (code && (flags & wbREGENERATE_CODE))
+            names = {wbPROP_HEADER_FILENAME, wbPROP_IMPLEMENTATION_FILENAME};
+        if (flags & wbREGENERATE_ELEMENT_XRC)
+            names.push_back(wbPROP_XRC_FILENAME);
+        for (const wxChar* name : names)
+            if (element->HasProperty(name) && !element->GetPropertyString(name).empty() &&
+                files.Index(element->GetPropertyString(name)) == wxNOT_FOUND)
+                files.Add(element->GetPropertyString(name));
+    }
+}
+
+// What Regenerate All did for the project, in the Output pane: the files
+// by name, or what stopped it.
+void TellRegeneration(pmProject* project, int flags, bool written, const wxString& error)
+{
+    if (!written)
+    {
+        TellOutput(wxString::Format(_("Regenerating project %s did not write everything: %s"), project->GetName(),
+                                    error));
+        return;
+    }
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    wxArrayString files;
+    if (data && data->m_windowsFolder)
+        CollectDesignFiles(data->m_windowsFolder, flags, data->m_workingMode != wbWORKING_MODE_XRC, files);
+    if ((flags & wbREGENERATE_PROJECT_XRC) && data && !data->m_xrcFilename.empty())
+        files.Add(data->m_xrcFilename);
+    wxString names;
+    for (const wxString& file : files)
+        names += (names.empty() ? wxT("") : wxT(", ")) + file;
+    TellOutput(files.empty() ? wxString::Format(_("Regenerated project %s: no design has files to write."),
+                                                project->GetName())
+                             : wxString::Format(_("Regenerated project %s (files left as they were when "
+                                                  "nothing in them changed): %s."),
+                                                project->GetName(), names));
 }
 }  // namespace
 
@@ -250,14 +305,16 @@ bool wbBuildModule::RegenerateAllCode(int flags)
         if (!FindDialogModuleClientData(project))
             continue;
         wxString error;
+        bool written = true;
         {
             wxBusyCursor busy;
             if (!wbRegenerateProjectFiles(project, fileFlags, error))
             {
-                allWritten = false;
+                written = allWritten = false;
                 wxLogError(wxT("%s"), error);
             }
         }
+        TellRegeneration(project, fileFlags, written, error);
         if ((flags & wbREGENERATE_MAKEFILES) && !GenerateAllMakefiles(project))
             allWritten = false;
     }

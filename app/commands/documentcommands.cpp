@@ -68,8 +68,21 @@ wbDialogDocument* CurrentViewDesign()
 void NewDocumentOfClass(wxClassInfo* documentClass)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->FindTopLevelFrame())
-        manager->NewDocumentOfClass(documentClass, manager->FindTopLevelFrame(), wxEmptyString, false);
+    if (!manager || !manager->FindTopLevelFrame())
+        return;
+    // A note or folder belongs to the project, not to a design: with a
+    // design or one of its elements selected it goes beside the design, in
+    // the design's folder, where the project file keeps it apart from the
+    // design's elements.
+    pmDocument* selected = Selection(2);
+    pmDocument* design = AsElementDocument(selected) ? selected->GetTopLevelDocument() : nullptr;
+    if (design && design->GetParent() && manager->CanCreateDocument())
+    {
+        manager->CreateNewDocumentOfClass(_("Untitled"), documentClass, design->GetParent(), wxEmptyString,
+                                          wxEmptyString);
+        return;
+    }
+    manager->NewDocumentOfClass(documentClass, manager->FindTopLevelFrame(), wxEmptyString, false);
 }
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "model/designdata.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
+#include "model/identifierpass.h"
 #include "model/elementregistry.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
@@ -116,6 +117,7 @@ pmDocument* CreateAskingElementDocument(int kindId, pmDocument* parent)
     pmDocument* document = Manager()->CreateNewDocumentOfClass(
         _("Untitled"), wxCLASSINFO(wbDialogDocument), parent, wxEmptyString, wxEmptyString);
     wbSetNewElementRequest(kindId, false);
+    NumberDesignApart(document);
     return document;
 }
 
@@ -144,16 +146,18 @@ wbWizardImageSource& WizardImageSlot()
     return source;
 }
 
-bool HasDocumentWithFilename(pmDocument* document, const wxString& filename)
+// The document of the file name, in any case, under the document; null
+// when there is none.
+pmDocument* FindDocumentWithFilename(pmDocument* document, const wxString& filename)
 {
     if (!document)
-        return false;
+        return nullptr;
     if (document->GetFilename().CmpNoCase(filename) == 0)
-        return true;
+        return document;
     for (pmDocument* child : document->GetChildren())
-        if (HasDocumentWithFilename(child, filename))
-            return true;
-    return false;
+        if (pmDocument* found = FindDocumentWithFilename(child, filename))
+            return found;
+    return nullptr;
 }
 
 // A folder of the system's temporary folder that only this process uses;
@@ -220,24 +224,36 @@ void wbSetWizardImageSource(const wbWizardImageSource& source)
 
 wxString PrepareWizardImage(pmProject* project)
 {
-    if (!project || HasDocumentWithFilename(project->GetRootDocument(), kWizardImage))
-        return kWizardImage;
+    // A name that no file of the project holds would make the generated
+    // wizard fail to load its picture at start: without a picture there
+    // is none.
+    if (!project)
+        return wxString();
+    if (pmDocument* existing = FindDocumentWithFilename(project->GetRootDocument(), kWizardImage))
+        return existing->GetFilename();
     wxImage image;
     if (!WizardImageSlot()(image) || !image.IsOk())
-        return kWizardImage;
+        return wxString();
     // Written where no other process can put a file of the same name, and
     // taken away again once the project has its copy.
     const wxString folder = MakePrivateTempFolder();
     if (folder.empty())
-        return kWizardImage;
+        return wxString();
     const wxString path = folder + wxT("/") + kWizardImage;
-    wxString name = kWizardImage;
+    wxString name;
     if (image.SaveFile(path, wxBITMAP_TYPE_PNG))
         if (pmDocument* added = AddImageToProject(path, project, true))
             name = added->GetFilename();
     wxRemoveFile(path);
     wxFileName::Rmdir(folder);
     return name;
+}
+
+void NumberDesignApart(pmDocument* design)
+{
+    auto* document = AsElementDocument(design);
+    if (document && document->GetElement() && document->GetProject())
+        document->GetElement()->AllocateIdValues(wbID_ASSIGN_VALUES | wbID_RECURSE | wbID_ONLY_DUPLICATES);
 }
 
 std::vector<int> wbGetAddElementCommandIds()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class pmDocument;
 class pmProject;
 class wbElementKind;
 class wbDialogDocument;
@@ -79,11 +80,20 @@ int wbRunElementSelector(const wbElementKindRequest& request);
 // false when there is none. Replaceable, for tests.
 typedef std::function<bool(wxImage& image)> wbWizardImageSource;
 void wbSetWizardImageSource(const wbWizardImageSource& source);
-// The image name a new wizard of the project takes: "wizard.png" when the
-// project already has a document of that file name (in any case) or the
-// picture cannot be added; otherwise the name of the image document the
-// picture is copied into. No file is left behind in the temporary folder.
+// The image name a new wizard of the project takes: the file name of the
+// project's document named "wizard.png" (in any case) when it has one,
+// else the name of the image document the picture is copied into; empty
+// (no picture) when the picture cannot be added. No file is left behind in
+// the temporary folder.
 wxString PrepareWizardImage(pmProject* project);
+
+// A design that has just joined its project (made new, or imported) gives
+// up each identifier number that another name already holds in the
+// project, taking the lowest free one: every design would otherwise count
+// from the same first number, and the analyser reports each number that
+// two names share anywhere in the project. Names and numbers of its own
+// stay.
+void NumberDesignApart(pmDocument* design);
 
 // The details of a new element as the new-element dialogs would propose
 // them, without asking: a class name made from the kind ("MyDialog",

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/commands/elementcommands.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "base/graphics/imagehelpers.h"
@@ -544,6 +545,7 @@ bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& dialog)
     ConvertDialog(element, dialog);
     ConvertControls(element, dialog);
     document->CreateAllElementDocuments();
+    NumberDesignApart(document);
     if (pmProject* project = document->GetProject())
         project->SetModified(true);
     manager->AddDocumentToTree(document, folder);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/commands/elementcommands.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"
 #include "codegen/xrcimport.h"
@@ -191,6 +192,8 @@ bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, con
         return true;
     };
     const bool imported = importer.Import(targetFolder, path, choose);
+    for (pmDocument* document : importer.GetImportedDocuments())
+        NumberDesignApart(document);
     if (imported && importer.GetResourceNames().empty())
         AskUser(_("There were no resources in this file."), _("XRC Import"), wxOK | wxICON_INFORMATION, parent);
     // The view is the designer's: an unattended run has no main frame, and

@@ -220,6 +220,9 @@ bool pmImageNoteDocument::Save()
     // only when they say so. Kept, the changed pixels stay unsaved here.
     if (wxFileName::FileExists(path) && LiesOutsideProject(path, GetProject(), OwnsFile()))
     {
+        const long closeRound = GetProject() ? GetProject()->GetCloseRound() : 0;
+        if (closeRound != 0 && closeRound == m_keptInCloseRound)
+            return true;
         pmProjectManager* manager = pmManagerOf(this);
         wxWindow* parent = manager ? manager->GetCurrentFrame() : nullptr;
         if (GetView() && GetView()->GetContainer())
@@ -232,6 +235,7 @@ bool pmImageNoteDocument::Save()
             _("Save Image"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent);
         if (answer != wxYES)
         {
+            m_keptInCloseRound = closeRound;
             SetUnsavedContent(true);
             if (!IsModified())
                 SetModified(true);

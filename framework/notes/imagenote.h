@@ -74,6 +74,10 @@ private:
     wxIcon m_icon;
     // Set while a preview loads the picture it is made from.
     bool m_makingPreview = false;
+    // The close of the project in which the user said No to writing the
+    // pixels over the file outside the project: the other saves of that
+    // close (the project's, the view's) keep the file without asking again.
+    long m_keptInCloseRound = 0;
 
     wxDECLARE_DYNAMIC_CLASS(pmImageNoteDocument);
 };

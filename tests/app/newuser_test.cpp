@@ -289,7 +289,8 @@ void WorkAsNewUser(bool windowManager)
     EXPECT_TRUE(SetupWizardRecorded(home)) << report;
     for (const char* step : {"welcome Create &New Project... ok", "wizard finished ok", "Element menu ok",
                              "new dialog names ok", "insert wxBoxSizer (vertical) ok", "insert wxStaticText ok",
-                             "insert wxTextCtrl (single-line) ok", "insert wxButton ok", "type label ok Greet",
+                             "insert wxTextCtrl (single-line) ok", "insert wxButton ok",
+                             "insert into the dialog lands in its sizer ok", "type label ok Greet",
                              "type id name ok ID_GREET", "undo ok", "redo ok ID_GREET", "click handler ok",
                              "delete ok", "delete undone ok", "save ok", "close ok", "reopen ok",
                              "dialog kept ok", "generate ok", "select dialog ok", "XRC test shown ok",

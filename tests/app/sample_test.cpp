@@ -9,6 +9,7 @@
 
 #include "app/programrun.h"
 #include "support/filesupport.h"
+#include "support/timelimit.h"
 
 namespace
 {
@@ -319,4 +320,38 @@ TEST(SampleProject, ElementsHoldsEveryKindAndItsCodeCompiles)
         }
     const fwtest::RunResult compiled = fwtest::CompileOnly(files);
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
+// The Elements sample builds and runs as the designer's Build and Run
+// commands make and start it: its GCC configurations on the installed
+// toolkit name the libraries its kinds need (OpenGL, media, rich text,
+// AUI, ...), its program is the user's file beside the designs, and the
+// wizard's picture lies beside the project, where the program runs. The
+// program beside the designer carries the same files.
+TEST(SampleProject, ElementsIsBuiltByItsMakefileAndRunsWithItsPictures)
+{
+    const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/Elements/");
+    const wxString installed = fwtest::BinaryDir() + wxT("/Samples/Elements/");
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    for (const char* name : {"Elements.fwp", "elementsapp.cpp", "wizard.png"})
+    {
+        EXPECT_EQ(fwtest::ReadBytes(sample + name), fwtest::ReadBytes(installed + name)) << name;
+        ASSERT_TRUE(wxCopyFile(sample + name, work.File(name))) << name;
+    }
+    const std::string project = fwtest::ShellQuote(work.File("Elements.fwp").ToStdString());
+    const fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate --makefiles " + project);
+    ASSERT_EQ(0, run.exitCode) << run.output;
+
+    const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
+    const fwtest::RunResult build = fwtest::RunCommand("cd " + folder + " && make -j2 -f Makefile 2>&1");
+    ASSERT_EQ(0, build.exitCode) << build.output;
+    const fwtest::RunResult ran = fwtest::RunCommand(
+        "cd " + folder + " && timeout " + std::to_string(static_cast<int>(fwtest::TimeLimit(60))) +
+        " ./Debug/Elements --selftest 2>&1");
+    EXPECT_EQ(0, ran.exitCode) << ran.output;
+    EXPECT_NE(std::string::npos, ran.output.find("frame \"Elements Frame\"")) << ran.output;
+    EXPECT_NE(std::string::npos, ran.output.find("dialog \"Elements Dialog\"")) << ran.output;
+    EXPECT_NE(std::string::npos, ran.output.find("wizard picture shown")) << ran.output;
+    EXPECT_EQ(std::string::npos, ran.output.find("Failed to load")) << ran.output;
 }

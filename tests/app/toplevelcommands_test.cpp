@@ -100,6 +100,8 @@ TEST_F(TopLevelCommands, EachAddsItsDesignToTheWindowsFolderAndOpensIt)
             EXPECT_EQ(wxString(c.windowKind), design->GetElement()->GetWindowKind());
         }
         EXPECT_EQ(m_windows, design->GetParent());
+        // The search page's "Created" column has a date to show.
+        EXPECT_TRUE(design->GetCreated().IsValid());
         if (c.id != wbKIND_APPLICATION)
         {
             EXPECT_NE(design->GetView(), nullptr);
@@ -167,5 +169,30 @@ TEST_F(TopLevelCommands, ANoteAndAFolderGoUnderTheSelectionWithoutAQuestion)
     Select(folder->GetChildren()[0]);
     Run(wbID_ADD_TEXT_DOCUMENT);
     EXPECT_EQ(2u, folder->GetChildren().size());
+}
+
+// A note or a folder made while a design or one of its elements is
+// selected belongs to the project: it goes beside the design, never into
+// the element documents that the project file keeps as the design.
+TEST_F(TopLevelCommands, ANoteOrAFolderMadeInADesignGoesBesideTheDesign)
+{
+    wbDialogDocument* design = AddDialogDesign(wxT("Design"));
+    ASSERT_NE(m_choice, nullptr);
+    fwtest::ScriptedAnswerer none;
+    for (const int command : {wbID_ADD_TEXT_DOCUMENT, wbID_ADD_FOLDER})
+        for (pmDocument* selected : {static_cast<pmDocument*>(design), m_sizer->GetDocument(), m_choice->GetDocument()})
+        {
+            SCOPED_TRACE(selected->GetTitle());
+            Select(selected);
+            const size_t before = m_windows->GetChildren().size();
+            const size_t inDesign = selected->GetChildren().size();
+            Run(command);
+            ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+            pmDocument* made = m_windows->GetChildren().back();
+            EXPECT_TRUE(command == wbID_ADD_FOLDER ? wxDynamicCast(made, pmHTMLFolderDocument) != nullptr
+                                                   : wxDynamicCast(made, pmTextNoteDocument) != nullptr);
+            EXPECT_EQ(inDesign, selected->GetChildren().size());
+        }
+    EXPECT_TRUE(none.Asked().empty());
 }
 }  // namespace

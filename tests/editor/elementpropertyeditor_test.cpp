@@ -201,6 +201,28 @@ TEST_F(ElementPropertyEditorTest, TabbedModeHasItsPagesAndKeepsTheCurrentOne)
             EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
 }
 
+// Each page fits its labels, but its values keep at least half of the
+// grid: the sizer page's long flag names must not squeeze the values to
+// a few letters.
+TEST_F(ElementPropertyEditorTest, EveryTabbedPageLeavesItsValuesHalfTheWidth)
+{
+    m_frame->frame->Show();
+    Show(true);
+    wxPropertyGridManager* manager = m_editor->GetGridManager();
+    ASSERT_TRUE(manager);
+    // As narrow as a pane beside the design often is.
+    m_editor->SetSize(300, 600);
+    m_editor->ShowProperties(m_button);
+    const int width = manager->GetGrid()->GetClientSize().x;
+    ASSERT_GT(width, 100);
+    for (size_t i = 0; i < manager->GetPageCount(); ++i)
+    {
+        SCOPED_TRACE(manager->GetPageName(i));
+        EXPECT_LE(manager->GetPage(i)->GetSplitterPosition(), width / 2);
+        EXPECT_GT(manager->GetPage(i)->GetSplitterPosition(), 0);
+    }
+}
+
 TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)
 {
     for (const bool coloured : {true, false})

@@ -6,7 +6,9 @@
 #include "framework/rootdocuments.h"
 
 #include <wx/fileconf.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include <set>
 #include <sys/stat.h>
@@ -121,6 +123,37 @@ TEST_F(ProjectSave, SavesGoThroughATemporaryFileAndKeepOneBackup)
     ASSERT_TRUE(project->SaveWithRetry(path));
     EXPECT_NE(ReadBytes(path).find("\"fourth\""), std::string::npos);
     EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
+}
+
+// The File menu's recent projects name each file by its whole path, the
+// same way whatever folder it lies in and however it was named when opened.
+TEST_F(ProjectSave, RecentProjectsAreListedByTheirFullPaths)
+{
+    const wxString first = m_dir.File(wxT("one/first.fwp"));
+    const wxString second = m_dir.File(wxT("one/second.fwp"));
+    const wxString third = m_dir.File(wxT("two/third.fwp"));
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File(wxT("one")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_dir.File(wxT("one"))));
+    m_manager->AddToFileHistory(wxT("first.fwp"));
+    wxSetWorkingDirectory(before);
+    m_manager->AddToFileHistory(second);
+    m_manager->AddToFileHistory(third);
+    wxFileHistory& history = m_manager->GetFileHistory();
+    ASSERT_EQ(history.GetCount(), 3u);
+    EXPECT_EQ(history.GetHistoryFile(2), first);
+    wxMenu menu;
+    history.UseMenu(&menu);
+    history.AddFilesToMenu(&menu);
+    history.RemoveMenu(&menu);
+    ASSERT_EQ(menu.GetMenuItemCount(), 3u);
+    for (const wxString& path : {third, second, first})
+    {
+        bool listed = false;
+        for (wxMenuItem* item : menu.GetMenuItems())
+            listed = listed || item->GetItemLabelText().Contains(path);
+        EXPECT_TRUE(listed) << path;
+    }
 }
 
 TEST_F(ProjectSave, ANewProjectLeavesAnExistingFileUntilItsFirstSave)

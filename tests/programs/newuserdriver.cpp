@@ -1363,6 +1363,12 @@ private:
             if (!AddFromPalette(manager, column, kind, report))
                 return;
         wbProxy* button = column->GetChildren().back();
+        // With the dialog itself selected, a control from the palette goes
+        // into the sizer that lays the dialog out, not over its corner.
+        if (report.Step(wxT("select the dialog to insert into"), SelectInProjectTree(manager, design)))
+            report.Step(wxT("insert into the dialog lands in its sizer"),
+                        InsertFromPalette(manager, root, wxT("wxCheckBox"), report) != nullptr,
+                        wxString::Format(wxT("(dialog holds %zu)"), design->GetElement()->GetChildCount()));
 
         // The button's label and Id name, typed into the property grid.
         wbDialogView* view = ShowInPropertyEditor(manager, design, button, report);

@@ -214,6 +214,39 @@ TEST_F(IntegrityAutoCheck, NothingStartsWhileAProjectClosesAndTheMaskComesBackAf
     EXPECT_EQ(m_checker.GetOptions(), options);
 }
 
+// A project opened with checking on is analysed as it stands once loaded:
+// the findings are its own, whether another project was open before or
+// none.
+TEST_F(IntegrityAutoCheck, AProjectOpenedWithCheckingOnShowsItsOwnFindings)
+{
+    for (const bool alone : {false, true})
+    {
+        SCOPED_TRACE(alone ? "opened alone" : "opened beside another");
+        if (alone)
+        {
+            fwtest::ScriptedAnswerer answers({}, wxNO);
+            ASSERT_TRUE(m_manager->CloseAllProjects(true));
+            m_project = nullptr;
+        }
+        m_checker.SetOptions(wbINTEGRITY_DEFAULT_OPTIONS | wbINTEGRITY_AUTO_CHECK);
+        const wxString copy = m_dir.File(alone ? wxT("alone.fwp") : wxT("beside.fwp"));
+        ASSERT_TRUE(wxCopyFile(FixturePath(), copy));
+        pmProject* opened = m_manager->OpenProject(copy, false);
+        ASSERT_NE(opened, nullptr);
+        size_t own = 0;
+        for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+        {
+            const wbIntegrityErrorInstance* finding = m_checker.GetFindings().Item(i);
+            own += finding->m_definitionId == kBadChildCount && finding->m_element &&
+                           finding->m_element->GetProject() == opened
+                       ? 1
+                       : 0;
+        }
+        EXPECT_EQ(own, 1u);
+        EXPECT_TRUE(Analysed());
+    }
+}
+
 // The fixture's configurations: VC++ Project ones naming "9", "9 (Express)"
 // and "8" for one project file, one on a file of its own, a GCC one, a VC++
 // (nmake) one and one of a compiler kind this version does not know.

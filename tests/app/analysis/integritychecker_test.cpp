@@ -15,10 +15,12 @@
 #include "app/analysis/integritychecker.h"
 #include "app/analysis/integritycheckeroptions.h"
 #include "app/analysis/integritycheckerpanel.h"
+#include "app/commands/elementcommands.h"
 #include "app/designmodulefixture.h"
 #include "framework/document.h"
 #include "model/identifierpass.h"
 #include "model/integrityfindings.h"
+#include "model/newelement.h"
 #include "model/propertynames.h"
 #include "support/testsupport.h"
 
@@ -547,6 +549,36 @@ TEST_F(ProjectWideIdentifiers, TheClashCheckAndTheAnalyserSeeBothDesigns)
         else
             EXPECT_TRUE(clashes.empty());
     }
+}
+
+// Designs made only with the designer's commands (new designs from the
+// Element menu, controls from the palette) number their identifiers apart:
+// the analyser finds no clash between them.
+TEST_F(ProjectWideIdentifiers, DesignsMadeWithTheCommandsAnalyseWithoutClashes)
+{
+    const int kButton = 1300;
+    const int kComboBox = 1302;
+    wbSetNewElementAsker(&wbAnswerNewElementWithDefaults);
+    for (int design = 0; design < 3; ++design)
+    {
+        Select(m_first);
+        wxCommandEvent command(wxEVT_MENU, wbKIND_DIALOG);
+        m_elements->ProcessEvent(command);
+        auto* made = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, m_second);
+        for (const int kind : {kButton, kComboBox, kButton})
+        {
+            Select(made);
+            ASSERT_NE(m_module->AddElement(kind, wbADD_AS_CHILD, true), nullptr);
+        }
+    }
+    wbSetNewElementAsker(nullptr);
+    m_checker.Analyze();
+    for (const auto& clash : Findings(1))
+        ADD_FAILURE() << clash.first->GetPropertyString(wbPROP_ID_NAME) << " "
+                      << clash.first->GetPropertyLong(wbPROP_ID_VALUE) << " clashes with "
+                      << clash.second->GetPropertyString(wbPROP_ID_NAME);
 }
 
 TEST_F(ProjectWideIdentifiers, AllocationAndClassNamesAvoidTheOtherDesign)

@@ -13,6 +13,7 @@
 #include "codegen/projectgeneration.h"
 #include "build/configdocument.h"
 #include "dialogs/versionconflictdialog.h"
+#include "model/propertynames.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
 #include "support/scopedenv.h"
@@ -655,6 +656,26 @@ namespace fwtest
 {
 namespace
 {
+// Regenerate All says in the Output pane what it wrote, by the designs'
+// file names.
+TEST_F(BuildDriverTest, RegenerateAllNamesTheFilesItWroteInTheOutputPane)
+{
+    wbDialogDocument* design = AddDialogDesign(wxT("Dialog"));
+    wbProxy* dialog = design->GetElement();
+    dialog->SetPropertyString(wbPROP_HEADER_FILENAME, wxT("said.h"));
+    dialog->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wxT("said.cpp"));
+    AddConfiguration(wxT("Debug"));
+    Select(design);
+    // Merge, as the question's Yes says.
+    ScriptedAnswerer answers({wxYES}, wxYES);
+    wxCommandEvent command(wxEVT_MENU, 1391);
+    m_build->ProcessEvent(command);
+    ASSERT_TRUE(wxFileExists(m_folder + wxT("/said.h")));
+    const wxString said = OutputText();
+    EXPECT_TRUE(said.Contains(wxT("Regenerated project"))) << said;
+    EXPECT_TRUE(said.Contains(wxT("said.h, said.cpp"))) << said;
+}
+
 TEST_F(BuildDriverTest, ARegenerationPacksTheWrittenXRCAndAnUnchangedSaveLeavesTheArchive)
 {
     AddDialogDesign(wxT("Dialog"));

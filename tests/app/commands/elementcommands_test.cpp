@@ -74,6 +74,10 @@ TEST_F(ElementCommands, AddElementPutsAButtonWhereTheModeSaysAsOneUndoableStep)
         {"before the text", wbADD_BEFORE, m_text, {choice, button, text}},
         {"before the first element", wbADD_BEFORE, m_choice, {button, choice, text}},
         {"as a child of the sizer", wbADD_AS_CHILD, m_sizer, {choice, text, button}},
+        // The design itself is laid out by its sizer: a control added to it
+        // goes there, not over the first control at the window's corner.
+        {"as a child of the design", wbADD_AS_CHILD, m_design->GetElement(), {choice, text, button}},
+        {"add with the design selected", wbADD_AT_SELECTION, m_design->GetElement(), {choice, text, button}},
     };
     for (const Case& c : cases)
     {
@@ -340,16 +344,18 @@ TEST_F(ElementCommands, ANewWizardsPictureIsCopiedOnceWithoutLeavingFilesBehind)
     pmDocument* images = FolderOf(m_project, wxT("Images"));
     ASSERT_EQ(images->GetChildren().size(), 1u);
 
-    // A project that has the picture (in any case) takes no second copy.
+    // A project that has the picture (in any case) takes no second copy,
+    // and names the file as it is.
     images->GetChildren()[0]->SetFilename(wxT("WIZARD.PNG"));
-    EXPECT_EQ(PrepareWizardImage(m_project), wxT("wizard.png"));
+    EXPECT_EQ(PrepareWizardImage(m_project), wxT("WIZARD.PNG"));
     EXPECT_EQ(images->GetChildren().size(), 1u);
     EXPECT_EQ(loads, 1);
 
-    // Without a picture the plain name stands.
+    // Without a picture the wizard has none, rather than the name of a
+    // file that is nowhere.
     images->GetChildren()[0]->SetFilename(wxT("other.png"));
     wbSetWizardImageSource([](wxImage&) { return false; });
-    EXPECT_EQ(PrepareWizardImage(m_project), wxT("wizard.png"));
+    EXPECT_EQ(PrepareWizardImage(m_project), wxString());
     EXPECT_EQ(images->GetChildren().size(), 1u);
 }
 }  // namespace

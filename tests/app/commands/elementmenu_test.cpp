@@ -53,7 +53,6 @@ public:
             wbElementKind(kId)
                 .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 85)
                 .MenuLabel("Add &Sheet")
-                .PopupLabel("Add S&heet")
                 .MenuHelp("Adds a sheet.")
                 .Parent(wbPARENT_NEW_DOCUMENT)
                 .MakesNewDesign(),
@@ -388,7 +387,7 @@ TEST_F(NewElementKind, ATopLevelKindStandsInTheTopRowsAndThePopup)
     ASSERT_NE(shown, nullptr);
     std::vector<Item> popup = ItemsOf(shown);
     ASSERT_GT(popup.size(), 9u);
-    EXPECT_EQ((Item{wbTestSheetProxy::kId, "Add S&heet", ""}), popup[8]);
+    EXPECT_EQ((Item{wbTestSheetProxy::kId, "Add &Sheet", ""}), popup[8]);
     EXPECT_EQ("enabled", fwtest::CommandState(m_frame, wbTestSheetProxy::kId));
 }
 
@@ -435,11 +434,11 @@ TEST_F(ElementMenu, TheElementToolShowsOneAndTheSamePopupOfTopLevelElements)
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(m_frame->GetClientArea(), shownOn);
     EXPECT_EQ((std::vector<Item>{{1387, "Add &Dialog", ""},
-                                 {1390, "Add &Panel", ""},
+                                 {1390, "Add Top-Level &Panel", ""},
                                  {1334, "Add &Wizard", ""},
                                  {1336, "Add &Frame", ""},
                                  {1345, "Add P&roperty Sheet Dialog", ""},
-                                 {1352, "Add W&indow", ""},
+                                 {1352, "Add W&indow at Top Level", ""},
                                  {1338, "Add &Menu", ""},
                                  {1339, "Add Menu&bar", ""},
                                  {1384, "Add Imag&e", ""},

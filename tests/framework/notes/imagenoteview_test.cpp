@@ -472,6 +472,20 @@ protected:
         return wxDynamicCast(dialog->FindWindow(id), wxTextCtrl);
     }
 
+    // The picture of a file outside the project, linked, shown and made
+    // half as wide (100 pixels) in its properties.
+    pmImageNoteDocument* ShowResizedToHalf(const wxString& file)
+    {
+        pmImageNoteDocument* note = AddImageNote("Logo", file, false);
+        EXPECT_TRUE(Show(note));
+        fwtest::ModalDialogAnswerer resize = Answer([](wxDialog* dialog) {
+            Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
+            return PressOK(dialog);
+        });
+        EXPECT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+        return note;
+    }
+
     static void Choose(wxDialog* dialog, const wxString& type)
     {
         auto* choice = wxDynamicCast(dialog->FindWindow(pmImagePropertiesDialog::ID_TYPE), wxChoice);
@@ -587,13 +601,8 @@ TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhe
     picture.SetAlpha(5, 5, 40);
     ASSERT_TRUE(picture.SaveFile(original, wxBITMAP_TYPE_PNG));
     const std::string bytes = ReadBytes(original);
-    pmImageNoteDocument* note = AddImageNote("Logo", original, false);
-    ASSERT_TRUE(Show(note));
-    fwtest::ModalDialogAnswerer resize = Answer([&](wxDialog* dialog) {
-        Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("100");
-        return PressOK(dialog);
-    });
-    ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
+    pmImageNoteDocument* note = nullptr;
+    ASSERT_NO_FATAL_FAILURE(note = ShowResizedToHalf(original));
     ASSERT_EQ(wxSize(100, 60), note->GetImageSize());
     {
         fwtest::ScriptedAnswerer answers({wxNO});
@@ -625,6 +634,28 @@ TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhe
     EXPECT_TRUE(own->Save());
     EXPECT_TRUE(none.Asked().empty());
     EXPECT_EQ("png 20 15", PictureInfo(Data("own.png")));
+}
+
+// Closing the project saves its documents, then the project, then closes
+// the views, each of which would save the changed picture: the user is asked
+// once, and a No stands for the whole close.
+TEST_F(ImageProperties, ClosingTheProjectAsksOnceAboutAResizedPictureFromOutsideIt)
+{
+    fwtest::TempDir outside;
+    const wxString original = outside.File("logo.png");
+    ASSERT_TRUE(Picture(200, 120).SaveFile(original, wxBITMAP_TYPE_PNG));
+    const std::string bytes = ReadBytes(original);
+    ASSERT_NO_FATAL_FAILURE(ShowResizedToHalf(original));
+    m_project->SetModified(true);
+    // No to the picture, Yes to saving the project, and No again should
+    // anything ask twice.
+    fwtest::ScriptedAnswerer answers({wxNO, wxYES, wxNO, wxNO, wxNO});
+    EXPECT_TRUE(m_manager->CloseAllProjects(true));
+    int pictureQuestions = 0;
+    for (const auto& asked : answers.Asked())
+        pictureQuestions += asked.caption == "Save Image" ? 1 : 0;
+    EXPECT_EQ(1, pictureQuestions);
+    EXPECT_EQ(bytes, ReadBytes(original));
 }
 
 TEST_F(ImageProperties, ARenameOntoATakenNameAnsweredNoKeepsTheOldName)
