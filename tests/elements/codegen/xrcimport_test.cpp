@@ -774,9 +774,6 @@ const KnownLoss kKnownLosses[] = {
     {wxT("wbComboCtrlProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
     {wxT("wbContextHelpButtonProxy"), wxT(""), "written as the bitmap button the loader makes of it, and read "
                                                "back as one"},
-    {wxT("wbBitmapComboBoxProxy"), wxT("Strings"), "its items are objects of their own, which no reader takes yet"},
-    {wxT("wbBitmapComboBoxProxy"), wxT("Initial value"), "its items are objects of their own, which no reader "
-                                                         "takes yet"},
     {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
                                                            "class, which no design is made of"},
 };
