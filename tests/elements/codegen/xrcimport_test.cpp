@@ -770,8 +770,6 @@ const KnownLoss kKnownLosses[] = {
     {wxT("wbGLCanvasProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
                                       "import makes a foreign window of the class"},
     {wxT("wbAuiToolBarProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
-    {wxT("wbAnimationCtrlProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
-    {wxT("wbComboCtrlProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
     {wxT("wbContextHelpButtonProxy"), wxT(""), "written as the bitmap button the loader makes of it, and read "
                                                "back as one"},
     {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
