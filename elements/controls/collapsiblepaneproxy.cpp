@@ -98,7 +98,8 @@ int wbCollapsiblePaneProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbCollapsiblePaneProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
-    importer.ReadControlBase(element, node);
+    // Without a style the loader gives the control its default style.
+    importer.ReadControlBase(element, node, false);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     element->SetPropertyBool(kCollapsed, importer.GetBool(node, wxT("collapsed"), false));
     // The loader puts what the pane window holds into the control's own

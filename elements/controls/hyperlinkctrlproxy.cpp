@@ -142,7 +142,8 @@ int wbHyperlinkCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbHyperlinkCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
-    importer.ReadControlBase(element, node);
+    // Without a style the loader gives the control its default style.
+    importer.ReadControlBase(element, node, false);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     element->SetPropertyString(kURL, importer.GetParamValue(node, wxT("url")));
 }

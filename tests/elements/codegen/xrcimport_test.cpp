@@ -231,6 +231,46 @@ TEST_F(XRCImportTest, UnknownClassesBecomeForeignControlsWithTheirChildren)
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_HEIGHT), 9);
 }
 
+// A hyperlink keeps its address and a collapsible pane the windows in its
+// pane: the loader builds the same windows from the file written again.
+TEST_F(XRCImportTest, HyperlinksAndCollapsiblePanesAreReadAsThemselves)
+{
+    const wxString path = Write(wxT("links.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"ID_LINKS\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><object class=\"wxHyperlinkCtrl\" name=\"ID_LINK\">"
+        "<label>Home page</label><url>https://example.org/a_b</url></object></object>"
+        "<object class=\"sizeritem\"><object class=\"wxCollapsiblePane\" name=\"ID_PANE\"><label>More</label>"
+        "<collapsed>1</collapsed><object class=\"panewindow\"><object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_INNER\"><label>In</label></object>"
+        "</object></object></object></object></object></object></object></resource>"));
+    wbXRCImporter importer(nullptr, false);
+    pmProject* project = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(Import(path, project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    wbProxy* link = dialog->FindProxyByIdName(wxT("ID_LINK"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->IsExactlyClass(wxT("wbHyperlinkCtrlProxy")));
+    EXPECT_EQ(link->GetPropertyString(wxT("URL")), wxT("https://example.org/a_b"));
+    EXPECT_EQ(link->GetPropertyString(wbPROP_LABEL), wxT("Home page"));
+    wbProxy* pane = dialog->FindProxyByIdName(wxT("ID_PANE"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->IsExactlyClass(wxT("wbCollapsiblePaneProxy")));
+    EXPECT_EQ(pane->GetPropertyString(wbPROP_LABEL), wxT("More"));
+    EXPECT_TRUE(pane->GetPropertyBool(wxT("Collapsed")));
+    wbProxy* inner = dialog->FindProxyByIdName(wxT("ID_INNER"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetParent()->GetParent(), pane);
+
+    const wxString again = Write(wxT("links-again.xrc"), Export(project));
+    const wxArrayString names = ListXRCResources(path);
+    const std::string original = DescribeXRCWindows(path, names);
+    EXPECT_EQ(DescribeXRCWindows(again, names), original);
+    EXPECT_EQ(original.find("load failed"), std::string::npos) << original;
+    EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+}
+
 TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
 {
     wxFileName::Mkdir(m_dir.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
