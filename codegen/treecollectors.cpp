@@ -282,12 +282,33 @@ void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
             GenerateXRCControlLookups(child, output, depth + 1);
 }
 
+namespace
+{
+const wxChar* const kDataVariable = wxT("Data variable");
+const wxChar* const kVariablePlaceholder = wxT("%VARIABLE%");
+}  // namespace
+
+bool ValidatorLacksVariable(wbProxy* element)
+{
+    return element->HasProperty(wbPROP_DATA_VALIDATOR) &&
+           element->GetPropertyString(wbPROP_DATA_VALIDATOR).Contains(kVariablePlaceholder) &&
+           element->GetPropertyString(kDataVariable).Strip(wxString::both).empty();
+}
+
+wxString GetValidatorExpression(wbProxy* element)
+{
+    if (!element->HasProperty(wbPROP_DATA_VALIDATOR) || ValidatorLacksVariable(element))
+        return wxString();
+    wxString validator = element->GetPropertyString(wbPROP_DATA_VALIDATOR);
+    validator.Replace(kVariablePlaceholder, element->GetPropertyString(kDataVariable));
+    return validator;
+}
+
 void GenerateValidatorCode(wbProxy* element, wxString& output, int flags)
 {
-    wxString validator = element->GetPropertyString(wbPROP_DATA_VALIDATOR);
-    if (element->HasProperty(wbPROP_DATA_VALIDATOR) && !validator.empty())
+    const wxString validator = GetValidatorExpression(element);
+    if (!validator.empty())
     {
-        validator.Replace(wxT("%VARIABLE%"), element->GetPropertyString(wxT("Data variable")));
         output += element->GeneratePlatformIf(true);
         if (flags & wbGEN_XRC)
         {

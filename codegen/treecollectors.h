@@ -42,6 +42,12 @@ bool FindEventHandlerByEventType(wbProxy* element, int eventType, wxString& func
 // --- members ---
 
 void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth);
+// The element's validator with its data variable put in; empty when it has
+// none, or when it names the variable ("%VARIABLE%") and none is given, since
+// the code would not compile.
+wxString GetValidatorExpression(wbProxy* element);
+// Whether the validator names a data variable that is not given.
+bool ValidatorLacksVariable(wbProxy* element);
 void GenerateValidatorCode(wbProxy* element, wxString& output, int flags);
 void CollectMemberVariableDeclarations(wbProxy* element, wxString& output, int depth);
 void CollectMemberInitialisations(wbProxy* element, wxString& output, int depth);

@@ -195,6 +195,14 @@ bool UnloadableClassesMatter(pmDocument* document)
     return !design || !design->GetElement() || design->GetElement()->UsesXRC();
 }
 
+// Whether the toolkit's loader makes the class itself: its own handlers
+// are named after the class they make (wxHyperlinkCtrlXmlHandler) and are
+// there whenever the program links the loader.
+bool LoaderHasHandlerFor(const wxString& className)
+{
+    return wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
+}
+
 // The style names of a style text that the loader's placeholder for an
 // unknown class ("unknown") reads: only wxNO_FULL_REPAINT_ON_RESIZE.
 wxString PlaceholderStyle(const wxString& style)
@@ -727,7 +735,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const bool spacer = element->HasTrait(wbTRAIT_SPACER);
     // A placeholder holds the place of a window the program makes itself;
     // the loader has no handler for its class (it has one for "unknown").
-    if (unknown && className != wxT("unknown"))
+    if (unknown && className != wxT("unknown") && !LoaderHasHandlerFor(className))
         NoteUnloadableClass(className);
     if (!spacer)
     {

@@ -869,6 +869,10 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
     for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
+        // A few flags are stored under their name and a blank, which the
+        // file's separators swallow.
+        if (!property && !piece.empty())
+            property = properties.FindProperty(piece + wxT(" "));
         if (!property)
         {
             unmatched.Add(piece);

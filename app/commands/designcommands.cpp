@@ -416,8 +416,15 @@ void wbCodeModule::OnAddFunction(wxCommandEvent&)
     wbAddFunctionDialog dialog(element, &functions, TopFrame());
     if (dialog.ShowModal() != wxID_OK)
         return;
+    // The function goes into the class's files as they stand on disk: a
+    // design not saved yet has no files, or ones without its newest class.
+    wbDialogDocument* document = ElementDocument(Selection());
+    if (document && document->IsModified() && !document->Save())
+        return;
     wbElementClassManager manager(element);
-    manager.AddFunction(dialog.GetResult());
+    if (!manager.AddFunction(dialog.GetResult()))
+        wxLogError(_("The function %s could not be added to the files of %s."), dialog.GetResult().m_name,
+                   element->GetPropertyString(wbPROP_CLASS));
     element->SelectInEditor(5);
 }
 

@@ -219,5 +219,5 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
     if (importer.FindParamNode(node, wxT("url")))
         element->SetPropertyString(wxT("URL"), importer.GetParamValue(node, wxT("url")));
     if (importer.FindParamNode(node, wxT("htmlcode")))
-        element->SetPropertyString(wxT("HTML code"), importer.GetParamValue(node, wxT("htmlcode")));
+        element->SetPropertyString(wxT("HTML code"), importer.GetText(node, wxT("htmlcode")));
 }

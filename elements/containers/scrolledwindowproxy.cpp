@@ -258,4 +258,9 @@ void wbScrolledWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
         element->SetPropertyLong(wxT("PPU X"), rate.x);
         element->SetPropertyLong(wxT("PPU Y"), rate.y);
     }
+    // The loader passes over the scroll units; they are the design's own.
+    if (importer.FindParamNode(node, wxT("unitsx")))
+        element->SetPropertyLong(wxT("Units X"), importer.GetLong(node, wxT("unitsx")));
+    if (importer.FindParamNode(node, wxT("unitsy")))
+        element->SetPropertyLong(wxT("Units Y"), importer.GetLong(node, wxT("unitsy")));
 }

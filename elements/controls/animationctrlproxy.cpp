@@ -10,6 +10,7 @@
 #include "codegen/imagecode.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/pickerctrlproxy.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/property.h"
@@ -111,6 +112,14 @@ int wbAnimationCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 0;
 }
 
+void wbAnimationCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    if (importer.FindParamNode(node, wxT("animation")))
+        element->SetPropertyString(kAnimation, importer.GetParamValue(node, wxT("animation")));
+    importer.ReadBitmapProperty(element, node, wxT("inactive-bitmap"), kInactiveBitmap);
+}
+
 void wbAnimationCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     CreateUpdateUIHandlerInfo(infos);
@@ -151,6 +160,7 @@ std::vector<wbElementKind> wbAnimationCtrlProxy::GetCatalogueKinds()
         wbElementKind(1708, "Static", 70, "wxAnimationCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxAnimationCtrl."))
+            .ReadsXRC("wxAnimationCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxAnimation(), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays simple animations, in particular animated GIFs.")),
     };

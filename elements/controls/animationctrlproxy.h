@@ -8,6 +8,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbAnimationCtrlProxy : public wbControlProxy
 {
@@ -29,6 +31,8 @@ public:
     void GetImagePropertyNames(wxArrayString& values, int flags) override;
     wxString GetMainPropertyName() override;
     wxArrayString GetCustomConstructorTemplate() override;
+
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbAnimationCtrlProxy);

@@ -1,7 +1,9 @@
 #include "elements/controls/bitmapcomboboxproxy.h"
 
 #include <wx/bmpcbox.h>
+#include <wx/xml/xml.h>
 
+#include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/propertynames.h"
@@ -46,8 +48,28 @@ std::vector<wbElementKind> wbBitmapComboBoxProxy::GetCatalogueKinds()
         wbElementKind(1712, "Lists", 80, "wxBitmapComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 90)
             .MenuHelp(wxTRANSLATE("Adds a wxBitmapComboBox."))
-            .ReadsXRC("wxBitmapComboBox", &ReadXRCTags)
+            .ReadsXRC("wxBitmapComboBox", &ReadXRCTags, wbXRC_READS_CHILDREN)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("A combobox that displays a bitmap in front of each list item.")),
     };
+}
+
+void wbBitmapComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    wxArrayString items;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("object") &&
+            child->GetAttribute(wxT("class"), wxEmptyString) == wxT("ownerdrawnitem"))
+            items.Add(importer.GetText(child, wxT("text")));
+    if (!items.empty())
+        element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyString(wbPROP_INITIAL_VALUE, importer.GetText(node, wxT("value")));
+    else if (importer.FindParamNode(node, wxT("selection")))
+    {
+        const long index = importer.GetLong(node, wxT("selection"), -1);
+        if (index >= 0 && size_t(index) < items.size())
+            element->SetPropertyString(wbPROP_INITIAL_VALUE, items[size_t(index)]);
+    }
 }

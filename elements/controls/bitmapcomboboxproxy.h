@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbBitmapComboBoxProxy : public wbOwnerDrawnComboBoxProxy
 {
@@ -25,6 +27,8 @@ public:
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     wxString GetWxClassName() override { return wxT("wxBitmapComboBox"); }
     void GetHeaderIncludes(wxArrayString& includes) override;
+    // Its items are objects of their own, read here rather than as children.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbBitmapComboBoxProxy);

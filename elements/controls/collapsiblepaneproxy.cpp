@@ -2,11 +2,13 @@
 
 #include <wx/collpane.h>
 #include <wx/intl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/collapsiblepane.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
@@ -94,6 +96,20 @@ int wbCollapsiblePaneProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 1;
 }
 
+void wbCollapsiblePaneProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    // Without a style the loader gives the control its default style.
+    importer.ReadControlBase(element, node, false);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    element->SetPropertyBool(kCollapsed, importer.GetBool(node, wxT("collapsed"), false));
+    // The loader puts what the pane window holds into the control's own
+    // pane; objects beside it have no place there.
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("object") &&
+            child->GetAttribute(wxT("class"), wxEmptyString) == wxT("panewindow"))
+            importer.CreateChildElements(element, child);
+}
+
 void wbCollapsiblePaneProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     AddItemViewEventHandlers(this, infos, wxT("wxCollapsiblePaneEvent"),
@@ -140,6 +156,7 @@ std::vector<wbElementKind> wbCollapsiblePaneProxy::GetCatalogueKinds()
         wbElementKind(1709, "Containers", 60, "wxCollapsiblePane")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxCollapsiblePane."))
+            .ReadsXRC("wxCollapsiblePane", &ReadXRCTags, wbXRC_READS_CHILDREN)
             .Description(wxTRANSLATE("A button controlling the visibility of an associated panel. The control creates and manages its own wxPanel, so you don't have to do this explicitly.")),
     };
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbCollapsiblePaneProxy : public wbControlProxy
 {
@@ -42,6 +44,8 @@ public:
     void PushDesignHandler(bool designHandlers) override { PushChildDesignHandlers(designHandlers); }
     void PopDesignHandler() override { PopChildDesignHandlers(); }
     bool WantsMouseEvents() override { return true; }
+    // Reads the label and state, then the children inside the pane window.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbCollapsiblePaneProxy);

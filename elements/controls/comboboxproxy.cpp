@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/insertionrules.h"
@@ -129,6 +130,13 @@ int wbComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.ContentAndSelection(true);
     tags.TextWhenSet(wxT("value"), tags.Display(wbPROP_INITIAL_VALUE));
     return 0;
+}
+
+void wbComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadChoice(element, node);
+    if (importer.FindParamNode(node, wxT("value")))
+        element->SetPropertyString(wbPROP_INITIAL_VALUE, importer.GetText(node, wxT("value")));
 }
 
 std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()

@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbComboBoxProxy : public wbChoiceProxy
 {
@@ -30,6 +32,9 @@ public:
     wxString GetIconName() override { return wxT("combobox"); }
     wxArrayString GetCustomConstructorTemplate() override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+
+    // The items and selection of a choice, and the text, which need not be an item.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbComboBoxProxy);

@@ -152,6 +152,7 @@ std::vector<wbElementKind> wbComboCtrlProxy::GetCatalogueKinds()
         wbElementKind(1710, "Lists", 60, "wxComboCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxComboCtrl."))
+            .ReadsXRC("wxComboCtrl", &wbComboBoxProxy::ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("A generic combobox allowing custom popups. You should use this with a class derived from wxComboPopup.")),
     };

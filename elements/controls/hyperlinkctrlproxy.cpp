@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
@@ -139,6 +140,14 @@ int wbHyperlinkCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 0;
 }
 
+void wbHyperlinkCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    // Without a style the loader gives the control its default style.
+    importer.ReadControlBase(element, node, false);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    element->SetPropertyString(kURL, importer.GetParamValue(node, wxT("url")));
+}
+
 void wbHyperlinkCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     AddItemViewEventHandlers(this, infos, wxT("wxHyperlinkEvent"),
@@ -183,6 +192,7 @@ std::vector<wbElementKind> wbHyperlinkCtrlProxy::GetCatalogueKinds()
         wbElementKind(1713, "Advanced", 70, "wxHyperlinkCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxHyperlinkCtrl."))
+            .ReadsXRC("wxHyperlinkCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, %Label%, %URL%, %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays a label and a URL, generating an event when the URL is clicked. The default event handler shows the URL in the default browser.")),
     };

@@ -7,6 +7,8 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbHyperlinkCtrlProxy : public wbControlProxy
 {
@@ -29,6 +31,7 @@ public:
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxArrayString GetCustomConstructorTemplate() override;
     wbStyleRules GetStyleRules() const override;
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbHyperlinkCtrlProxy);

@@ -315,10 +315,11 @@ std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
 
 void wbStatusBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
-    importer.ReadObjectLayout(element, node, node->GetParent());
-    importer.ReadWindowAttributes(element, node);
+    importer.ReadControlBase(element, node);
     element->SetPropertyLong(wxT("Field count"), importer.GetLong(node, wxT("fields"), 1));
-    const wxString widths = importer.GetText(node, wxT("widths"));
+    // The file separates the widths by commas, the design by bars.
+    wxString widths = importer.GetParamValue(node, wxT("widths"));
+    widths.Replace(wxT(","), wxT("|"));
     if (!widths.empty())
         element->SetPropertyString(wxT("Field widths"), widths);
 }

@@ -459,8 +459,7 @@ std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
 
 void wbToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
-    importer.ReadObjectLayout(element, node, node->GetParent());
-    importer.ReadWindowAttributes(element, node);
+    importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("separation")))
         element->SetPropertyLong(wxT("Tool separation"), importer.GetLong(node, wxT("separation")));
     if (importer.FindParamNode(node, wxT("packing")))

@@ -147,5 +147,6 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
 void wbBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadObjectLayout(element, node, node->GetParent());
+    ReadXRCSizerName(element, node);
     importer.ReadOrientation(element, node);
 }

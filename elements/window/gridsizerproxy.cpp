@@ -144,6 +144,7 @@ std::vector<wbElementKind> wbGridSizerProxy::GetCatalogueKinds()
 void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadObjectLayout(element, node, node->GetParent());
+    ReadXRCSizerName(element, node);
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     if (className == wxT("wxGridBagSizer"))
     {

@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/window.h>
+#include <wx/xml/xml.h>
 
 #include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
@@ -288,4 +289,10 @@ wxString wbSizerProxy::GetLabel()
 wxString wbSizerProxy::GenerateXRC(bool preview, bool* written)
 {
     return wbGenerateXRC(this, preview, written);
+}
+
+void ReadXRCSizerName(wbProxy* element, wxXmlNode* node)
+{
+    if (!element->HasProperty(wbPROP_ID_NAME) && element->HasProperty(wbPROP_MEMBER_VARIABLE_NAME))
+        element->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
 }

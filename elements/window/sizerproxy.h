@@ -9,6 +9,7 @@
 class wxSizer;
 class wxGridBagSizer;
 class wxGBSizerItem;
+class wxXmlNode;
 
 class wbSizerProxy : public wbProxy
 {
@@ -72,3 +73,7 @@ int LiveSizerIndexOf(wbProxy* element);
 // Inserts a prepared item into a live grid bag sizer at an item index; false
 // (and nothing inserted) when its cells are taken.
 bool InsertGridBagItem(size_t index, wxGridBagSizer* sizer, wxGBSizerItem* item);
+
+// A sizer object's name in an XRC file: a sizer without an identifier name
+// is written under its member variable's name, and takes it back so.
+void ReadXRCSizerName(wbProxy* element, wxXmlNode* node);

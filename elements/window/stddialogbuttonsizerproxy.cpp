@@ -230,4 +230,5 @@ void wbStdDialogButtonSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* 
 {
     // The reader makes the buttons from the objects inside.
     importer.ReadStdDialogButtonSizer(element, node);
+    ReadXRCSizerName(element, node);
 }

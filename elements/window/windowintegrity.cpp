@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "codegen/treecollectors.h"
 #include "framework/document.h"
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
@@ -194,6 +195,12 @@ void wbWindowProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
     if (services.IsIntegrityCheckEnabled(MissingValidatorCheck) && HasProperty(wxT("Data variable")) &&
         !GetPropertyString(wxT("Data variable")).empty() && GetPropertyString(wbPROP_DATA_VALIDATOR).empty())
         services.AddIntegrityFinding(findings, MissingValidatorCheck, this, nullptr);
+    // The generated code leaves such a validator out rather than break.
+    if (services.IsIntegrityCheckEnabled(MissingValidatorCheck) && ValidatorLacksVariable(this))
+        services.AddIntegrityFindingMessage(
+            findings, MissingValidatorCheck, this, nullptr,
+            _("The validator uses a data variable, but none is given: no validator is set in the generated code. "
+              "Specify the variable in the Data Transfer category of the property editor, or clear the validator."));
 
     // Top-level classes always have files of their own, unless the project
     // makes resource files only.

@@ -389,4 +389,7 @@ void wbWizardPageProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
 {
     importer.ReadControlBase(element, node, false, wxT("wxSUNKEN_BORDER"));
     importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    // The page is written as the kind of page it is.
+    if (element->HasProperty(wbPROP_WINDOW_KIND))
+        element->SetPropertyString(wbPROP_WINDOW_KIND, node->GetAttribute(wxT("class"), wxEmptyString));
 }

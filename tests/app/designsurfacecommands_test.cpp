@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "app/appmenuids.h"
 #include "app/modelwiring.h"
 #include "base/resources/appresources.h"
 #include "codegen/classmanager.h"
@@ -123,6 +124,36 @@ TEST_F(DesignSurfaceCommands, AddFunctionPutsTheChosenFunctionIntoTheClassFilesO
     const std::string changed = fwtest::ReadBytes(files.GetHeaderFile());
     EXPECT_NE(changed.find("bool TransferDataFromWindow();"), std::string::npos) << changed;
     EXPECT_EQ(header.find("TransferDataFromWindow"), std::string::npos);
+}
+
+// A design never saved has no class files yet: the command saves it first,
+// so that the chosen function lands in the files the design generates.
+TEST_F(DesignSurfaceCommands, AddFunctionSavesAnUnsavedDesignBeforeAddingTheFunction)
+{
+    wbProxy* dialog = m_document->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("unsaved.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("unsaved.cpp"));
+    m_document->SetModified(true);
+    wbElementClassManager files(dialog);
+    ASSERT_FALSE(wxFileExists(files.GetHeaderFile()));
+    ASSERT_EQ(fwtest::CommandState(m_frame, wbID_ADD_FUNCTION), "enabled");
+    fwtest::ModalDialogAnswerer dialogs([](wxDialog* shown) -> int {
+        auto* names = wxDynamicCast(shown->FindWindow(wbAddFunctionDialog::ID_FUNCTION_NAME), wxComboBox);
+        names->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, names->GetId());
+        chosen.SetInt(2);
+        names->ProcessWindowEvent(chosen);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        shown->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        return shown->GetReturnCode();
+    });
+    fwtest::SendMenuCommand(m_frame, wbID_ADD_FUNCTION);
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_FALSE(m_document->IsModified());
+    const std::string header = fwtest::ReadBytes(files.GetHeaderFile());
+    const std::string source = fwtest::ReadBytes(files.GetImplementationFile());
+    EXPECT_NE(header.find("bool TransferDataFromWindow();"), std::string::npos) << header;
+    EXPECT_NE(source.find("::TransferDataFromWindow()"), std::string::npos) << source;
 }
 
 TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)

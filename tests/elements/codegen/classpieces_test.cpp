@@ -613,6 +613,8 @@ TEST_F(ClassPiecesTest, DialogFromThePiecesCompilesAndHandlesTheClick)
     m_label->SetPropertyLong(wxT("Id value"), 10001);
     m_label->SetPropertyString(wxT("Data variable"), wxT("m_text"));
     m_label->SetPropertyString(wxT("Data validator"), wxT("wxGenericValidator(& %VARIABLE%)"));
+    // A validator chosen before its variable: the program still compiles.
+    m_ok->SetPropertyString(wxT("Data validator"), wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     AddVariable(m_dialog, wxT("m_count|int|Count|7|1|0|Number of items"));
     AddVariable(m_dialog, wxT("m_text|wxString|Text|wxT(\"start\")|2|0|"));
     AddHandler(m_dialog, wxT("wxEVT_INIT_DIALOG"), wxT("OnInitDialog"));

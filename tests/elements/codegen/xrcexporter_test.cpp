@@ -663,6 +663,35 @@ TEST_F(XrcExportTest, ClassesTheLoaderCannotMakeAreToldOnceAndOnlyWhenXRCIsLoade
     EXPECT_EQ(1u, warnings(log)) << log.Dump();
 }
 
+// A foreign window of a class the loader has a handler for (one that has
+// no element kind here) is made by the loader: only a class of the user's
+// own is told.
+TEST_F(XrcExportTest, ForeignWindowsOfClassesTheLoaderMakesAreNotTold)
+{
+    wbProxy* sizer = Make(wxT("wbBoxSizerProxy"), m_dialog);
+    wbProxy* link = Make(wxT("wbForeignCtrlProxy"), sizer);
+    link->SetPropertyString(wxT("Class"), wxT("wxCommandLinkButton"));
+    link->SetPropertyString(wxT("Id name"), wxT("ID_LINKBUTTON"));
+    Make(wxT("wbForeignCtrlProxy"), sizer)->SetPropertyString(wxT("Class"), wxT("MyFancyWindow"));
+    m_top->CreateAllElementDocuments();
+    m_services.m_data.m_workingMode = wbWORKING_MODE_XRC;
+    LogCapture log;
+    const wxString path = m_dir.File(wxT("foreign.xrc"));
+    ASSERT_TRUE(wbExportXRCFile(m_top, path, &m_services.m_data, nullptr));
+    wxString told;
+    for (const wxString& message : log.Messages(wxLOG_Warning))
+        if (message.Contains(wxT("cannot make")))
+            told += message;
+    EXPECT_TRUE(told.Contains(wxT("MyFancyWindow"))) << log.Dump();
+    EXPECT_FALSE(told.Contains(wxT("wxCommandLinkButton"))) << told;
+
+    LoadedDialog loaded(path, wxT("ID_MYDIALOG"));
+    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
+    wxWindow* made = loaded.dialog.FindWindow(XRCID("ID_LINKBUTTON"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(wxString(made->GetClassInfo()->GetClassName()), wxT("wxCommandLinkButton"));
+}
+
 TEST_F(XrcExportTest, FailuresAnswerFalse)
 {
     Make(wxT("wbBoxSizerProxy"), m_dialog);

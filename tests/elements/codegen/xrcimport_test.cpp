@@ -232,6 +232,46 @@ TEST_F(XRCImportTest, UnknownClassesBecomeForeignControlsWithTheirChildren)
     EXPECT_EQ(sizer->GetChild(1)->GetPropertyLong(wbPROP_HEIGHT), 9);
 }
 
+// A hyperlink keeps its address and a collapsible pane the windows in its
+// pane: the loader builds the same windows from the file written again.
+TEST_F(XRCImportTest, HyperlinksAndCollapsiblePanesAreReadAsThemselves)
+{
+    const wxString path = Write(wxT("links.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"ID_LINKS\"><object class=\"wxBoxSizer\">"
+        "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><object class=\"wxHyperlinkCtrl\" name=\"ID_LINK\">"
+        "<label>Home page</label><url>https://example.org/a_b</url></object></object>"
+        "<object class=\"sizeritem\"><object class=\"wxCollapsiblePane\" name=\"ID_PANE\"><label>More</label>"
+        "<collapsed>1</collapsed><object class=\"panewindow\"><object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_INNER\"><label>In</label></object>"
+        "</object></object></object></object></object></object></object></resource>"));
+    wbXRCImporter importer(nullptr, false);
+    pmProject* project = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(Import(path, project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+    wbProxy* link = dialog->FindProxyByIdName(wxT("ID_LINK"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->IsExactlyClass(wxT("wbHyperlinkCtrlProxy")));
+    EXPECT_EQ(link->GetPropertyString(wxT("URL")), wxT("https://example.org/a_b"));
+    EXPECT_EQ(link->GetPropertyString(wbPROP_LABEL), wxT("Home page"));
+    wbProxy* pane = dialog->FindProxyByIdName(wxT("ID_PANE"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->IsExactlyClass(wxT("wbCollapsiblePaneProxy")));
+    EXPECT_EQ(pane->GetPropertyString(wbPROP_LABEL), wxT("More"));
+    EXPECT_TRUE(pane->GetPropertyBool(wxT("Collapsed")));
+    wbProxy* inner = dialog->FindProxyByIdName(wxT("ID_INNER"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetParent()->GetParent(), pane);
+
+    const wxString again = Write(wxT("links-again.xrc"), Export(project));
+    const wxArrayString names = ListXRCResources(path);
+    const std::string original = DescribeXRCWindows(path, names);
+    EXPECT_EQ(DescribeXRCWindows(again, names), original);
+    EXPECT_EQ(original.find("load failed"), std::string::npos) << original;
+    EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+}
+
 TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
 {
     wxFileName::Mkdir(m_dir.File(wxT("images")), 0777, wxPATH_MKDIR_FULL);
@@ -604,4 +644,236 @@ TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
     EXPECT_EQ(one->GetPropertyLong(wbPROP_BORDER), 4);
     EXPECT_EQ(two->GetPropertyString(wbPROP_LABEL), wxString(wxT("T&wo")));
     EXPECT_EQ(two->GetPropertyString(wbPROP_TOOLTIP_TEXT), wxString(wxT("Tip")));
+}
+
+namespace
+{
+// Every kind of the catalogue, put into a design, written as XRC with its
+// properties off their defaults, read back and compared property by
+// property. A property counts as written when changing it alone changes the
+// file; what is written must come back.
+class XRCRoundTripTest : public XRCImportTest
+{
+protected:
+    struct Host
+    {
+        const wxChar* elementClass;
+        const wxChar* topLevel;
+        std::vector<const wxChar*> inside;  // the elements between, outermost first
+    };
+    // Where a class's element stands in a design; any class not named goes
+    // into a dialog's box sizer.
+    static Host HostOf(const wxString& elementClass)
+    {
+        static const Host hosts[] = {
+            {wxT("wbMenuBarProxy"), wxT("wbFrameProxy"), {}},
+            {wxT("wbToolBarProxy"), wxT("wbFrameProxy"), {}},
+            {wxT("wbStatusBarProxy"), wxT("wbFrameProxy"), {}},
+            {wxT("wbMenuProxy"), wxT("wbFrameProxy"), {wxT("wbMenuBarProxy")}},
+            {wxT("wbSubmenuProxy"), wxT("wbFrameProxy"), {wxT("wbMenuBarProxy"), wxT("wbMenuProxy")}},
+            {wxT("wbMenuItemProxy"), wxT("wbFrameProxy"), {wxT("wbMenuBarProxy"), wxT("wbMenuProxy")}},
+            {wxT("wbMenuSeparatorProxy"), wxT("wbFrameProxy"), {wxT("wbMenuBarProxy"), wxT("wbMenuProxy")}},
+            {wxT("wbToolBarButtonProxy"), wxT("wbFrameProxy"), {wxT("wbToolBarProxy")}},
+            {wxT("wbToolBarSeparatorProxy"), wxT("wbFrameProxy"), {wxT("wbToolBarProxy")}},
+            {wxT("wbWizardPageProxy"), wxT("wbWizardProxy"), {}},
+        };
+        for (const Host& host : hosts)
+            if (elementClass == host.elementClass)
+                return host;
+        return {nullptr, wxT("wbDialogProxy"), {wxT("wbBoxSizerProxy")}};
+    }
+
+    // A design in a new project holding an element of the class; the element.
+    wbProxy* Place(pmProject*& project, const wxString& elementClass, bool topLevel)
+    {
+        project = MakeProject(wxString::Format(wxT("roundtrip%d.fwp"), ++m_projects));
+        if (topLevel)
+            return AddTopLevel(project, wxT("RoundTrip"), elementClass) ? Root() : nullptr;
+        const Host host = HostOf(elementClass);
+        if (!AddTopLevel(project, wxT("RoundTrip"), host.topLevel))
+            return nullptr;
+        wbProxy* parent = Root();
+        for (const wxChar* between : host.inside)
+            if (!(parent = AddElement(parent, between)))
+                return nullptr;
+        return AddElement(parent, elementClass);
+    }
+
+    // A value off the property's present one that the designer accepts.
+    static wxVariant OffDefault(const wbProperty& property)
+    {
+        const wxString type = property.GetType();
+        const wxString editor = property.GetEditorKind();
+        if (type == wxT("bool"))
+            return wxVariant(!property.GetValueAsBool());
+        if (type == wxT("long"))
+        {
+            const long value = property.GetValueAsLong();
+            return wxVariant(value == -1 ? 23L : value + 1);
+        }
+        if (type == wxT("double"))
+            return wxVariant(property.GetValueAsDouble() + 1.5);
+        const wxString value = property.GetValueAsString();
+        for (const wxString& choice : property.GetChoices())
+            if (choice != value && !choice.empty())
+                return wxVariant(choice);
+        if (editor == wxT("colour"))
+            return wxVariant(wxString(value == wxT("FF8000") ? wxT("0080FF") : wxT("FF8000")));
+        if (property.GetName().StartsWith(wxT("Growable")))
+            return wxVariant(wxString(wxT("1")));
+        if (editor == wxT("font"))
+            return wxVariant(wxString(wxT("12, wxSWISS, wxNORMAL, wxBOLD, false")));
+        return wxVariant(value.empty() ? wxString(wxT("x_1")) : value + wxT("2"));
+    }
+
+    // Sets the value as the property editor does: a flag of an exclusive
+    // group clears the others of its group. The properties changed, with
+    // the values they had.
+    static std::vector<std::pair<wbProperty*, wxVariant>> Set(wbProxy* element, const wxString& name,
+                                                               const wxVariant& value)
+    {
+        wbProperty* property = element->GetProperties().FindProperty(name);
+        std::vector<std::pair<wbProperty*, wxVariant>> before{{property, property->GetValue()}};
+        property->SetValue(value);
+        if (property->GetExclusiveGroup().empty() || value.GetType() != wxT("bool") || !value.GetBool())
+            return before;
+        wbProperties& properties = element->GetProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            wbProperty* other = properties.GetNth(i);
+            if (other != property && other->GetExclusiveGroup() == property->GetExclusiveGroup() &&
+                other->GetType() == wxT("bool"))
+            {
+                before.emplace_back(other, other->GetValue());
+                other->SetValue(false);
+            }
+        }
+        return before;
+    }
+
+    // Exports the project, imports the file; the element at the place of
+    // the original (found by its identifier name, else by its path).
+    wbProxy* ReadBack(pmProject* project, wbProxy* original, const wxString& name)
+    {
+        const wxString path = Write(name, Export(project));
+        pmProject* second = nullptr;
+        if (!Import(path, second) || !Document(second, 0))
+            return nullptr;
+        wbProxy* root = Document(second, 0)->GetElement();
+        const wxString idName = original->GetPropertyString(wbPROP_ID_NAME);
+        if (!original->GetParent())
+            return root;
+        if (!idName.empty())
+            if (wbProxy* found = root->FindProxyByIdName(idName))
+                return found;
+        std::vector<size_t> steps;
+        for (wbProxy* at = original; at->GetParent(); at = at->GetParent())
+            steps.insert(steps.begin(), size_t(at->GetParent()->GetChildIndex(at)));
+        wbProxy* at = root;
+        for (size_t step : steps)
+            at = at && step < at->GetChildCount() ? at->GetChild(step) : nullptr;
+        return at;
+    }
+
+    // The properties the element writes: changing one alone changes the file.
+    std::vector<std::pair<wxString, wxVariant>> WrittenProperties(pmProject* project, wbProxy* element)
+    {
+        std::vector<std::pair<wxString, wxVariant>> written;
+        const wxString baseline = Export(project);
+        wbProperties& properties = element->GetProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            wbProperty* property = properties.GetNth(i);
+            const wxVariant changed = OffDefault(*property);
+            const auto before = Set(element, property->GetName(), changed);
+            if (Export(project) != baseline)
+                written.emplace_back(property->GetName(), changed);
+            for (const auto& value : before)
+                value.first->SetValue(value.second);
+        }
+        return written;
+    }
+
+    int m_projects = 0;
+};
+
+// What XRC cannot carry back, with the reason; a class's entry with no
+// property stands for all of its properties.
+struct KnownLoss
+{
+    const wxChar* elementClass;
+    const wxChar* property;
+    const char* reason;
+};
+const KnownLoss kKnownLosses[] = {
+    {wxT("wbMediaCtrlProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
+                                       "import makes a foreign window of the class"},
+    {wxT("wbGLCanvasProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
+                                      "import makes a foreign window of the class"},
+    {wxT("wbAuiToolBarProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
+    {wxT("wbContextHelpButtonProxy"), wxT(""), "written as the bitmap button the loader makes of it, and read "
+                                               "back as one"},
+    {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
+                                                           "class, which no design is made of"},
+};
+
+bool IsKnownLoss(const wxString& elementClass, const wxString& property)
+{
+    for (const KnownLoss& loss : kKnownLosses)
+        if (elementClass == loss.elementClass && (property == loss.property || !*loss.property))
+            return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
+{
+    LogCapture log;
+    wxArrayString classes;
+    for (const wbElementKind& kind : wbGetElementKinds())
+    {
+        const wxString elementClass = kind.GetClassName();
+        if (elementClass.empty() || classes.Index(elementClass) != wxNOT_FOUND)
+            continue;
+        classes.Add(elementClass);
+        SCOPED_TRACE(elementClass);
+        pmProject* project = nullptr;
+        const bool topLevel = kind.GetCreation().parentRule == wbPARENT_NEW_DOCUMENT ||
+                              (kind.GetXRCReading().m_flags & wbXRC_TOP_LEVEL) != 0;
+        wbProxy* element = Place(project, elementClass, topLevel);
+        ASSERT_NE(element, nullptr);
+        if (element->HasProperty(wbPROP_ID_NAME) && element->GetParent())
+            element->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ROUNDTRIP"));
+        const auto written = WrittenProperties(project, element);
+        if (written.empty() && !Export(project).Contains(wxT("ID_ROUNDTRIP")))
+            continue;  // the kind writes nothing of its own
+        wbProxy* same = ReadBack(project, element, elementClass + wxT("-defaults.xrc"));
+        ASSERT_NE(same, nullptr) << Export(project);
+        if (!IsKnownLoss(elementClass, wxEmptyString))
+            EXPECT_TRUE(same->IsExactlyClass(elementClass)) << same->GetClassInfo()->GetClassName();
+
+        // All at once; what differs then is tried again alone, since some
+        // values rule out others (one alignment of several).
+        for (const auto& setting : written)
+            Set(element, setting.first, setting.second);
+        wbProxy* back = ReadBack(project, element, elementClass + wxT(".xrc"));
+        for (const auto& setting : written)
+        {
+            wbProperty* property = back ? back->GetProperties().FindProperty(setting.first) : nullptr;
+            if (property && property->GetValueAsString() == setting.second.MakeString())
+                continue;
+            // Alone, with every other property at its default.
+            pmProject* single = nullptr;
+            wbProxy* fresh = Place(single, elementClass, !element->GetParent());
+            if (fresh->HasProperty(wbPROP_ID_NAME) && fresh->GetParent())
+                fresh->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ROUNDTRIP"));
+            Set(fresh, setting.first, setting.second);
+            wbProxy* alone = ReadBack(single, fresh, elementClass + wxT("-") + setting.first + wxT(".xrc"));
+            wbProperty* aloneProperty = alone ? alone->GetProperties().FindProperty(setting.first) : nullptr;
+            const wxString got = aloneProperty ? aloneProperty->GetValueAsString() : wxString(wxT("(none)"));
+            if (got != setting.second.MakeString() && !IsKnownLoss(elementClass, setting.first))
+                ADD_FAILURE() << elementClass << " \"" << setting.first << "\" wrote " << setting.second.MakeString()
+                              << ", read " << got;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
+#include "codegen/treecollectors.h"
 #include "elements/window/prototypeevthandler.h"
 #include "elements/window/windowpropertychange.h"
 #include "elements/window/windowproxy.h"
@@ -202,6 +203,38 @@ TEST_F(WindowChangesTest, IdentifierChecks)
     // window under one own name are named as a clash of names.
     other->SetPropertyString(wxT("Id name"), wxT("ID_ONE"));
     EXPECT_EQ(Checks(button), std::vector<int>{22});
+}
+
+// A validator and its variable go together: either alone is named, and one
+// that names a variable no one gave generates no code.
+TEST_F(WindowChangesTest, ValidatorAndVariableChecks)
+{
+    wbProxy* button = AddButton(m_sizer, wxT("ID_BUTTON"), 10100);
+    const struct
+    {
+        const wxChar* variable;
+        const wxChar* validator;
+        std::vector<int> checks;
+        bool generated;
+    } cases[] = {
+        {wxT(""), wxT(""), {}, false},
+        {wxT("m_name"), wxT(""), {12}, false},
+        {wxT("m_name"), wxT("wxGenericValidator(& %VARIABLE%)"), {}, true},
+        {wxT(""), wxT("wxGenericValidator(& %VARIABLE%)"), {12}, false},
+        {wxT(" "), wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"), {12}, false},
+        {wxT(""), wxT("MyValidator()"), {}, true},
+    };
+    for (const auto& c : cases)
+    {
+        button->SetPropertyString(wxT("Data variable"), c.variable);
+        button->SetPropertyString(wxT("Data validator"), c.validator);
+        std::vector<wxString> messages;
+        EXPECT_EQ(Checks(button, &messages), c.checks) << c.variable << " " << c.validator;
+        wxString code;
+        GenerateValidatorCode(button, code, 6);
+        EXPECT_EQ(code.Contains(wxT("SetValidator")), c.generated) << c.validator << "\n" << code;
+        EXPECT_FALSE(code.Contains(wxT("& )"))) << code;
+    }
 }
 
 TEST_F(WindowChangesTest, SizerAndStyleChecks)
