@@ -38,7 +38,12 @@ wxString wbProjectManager::GetFrameTitle(pmDocument* document)
 {
     wxString title;
     if (document && document->GetProject())
+    {
+        // The project's own settings are saved with it as well.
         title = document->GetProject()->GetName();
+        if (!title.empty() && document->GetProject()->IsModified())
+            title += wxT("*");
+    }
     if (!title.empty())
         title += wxT(" - ");
     title += GetAppName();

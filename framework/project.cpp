@@ -99,6 +99,15 @@ pmProject::pmProject(bool attach)
     m_htmlPath.clear();
 }
 
+void pmProject::SetModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    if (m_manager)
+        m_manager->UpdateTitles();
+}
+
 pmProject::~pmProject()
 {
     for (pmModule* module : pmModule::GetModules())

@@ -153,7 +153,8 @@ public:
     bool HasFile() const { return m_hasFile; }
     void SetHasFile(bool hasFile) { m_hasFile = hasFile; }
     bool IsModified() const { return m_modified; }
-    void SetModified(bool modified) { m_modified = modified; }
+    // A change of the flag shows in the main window's title.
+    void SetModified(bool modified);
     bool IsClosing() const { return m_closing; }
     void SetClosing(bool closing) { m_closing = closing; }
     // A number of its own for each close of the project while it runs

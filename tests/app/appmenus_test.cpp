@@ -520,6 +520,7 @@ TEST_F(AppMenus, TheTitleNamesTheProjectAndTheModifiedDocument)
         pmDocument* document;
         bool modified;
         wxString expected;
+        bool projectModified = false;
     };
     const Case cases[] = {
         {"nothing open", nullptr, false, wxT("Formwrighter")},
@@ -527,9 +528,13 @@ TEST_F(AppMenus, TheTitleNamesTheProjectAndTheModifiedDocument)
         {"a project root", m_project->GetRootDocument(), false, p + wxT(" - Formwrighter")},
         {"an element document", m_design, false, p + wxT(" - Formwrighter - [Dlg]")},
         {"a modified element document", m_design, true, p + wxT(" - Formwrighter - [Dlg*]")},
+        // A change of the project's own settings is unsaved work too.
+        {"a modified project", m_project->GetRootDocument(), false, p + wxT("* - Formwrighter"), true},
+        {"a document of a modified project", m_design, false, p + wxT("* - Formwrighter - [Dlg]"), true},
     };
     for (const Case& c : cases)
     {
+        m_project->SetModified(c.projectModified);
         if (c.document)
             c.document->SetModified(c.modified);
         EXPECT_EQ(c.expected, m_manager->GetFrameTitle(c.document)) << c.label;
