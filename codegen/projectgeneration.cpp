@@ -507,7 +507,11 @@ bool BuildResourceArchive(pmProject* project, const wbProjectGenerationSettings*
     // Written beside the archive first: a failure keeps the old archive.
     wbTemporaryBeside temporary(archive);
     if (!temporary.IsOk())
+    {
+        // The system's reason, on a line of its own.
+        wxLogError(wxT("%s"), wxString::Format(_("Could not create %s."), archive) + wxT("\n") + wxSysErrorMsgStr(errno));
         return false;
+    }
     {
         wxFFileOutputStream out(temporary.GetFile());
         wxZipOutputStream zip(out);

@@ -7,6 +7,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,12 @@ bool WriteNewFile(const wxString& path, const std::string& bytes)
     return close(fd) == 0 && written;
 }
 
+// Names the file and, on a line of its own, the system's reason.
+void LogCannotWrite(const wxString& path, int error)
+{
+    wxLogError(wxT("%s"), wxString::Format(_("Cannot write the file %s."), path) + wxT("\n") + wxSysErrorMsgStr(error));
+}
+
 // A byte-for-byte copy; a source that cannot be read leaves an empty copy,
 // packaged as an empty array.
 void CopyReferencedFile(const wxString& from, const wxString& to)
@@ -164,7 +171,10 @@ wxArrayString XmlResApp::PrepareTempFiles()
             saved.CopyTo(&bytes[0], bytes.size());
         }
         if (bytes.empty() || !WriteNewFile(TempPath(internal), bytes))
+        {
+            LogCannotWrite(TempPath(internal), errno);
             m_errorFlag = 1;
+        }
         list.Add(internal);
     }
     return list;
@@ -257,9 +267,10 @@ bool XmlResApp::MakePackageCPP(const wxArrayString& list)
         FILE* stream = fd >= 0 ? fdopen(fd, "w") : nullptr;
         if (!stream)
         {
+            const int error = errno;
             if (fd >= 0)
                 close(fd);
-            wxLogError(_("Cannot write the file %s."), m_outputFile);
+            LogCannotWrite(m_outputFile, error);
             return false;
         }
         file.Attach(stream, m_outputFile);

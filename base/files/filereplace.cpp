@@ -4,6 +4,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -258,7 +259,15 @@ bool wbTemporaryBeside::PutInPlace(bool sync)
 bool IsTemporaryOf(const wxString& name, const wxString& targetName)
 {
     const wxString prefix = targetName + wxString(wbTEMPORARY_MARK);
-    return name.StartsWith(prefix) && SplitTemporary(name.Mid(prefix.length()).ToStdString()).pid > 0;
+    if (!name.StartsWith(prefix))
+        return false;
+    const std::string rest = name.Mid(prefix.length()).ToStdString();
+    // Earlier versions wrote "<pid>-XXXXXX", without the marks.
+    const size_t dash = rest.find('-');
+    const bool older = dash > 0 && dash != std::string::npos && rest.size() == dash + 7 &&
+                       std::all_of(rest.begin(), rest.begin() + long(dash), [](char c) { return isdigit((unsigned char)c); }) &&
+                       std::all_of(rest.begin() + long(dash) + 1, rest.end(), [](char c) { return isalnum((unsigned char)c); });
+    return older || SplitTemporary(rest).pid > 0;
 }
 
 int RemoveStaleTemporaries(const wxString& target, bool lookAgain)

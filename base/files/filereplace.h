@@ -91,7 +91,8 @@ bool NameLeadsToFile(const wxString& name, int fd);
 int CreateTemporaryBeside(const wxString& path, wxString& name);
 
 // Whether the file name (without folder) is that of a temporary file
-// beside the target's name (without folder), by the pattern above.
+// beside the target's name (without folder), by the pattern above or the
+// older one without the marks ("<pid>-XXXXXX").
 bool IsTemporaryOf(const wxString& name, const wxString& targetName);
 
 // Removes the temporary files beside the target that this program left in

@@ -695,6 +695,10 @@ TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarge
     ASSERT_GE(fd, 0);
     close(fd);
     EXPECT_TRUE(IsTemporaryOf(wxFileName(temporary).GetFullName(), wxT("dlg336.h"))) << temporary;
+    // One of the older pattern is still known for what it is, though no
+    // save removes it.
+    EXPECT_TRUE(IsTemporaryOf(wxT("dlg336.h.fwtmp-4711-v8SuMg"), wxT("dlg336.h")));
+    EXPECT_FALSE(IsTemporaryOf(wxT("dlg336.h.fwtmp-notes"), wxT("dlg336.h")));
     EXPECT_EQ(wxFileName(temporary).GetPath(), m_dir.Path());
     EXPECT_TRUE(wxFileName(temporary).GetFullName().StartsWith(wxString::Format("dlg336.h.fwtmp-%d-", int(getpid()))));
     // This process is running: its file stays.
