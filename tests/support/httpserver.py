@@ -11,6 +11,7 @@
 #   /gate             2048 bytes, then nothing until GATEFILE exists; closed
 #   /endless          as fast as the client takes, until it goes
 #   /trickle          16 bytes every 100 ms until the client goes
+#   /mute             no answer at all, until the time limit
 import http.server, os, sys, threading, time, urllib.parse
 
 folder, logfile, gatefile, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
@@ -37,6 +38,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.stream(b"e" * 65536, 0)
             if path == "/trickle":
                 return self.stream(b"t" * 16, 0.1)
+            if path == "/mute":
+                end = time.time() + seconds
+                while time.time() < end:
+                    time.sleep(0.05)
+                return
             length = True
             if path.startswith("/nolength/"):
                 length, path = False, path[len("/nolength"):]

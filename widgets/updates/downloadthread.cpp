@@ -180,7 +180,6 @@ void wxDownloadThread::Begin(long long size)
     m_started = true;
     NotifyStarted();
     m_start = wxGetLocalTimeMillis();
-    m_windowStart = m_start;
     m_total = size < 0 || size >= 0xFFFFFFFFLL ? wxDOWNLOAD_UNKNOWN_SIZE : wxULongLong(static_cast<wxULongLong_t>(size));
 }
 
@@ -221,10 +220,10 @@ bool wxDownloadThread::Steer(bool betweenBlocks)
         m_windowBytes = m_bytes;
     }
     m_pauseReported = false;
-    if (!m_started)
-        return true;
+    // The bounds hold from the first moment: a server that takes the
+    // request and never answers is as stuck as one that stops halfway.
     const wxLongLong now = wxGetLocalTimeMillis();
-    if (now - m_start - m_pausedMillis > wxLongLong(m_limits.totalSeconds) * 1000)
+    if (now - m_entered - m_pausedMillis > wxLongLong(m_limits.totalSeconds) * 1000)
     {
         m_ending = Ending::kTooLong;
         return false;
@@ -300,6 +299,8 @@ wxThread::ExitCode wxDownloadThread::Entry()
         return 0;
     }
     m_curl = curl;
+    m_entered = wxGetLocalTimeMillis();
+    m_windowStart = m_entered;
     const std::string url(m_urlText.utf8_str());
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -158,6 +158,7 @@ private:
     wxDownloadLimits m_limits;
     bool m_started = false;
     bool m_pauseReported = false;
+    wxLongLong m_entered = 0;        // when the transfer began
     wxLongLong m_pausedMillis = 0;
     wxLongLong m_windowStart = 0;
     wxULongLong m_windowBytes = 0;

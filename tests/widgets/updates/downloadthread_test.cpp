@@ -262,7 +262,7 @@ TEST(DownloadThread, EndlessAndTricklingServersAreCutOffAtTheBounds)
     };
     const wxDownloadLimits previous = wxDownloadThread::SetLimits(small);
     for (const Stop& stop : {Stop{"/endless", "is larger than"}, Stop{"/trickle", "the server sent less than"},
-                             Stop{"/gate", "the server sent less than"}})
+                             Stop{"/gate", "the server sent less than"}, Stop{"/mute", "the server sent less than"}})
     {
         TempDir temp;
         fwtest::ScopedEnv tmpdir("TMPDIR", temp.Path());
