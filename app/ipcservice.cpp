@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <string>
+
 #include <wx/app.h>
+#include <wx/strconv.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -12,6 +16,7 @@
 #include <wx/utils.h>
 
 #include "app/app.h"
+#include "app/ipclistener.h"
 #include "app/designlink.h"
 #include "app/importers/importexportmodule.h"
 #include "app/dialogmodule.h"
@@ -131,6 +136,19 @@ wxString wbGetIpcSocketPath()
     return folder + wxT("/ipc");
 }
 
+wbServer::wbServer() = default;
+
+wbServer::~wbServer() = default;
+
+bool wbServer::Create(const wxString& socketPath)
+{
+    std::unique_ptr<wbIpcListener> listener(new wbIpcListener(this));
+    if (!listener->Listen(socketPath))
+        return false;
+    m_listener = std::move(listener);
+    return true;
+}
+
 wxConnectionBase* wbServer::OnAcceptConnection(const wxString& topic)
 {
     if (topic.Lower() != wxString(wbIPC_TOPIC).Lower())
@@ -141,9 +159,60 @@ wxConnectionBase* wbServer::OnAcceptConnection(const wxString& topic)
     return new wbConnection;
 }
 
+bool wbIpcCommandText(const void* data, size_t size, wxIPCFormat format, wxString& text)
+{
+    text.clear();
+    const char* bytes = static_cast<const char*>(data);
+    if (!bytes)
+        size = 0;
+    switch (format)
+    {
+        case wxIPC_TEXT:
+        case wxIPC_OEMTEXT:
+        case wxIPC_UTF8TEXT:
+        {
+            const std::string line(bytes, std::find(bytes, bytes + size, '\0'));
+            text = wxString::FromUTF8(line.data(), line.size());
+            // Older clients send their own 8-bit text.
+            if (text.empty() && !line.empty())
+            {
+                if (format == wxIPC_UTF8TEXT)
+                    return false;
+                text = wxString(line.data(), wxConvISO8859_1, line.size());
+            }
+            return true;
+        }
+        case wxIPC_UTF16TEXT:
+        case wxIPC_UTF32TEXT:
+        {
+            const size_t unit = format == wxIPC_UTF16TEXT ? 2 : 4;
+            size_t length = 0;
+            while (length + unit <= size && std::any_of(bytes + length, bytes + length + unit, [](char c) { return c; }))
+                length += unit;
+            if (length == 0)
+                return true;
+            wxMBConvUTF16 utf16;
+            wxMBConvUTF32 utf32;
+            const wxMBConv& conv = unit == 2 ? static_cast<const wxMBConv&>(utf16) : utf32;
+            text = wxString(bytes, conv, length);
+            return !text.empty();
+        }
+        default:
+            return false;
+    }
+}
+
 bool wbConnection::OnExecute(const wxString&, const void* data, size_t size, wxIPCFormat format)
 {
-    return wbRunIpcCommand(data ? GetTextFromData(data, size, format) : wxString());
+    // Only text is a command: the toolkit's own reading of other formats
+    // stops the program with an assertion.
+    wxString text;
+    if (!wbIpcCommandText(data, size, format, text))
+    {
+        wxLogDebug(wxT("An execute in format %d was refused: it is not text."), int(format));
+        return false;
+    }
+    return wbRunIpcCommand(text);
 }
 
 const void* wbConnection::OnRequest(const wxString&, const wxString&, size_t* size, wxIPCFormat)

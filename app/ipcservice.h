@@ -6,6 +6,10 @@
 
 #include <wx/ipc.h>
 
+#include <memory>
+
+class wbIpcListener;
+
 // The topic every conversation names (compared without regard to case).
 extern const char* const wbIPC_TOPIC;
 
@@ -18,7 +22,17 @@ wxString wbGetIpcSocketPath();
 class wbServer : public wxServer
 {
 public:
+    wbServer();
+    ~wbServer() override;
+    // Listens on the socket at the path. The conversations are read
+    // without ever waiting for a client and with every size a message
+    // claims bounded (see wbIpcListener), where the toolkit's own server
+    // would wait for a slow client and set aside whatever a message claims.
+    bool Create(const wxString& socketPath) override;
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
+
+private:
+    std::unique_ptr<wbIpcListener> m_listener;
 };
 
 class wbConnection : public wxConnection
@@ -34,6 +48,11 @@ public:
     }
     bool OnStartAdvise(const wxString& topic, const wxString& item) override { return true; }
 };
+
+// The command text of an execute's data: text formats only (the data up to
+// its first zero character); false for any other format, which carries no
+// command.
+bool wbIpcCommandText(const void* data, size_t size, wxIPCFormat format, wxString& text);
 
 // Carries out one command text as a conversation's execute does; the
 // answer is what the command reports.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 #include "base/files/textfile.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
@@ -504,11 +505,15 @@ bool BuildResourceArchive(pmProject* project, const wbProjectGenerationSettings*
     }
 
     // Written beside the archive first: a failure keeps the old archive.
-    const wxString temporary = archive + wxT(".tmp");
+    wbTemporaryBeside temporary(archive);
+    if (!temporary.IsOk())
     {
-        wxFFileOutputStream out(temporary, wxT("w+b"));
-        if (!out.IsOk())
-            return false;
+        // The system's reason, on a line of its own.
+        wxLogError(wxT("%s"), wxString::Format(_("Could not create %s."), archive) + wxT("\n") + wxSysErrorMsgStr(errno));
+        return false;
+    }
+    {
+        wxFFileOutputStream out(temporary.GetFile());
         wxZipOutputStream zip(out);
         for (size_t i = 0; i < files.size(); ++i)
         {
@@ -518,18 +523,10 @@ bool BuildResourceArchive(pmProject* project, const wbProjectGenerationSettings*
             if (!in.IsOk() || !zip.PutNextEntry(names[i], wxDateTime::Now()) || !CopyStream(in, zip))
                 wxLogError(_("Could not add %s to archive."), files[i]);
         }
-        if (!zip.Close() || !out.Close())
-        {
-            wxRemoveFile(temporary);
+        if (!zip.Close() || !out.IsOk())
             return false;
-        }
     }
-    if (!MoveFile(temporary, archive))
-    {
-        wxRemoveFile(temporary);
-        return false;
-    }
-    return true;
+    return temporary.PutInPlace();
 }
 
 // --- XRC compiled into C++ ------------------------------------------------

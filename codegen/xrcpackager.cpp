@@ -4,9 +4,17 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include <cerrno>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 
 namespace
 {
@@ -72,15 +80,6 @@ bool HoldsFileReference(wxXmlNode* node)
     return false;
 }
 
-// A byte-for-byte copy; a source that cannot be read leaves an empty copy,
-// packaged as an empty array.
-void CopyReferencedFile(const wxString& from, const wxString& to)
-{
-    if (wxFileExists(from) && wxCopyFile(from, to, true))
-        return;
-    wxFFile empty(to, wxT("wb"));
-}
-
 std::vector<unsigned char> ReadAll(const wxString& filename)
 {
     std::vector<unsigned char> bytes;
@@ -95,6 +94,32 @@ std::vector<unsigned char> ReadAll(const wxString& filename)
         }
     }
     return bytes;
+}
+
+// Writes a file of the package's own, made new: a link someone left at its
+// name in a shared folder is never written through. False when the name
+// is taken or the bytes could not all be written.
+bool WriteNewFile(const wxString& path, const std::string& bytes)
+{
+    const int fd = CreateFileExclusively(path);
+    if (fd < 0)
+        return false;
+    const bool written = WriteAllBytes(fd, bytes);
+    return close(fd) == 0 && written;
+}
+
+// Names the file and, on a line of its own, the system's reason.
+void LogCannotWrite(const wxString& path, int error)
+{
+    wxLogError(wxT("%s"), wxString::Format(_("Cannot write the file %s."), path) + wxT("\n") + wxSysErrorMsgStr(error));
+}
+
+// A byte-for-byte copy; a source that cannot be read leaves an empty copy,
+// packaged as an empty array.
+void CopyReferencedFile(const wxString& from, const wxString& to)
+{
+    const std::vector<unsigned char> bytes = ReadAll(from);
+    WriteNewFile(to, std::string(bytes.begin(), bytes.end()));
 }
 
 bool WriteUtf8(wxFFile& file, const wxString& text)
@@ -138,8 +163,18 @@ wxArrayString XmlResApp::PrepareTempFiles()
         const wxString folder = wxFileName(input).GetPath();
         FindFilesInXML(doc.GetRoot(), list, folder);
         const wxString internal = GetInternalFileName(ResolvedPath(input), list);
-        if (!doc.Save(TempPath(internal), 1))
+        wxMemoryOutputStream saved;
+        std::string bytes;
+        if (doc.Save(saved, 1))
+        {
+            bytes.resize(saved.GetLength());
+            saved.CopyTo(&bytes[0], bytes.size());
+        }
+        if (bytes.empty() || !WriteNewFile(TempPath(internal), bytes))
+        {
+            LogCannotWrite(TempPath(internal), errno);
             m_errorFlag = 1;
+        }
         list.Add(internal);
     }
     return list;
@@ -183,12 +218,16 @@ wxString XmlResApp::GetInternalFileName(const wxString& name, const wxArrayStrin
     wxString internal = prefix + wxT("$") + cleaned;
     // Never take the name of a file of the user's that happens to lie where
     // the copies are made: the copies are deleted after the run.
-    if (wxFileExists(TempPath(internal)) && list.Index(internal) == wxNOT_FOUND)
+    // A link or a folder of the name is taken as well.
+    auto taken = [this](const wxString& name) {
+        return wxFileName::Exists(TempPath(name), wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
+    };
+    if (taken(internal) && list.Index(internal) == wxNOT_FOUND)
     {
         for (int i = 0;; ++i)
         {
             internal = prefix + wxString::Format(wxT("$%03i-"), i) + cleaned;
-            if (!wxFileExists(TempPath(internal)) || list.Index(internal) != wxNOT_FOUND)
+            if (!taken(internal) || list.Index(internal) != wxNOT_FOUND)
                 break;
         }
     }
@@ -221,14 +260,20 @@ wxString XmlResApp::FileToCppArray(const wxString& filename, int index)
 
 bool XmlResApp::MakePackageCPP(const wxArrayString& list)
 {
+    // Made new (Run removed any older one), never through a link.
     wxFFile file;
     {
-        wxLogNull quiet;
-        if (!file.Open(m_outputFile, wxT("w")))
+        const int fd = CreateFileExclusively(m_outputFile);
+        FILE* stream = fd >= 0 ? fdopen(fd, "w") : nullptr;
+        if (!stream)
         {
-            wxLogError(_("Cannot write the file %s."), m_outputFile);
+            const int error = errno;
+            if (fd >= 0)
+                close(fd);
+            LogCannotWrite(m_outputFile, error);
             return false;
         }
+        file.Attach(stream, m_outputFile);
     }
     bool ok = WriteUtf8(file, wxString::FromUTF8(kBanner));
     for (size_t i = 0; ok && i < list.size(); ++i)
@@ -291,7 +336,8 @@ bool wbUpdateXrcPackage(const wxArrayString& inputFiles, const wxString& target,
         wxRemoveFile(temporary);
         return false;
     }
-    if (!wxRenameFile(temporary, target, true))
+    // The package was made private; it takes the old file's permissions.
+    if (!CopyFilePermissions(target, temporary) || !wxRenameFile(temporary, target, true))
     {
         wxRemoveFile(temporary);
         return false;

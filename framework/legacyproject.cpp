@@ -430,34 +430,43 @@ pmLegacyTag pmCheckLegacyTag(const wxString& path)
 
 bool pmProject::WriteLegacyTree(const wxString& path)
 {
-    bool ok;
-    wxString problem;
+    wxFFile file;
     {
         wxLogNull noLog;
-        wxFFileOutputStream file(path, wxT("wb"));
-        ok = file.IsOk();
-        if (ok)
+        file.Open(path, wxT("wb"));
+    }
+    const bool ok = pmWriteLegacyProject(*this, file, path);
+    wxLogNull noLog;
+    return file.Close() && ok;
+}
+
+bool pmWriteLegacyProject(pmProject& project, wxFFile& target, const wxString& path)
+{
+    bool ok = target.IsOpened();
+    wxString problem;
+    if (ok)
+    {
+        wxLogNull noLog;
         {
-            {
-                wxBufferedOutputStream out(file);
-                pmWriteRecordString(pmLEGACY_TAG_UTF8, out);
-                pmVariantArray header;
-                WriteHeader(header);
-                for (const wxVariant& value : header)
-                    WriteValue(value, out, _("the project"), problem);
-                pmWriteEndRecord(out);
-                long counter = 0;
-                if (GetDataRoot())
-                    WriteLegacyDocument(GetDataRoot(), out, 0, counter, problem);
-                if (GetRootDocument())
-                    WriteLegacyDocument(GetRootDocument(), out, 0, counter, problem);
-                out.Sync();
-                // The stream drops the result of its last flush; the
-                // file's error flag keeps it (a full disk shows here).
-                ok = out.IsOk() && file.IsOk() && !file.GetFile()->Error();
-            }
-            ok = file.Close() && ok;
+            wxFFileOutputStream file(target);
+            wxBufferedOutputStream out(file);
+            pmWriteRecordString(pmLEGACY_TAG_UTF8, out);
+            pmVariantArray header;
+            project.WriteHeader(header);
+            for (const wxVariant& value : header)
+                WriteValue(value, out, _("the project"), problem);
+            pmWriteEndRecord(out);
+            long counter = 0;
+            if (project.GetDataRoot())
+                project.WriteLegacyDocument(project.GetDataRoot(), out, 0, counter, problem);
+            if (project.GetRootDocument())
+                project.WriteLegacyDocument(project.GetRootDocument(), out, 0, counter, problem);
+            out.Sync();
+            // The stream drops the result of its last flush; the
+            // file's error flag keeps it (a full disk shows here).
+            ok = out.IsOk() && file.IsOk() && !target.Error();
         }
+        ok = target.Flush() && !target.Error() && ok;
     }
     if (!problem.empty())
     {

@@ -4,7 +4,9 @@
 
 #include <wx/string.h>
 
+class wxFFile;
 class wxInputStream;
+class pmProject;
 
 // The tag this program writes first; "guide" and "projtree" are older ones,
 // whose string values are ISO-8859-1.
@@ -30,3 +32,8 @@ pmLegacyTag pmCheckLegacyTag(const wxString& path);
 // the file, the line, the byte and the limit or the damage, when it fails;
 // the file is read in pieces and never changed.
 bool pmCheckConfigStoreFile(const wxString& path);
+
+// Writes the project in the record format into a file already open (the
+// temporary file of a save); path names it in messages. The caller closes
+// the file.
+bool pmWriteLegacyProject(pmProject& project, wxFFile& file, const wxString& path);

@@ -130,7 +130,8 @@ void pmRestoreControlCharacters(wxString& text)
 
 struct pmProjectFileWriter::Impl
 {
-    wxFFile file;
+    wxFFile own;
+    wxFFile* file = &own;             // the caller's when it lent one
     std::string buffer;
     std::unique_ptr<wxCSConv> conv;   // null: UTF-8
     uint64_t flushed = 0;             // the bytes handed to the file
@@ -141,20 +142,34 @@ pmProjectFileWriter::pmProjectFileWriter() : m_impl(new Impl) {}
 
 pmProjectFileWriter::~pmProjectFileWriter()
 {
-    if (m_impl->file.IsOpened())
-        m_impl->file.Close();
+    if (m_impl->own.IsOpened())
+        m_impl->own.Close();
     delete m_impl;
 }
 
 bool pmProjectFileWriter::Open(const wxString& path, const wxString& encoding)
 {
-    m_failed = false;
-    m_error.clear();
     {
         wxLogNull noLog;
-        if (!m_impl->file.Open(path, wxT("wb")))
+        if (!m_impl->own.Open(path, wxT("wb")))
             return false;
     }
+    m_impl->file = &m_impl->own;
+    return Begin(encoding);
+}
+
+bool pmProjectFileWriter::Open(wxFFile& file, const wxString& encoding)
+{
+    if (!file.IsOpened())
+        return false;
+    m_impl->file = &file;
+    return Begin(encoding);
+}
+
+bool pmProjectFileWriter::Begin(const wxString& encoding)
+{
+    m_failed = false;
+    m_error.clear();
     m_impl->buffer.reserve(kBufferSize + 4096);
     if (pmIsUTF8EncodingName(encoding))
         m_encodingName = wxT("UTF-8");
@@ -178,15 +193,17 @@ bool pmProjectFileWriter::Open(const wxString& path, const wxString& encoding)
 
 bool pmProjectFileWriter::Close()
 {
-    if (!m_impl->file.IsOpened())
+    if (!m_impl->file->IsOpened())
         return false;
     FlushBuffer();
-    if (!m_impl->file.Flush())
+    if (!m_impl->file->Flush())
         Fail(_("The project file could not be written completely."));
-    bool closed;
+    // A lent file stays open: its owner closes it.
+    bool closed = true;
+    if (m_impl->file == &m_impl->own)
     {
         wxLogNull noLog;
-        closed = m_impl->file.Close();
+        closed = m_impl->own.Close();
     }
     if (!closed)
         Fail(_("The project file could not be written completely."));
@@ -221,9 +238,9 @@ void pmProjectFileWriter::FlushBuffer()
     size_t written;
     {
         wxLogNull noLog;
-        written = m_impl->file.Write(buffer.data(), buffer.size());
+        written = m_impl->file->Write(buffer.data(), buffer.size());
     }
-    if (written != buffer.size() || m_impl->file.Error())
+    if (written != buffer.size() || m_impl->file->Error())
         Fail(_("The project file could not be written completely (is the disk full?)."));
     buffer.clear();
 }
@@ -561,11 +578,32 @@ bool pmProject::WriteXMLHeader(pmProjectFileWriter& out, int level)
     return !out.Failed();
 }
 
+namespace
+{
+// The whole file through the writer, which is open.
+bool WriteProjectXML(pmProject& project, pmProjectFileWriter& out, const wxString& path);
+}  // namespace
+
 bool pmProject::WriteXML(const wxString& path)
 {
     pmProjectFileWriter out;
     if (!out.Open(path, m_encoding))
         return false;
+    return WriteProjectXML(*this, out, path);
+}
+
+bool pmWriteProjectXML(pmProject& project, wxFFile& file, const wxString& path)
+{
+    pmProjectFileWriter out;
+    if (!out.Open(file, project.GetEncoding()))
+        return false;
+    return WriteProjectXML(project, out, path);
+}
+
+namespace
+{
+bool WriteProjectXML(pmProject& project, pmProjectFileWriter& out, const wxString& path)
+{
 
     char declaration[256];
     snprintf(declaration, sizeof(declaration), "<?xml version=\"%s\" encoding=\"%s\"?>%s", "1.0",
@@ -574,20 +612,20 @@ bool pmProject::WriteXML(const wxString& path)
     out.WriteRaw(std::string("<") + pmXML_ROOT + " version=\"" + pmXML_VERSION + "\" xmlns=\"" +
                  pmXML_NAMESPACE + "\">");
 
-    WriteXMLHeader(out, 1);
+    project.WriteXMLHeader(out, 1);
 
     pmWriteIndent(1, out);
     out.WriteRaw("<data>");
-    if (m_dataRoot)
-        WriteXMLDocument(out, m_dataRoot, 2);
+    if (project.GetDataRoot())
+        project.WriteXMLDocument(out, project.GetDataRoot(), 2);
     pmWriteIndent(1, out);
     out.WriteRaw("</data>");
     out.WriteRaw("\r\n");
 
     pmWriteIndent(1, out);
     out.WriteRaw("<documents>");
-    if (m_rootDocument)
-        WriteXMLDocument(out, m_rootDocument, 2);
+    if (project.GetRootDocument())
+        project.WriteXMLDocument(out, project.GetRootDocument(), 2);
     pmWriteIndent(1, out);
     out.WriteRaw("</documents>");
     out.WriteRaw("\r\n\r\n</");
@@ -601,4 +639,5 @@ bool pmProject::WriteXML(const wxString& path)
     }
     return true;
 }
+}  // namespace
 

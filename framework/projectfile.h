@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+class wxFFile;
 class wxMBConv;
+class pmProject;
 class wxVariant;
 
 // Names of the project file's elements and attributes.
@@ -61,6 +63,8 @@ public:
     // Opens (creating or truncating) the file; the encoding is the
     // project's (see pmIsUTF8EncodingName).
     bool Open(const wxString& path, const wxString& encoding);
+    // Writes into a file the caller opened and closes.
+    bool Open(wxFFile& file, const wxString& encoding);
     // Flushes and closes; false when anything failed since Open.
     bool Close();
     bool Failed() const { return m_failed; }
@@ -83,6 +87,7 @@ public:
     void WriteValue(const wxVariant& value, int level);
 
 private:
+    bool Begin(const wxString& encoding);
     void Append(const char* data, size_t length);
     void FlushBuffer();
     void WriteUTF8(const wxString& text, bool escape);
@@ -105,3 +110,8 @@ void pmWriteEscapedText(const wxString& text, pmProjectFileWriter& out);
 // Turns the characters that the writer stored as visible control pictures
 // back into the control characters they stand for.
 void pmRestoreControlCharacters(wxString& text);
+
+// Writes the project as an XML project file into a file already open (the
+// temporary file of a save); path names it in messages. The caller closes
+// the file.
+bool pmWriteProjectXML(pmProject& project, wxFFile& file, const wxString& path);

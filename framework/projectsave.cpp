@@ -10,6 +10,7 @@
 #include "framework/fwutils.h"
 #include "framework/legacyproject.h"
 #include "framework/module.h"
+#include "framework/projectfile.h"
 #include "framework/projectmanager.h"
 #include "framework/projectreader.h"
 
@@ -172,45 +173,34 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
                 return false;
 
     wxString backup = path + wxT(".bak");
-    wxString temp;
-    if (ConfigBool(GetProjectManager(), kUseSystemTempDir, false))
-        temp = MakeTempFileName(wxT("project"));
-    // Beside the project under a name that tells whose it is: one that a
-    // crash leaves is removed by the next save or load of the project, as
-    // is the file of the fixed name that earlier saves went through.
+    // Beside the project under a fresh name that tells whose it is, made
+    // anew and written through its own handle: in a folder others may write
+    // in, no one can slip a link under the name. One a crash leaves is
+    // removed by a later save or load of the project.
     RemoveStaleTemporaries(path, true);
+    const bool inTempDir = ConfigBool(GetProjectManager(), kUseSystemTempDir, false);
+    wbTemporaryBeside temporary(inTempDir ? wxFileName(wxFileName::GetTempDir(), wxT("project")).GetFullPath()
+                                          : path);
+    if (!temporary.IsOk())
     {
-        wxLogNull noLog;
-        if (wxFileName::FileExists(path + wxT(".tmp")))
-            wxRemoveFile(path + wxT(".tmp"));
+        wxLogError(_("Could not save %s: %s"), path, wxSysErrorMsgStr(errno));
+        return false;
     }
-    if (temp.empty())
-        temp = CreateTemporaryBeside(path);
-    if (temp.empty())
-        temp = path + wxT(".tmp");
-    {
-        wxLogNull noLog;
-        if (wxFileName::FileExists(temp))
-            wxRemoveFile(temp);
-    }
+    const wxString temp = temporary.GetName();
     bool keepBackup = ConfigBool(GetProjectManager(), kLeaveProjectBackups, true) && !withoutBackup;
     if (m_keepReplacedFile)
         keepBackup = true;
 
     bool written;
     if (GetFileFormat() == pmPROJECT_FORMAT_XML)
-        written = WriteXML(temp);
+        written = pmWriteProjectXML(*this, temporary.GetFile(), temp);
     else
-        written = WriteLegacyTree(temp);
-    if (!written)
-    {
-        // Whatever was written is incomplete; the file at the path is
-        // untouched.
-        wxLogNull noLog;
-        if (wxFileName::FileExists(temp))
-            wxRemoveFile(temp);
+        written = pmWriteLegacyProject(*this, temporary.GetFile(), temp);
+    // Whatever was written is incomplete when it failed; the file at the
+    // path is untouched, and the temporary file goes with its handle.
+    temporary.TakePermissionsOf(path);
+    if (!written || !temporary.Finish(true) || !temporary.HoldsItsName())
         return false;
-    }
     if (!pmReplaceFileWithRetry(temp, path, backup, keepBackup, nullptr))
         return false;
     m_keepReplacedFile = false;

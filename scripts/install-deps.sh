@@ -13,6 +13,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # MinGW makefiles cross-built
           libjpeg62-turbo-dev  # the image helpers call libjpeg themselves
           libexpat1-dev  # the XRC reader asks the XML parser about document types
+          libcurl4-openssl-dev  # update downloads (http and https)
           linux-perf  # the profiler the figures of README's Performance come from
           gdb)  # the debugger the Debugger page runs
 missing=()

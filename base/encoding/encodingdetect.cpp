@@ -3,15 +3,17 @@
 #include <wx/ffile.h>
 #include <wx/fontmap.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/strconv.h>
-#include <wx/textfile.h>
 #include <wx/xml/xml.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/encoding/encodingnames.h"
 #include "base/encoding/languages.h"
+#include "base/files/fileops.h"
 #include "base/files/filereplace.h"
 
 namespace
@@ -155,20 +157,19 @@ wxString FindDoctype(const wxString& path, bool wholeDeclaration)
 
 // Puts the declaration back as the second line of the re-saved file, in
 // the file's own encoding, every other line keeping its line end.
-bool InsertDoctypeLine(const wxString& file, const wxString& doctype, const wxString& encoding)
+bool InsertDoctypeLine(std::string& bytes, const wxString& doctype, const wxString& encoding)
 {
+    const size_t end = bytes.find('\n');
+    if (end == std::string::npos || end + 1 >= bytes.size() ||
+        bytes.substr(0, end).find(g_xmlDeclarationMarker) == std::string::npos)
+        return true;   // nothing to put it into; the content itself is fine
     wxCSConv conv(encoding.empty() ? wxString("UTF-8") : encoding);
-    wxTextFile text;
-    {
-        wxLogNull noLog;
-        if (!text.Open(file, conv))
-            return true;   // nothing to put it into; the content itself is fine
-    }
-    if (text.GetLineCount() < 2 || text.GetLine(0).Find(g_xmlDeclarationMarker) == wxNOT_FOUND)
-        return true;
-    const wxTextFileType lineEnd = text.GetLineType(0);
-    text.InsertLine(doctype, 1, lineEnd == wxTextFileType_None ? wxTextFile::typeDefault : lineEnd);
-    return text.Write(wxTextFileType_None, conv);
+    const wxCharBuffer line = doctype.mb_str(conv);
+    if (!line.data() || (line.length() == 0 && !doctype.empty()))
+        return false;
+    const bool crlf = end > 0 && bytes[end - 1] == '\r';
+    bytes.insert(end + 1, std::string(line.data(), line.length()) + (crlf ? "\r\n" : "\n"));
+    return true;
 }
 }  // namespace
 
@@ -237,16 +238,17 @@ bool ReformatXmlFile(const wxString& path)
     // own copy would repeat it without the internal subset.
     document.SetDoctype(wxXmlDoctype());
 
-    const wxString temporary = CreateTemporaryBeside(path);
-    if (temporary.empty())
+    wbTemporaryBeside temporary(path);
+    if (!temporary.IsOk())
         return false;
-    if (!document.Save(temporary, 1) ||
-        (!doctype.empty() && !InsertDoctypeLine(temporary, doctype, document.GetFileEncoding())))
-    {
-        wxRemoveFile(temporary);
+    wxMemoryOutputStream saved;
+    if (!document.Save(saved, 1))
         return false;
-    }
-    return PutTemporaryInPlace(temporary, path);
+    std::string bytes(saved.GetLength(), '\0');
+    saved.CopyTo(&bytes[0], bytes.size());
+    if (!doctype.empty() && !InsertDoctypeLine(bytes, doctype, document.GetFileEncoding()))
+        return false;
+    return WriteAllBytes(temporary.GetDescriptor(), bytes) && temporary.PutInPlace();
 }
 
 namespace

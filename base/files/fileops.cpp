@@ -1,4 +1,5 @@
 #include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 
 #include <wx/config.h>
 #include <wx/dir.h>
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,21 +160,31 @@ wbReadOnlyProbe SetFileReadOnlyProbe(wbReadOnlyProbe probe)
     return previous == &PlatformSaysReadOnly ? nullptr : previous;
 }
 
+namespace
+{
+// The permission bits of the file at path, or those a new file gets under
+// the process's file-creation mask.
+mode_t PermissionsOf(const wxString& path)
+{
+    struct stat st;
+    if (!path.empty() && stat(path.fn_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+}  // namespace
+
 bool CopyFilePermissions(const wxString& from, const wxString& to)
 {
-    mode_t mode;
-    struct stat st;
-    if (stat(from.fn_str(), &st) == 0)
-    {
-        mode = st.st_mode & 07777;
-    }
-    else
-    {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    return chmod(to.fn_str(), mode) == 0;
+    // A link in the place of the file is never followed: the permissions
+    // would go to whatever file it points at.
+    return fchmodat(AT_FDCWD, to.fn_str(), PermissionsOf(from), AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool CopyFilePermissionsToHandle(const wxString& from, int fd)
+{
+    return fchmod(fd, PermissionsOf(from)) == 0;
 }
 
 bool CopyStreamBytes(wxInputStream& input, wxOutputStream& output, wxFileOffset count)

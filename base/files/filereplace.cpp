@@ -4,47 +4,102 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/files/fileops.h"
 
 namespace
 {
-// The process number of a temporary file's name, or 0 when the name after
-// the target's is not of the pattern.
-long TemporaryOwner(const std::string& rest)
+// The mark of the machine's current run and of the process space this
+// process lives in: a process number means the same process only under the
+// same mark. Empty when the system tells neither.
+const std::string& SpaceMark()
 {
-    // rest: "<pid>-XXXXXX"
-    const size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7)
-        return 0;
-    for (size_t i = 0; i < dash; ++i)
-        if (rest[i] < '0' || rest[i] > '9')
-            return 0;
-    for (size_t i = dash + 1; i < rest.size(); ++i)
-        if (!isalnum((unsigned char)rest[i]))
-            return 0;
-    return strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    static const std::string mark = [] {
+        std::string seed;
+        std::ifstream boot("/proc/sys/kernel/random/boot_id");
+        std::getline(boot, seed);
+        char space[256];
+        const ssize_t length = readlink("/proc/self/ns/pid", space, sizeof(space));
+        if (length > 0)
+            seed += std::string(space, size_t(length));
+        if (seed.empty())
+            return std::string();
+        uint32_t hash = 2166136261u;
+        for (unsigned char c : seed)
+            hash = (hash ^ c) * 16777619u;
+        char text[9];
+        snprintf(text, sizeof(text), "%08x", unsigned(hash));
+        return std::string(text);
+    }();
+    return mark;
 }
 
-// Whether the process is gone (another user's process counts as
-// running).
-bool ProcessGone(long pid)
+// What the name of a temporary file says after the target's name and the
+// mark.
+struct TemporaryParts
 {
-    return pid > 0 && pid != long(getpid()) && kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    long pid = 0;        // 0: the name is not of the pattern
+    std::string space;
+};
+
+TemporaryParts SplitTemporary(const std::string& rest)
+{
+    // rest: "<pid>-<space>-XXXXXX"
+    TemporaryParts parts;
+    const size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 10 || rest.size() != dash + 1 + 8 + 1 + 6 ||
+        rest[dash + 9] != '-')
+        return parts;
+    for (size_t i = 0; i < dash; ++i)
+        if (rest[i] < '0' || rest[i] > '9')
+            return parts;
+    for (size_t i = dash + 1; i < dash + 9; ++i)
+        if (!isxdigit((unsigned char)rest[i]))
+            return parts;
+    for (size_t i = dash + 10; i < rest.size(); ++i)
+        if (!isalnum((unsigned char)rest[i]))
+            return parts;
+    parts.pid = strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+    parts.space = rest.substr(dash + 1, 8);
+    return parts;
+}
+
+// Whether the name after the target's is that of a temporary file that a
+// process of this machine's run and process space made and that process
+// is gone.
+bool OfADeadProcessHere(const std::string& rest)
+{
+    const TemporaryParts parts = SplitTemporary(rest);
+    return parts.pid > 0 && !SpaceMark().empty() && parts.space == SpaceMark() && parts.pid != long(getpid()) &&
+           kill(pid_t(parts.pid), 0) != 0 && errno == ESRCH;
+}
+
+// Whether the file is one this program could have left: the user's own
+// plain file, with one name, not changed for longer than any save takes.
+bool LooksLeftBehind(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+           info.st_nlink == 1 && time(nullptr) - info.st_mtime > wbSTALE_TEMPORARY_SECONDS;
 }
 
 // The temporary files of dead processes in each folder looked through.
@@ -59,27 +114,160 @@ std::mutex& StaleMutex()
     static std::mutex mutex;
     return mutex;
 }
-}  // namespace
 
-wxString TemporaryPatternBeside(const wxString& path)
+wxString RandomPart()
 {
-    return path + wxString(wbTEMPORARY_MARK) + wxString::Format("%ld-XXXXXX", long(getpid()));
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mutex mutex;
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::lock_guard<std::mutex> lock(mutex);
+    std::uniform_int_distribution<size_t> pick(0, sizeof(letters) - 2);
+    wxString text;
+    for (int i = 0; i < 6; ++i)
+        text += wxUniChar(letters[pick(generator)]);
+    return text;
 }
 
-wxString CreateTemporaryBeside(const wxString& path)
+}  // namespace
+
+wxString TemporaryNameBeside(const wxString& path, long pid, const wxString& random)
 {
-    wxCharBuffer pattern = TemporaryPatternBeside(path).fn_str();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0)
-        return wxString();
-    close(fd);
-    return wxString(pattern.data(), *wxConvFileName);
+    const std::string space = SpaceMark().empty() ? std::string("00000000") : SpaceMark();
+    return path + wxString(wbTEMPORARY_MARK) + wxString::Format("%ld-%s-", pid, space) + random;
+}
+
+int CreateFileExclusively(const wxString& path)
+{
+    return open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+int CreateTemporaryBeside(const wxString& path, wxString& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const wxString candidate = TemporaryNameBeside(path, long(getpid()), RandomPart());
+        const int fd = CreateFileExclusively(candidate);
+        if (fd >= 0)
+        {
+            name = candidate;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool NameLeadsToFile(const wxString& name, int fd)
+{
+    struct stat named, opened;
+    return fstat(fd, &opened) == 0 && lstat(name.fn_str(), &named) == 0 && S_ISREG(named.st_mode) &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+wbTemporaryBeside::wbTemporaryBeside(const wxString& target) : m_target(target)
+{
+    m_fd = CreateTemporaryBeside(target, m_name);
+    struct stat info;
+    if (m_fd >= 0 && fstat(m_fd, &info) == 0)
+    {
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+    }
+}
+
+bool wbTemporaryBeside::HoldsItsName() const
+{
+    struct stat info;
+    return !m_name.empty() && lstat(m_name.fn_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_dev == m_device && info.st_ino == m_inode;
+}
+
+wbTemporaryBeside::~wbTemporaryBeside()
+{
+    const int error = errno;
+    if (m_file.IsOpened())
+        m_file.Close();
+    else if (m_fd >= 0)
+        close(m_fd);
+    if (!m_placed && !m_name.empty())
+        unlink(m_name.fn_str());
+    errno = error;
+}
+
+wxFFile& wbTemporaryBeside::GetFile()
+{
+    if (!m_file.IsOpened() && m_fd >= 0)
+        if (FILE* stream = fdopen(m_fd, "wb"))
+            m_file.Attach(stream, m_name);
+    return m_file;
+}
+
+bool wbTemporaryBeside::Finish(bool sync)
+{
+    if (m_finished)
+        return true;
+    if (m_fd < 0)
+    {
+        errno = EBADF;
+        return false;
+    }
+    bool ok = true;
+    int error = 0;
+    auto fail = [&ok, &error]() {
+        if (ok)
+            error = errno ? errno : EIO;
+        ok = false;
+    };
+    if (m_file.IsOpened() && (!m_file.Flush() || m_file.Error()))
+        fail();
+    // Written private; the finished file keeps the old one's permissions,
+    // set on the handle so that no name can be swapped in for it.
+    if (ok && !CopyFilePermissionsToHandle(m_permissionsOf.empty() ? m_target : m_permissionsOf, m_fd))
+        fail();
+    if (ok && sync && fsync(m_fd) != 0)
+        fail();
+    if (m_file.IsOpened())
+    {
+        wxLogNull quiet;
+        if (!m_file.Close())
+            fail();
+    }
+    else if (close(m_fd) != 0)
+        fail();
+    m_fd = -1;
+    m_finished = ok;
+    errno = error;
+    return ok;
+}
+
+bool wbTemporaryBeside::PutInPlace(bool sync)
+{
+    if (!Finish(sync))
+        return false;
+    if (!HoldsItsName())
+    {
+        // What would take the target's place is not what was written.
+        m_name.clear();
+        errno = EEXIST;
+        return false;
+    }
+    m_placed = rename(m_name.fn_str(), m_target.fn_str()) == 0;
+    return m_placed;
 }
 
 bool IsTemporaryOf(const wxString& name, const wxString& targetName)
 {
     const wxString prefix = targetName + wxString(wbTEMPORARY_MARK);
-    return name.StartsWith(prefix) && TemporaryOwner(name.Mid(prefix.length()).ToStdString()) > 0;
+    if (!name.StartsWith(prefix))
+        return false;
+    const std::string rest = name.Mid(prefix.length()).ToStdString();
+    // Earlier versions wrote "<pid>-XXXXXX", without the marks.
+    const size_t dash = rest.find('-');
+    const bool older = dash > 0 && dash != std::string::npos && rest.size() == dash + 7 &&
+                       std::all_of(rest.begin(), rest.begin() + long(dash), [](char c) { return isdigit((unsigned char)c); }) &&
+                       std::all_of(rest.begin() + long(dash) + 1, rest.end(), [](char c) { return isalnum((unsigned char)c); });
+    return older || SplitTemporary(rest).pid > 0;
 }
 
 int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
@@ -106,7 +294,7 @@ int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
                 const size_t mark = file.rfind(wbTEMPORARY_MARK);
                 if (mark == std::string::npos || mark == 0)
                     continue;
-                if (ProcessGone(TemporaryOwner(file.substr(mark + sizeof(wbTEMPORARY_MARK) - 1))))
+                if (OfADeadProcessHere(file.substr(mark + sizeof(wbTEMPORARY_MARK) - 1)))
                     stale.push_back(file);
             }
             closedir(dir);
@@ -118,13 +306,10 @@ int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
     for (auto it = stale.begin(); it != stale.end();)
     {
         if (it->size() > prefix.size() && it->compare(0, prefix.size(), prefix) == 0 &&
-            TemporaryOwner(it->substr(prefix.size())) > 0)
+            OfADeadProcessHere(it->substr(prefix.size())))
         {
             const std::string path = folder + "/" + *it;
-            struct stat info;
-            // Only plain files: a folder or a link of that name is no
-            // temporary file of ours.
-            if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && unlink(path.c_str()) == 0)
+            if (LooksLeftBehind(path) && unlink(path.c_str()) == 0)
                 ++removed;
             it = stale.erase(it);
         }
@@ -136,40 +321,32 @@ int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
 
 bool CopyFileByRename(const wxString& source, const wxString& target)
 {
-    const wxString temporary = CreateTemporaryBeside(target);
-    if (temporary.empty())
+    const int input = open(source.fn_str(), O_RDONLY | O_CLOEXEC);
+    if (input < 0)
         return false;
-    bool copied;
+    wbTemporaryBeside temporary(target);
+    bool copied = temporary.IsOk();
+    char buffer[65536];
+    while (copied)
     {
-        wxLogNull quiet;   // the caller reports the failure, once
-        copied = wxCopyFile(source, temporary, true);
+        const ssize_t got = read(input, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+        {
+            copied = got == 0;
+            break;
+        }
+        copied = WriteAllBytes(temporary.GetDescriptor(), std::string(buffer, size_t(got)));
     }
     int error = errno;
-    if (copied && rename(temporary.fn_str(), target.fn_str()) == 0)
-        return true;
+    close(input);
     if (copied)
-        error = errno;
-    wxRemoveFile(temporary);
-    errno = error;
-    return false;
-}
-
-bool PutTemporaryInPlace(const wxString& temporary, const wxString& target)
-{
-    // Temporary files are made private; the finished file takes the
-    // permissions that the old one had, or those of any new file.
-    CopyFilePermissions(target, temporary);
-    // A temporary file on another file system cannot be renamed over the
-    // target; its copy beside the target can.
-    if (rename(temporary.fn_str(), target.fn_str()) == 0)
-        return true;
-    if (CopyFileByRename(temporary, target))
     {
-        wxRemoveFile(temporary);
-        return true;
+        temporary.TakePermissionsOf(source);
+        copied = temporary.PutInPlace(false);
+        error = errno;
     }
-    const wxString reason = wxSysErrorMsgStr(errno);
-    wxRemoveFile(temporary);
-    wxLogError(wxT("%s"), wxString::Format(wxT("Could not rename %s to %s.\n%s."), temporary, target, reason));
-    return false;
+    errno = error;
+    return copied;
 }

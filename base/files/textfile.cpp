@@ -303,18 +303,14 @@ void LogFailure(const wxString& target, const wxString& message, const wxString&
     LogVerbatim(message + wxT("\n") + reason);
 }
 
-// Creates a new, empty file "<path>.fwtmp-<pid>-XXXXXX", private to its owner, beside
-// the target, so that putting it in place is a rename on one file system.
+// Creates a new, empty file beside the target (see CreateTemporaryBeside),
+// so that putting it in place is a rename on one file system.
 // The open descriptor, or -1 with errno set.
 int CreateSiblingTemp(const wxString& path, wxString& tempName)
 {
     wxFileName target(path);
     target.MakeAbsolute();
-    wxCharBuffer pattern = TemporaryPatternBeside(target.GetFullPath()).fn_str();
-    int fd = mkstemp(pattern.data());
-    if (fd >= 0)
-        tempName = wxString(pattern.data(), *wxConvFileName);
-    return fd;
+    return CreateTemporaryBeside(target.GetFullPath(), tempName);
 }
 
 bool IsSameFile(const wxString& first, const wxString& second)
@@ -332,16 +328,19 @@ bool IsSameFile(const wxString& first, const wxString& second)
 bool FillTemporary(int fd, const wxString& tempName, const wxString& path, const std::string& bytes,
                    bool replacing)
 {
-    bool ok = BeginStep("write temporary") && WriteAllBytes(fd, bytes) && (!replacing || fsync(fd) == 0);
-    int error = errno;
-    if (close(fd) != 0 && ok)
+    // A fresh temporary file is private to its owner; the new file keeps the
+    // old one's mode, given through the handle: the name could have been
+    // swapped for a link by anyone who may write in the folder.
+    bool ok = BeginStep("write temporary") && WriteAllBytes(fd, bytes) && CopyFilePermissionsToHandle(path, fd) &&
+              (!replacing || fsync(fd) == 0);
+    // What takes the target's place must be what was written.
+    if (ok && !NameLeadsToFile(tempName, fd))
     {
         ok = false;
-        error = errno;
+        errno = EEXIST;
     }
-    // A fresh temporary file is private to its owner; the new file keeps the
-    // old one's mode.
-    if (ok && !CopyFilePermissions(path, tempName))
+    int error = errno;
+    if (close(fd) != 0 && ok)
     {
         ok = false;
         error = errno;

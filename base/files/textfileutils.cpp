@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/files/filereplace.h"
+
 namespace
 {
 // Library line-ending kinds: 1 is "native", 3 CR LF, and any value other
@@ -122,31 +124,20 @@ bool ConvertTextFileEncoding(const wxString& path, const wxMBConv& from, const w
     // Write the new text beside the old and move it over only when it is
     // complete; the old file stays until then.
     wxLogNull noLog;
-    wxFile tempFile;
-    const wxString temp = wxFileName::CreateTempFileName(path, &tempFile);
-    if (temp.empty() || !tempFile.IsOpened())
+    wbTemporaryBeside temporary(path);
+    if (!temporary.IsOk())
         return false;
-    bool ok;
     {
-        wxFileOutputStream out(tempFile);
+        wxFFileOutputStream out(temporary.GetFile());
         wxTextOutputStream text(out, wxEOL_NATIVE, to);
         for (const wxString& line : lines)
             text.WriteString(line + wxT("\n"));
         text.Flush();
-        ok = out.IsOk();
+        if (!out.IsOk())
+            return false;
     }
-    ok = tempFile.Close() && ok;
-    if (ok)
-    {
-        // Keep the file's permissions across the move.
-        struct stat info;
-        if (wxStat(path, &info) == 0)
-            wxChmod(temp, info.st_mode & 07777);
-        ok = wxRenameFile(temp, path, true);
-    }
-    if (!ok && wxFileExists(temp))
-        wxRemoveFile(temp);
-    return ok;
+    // The file keeps its permissions across the move.
+    return temporary.PutInPlace();
 }
 
 bool AppendFileToFile(const wxString& source, const wxString& target)

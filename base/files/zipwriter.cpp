@@ -33,8 +33,8 @@ bool AddFileBytes(wxZipOutputStream& zip, const wxString& file)
 bool WriteZipArchive(const wxString& archive, const wxArrayString& files,
                      const wxArrayString& entryNames)
 {
-    const wxString temporary = CreateTemporaryBeside(archive);
-    if (temporary.empty())
+    wbTemporaryBeside temporary(archive);
+    if (!temporary.IsOk())
     {
         wxLogError(_("Could not create %s."), archive);
         return false;
@@ -43,7 +43,7 @@ bool WriteZipArchive(const wxString& archive, const wxArrayString& files,
     bool result = true;
     bool written = false;
     {
-        wxFFileOutputStream file(temporary, "w+b");
+        wxFFileOutputStream file(temporary.GetFile());
         if (file.IsOk())
         {
             wxZipOutputStream zip(file, -1, wxConvUTF8);
@@ -67,18 +67,17 @@ bool WriteZipArchive(const wxString& archive, const wxArrayString& files,
                     wxLogError(_("Could not add %s to archive."), path);
                 }
             }
-            written = zip.Close() && file.Close();
+            written = zip.Close() && file.IsOk();
         }
-    }
-    if (!written)
-    {
-        wxRemoveFile(temporary);
-        wxLogError(_("Could not create %s."), archive);
-        return false;
     }
     // One rename replaces the old archive: it is never gone before the new
     // one is in its place.
-    return PutTemporaryInPlace(temporary, archive) && result;
+    if (!written || !temporary.PutInPlace())
+    {
+        wxLogError(_("Could not create %s."), archive);
+        return false;
+    }
+    return result;
 }
 
 bool ReadZipEntryToString(wxZipInputStream& zip, wxString* text, wxZipEntry& entry)

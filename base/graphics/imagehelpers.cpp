@@ -19,6 +19,7 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include "base/files/filereplace.h"
 #include "base/files/textfileutils.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
@@ -745,21 +746,13 @@ bool gaSaveJpeg(const wxString& outputPath, const wxString& sourcePath, int dens
     if (!rgb || width < 1 || height < 1)
         return false;
     const std::vector<unsigned char> iptc = ReadIptcBlock(sourcePath);
-    const wxString partPath = outputPath + ".part";
-    const std::string part(static_cast<const char*>(partPath.fn_str()));
-    FILE* out = fopen(part.c_str(), "wb");
-    if (!out)
+    wbTemporaryBeside temporary(outputPath);
+    if (!temporary.IsOk())
         return false;
-    bool written = EncodeFileCore(out, density, quality, width, height, rgb, thumbnailBoxWidth,
-                                  thumbnailBoxHeight, thumbnailQuality, iptc.empty() ? nullptr : iptc.data(),
-                                  static_cast<unsigned>(iptc.size()));
-    if (fclose(out) != 0)
-        written = false;
-    if (written)
-        written = wxRenameFile(partPath, outputPath, true);
-    if (!written)
-        remove(part.c_str());
-    return written;
+    return EncodeFileCore(temporary.GetFile().fp(), density, quality, width, height, rgb, thumbnailBoxWidth,
+                          thumbnailBoxHeight, thumbnailQuality, iptc.empty() ? nullptr : iptc.data(),
+                          static_cast<unsigned>(iptc.size())) &&
+           temporary.PutInPlace();
 }
 
 bool gaSaveJpegUpright(const wxString& sourcePath, const wxString& outputPath, int boxWidth, int boxHeight,

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "base/files/filereplace.h"
 #include "base/graphics/imagehandlers.h"
 #include "base/graphics/imagehelpers.h"
 #include "base/ui/messages.h"
@@ -281,24 +282,16 @@ bool pmImageNoteDocument::WriteImageFile(const wxString& path)
     // the old picture half overwritten.
     // An XPM file names its array after the target, not the temporary file.
     image.SetOption(wxIMAGE_OPTION_FILENAME, wxFileName(path).GetName());
-    const wxString temp = path + wxT(".tmp");
     wxLogNull quiet;
+    wbTemporaryBeside temporary(path);
+    if (!temporary.IsOk())
+        return false;
     bool saved;
     {
-        wxFileOutputStream stream(temp);
-        saved = stream.IsOk() && image.SaveFile(stream, wxBitmapType(type)) && stream.Close();
+        wxFFileOutputStream stream(temporary.GetFile());
+        saved = image.SaveFile(stream, wxBitmapType(type)) && stream.IsOk();
     }
-    if (!saved)
-    {
-        wxRemoveFile(temp);
-        return false;
-    }
-    if (!wxRenameFile(temp, path, true))
-    {
-        wxRemoveFile(temp);
-        return false;
-    }
-    return true;
+    return saved && temporary.PutInPlace();
 }
 
 bool pmImageNoteDocument::Load()

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+#include "base/files/fileops.h"
+#include "base/files/filereplace.h"
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
@@ -212,35 +214,28 @@ bool pmWriteNoteFile(const wxString& path, const std::string& bytes, bool logFai
         if (pmIsFileReadOnly(path))
             return false;
     }
-    const wxString temp = path + wxT(".tmp");
-    if (wxFileName::FileExists(temp))
-        wxRemoveFile(temp);
     for (;;)
     {
-        bool written;
+        wbTemporaryBeside temporary(path);
+        if (temporary.IsOk() && WriteAllBytes(temporary.GetDescriptor(), bytes) && temporary.Finish(true) &&
+            temporary.HoldsItsName())
         {
-            wxLogNull quiet;
-            written = pmWriteBufferToFile(temp, bytes.data(), bytes.size());
+            if (!pmReplaceFileWithRetry(temporary.GetName(), path, wxEmptyString, false))
+            {
+                if (logFailure)
+                    wxLogError(_("Could not save %s (%s)."), path, title);
+                return false;
+            }
+            return true;
         }
-        if (written)
-            break;
-        wxRemoveFile(temp);
-        if (AskUser(wxString::Format(_("Sorry, could not write to %s.\nTry again?"), temp),
+        if (AskUser(wxString::Format(_("Sorry, could not write to %s.\nTry again?"), path),
                     _("File Saving Problem"), wxYES_NO | wxICON_QUESTION) != wxYES)
         {
             if (logFailure)
-                wxLogError(_("Could not save %s (%s)."), temp, title);
+                wxLogError(_("Could not save %s (%s)."), path, title);
             return false;
         }
     }
-    if (!pmReplaceFileWithRetry(temp, path, wxEmptyString, false))
-    {
-        wxRemoveFile(temp);
-        if (logFailure)
-            wxLogError(_("Could not save %s (%s)."), path, title);
-        return false;
-    }
-    return true;
 }
 
 bool pmPrepareNewNoteFile(pmDocument& note, const wxString& extension)

@@ -3,20 +3,31 @@
 // client, and a second designer started with a project that hands it on.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <wx/filename.h>
 #include <wx/ipc.h>
 #include <wx/utils.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "app/ipclistener.h"
 #include "app/ipcservice.h"
 #include "app/programrun.h"
 #include "designmodulefixture.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
+#include "support/uisupport.h"
 
 using namespace fwtest;
 
@@ -224,5 +235,164 @@ TEST_F(IpcCommands, OpenTakesOnlyAbsolutePathsAndKnowsTheOpenProjectByItsXRCFile
     EXPECT_TRUE(wbRunIpcCommand("   ")) << "blanks only: no command";
     EXPECT_TRUE(wbRunIpcCommand("frobnicate now"));
     EXPECT_EQ(projects, m_manager->GetProjects().size());
+}
+
+// A client that speaks the service's message format byte by byte, as a
+// hostile program may.
+class RawClient
+{
+public:
+    explicit RawClient(const wxString& socket)
+    {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const std::string path(socket.fn_str());
+        path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        if (m_fd >= 0 && connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+        {
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool IsConnected() const { return m_fd >= 0; }
+    // Sends all the bytes unless the service closes the conversation first.
+    bool Send(const std::string& bytes)
+    {
+        for (size_t at = 0; at < bytes.size();)
+        {
+            const ssize_t sent = send(m_fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            at += size_t(sent);
+        }
+        return true;
+    }
+    // The next byte the service answers; -1 when it closed the
+    // conversation, -2 when nothing came in time.
+    int Answer(int milliseconds)
+    {
+        pollfd waiting = {m_fd, POLLIN, 0};
+        if (poll(&waiting, 1, milliseconds) <= 0)
+            return -2;
+        unsigned char byte;
+        return recv(m_fd, &byte, 1, 0) == 1 ? byte : -1;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+std::string Length(uint32_t length)
+{
+    std::string bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += char((length >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+std::string ConnectMessage(const std::string& topic)
+{
+    return "\x0a" + Length(uint32_t(topic.size())) + topic;
+}
+
+std::string ExecuteMessage(unsigned char format, const std::string& data)
+{
+    return std::string("\x01") + char(format) + Length(uint32_t(data.size())) + data;
+}
+
+// The most memory this process has held so far, in kilobytes.
+long PeakMemoryKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 7, "VmHWM:\t") == 0)
+            return std::stol(line.substr(7));
+    return 0;
+}
+
+// Hostile messages sent over the real socket to a service running in this
+// process: each is refused or cut off at once (or after the stall bound),
+// without the memory its sizes claim, without the toolkit's assertion for
+// an unknown format, and the service answers a good conversation after.
+TEST_F(IpcService, HostileMessagesAreCutOffAndTheServiceStillAnswers)
+{
+    ScopedEnv runtime("XDG_RUNTIME_DIR", m_runtime);
+    ASSERT_EQ(m_socket, wbGetIpcSocketPath());
+    wbServer server;
+    ASSERT_TRUE(server.Create(m_socket));
+
+    struct Hostile
+    {
+        const char* what;
+        std::string bytes;
+        bool cutOff;   // the service ends the conversation
+    };
+    const std::string topic = ConnectMessage("Formwrighter");
+    const Hostile cases[] = {
+        {"an execute in a format that is not text", topic + ExecuteMessage(wxIPC_PRIVATE, std::string("show\0", 5)), false},
+        {"an execute in UTF-16 of an odd length", topic + ExecuteMessage(wxIPC_UTF16TEXT, std::string("s\0h\0o", 5)), false},
+        {"an execute claiming 1 GB", topic + "\x01\x01" + Length(1u << 30) + "open", true},
+        {"a topic claiming 4 GB", "\x0a" + Length(0xffffffffu) + "Formwrighter", true},
+        {"a 4 MB path", topic + ExecuteMessage(wxIPC_TEXT, "open /" + std::string(4 << 20, 'a')), true},
+        {"a message stopped halfway", topic + "\x01\x01" + Length(16) + "open", true},
+        {"a topic stopped halfway", "\x0a" + Length(12) + "Formw", true},
+        {"bytes that are no message", std::string("GET / HTTP/1.0\r\n\r\n"), true},
+        {"a message before the topic", ExecuteMessage(wxIPC_TEXT, std::string("show\0", 5)), true},
+    };
+    const long memoryBefore = PeakMemoryKilobytes();
+    for (const Hostile& hostile : cases)
+    {
+        std::atomic<bool> done{false};
+        int answer = -2;
+        bool answered = false;
+        const auto started = std::chrono::steady_clock::now();
+        std::thread client([&] {
+            RawClient raw(m_socket);
+            raw.Send(hostile.bytes);
+            if (hostile.bytes.compare(0, topic.size(), topic) == 0)
+                answered = raw.Answer(2000) == 0x0a;
+            else
+                answered = true;
+            // A cut-off conversation ends within the stall bound and a
+            // margin for a loaded machine; one that stays outlives that
+            // bound.
+            answer = raw.Answer(hostile.cutOff ? int(TimeLimit(5) * 1000) : wbIPC_STALL_MILLISECONDS * 3 / 2);
+            done = true;
+        });
+        RunEventsUntil([&] { return done.load(); }, int(TimeLimit(20) * 1000));
+        client.join();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (hostile.cutOff)
+        {
+            EXPECT_EQ(-1, answer) << hostile.what << ": the conversation was not ended";
+            EXPECT_LT(seconds, TimeLimit(5)) << hostile.what;
+        }
+        else
+        {
+            EXPECT_TRUE(answered) << hostile.what;
+            EXPECT_EQ(-2, answer) << hostile.what << ": a refused command has no answer, the conversation stays";
+        }
+
+        // A good conversation is answered after it.
+        std::atomic<bool> good{false};
+        int request = 0;
+        std::thread next([&] {
+            RawClient raw(m_socket);
+            if (raw.Send(topic) && raw.Answer(int(TimeLimit(5) * 1000)) == 0x0a)
+                request = raw.Send(std::string("\x02") + Length(4) + "item" + "\x01") ? raw.Answer(5000) : -3;
+            good = true;
+        });
+        RunEventsUntil([&] { return good.load(); }, int(TimeLimit(20) * 1000));
+        next.join();
+        EXPECT_EQ(0x09, request) << "after " << hostile.what << ": a request is answered (with no data)";
+    }
+    EXPECT_LT(PeakMemoryKilobytes() - memoryBefore, 64 * 1024) << "kilobytes set aside for the claims";
 }
 }  // namespace

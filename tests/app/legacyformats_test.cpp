@@ -14,7 +14,9 @@
 
 #include <wx/filename.h>
 
+#include "base/files/filereplace.h"
 #include "support/designerrun.h"
+#include "support/filesupport.h"
 #include "support/pythonsupport.h"
 #include "support/timelimit.h"
 
@@ -221,31 +223,30 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
     fwtest::TempDir work;
     const wxString project = WriteRecordProject(work, "guide-utf8", "b'Hi'");
     // The leftovers of a process that has ended, as a kill leaves them.
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    const wxString dead = wxString::Format(wxT("%d"), int(child));
-    const wxString left[] = {wxT("hellodialog.h.fwtmp-") + dead + wxT("-v8SuMg"),
-                             wxT("hellodialog.cpp.fwtmp-") + dead + wxT("-Ab12Cd")};
-    const wxString kept[] = {wxT("hellodialog.h.fwtmp-notes"), wxT("hellodialog.h.v8SuMg"),
-                             wxT("unrelated.h.fwtmp-") + dead + wxT("-v8SuMg")};
-    for (const wxString& name : left)
-        ASSERT_TRUE(fwtest::WriteBytes(work.File(name), std::string(4096, 'x')));
+    const long dead = fwtest::EndedProcessNumber();
+    ASSERT_GT(dead, 0);
+    const wxString left[] = {
+        fwtest::WriteLeftoverTemporary(work.File(wxT("hellodialog.h")), dead, wxT("v8SuMg"), std::string(4096, 'x')),
+        fwtest::WriteLeftoverTemporary(work.File(wxT("hellodialog.cpp")), dead, wxT("Ab12Cd"),
+                                       std::string(4096, 'x'))};
+    const wxString kept[] = {work.File(wxT("hellodialog.h.fwtmp-notes")), work.File(wxT("hellodialog.h.v8SuMg")),
+                             fwtest::WriteLeftoverTemporary(work.File(wxT("unrelated.h")), dead, wxT("v8SuMg"), "mine")};
     for (const wxString& name : kept)
-        ASSERT_TRUE(fwtest::WriteBytes(work.File(name), "mine"));
+        ASSERT_TRUE(fwtest::WriteBytes(name, "mine"));
     for (int round = 0; round < 2; ++round)
     {
         // The second run has nothing to change and still looks.
         fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
         ASSERT_EQ(0, run.exitCode) << run.output;
         for (const wxString& name : left)
-            EXPECT_FALSE(wxFileExists(work.File(name))) << name;
+            EXPECT_FALSE(wxFileExists(name)) << name;
         for (const wxString& name : kept)
-            EXPECT_EQ("mine", fwtest::ReadBytes(work.File(name))) << name;
+            EXPECT_EQ("mine", fwtest::ReadBytes(name)) << name;
         if (round == 0)
-            ASSERT_TRUE(fwtest::WriteBytes(work.File(left[0]), "again"));
+        {
+            ASSERT_TRUE(fwtest::WriteBytes(left[0], "again"));
+            fwtest::AgeFile(left[0], 2 * wbSTALE_TEMPORARY_SECONDS);
+        }
     }
     EXPECT_TRUE(wxFileExists(work.File(wxT("hellodialog.h"))));
 }

@@ -10,6 +10,8 @@
 #include <wx/image.h>
 
 #include "codegen/xrcpackager.h"
+#include "support/linkswapper.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 namespace
@@ -266,4 +268,24 @@ TEST(XrcPackager, TheBuildStepKeepsAnUnchangedPackage)
     }
     EXPECT_EQ(fwtest::ReadBytes(target), changed);
     EXPECT_FALSE(wxFileExists(target + wxT(".tmp")));
+}
+
+// In a folder another user may write in, the copies the packaging makes
+// beside its package, and the package itself, are never written through
+// a link that user swapped in, nor through one left at a name it uses.
+TEST(XrcPackager, TheBuildStepInASharedFolderNeverWritesThroughALink)
+{
+    fwtest::TempDir sources;
+    fwtest::TempDir shared;
+    const wxString xrc = sources.File(wxT("forms.xrc"));
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, DialogXrc("FirstDialog", "logo.png")));
+    ASSERT_TRUE(fwtest::WriteBytes(sources.File(wxT("logo.png")), "not really a picture"));
+    wxArrayString inputs;
+    inputs.Add(xrc);
+    const wxString target = shared.File(wxT("resources.cpp"));
+    fwtest::LogCapture log;   // a package the neighbour spoiled fails, and says so
+    const fwtest::SwapOutcome outcome = fwtest::WriteUnderLinkSwaps(
+        target, "// the old package\n", [&] { wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), sources.Path()); });
+    EXPECT_GT(outcome.swapped, 0);
+    EXPECT_TRUE(outcome.victimKept);
 }

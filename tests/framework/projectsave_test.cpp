@@ -2,9 +2,14 @@
 // questions, the module hooks and Save As.
 #include "fwfixture.h"
 
+#include "base/files/filereplace.h"
 #include "base/files/fileops.h"
 #include "framework/rootdocuments.h"
+#include "support/filesupport.h"
+#include "support/linkswapper.h"
+#include "support/logcapture.h"
 
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -85,26 +90,22 @@ TEST_F(ProjectSave, SavesGoThroughATemporaryFileAndKeepOneBackup)
     std::string first = ReadBytes(path);
     EXPECT_NE(first.find("\"first\""), std::string::npos);
 
-    // A stale temporary file from an interrupted save is replaced, and so
-    // is one of a process that was killed while it saved; one of a
-    // process still running, and the user's files of like names, stay.
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
+    // A temporary file of a process that was killed while it saved goes;
+    // one of a process still running, the user's files of like names and a
+    // file of the fixed name earlier versions wrote through stay.
+    const long child = EndedProcessNumber();
     ASSERT_GT(child, 0);
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    const wxString killed = path + wxString::Format(wxT(".fwtmp-%d-v8SuMg"), int(child));
-    const wxString running = path + wxString::Format(wxT(".fwtmp-%d-v8SuMg"), int(getppid()));
+    const wxString killed = WriteLeftoverTemporary(path, child, wxT("v8SuMg"), "stale");
+    const wxString running = WriteLeftoverTemporary(path, long(getppid()), wxT("v8SuMg"), "stale");
     const wxString mine = path + wxT(".fwtmp-notes");
-    for (const wxString& file : {killed, running, mine})
-        WriteBytes(file, "stale");
+    WriteBytes(mine, "stale");
     WriteBytes(path + wxT(".tmp"), "stale");
     project->SetTitle(wxT("second"));
     project->SetModified(true);
     ASSERT_TRUE(project->SaveWithRetry(path));
     EXPECT_EQ(ReadBytes(path + wxT(".bak")), first);
     EXPECT_NE(ReadBytes(path).find("\"second\""), std::string::npos);
-    EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
+    EXPECT_EQ(ReadBytes(path + wxT(".tmp")), "stale");
     EXPECT_FALSE(wxFileName::FileExists(killed));
     EXPECT_EQ(ReadBytes(running), "stale");
     EXPECT_EQ(ReadBytes(mine), "stale");
@@ -122,7 +123,9 @@ TEST_F(ProjectSave, SavesGoThroughATemporaryFileAndKeepOneBackup)
     project->SetTitle(wxT("fourth"));
     ASSERT_TRUE(project->SaveWithRetry(path));
     EXPECT_NE(ReadBytes(path).find("\"fourth\""), std::string::npos);
-    EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
+    wxArrayString left;
+    wxDir::GetAllFiles(m_dir.Path(), &left, wxString::Format(wxT("demo.fwp.fwtmp-%d-*"), int(getpid())), wxDIR_FILES);
+    EXPECT_TRUE(left.empty()) << left[0];
 }
 
 // The File menu's recent projects name each file by its whole path, the
@@ -452,4 +455,24 @@ TEST_F(ProjectSave, SaveAsMovesTheDocumentFilesAndAsksBeforeReplacingOthers)
     EXPECT_EQ(ReadBytes(m_dir.File(wxT("p2/shared.txt"))), "mine");
     EXPECT_EQ(ReadBytes(third + wxT("/second.fwp")).rfind("<?xml", 0), 0u);
     EXPECT_EQ(m_manager->GetFileHistory().GetHistoryFile(0), third + wxT("/second.fwp"));
+}
+
+// In a group's project folder another user may write in, that user can
+// swap the save's temporary file for a link to a private file of the
+// saving user's: in either file format the save never writes the project
+// into that file nor makes it readable to others.
+TEST_F(ProjectSave, ASaveInASharedFolderNeverWritesThroughALinkSwappedIn)
+{
+    for (int format : {pmPROJECT_FORMAT_XML, pmPROJECT_FORMAT_RECORDS})
+    {
+        pmProject* project = MakeProject();
+        project->SetFileFormat(format);
+        TempDir shared;
+        const wxString path = shared.File(wxT("group.fwp"));
+        LogCapture log;   // a save the neighbour spoiled fails, and says so
+        const SwapOutcome outcome =
+            WriteUnderLinkSwaps(path, "the group's project", [&] { project->SaveFile(path, true, false); });
+        EXPECT_GT(outcome.swapped, 0) << format;
+        EXPECT_TRUE(outcome.victimKept) << format;
+    }
 }

@@ -1,8 +1,10 @@
 #include "support/filesupport.h"
 
 #include <cstdio>
+#include <ctime>
 #include <set>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,7 +13,9 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
+#include "base/files/filereplace.h"
 #include "base/files/textfile.h"
+#include "support/testsupport.h"
 
 namespace fwtest
 {
@@ -174,6 +178,31 @@ void WaitPastModificationTime(const wxString& path)
             return;
         wxMilliSleep(1);
     }
+}
+
+long EndedProcessNumber()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return long(child);
+}
+
+void AgeFile(const wxString& path, long seconds)
+{
+    const timespec now = {time(nullptr) - seconds, 0};
+    const timespec times[2] = {now, now};
+    utimensat(AT_FDCWD, path.fn_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString& random, const std::string& bytes)
+{
+    const wxString path = TemporaryNameBeside(target, pid, random);
+    WriteBytes(path, bytes);
+    AgeFile(path, wbSTALE_TEMPORARY_SECONDS + 600);
+    return path;
 }
 
 }  // namespace fwtest

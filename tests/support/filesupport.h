@@ -82,4 +82,17 @@ FileTime ModificationTime(const wxString& path);
 // whole seconds).
 void WaitPastModificationTime(const wxString& path);
 
+// The number of a process that has ended (a child made and waited for).
+long EndedProcessNumber();
+
+// A temporary file beside the target as a run of this program that was
+// killed while it wrote leaves it: named by the pattern with the ended
+// process's number and this machine's marks, holding the bytes, last
+// changed long enough ago to count as left behind. Its path.
+wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString& random,
+                                const std::string& bytes);
+
+// Sets the file's modification time that many seconds into the past.
+void AgeFile(const wxString& path, long seconds);
+
 }  // namespace fwtest

@@ -9,6 +9,9 @@
 #   /nolength/NAME    the file without Content-Length, closed at its end
 #   /stream           512 bytes every 20 ms until the client goes
 #   /gate             2048 bytes, then nothing until GATEFILE exists; closed
+#   /endless          as fast as the client takes, until it goes
+#   /trickle          16 bytes every 100 ms until the client goes
+#   /mute             no answer at all, until the time limit
 import http.server, os, sys, threading, time, urllib.parse
 
 folder, logfile, gatefile, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
@@ -31,6 +34,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.stream()
             if path == "/gate":
                 return self.gate()
+            if path == "/endless":
+                return self.stream(b"e" * 65536, 0)
+            if path == "/trickle":
+                return self.stream(b"t" * 16, 0.1)
+            if path == "/mute":
+                end = time.time() + seconds
+                while time.time() < end:
+                    time.sleep(0.05)
+                return
             length = True
             if path.startswith("/nolength/"):
                 length, path = False, path[len("/nolength"):]
@@ -49,14 +61,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except (BrokenPipeError, ConnectionResetError):
             pass
 
-    def stream(self):
+    def stream(self, block=b"s" * 512, pause=0.02):
         self.send_response(200)
         self.end_headers()
         end = time.time() + seconds
         while time.time() < end:
-            self.wfile.write(b"s" * 512)
+            self.wfile.write(block)
             self.wfile.flush()
-            time.sleep(0.02)
+            if pause:
+                time.sleep(pause)
 
     def gate(self):
         self.send_response(200)

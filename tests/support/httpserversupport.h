@@ -1,8 +1,10 @@
 // An HTTP server on 127.0.0.1 for the tests of the downloads: it serves one
 // folder's files on a free port, logs the paths asked for, and stops when
 // the object goes (or by itself after its time limit). Besides the files:
-// "/nolength/NAME" (no Content-Length), "/stream" (slow and endless) and
-// "/gate" (one block, then silence until OpenGate, then the end).
+// "/nolength/NAME" (no Content-Length), "/stream" (slow and endless),
+// "/gate" (one block, then silence until OpenGate, then the end),
+// "/endless" (as fast as taken, without end), "/trickle" (a few bytes
+// now and then, without end) and "/mute" (no answer at all).
 #pragma once
 
 #include <wx/string.h>

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
@@ -193,8 +194,10 @@ void wxDownloadDialog::OnFinished(wxDownloadEvent& event)
     WorkerEnded(wxDOWNLOAD_FINISHED_OK);
 }
 
-void wxDownloadDialog::OnFailed(wxDownloadEvent&)
+void wxDownloadDialog::OnFailed(wxDownloadEvent& event)
 {
+    if (!event.GetProblem().empty())
+        wxLogError(wxT("%s"), event.GetProblem());
     WorkerEnded(wxDOWNLOAD_FAILED_CODE);
 }
 
@@ -270,14 +273,20 @@ int wxDownloadDialog::WaitForDownload()
 bool DownloadFileWithDialog(const wxString& url, const wxString& path, wxWindow* parent,
                             const wxString& caption)
 {
-    wxFileOutputStream output(path);
-    if (!output.IsOk())
-        return false;
-    if (!parent && wxTheApp)
-        parent = wxTheApp->GetTopWindow();
-    wxDownloadDialog dialog;
-    if (!dialog.StartDownload(url, &output, caption, wxEmptyString, parent, wxDOWNLOAD_SHOW_ALL))
-        return false;
-    const int result = dialog.ShowModal();
-    return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
+    int result = wxDOWNLOAD_FAILED_CODE;
+    {
+        wxFileOutputStream output(path);
+        if (!output.IsOk())
+            return false;
+        if (!parent && wxTheApp)
+            parent = wxTheApp->GetTopWindow();
+        wxDownloadDialog dialog;
+        if (dialog.StartDownload(url, &output, caption, wxEmptyString, parent, wxDOWNLOAD_SHOW_ALL))
+            result = dialog.ShowModal();
+    }
+    if (result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER)
+        return true;
+    // Half a file is no download.
+    wxRemoveFile(path);
+    return false;
 }

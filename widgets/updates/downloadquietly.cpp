@@ -62,8 +62,10 @@ void wxDownloadQuietly::OnFinished(wxDownloadEvent&)
     WorkerEnded(wxDOWNLOAD_FINISHED_OK);
 }
 
-void wxDownloadQuietly::OnFailed(wxDownloadEvent&)
+void wxDownloadQuietly::OnFailed(wxDownloadEvent& event)
 {
+    if (!event.GetProblem().empty())
+        wxLogError(wxT("%s"), event.GetProblem());
     WorkerEnded(wxDOWNLOAD_FAILED_CODE);
 }
 

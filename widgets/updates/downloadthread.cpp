@@ -2,15 +2,17 @@
 
 #include "base/files/appfolders.h"
 #include "base/files/fileops.h"
-#include "widgets/updates/httpget.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/socket.h>
 #include <wx/time.h>
 #include <wx/uri.h>
 #include <wx/wfstream.h>
+
+#include <algorithm>
+
+#include <curl/curl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxDownloadEvent, wxCommandEvent);
 
@@ -25,7 +27,12 @@ namespace
 {
 const size_t kBlockSize = 2048;
 const int kPausePollMs = 100;
-const int kSocketTimeoutSeconds = 30;
+
+wxDownloadLimits& Limits()
+{
+    static wxDownloadLimits limits;
+    return limits;
+}
 }
 
 wxDownloadEvent::wxDownloadEvent(wxEventType type, int id, wxLongLong start, const wxString& url,
@@ -40,8 +47,9 @@ wxDownloadEvent::wxDownloadEvent(const wxDownloadEvent& other)
     : wxCommandEvent(other), m_bytes(other.m_bytes), m_total(other.m_total), m_now(other.m_now),
       m_start(other.m_start)
 {
-    // The text travels between threads: a copy of its own.
+    // The texts travel between threads: copies of their own.
     SetString(other.GetString().Clone());
+    m_problem = other.m_problem.Clone();
 }
 
 wxLongLong wxDownloadEvent::GetElapsed() const
@@ -92,12 +100,16 @@ wxDownloadThread::wxDownloadThread(wxEvtHandler* handler, int id, int* state)
 
 wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output)
 {
-    // Sockets used by a worker must be set up by the GUI thread first.
-    if (!wxSocketBase::IsInitialized())
-        wxSocketBase::Initialize();
+    // The transfer library is set up once, by the GUI thread, before any
+    // worker uses it.
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (!ready)
+        return wxTHREAD_NO_RESOURCE;
     m_urlText = url;
-    // Only plain web addresses are fetched.
-    if (wxURI(url).GetScheme().Lower() != wxT("http"))
+    m_limits = Limits();
+    // Only web addresses are fetched, plain or secure.
+    const wxString scheme = wxURI(url).GetScheme().Lower();
+    if (scheme != wxT("http") && scheme != wxT("https"))
         return wxTHREAD_MISC_ERROR;
 
     m_output = output;
@@ -111,6 +123,7 @@ wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output
         if (!m_ownOutput->IsOk())
         {
             m_ownOutput.reset();
+            wxRemoveFile(m_temporaryFile);
             return wxTHREAD_NO_RESOURCE;
         }
         m_output = m_ownOutput.get();
@@ -140,89 +153,211 @@ int wxDownloadThread::GetState() const
     return m_state ? *m_state : wxDOWNLOAD_RUN;
 }
 
+wxDownloadLimits wxDownloadThread::SetLimits(const wxDownloadLimits& limits)
+{
+    const wxDownloadLimits previous = Limits();
+    Limits() = limits;
+    return previous;
+}
+
 void wxDownloadThread::End(void (wxDownloadThread::*notify)())
 {
     if (m_ownOutput)
     {
         m_ownOutput->Close();
         m_ownOutput.reset();
+        // Half a file is no download.
+        if (notify != &wxDownloadThread::NotifyFinished)
+            wxRemoveFile(m_temporaryFile);
     }
     (this->*notify)();
 }
+
+void wxDownloadThread::Begin(long long size)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    NotifyStarted();
+    m_start = wxGetLocalTimeMillis();
+    m_total = size < 0 || size >= 0xFFFFFFFFLL ? wxDOWNLOAD_UNKNOWN_SIZE : wxULongLong(static_cast<wxULongLong_t>(size));
+}
+
+bool wxDownloadThread::Steer(bool betweenBlocks)
+{
+    for (;;)
+    {
+        if (TestDestroy())
+        {
+            m_ending = Ending::kStopped;
+            return false;
+        }
+        const int state = GetState();
+        if (state == wxDOWNLOAD_CANCEL)
+        {
+            m_ending = Ending::kCancelled;
+            return false;
+        }
+        if (state != wxDOWNLOAD_PAUSE)
+            break;
+        if (!betweenBlocks)
+        {
+            // A pause takes hold between blocks; while the server is awaited
+            // it only stops the clock of the bounds.
+            m_windowStart = wxGetLocalTimeMillis();
+            m_windowBytes = m_bytes;
+            return true;
+        }
+        if (!m_pauseReported)
+        {
+            m_pauseReported = true;
+            NotifyPaused();
+        }
+        Sleep(kPausePollMs);
+        // A pause counts against no bound.
+        m_pausedMillis += kPausePollMs;
+        m_windowStart = wxGetLocalTimeMillis();
+        m_windowBytes = m_bytes;
+    }
+    m_pauseReported = false;
+    // The bounds hold from the first moment: a server that takes the
+    // request and never answers is as stuck as one that stops halfway.
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now - m_entered - m_pausedMillis > wxLongLong(m_limits.totalSeconds) * 1000)
+    {
+        m_ending = Ending::kTooLong;
+        return false;
+    }
+    if (now - m_windowStart >= wxLongLong(m_limits.slowSeconds) * 1000)
+    {
+        if (m_bytes - m_windowBytes < m_limits.slowBytes)
+        {
+            m_ending = Ending::kTooSlow;
+            return false;
+        }
+        m_windowStart = now;
+        m_windowBytes = m_bytes;
+    }
+    return true;
+}
+
+bool wxDownloadThread::Take(const char* data, size_t size)
+{
+    for (size_t at = 0; at < size; at += kBlockSize)
+    {
+        if (!Steer(true))
+            return false;
+        const size_t block = std::min(kBlockSize, size - at);
+        if (m_bytes + block > m_limits.maxBytes)
+        {
+            m_ending = Ending::kTooLarge;
+            return false;
+        }
+        m_output->Write(data + at, block);
+        if (m_output->LastWrite() < block)
+        {
+            m_ending = Ending::kWriteFailed;
+            return false;
+        }
+        const wxFileOffset length = m_output->GetLength();
+        m_bytes = length == wxInvalidOffset ? m_bytes + block : wxULongLong(length);
+        NotifyProgress();
+    }
+    return true;
+}
+
+struct wxDownloadThread::Transfer
+{
+    static size_t OnData(char* data, size_t one, size_t count, void* thread)
+    {
+        auto* self = static_cast<wxDownloadThread*>(thread);
+        if (!self->m_started)
+        {
+            curl_off_t size = -1;
+            curl_easy_getinfo(self->m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+            self->Begin(size);
+        }
+        // Anything short of the whole amount ends the transfer.
+        return self->Take(data, one * count) ? one * count : 0;
+    }
+
+    static int OnProgress(void* thread, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<wxDownloadThread*>(thread)->Steer(false) ? 0 : 1;
+    }
+};
 
 wxThread::ExitCode wxDownloadThread::Entry()
 {
     // Failures reach the owner as events; nothing is logged from here.
     wxLogNull quiet;
     // The connection is made, used and closed on this thread only.
-    std::unique_ptr<wxHttpGetStream> input(OpenHttpGet(m_urlText, kSocketTimeoutSeconds));
-    if (!input || !input->IsOk())
+    CURL* curl = curl_easy_init();
+    if (!curl)
     {
-        input.reset();
         End(&wxDownloadThread::NotifyFailed);
         return 0;
     }
-    NotifyStarted();
-    m_start = wxGetLocalTimeMillis();
-    const wxFileOffset size = input->GetLength();
-    m_total = size == wxInvalidOffset || size >= wxFileOffset(0xFFFFFFFFu) ? wxDOWNLOAD_UNKNOWN_SIZE
-                                                                          : wxULongLong(size);
-    if (TestDestroy())
-    {
-        input.reset();
-        End(&wxDownloadThread::NotifyFinished);
-        return 0;
-    }
+    m_curl = curl;
+    m_entered = wxGetLocalTimeMillis();
+    m_windowStart = m_entered;
+    const std::string url(m_urlText.utf8_str());
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectSeconds));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maxBytes.GetValue()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    m_curl = nullptr;
 
-    char buffer[kBlockSize];
-    bool pauseReported = false;
-    for (;;)
+    if (result == CURLE_FILESIZE_EXCEEDED)
+        m_ending = Ending::kTooLarge;
+    const wxString human = wxFileName::GetHumanReadableSize(m_limits.maxBytes, wxEmptyString, 0);
+    switch (m_ending)
     {
-        const int state = GetState();
-        if (state == wxDOWNLOAD_CANCEL)
-        {
-            input.reset();
+        case Ending::kCancelled:
             End(&wxDownloadThread::NotifyCancelled);
             return 0;
-        }
-        if (state == wxDOWNLOAD_PAUSE)
-        {
-            if (!pauseReported)
+        case Ending::kStopped:
+            End(&wxDownloadThread::NotifyFinished);
+            return 0;
+        case Ending::kTooLarge:
+            m_problem = wxString::Format(_("The download of %s was stopped: it is larger than %s."), m_urlText,
+                                         human);
+            break;
+        case Ending::kTooSlow:
+            m_problem = wxString::Format(_("The download of %s was stopped: the server sent less than %s in %d seconds."),
+                                         m_urlText,
+                                         wxFileName::GetHumanReadableSize(m_limits.slowBytes, wxEmptyString, 0),
+                                         m_limits.slowSeconds);
+            break;
+        case Ending::kTooLong:
+            m_problem = wxString::Format(_("The download of %s was stopped: it took longer than %d minutes."),
+                                         m_urlText, m_limits.totalSeconds / 60);
+            break;
+        case Ending::kWriteFailed:
+        case Ending::kNone:
+            if (result == CURLE_OK)
             {
-                pauseReported = true;
-                NotifyPaused();
-            }
-            Sleep(kPausePollMs);
-        }
-        else
-        {
-            pauseReported = false;
-            input->Read(buffer, sizeof buffer);
-            const size_t read = input->LastRead();
-            if (read == 0)
-            {
-                input.reset();
+                // An empty body still started.
+                Begin(0);
                 End(&wxDownloadThread::NotifyFinished);
                 return 0;
             }
-            m_output->Write(buffer, read);
-            if (m_output->LastWrite() < read)
-            {
-                input.reset();
-                End(&wxDownloadThread::NotifyFailed);
-                return 0;
-            }
-            const wxFileOffset length = m_output->GetLength();
-            m_bytes = length == wxInvalidOffset ? m_bytes + read : wxULongLong(length);
-            NotifyProgress();
-        }
-        if (TestDestroy())
-        {
-            input.reset();
-            End(&wxDownloadThread::NotifyFinished);
-            return 0;
-        }
+            break;
     }
+    End(&wxDownloadThread::NotifyFailed);
+    return 0;
 }
 
 void wxDownloadThread::SendEvent(wxEventType type)
@@ -230,6 +365,8 @@ void wxDownloadThread::SendEvent(wxEventType type)
     if (!m_handler)
         return;
     wxDownloadEvent event(type, m_id, m_start, m_urlText, m_bytes, m_total);
+    if (type == wxEVT_DOWNLOAD_FAILED)
+        event.SetProblem(m_problem);
     wxQueueEvent(m_handler, event.Clone());
 }
 

@@ -45,7 +45,13 @@ public:
     // Overrides the time the event was made, for tests of the arithmetic.
     void SetNow(wxLongLong now) { m_now = now; }
 
+    // Why a FAILED download was stopped at one of its bounds (see
+    // wxDownloadLimits), for the user; empty for any other failure.
+    const wxString& GetProblem() const { return m_problem; }
+    void SetProblem(const wxString& problem) { m_problem = problem; }
+
 private:
+    wxString m_problem;
     wxULongLong m_bytes;
     wxULongLong m_total;
     wxLongLong m_now;
@@ -60,6 +66,22 @@ wxDECLARE_EVENT(wxEVT_DOWNLOAD_PAUSED, wxDownloadEvent);
 wxDECLARE_EVENT(wxEVT_DOWNLOAD_FAILED, wxDownloadEvent);
 wxDECLARE_EVENT(wxEVT_DOWNLOAD_CANCELLED, wxDownloadEvent);
 wxDECLARE_EVENT(wxEVT_DOWNLOAD_FINISHED, wxDownloadEvent);
+
+// The bounds of one download. A transfer that passes one fails with a
+// problem text in its FAILED event, and a temporary file of the worker's
+// own goes with it: a server that sends without end, or trickles, never
+// fills the disk nor keeps the worker forever.
+struct wxDownloadLimits
+{
+    wxULongLong maxBytes = wxULongLong(512) * 1024 * 1024;
+    // Fewer than slowBytes in any slowSeconds (not counting a pause) is a
+    // server that has all but stopped.
+    int slowSeconds = 30;
+    wxULongLong slowBytes = 30 * 1024;
+    // The whole transfer, not counting pauses.
+    int totalSeconds = 60 * 60;
+    int connectSeconds = 30;
+};
 
 // States of the shared integer.
 enum
@@ -90,6 +112,10 @@ public:
 
     int GetState() const;
 
+    // The bounds of the downloads started from now on; the previous ones
+    // come back (tests make them small).
+    static wxDownloadLimits SetLimits(const wxDownloadLimits& limits);
+
 protected:
     ExitCode Entry() override;
 
@@ -103,8 +129,41 @@ protected:
     void SendEvent(wxEventType type);
 
 private:
-    // Closes an output of the thread's own, then sends the last event.
+    // Closes an output of the thread's own (removing it unless the download
+    // finished), then sends the last event.
     void End(void (wxDownloadThread::*notify)());
+    // The transfer's calls back into the worker.
+    struct Transfer;
+    // Sends STARTED once, with the size the server announced (negative:
+    // none).
+    void Begin(long long size);
+    // Checks the state and the bounds, and between blocks waits out a
+    // pause; false when the transfer is to end (m_ending tells why).
+    bool Steer(bool betweenBlocks);
+    // Takes bytes that arrived: written in blocks, each with its PROGRESS;
+    // false when the transfer is to end.
+    bool Take(const char* data, size_t size);
+
+    enum class Ending
+    {
+        kNone,
+        kCancelled,
+        kStopped,      // the thread was asked to stop
+        kWriteFailed,
+        kTooLarge,
+        kTooSlow,
+        kTooLong,
+    };
+    Ending m_ending = Ending::kNone;
+    wxDownloadLimits m_limits;
+    bool m_started = false;
+    bool m_pauseReported = false;
+    wxLongLong m_entered = 0;        // when the transfer began
+    wxLongLong m_pausedMillis = 0;
+    wxLongLong m_windowStart = 0;
+    wxULongLong m_windowBytes = 0;
+    wxString m_problem;
+    void* m_curl = nullptr;   // the transfer while it runs
 
     wxLongLong m_start = -1;
     wxULongLong m_bytes = 0;

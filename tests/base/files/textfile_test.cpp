@@ -658,66 +658,126 @@ TEST(TextTransforms, TemporaryFilesAreMadeEmpty)
 }
 
 // What a save or a generation cut short by a kill leaves beside its target
-// carries the target's name, a mark and the number of the process; the
-// next save of that target removes it, and nothing else: the user's files
-// of like names, another target's leftovers and a running process's
-// temporary file stay.
+// carries the target's name, a mark, the number of the process and the
+// mark of the machine's run; the next save of that target removes it once
+// it has lain there long enough, and nothing else: the user's files of like
+// names, another target's leftovers and a running process's temporary
+// file stay.
 TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarget)
 {
-    // The number of a process that has ended.
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
-    ASSERT_GT(child, 0);
-    ASSERT_EQ(waitpid(child, nullptr, 0), child);
-    const std::string dead = std::to_string(child);
-    const std::string alive = std::to_string(getppid());
+    const long dead = fwtest::EndedProcessNumber();
+    ASSERT_GT(dead, 0);
+    const long alive = long(getppid());
 
     const wxString path = m_dir.File("dlg336.h");
     ASSERT_TRUE(fwtest::WriteBytes(path, "old"));
-    const char* const left[] = {"dlg336.h.fwtmp-%s-v8SuMg", "dlg336.h.fwtmp-%s-AAAAAA"};
-    const char* const kept[] = {
-        "dlg336.h.fwtmp-notes",           // the user's, of a like name
-        "dlg336.h.fwtmp-%s-v8SuM",        // not six characters
-        "dlg336.h.fwtmp--v8SuMg",         // no process
-        "dlg336.h.v8SuMg",                // the older pattern: could be anyone's
-        "other.h.fwtmp-%s-v8SuMg",        // another target's, until it is saved
-        "dlg336.h.fwtmp-%s-LiVe01",       // of a process still running
+    const wxString left[] = {fwtest::WriteLeftoverTemporary(path, dead, "v8SuMg", std::string(1000, 'x')),
+                             fwtest::WriteLeftoverTemporary(path, dead, "AAAAAA", std::string(1000, 'x'))};
+    const wxString kept[] = {
+        fwtest::WriteLeftoverTemporary(path, dead, "v8SuM", "mine"),                 // not six characters
+        fwtest::WriteLeftoverTemporary(m_dir.File("other.h"), dead, "v8SuMg", "mine"), // another target's
+        fwtest::WriteLeftoverTemporary(path, alive, "LiVe01", "mine"),               // of a running process
     };
-    for (const char* name : left)
-        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxString::Format(name, dead)), std::string(1000, 'x')));
-    for (const char* name : kept)
+    const char* const keptByName[] = {
+        "dlg336.h.fwtmp-notes",      // the user's, of a like name
+        "dlg336.h.fwtmp--v8SuMg",    // no process
+        "dlg336.h.v8SuMg",           // the older pattern: could be anyone's
+    };
+    for (const char* name : keptByName)
     {
-        const std::string pid = std::string(name).find("LiVe") != std::string::npos ? alive : dead;
-        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxString::Format(name, pid)), "mine"));
+        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(name), "mine"));
+        fwtest::AgeFile(m_dir.File(name), 2 * wbSTALE_TEMPORARY_SECONDS);
     }
     // A folder of a temporary file's name is not one.
-    ASSERT_TRUE(wxMkdir(m_dir.File(wxString::Format("dlg336.h.fwtmp-%s-Folder", dead))));
+    const wxString folder = TemporaryNameBeside(path, dead, "Folder");
+    ASSERT_TRUE(wxMkdir(folder));
 
     // Saved unchanged: the file stays as it is, its leftovers go all the same.
     ASSERT_TRUE(SafeSaveTextFile(path, "old", nullptr, wxEmptyString, true));
-    for (const char* name : left)
-        EXPECT_FALSE(wxFileExists(m_dir.File(wxString::Format(name, dead)))) << name;
-    for (const char* name : kept)
-    {
-        const std::string pid = std::string(name).find("LiVe") != std::string::npos ? alive : dead;
-        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxString::Format(name, pid))), "mine") << name;
-    }
-    EXPECT_TRUE(wxDirExists(m_dir.File(wxString::Format("dlg336.h.fwtmp-%s-Folder", dead))));
+    for (const wxString& file : left)
+        EXPECT_FALSE(wxFileExists(file)) << file;
+    for (const wxString& file : kept)
+        EXPECT_EQ(fwtest::ReadBytes(file), "mine") << file;
+    for (const char* name : keptByName)
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(name)), "mine") << name;
+    EXPECT_TRUE(wxDirExists(folder));
 
     // The other target's goes with its own save.
     ASSERT_TRUE(SafeSaveTextFileEx(m_dir.File("other.h"), "new", wxEmptyString, 1, false));
-    EXPECT_FALSE(wxFileExists(m_dir.File(wxString::Format("other.h.fwtmp-%s-v8SuMg", dead))));
+    EXPECT_FALSE(wxFileExists(kept[1]));
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File("other.h")), "new");
 
     // A save's own temporary file is named by the pattern, beside the target.
-    const wxString temporary = CreateTemporaryBeside(path);
-    ASSERT_FALSE(temporary.empty());
+    wxString temporary;
+    const int fd = CreateTemporaryBeside(path, temporary);
+    ASSERT_GE(fd, 0);
+    close(fd);
     EXPECT_TRUE(IsTemporaryOf(wxFileName(temporary).GetFullName(), wxT("dlg336.h"))) << temporary;
+    // One of the older pattern is still known for what it is, though no
+    // save removes it.
+    EXPECT_TRUE(IsTemporaryOf(wxT("dlg336.h.fwtmp-4711-v8SuMg"), wxT("dlg336.h")));
+    EXPECT_FALSE(IsTemporaryOf(wxT("dlg336.h.fwtmp-notes"), wxT("dlg336.h")));
     EXPECT_EQ(wxFileName(temporary).GetPath(), m_dir.Path());
     EXPECT_TRUE(wxFileName(temporary).GetFullName().StartsWith(wxString::Format("dlg336.h.fwtmp-%d-", int(getpid()))));
     // This process is running: its file stays.
-    EXPECT_EQ(RemoveStaleTemporaries(path), 0);
+    fwtest::AgeFile(temporary, 2 * wbSTALE_TEMPORARY_SECONDS);
+    EXPECT_EQ(RemoveStaleTemporaries(path, true), 0);
     EXPECT_TRUE(wxFileExists(temporary));
     wxRemoveFile(temporary);
+}
+
+// Only what this program can prove its own dead leftover goes: a file of
+// the right shape whose process number is not running here may be the live
+// file of a designer in another process space, a file of the user's that
+// happens to match, another user's in a shared folder, or one a save is
+// writing right now.
+TEST_F(TextFileTest, AFileOfTheRightShapeThatIsNotProvablyALeftoverStays)
+{
+    const long dead = fwtest::EndedProcessNumber();
+    ASSERT_GT(dead, 0);
+    const wxString path = m_dir.File("shared.h");
+    ASSERT_TRUE(fwtest::WriteBytes(path, "old"));
+    const long old = 2 * wbSTALE_TEMPORARY_SECONDS;
+    const wxString victim = m_dir.File("elsewhere.txt");
+    ASSERT_TRUE(fwtest::WriteBytes(victim, "someone's"));
+
+    // A save writing right now (its process number means nothing here: it
+    // may run in another process space).
+    const wxString fresh = TemporaryNameBeside(path, dead, "Fresh1");
+    ASSERT_TRUE(fwtest::WriteBytes(fresh, "kept"));
+    // One of another process space, or of the machine's earlier run.
+    wxString foreign = TemporaryNameBeside(path, dead, "Fore1n");
+    const size_t space = foreign.length() - 6 - 1 - 8;
+    foreign[space] = foreign[space] == wxT('f') ? wxT('e') : wxT('f');
+    ASSERT_TRUE(fwtest::WriteBytes(foreign, "kept"));
+    // A link of the name, and a file with a second name.
+    const wxString link = TemporaryNameBeside(path, dead, "Link01");
+    ASSERT_EQ(symlink(victim.fn_str(), link.fn_str()), 0);
+    const wxString twoNames = TemporaryNameBeside(path, dead, "Twice1");
+    ASSERT_TRUE(fwtest::WriteBytes(twoNames, "kept"));
+    ASSERT_EQ(::link(twoNames.fn_str(), m_dir.File("second name").fn_str()), 0);
+    // The older pattern, without the machine's marks.
+    const wxString older = path + wxString::Format(".fwtmp-%ld-v8SuMg", dead);
+    ASSERT_TRUE(fwtest::WriteBytes(older, "kept"));
+    std::vector<wxString> kept = {foreign, twoNames, older};
+    // Another user's, in a folder both may write in (only the system's
+    // administrator can give a file away).
+    const wxString others = TemporaryNameBeside(path, dead, "Other1");
+    ASSERT_TRUE(fwtest::WriteBytes(others, "kept"));
+    if (geteuid() == 0 && chown(others.fn_str(), 65534, 65534) == 0)
+        kept.push_back(others);
+    for (const wxString& file : {foreign, link, twoNames, older, others})
+        fwtest::AgeFile(file, old);
+    // What is provably a leftover goes, so the look did take place.
+    const wxString leftover = fwtest::WriteLeftoverTemporary(path, dead, "Gone01", "left");
+
+    ASSERT_TRUE(SafeSaveTextFile(path, "new", nullptr, wxEmptyString, false));
+    EXPECT_FALSE(wxFileExists(leftover));
+    EXPECT_EQ(fwtest::ReadBytes(fresh), "kept");
+    for (const wxString& file : kept)
+        EXPECT_EQ(fwtest::ReadBytes(file), "kept") << file;
+    struct stat info;
+    EXPECT_EQ(lstat(link.fn_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(fwtest::ReadBytes(victim), "someone's");
 }

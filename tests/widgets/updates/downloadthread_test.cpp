@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/wfstream.h>
 
+#include <chrono>
 #include <vector>
 
 #include "support/httpserversupport.h"
@@ -13,6 +14,7 @@
 #include "support/pythonsupport.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 #include "support/uisupport.h"
 #include "widgets/updates/downloadthread.h"
 
@@ -239,4 +241,59 @@ TEST(DownloadEvent, RatesAndTimes)
     EXPECT_EQ("http://x/y", copy.GetURL());
     EXPECT_EQ(4096u, copy.GetBytes());
     EXPECT_EQ(0.0, wxDownloadEvent(wxEVT_DOWNLOAD_PROGRESS, -1, 0, "", 0, 0).GetFraction());
+}
+
+// A server that sends without end, or trickles, or stops sending, is cut
+// off at the download's bounds with a message; the worker's own file of the
+// half download goes with it, and the worker ends in good time.
+TEST(DownloadThread, EndlessAndTricklingServersAreCutOffAtTheBounds)
+{
+    TempDir site;
+    LocalHttpServer server(site.Path());
+    ASSERT_TRUE(server.IsRunning());
+    wxDownloadLimits small;
+    small.maxBytes = 256 * 1024;
+    small.slowSeconds = 1;
+    small.slowBytes = 4096;
+    struct Stop
+    {
+        const char* path;
+        const char* problem;
+    };
+    const wxDownloadLimits previous = wxDownloadThread::SetLimits(small);
+    for (const Stop& stop : {Stop{"/endless", "is larger than"}, Stop{"/trickle", "the server sent less than"},
+                             Stop{"/gate", "the server sent less than"}, Stop{"/mute", "the server sent less than"}})
+    {
+        TempDir temp;
+        fwtest::ScopedEnv tmpdir("TMPDIR", temp.Path());
+        DownloadRecorder recorder;
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + stop.path)) << stop.path;
+        ASSERT_TRUE(recorder.WaitForEnd()) << stop.path;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                  fwtest::TimeLimit(20))
+            << stop.path;
+        const wxDownloadEvent& last = recorder.events.back();
+        EXPECT_EQ(wxEVT_DOWNLOAD_FAILED, last.GetEventType()) << stop.path;
+        EXPECT_NE(wxNOT_FOUND, last.GetProblem().Find(stop.problem)) << stop.path << ": " << last.GetProblem();
+        EXPECT_LE(last.GetBytes(), small.maxBytes) << stop.path;
+        wxArrayString left;
+        wxDir::GetAllFiles(temp.Path(), &left, "download*");
+        EXPECT_TRUE(left.empty()) << stop.path << ": the half download stays";
+    }
+    wxDownloadThread::SetLimits(previous);
+
+    // A secure address is taken (it fails here, where nothing listens).
+    DownloadRecorder recorder;
+    wxString closedUrl;
+    {
+        LocalHttpServer closed(site.Path());
+        closedUrl = closed.Url();
+    }
+    closedUrl.Replace("http://", "https://");
+    TempDir local;
+    wxFileOutputStream output(local.File("secure.bin"));
+    ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, closedUrl + "/some.txt", &output));
+    ASSERT_TRUE(recorder.WaitForEnd());
+    EXPECT_EQ(wxEVT_DOWNLOAD_FAILED, recorder.events.back().GetEventType());
 }

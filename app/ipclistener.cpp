@@ -1,0 +1,362 @@
+#include "app/ipclistener.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/ipc.h>
+#include <wx/log.h>
+#include <wx/socket.h>
+#include <wx/time.h>
+
+#include <string>
+
+// What one look at the bytes gathered so far came to.
+enum class wbIpcListener::Parse
+{
+    kNeedMore,   // the message has not all come yet
+    kDone,       // one whole message was taken
+    kBroken,     // not a message, or a size past its bound: the client goes
+};
+
+namespace
+{
+using Parse = wbIpcListener::Parse;
+
+// The codes that open each message of the toolkit's IPC format, and the
+// answers a client waits for.
+enum IpcCode : unsigned char
+{
+    kExecute = 1,
+    kRequest = 2,
+    kPoke = 3,
+    kAdviseStart = 4,
+    kAdviseStop = 7,
+    kFail = 9,
+    kConnect = 10,
+    kDisconnect = 11,
+};
+
+// Reads the fields of one message from the front of the gathered bytes.
+class Cursor
+{
+public:
+    explicit Cursor(const std::string& bytes) : m_bytes(bytes) {}
+
+    size_t Taken() const { return m_at; }
+
+    Parse Byte(unsigned char& value)
+    {
+        if (m_at >= m_bytes.size())
+            return Parse::kNeedMore;
+        value = static_cast<unsigned char>(m_bytes[m_at++]);
+        return Parse::kDone;
+    }
+
+    // A block of bytes after its length (four bytes, least significant
+    // first); a length past the limit is refused before any byte is kept.
+    Parse Block(uint32_t limit, std::string& value)
+    {
+        if (m_bytes.size() - m_at < 4)
+            return Parse::kNeedMore;
+        uint32_t length = 0;
+        for (int i = 3; i >= 0; --i)
+            length = (length << 8) | static_cast<unsigned char>(m_bytes[m_at + size_t(i)]);
+        if (length > limit)
+            return Parse::kBroken;
+        if (m_bytes.size() - m_at - 4 < length)
+            return Parse::kNeedMore;
+        value.assign(m_bytes, m_at + 4, length);
+        m_at += 4 + length;
+        return Parse::kDone;
+    }
+
+private:
+    const std::string& m_bytes;
+    size_t m_at = 0;
+};
+
+const int kServerId = wxID_HIGHEST + 1;
+const int kClientId = wxID_HIGHEST + 2;
+}  // namespace
+
+struct wbIpcListener::Conversation
+{
+    wxSocketBase* socket = nullptr;
+    std::string pending;                     // the bytes of messages not yet taken
+    wxLongLong begun = 0;                    // when the unfinished message began; 0: none
+    wxConnectionBase* connection = nullptr;  // once the topic was accepted
+    wxString topic;
+    bool busy = false;                       // a command of it runs
+    bool closed = false;                     // to go once the command is done
+};
+
+wbIpcListener::wbIpcListener(wxServerBase* server) : m_server(server), m_stallTimer(this)
+{
+    Bind(wxEVT_SOCKET, &wbIpcListener::OnServerEvent, this, kServerId);
+    Bind(wxEVT_SOCKET, &wbIpcListener::OnClientEvent, this, kClientId);
+    Bind(wxEVT_TIMER, &wbIpcListener::OnStallTimer, this);
+}
+
+wbIpcListener::~wbIpcListener()
+{
+    m_stallTimer.Stop();
+    while (!m_conversations.empty())
+    {
+        m_conversations.back()->busy = false;
+        Close(m_conversations.back().get());
+    }
+    if (m_socket)
+    {
+        m_socket->Notify(false);
+        m_socket->Destroy();
+        unlink(m_path.fn_str());
+    }
+}
+
+bool wbIpcListener::Listen(const wxString& socketPath)
+{
+    // A socket an earlier run left is in the way; nothing else of that
+    // name is taken away.
+    struct stat info;
+    if (lstat(socketPath.fn_str(), &info) == 0 && S_ISSOCK(info.st_mode))
+        unlink(socketPath.fn_str());
+    wxUNIXaddress address;
+    address.Filename(socketPath);
+    // Only the user may talk to it, whatever the folder allows.
+    const mode_t mask = umask(077);
+    m_socket = new wxSocketServer(address, wxSOCKET_NOWAIT);
+    umask(mask);
+    if (!m_socket->IsOk())
+    {
+        m_socket->Destroy();
+        m_socket = nullptr;
+        return false;
+    }
+    m_path = socketPath;
+    m_socket->SetEventHandler(*this, kServerId);
+    m_socket->SetNotify(wxSOCKET_CONNECTION_FLAG);
+    m_socket->Notify(true);
+    return true;
+}
+
+void wbIpcListener::OnServerEvent(wxSocketEvent&)
+{
+    while (wxSocketBase* client = m_socket->Accept(false))
+    {
+        if (m_conversations.size() >= wbIPC_MAX_CONVERSATIONS)
+        {
+            client->Destroy();
+            continue;
+        }
+        client->SetFlags(wxSOCKET_NOWAIT);
+        auto conversation = std::make_unique<Conversation>();
+        conversation->socket = client;
+        client->SetClientData(conversation.get());
+        client->SetEventHandler(*this, kClientId);
+        client->SetNotify(wxSOCKET_INPUT_FLAG | wxSOCKET_LOST_FLAG);
+        client->Notify(true);
+        m_conversations.push_back(std::move(conversation));
+        // What came with the connection is read at once.
+        ReadFrom(m_conversations.back().get());
+    }
+}
+
+void wbIpcListener::OnClientEvent(wxSocketEvent& event)
+{
+    auto* conversation = static_cast<Conversation*>(event.GetSocket()->GetClientData());
+    if (!conversation)
+        return;
+    if (event.GetSocketEvent() == wxSOCKET_LOST)
+        Close(conversation);
+    else
+        ReadFrom(conversation);
+}
+
+void wbIpcListener::OnStallTimer(wxTimerEvent&)
+{
+    const wxLongLong now = wxGetLocalTimeMillis();
+    bool waiting = false;
+    for (size_t i = m_conversations.size(); i-- > 0;)
+    {
+        Conversation* conversation = m_conversations[i].get();
+        if (conversation->begun == 0 || conversation->busy)
+            continue;
+        if (now - conversation->begun >= wbIPC_STALL_MILLISECONDS)
+            Close(conversation);
+        else
+            waiting = true;
+    }
+    if (!waiting)
+        m_stallTimer.Stop();
+}
+
+void wbIpcListener::Close(Conversation* conversation)
+{
+    if (conversation->busy)
+    {
+        conversation->closed = true;
+        return;
+    }
+    if (conversation->connection)
+    {
+        // The connection has no socket of the toolkit's to say goodbye on.
+        conversation->connection->SetConnected(false);
+        delete conversation->connection;
+        conversation->connection = nullptr;
+    }
+    conversation->socket->SetClientData(nullptr);
+    conversation->socket->Notify(false);
+    conversation->socket->Destroy();
+    for (auto it = m_conversations.begin(); it != m_conversations.end(); ++it)
+    {
+        if (it->get() == conversation)
+        {
+            m_conversations.erase(it);
+            break;
+        }
+    }
+}
+
+void wbIpcListener::Answer(Conversation* conversation, unsigned char code)
+{
+    // One byte always fits in the socket's buffer; a client that lets it
+    // fill up gets no more answers.
+    conversation->socket->Write(&code, 1);
+    if (conversation->socket->LastCount() != 1)
+        conversation->closed = true;
+}
+
+void wbIpcListener::ReadFrom(Conversation* conversation)
+{
+    // What a message may hold at most, and a chunk more: anything beyond is
+    // not a message of this service's.
+    const size_t bound = wbIPC_MAX_DATA_BYTES + wbIPC_MAX_NAME_BYTES + 16 * 1024;
+    char buffer[16 * 1024];
+    for (;;)
+    {
+        conversation->socket->Read(buffer, sizeof(buffer));
+        const size_t got = conversation->socket->LastCount();
+        if (got == 0)
+            break;
+        conversation->pending.append(buffer, got);
+        if (conversation->busy)
+        {
+            // Its command runs (a nested event loop brought this here):
+            // the bytes wait for it, within the bound.
+            if (conversation->pending.size() > bound)
+            {
+                Close(conversation);
+                return;
+            }
+            continue;
+        }
+        if (!TakeMessages(conversation))
+            return;
+    }
+}
+
+bool wbIpcListener::TakeMessages(Conversation* conversation)
+{
+    while (!conversation->pending.empty())
+    {
+        const Parse result = TakeMessage(conversation);
+        if (result == Parse::kBroken || conversation->closed)
+        {
+            conversation->busy = false;
+            Close(conversation);
+            return false;
+        }
+        if (result == Parse::kNeedMore)
+            break;
+        conversation->begun = 0;
+    }
+    if (conversation->pending.empty())
+        conversation->begun = 0;
+    else if (conversation->begun == 0)
+    {
+        conversation->begun = wxGetLocalTimeMillis();
+        if (!m_stallTimer.IsRunning())
+            m_stallTimer.Start(wbIPC_STALL_MILLISECONDS / 10);
+    }
+    return true;
+}
+
+wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
+{
+    Cursor cursor(conversation->pending);
+    unsigned char code = 0;
+    if (cursor.Byte(code) != Parse::kDone)
+        return Parse::kNeedMore;
+    Parse result;
+    std::string item;
+    std::string data;
+    unsigned char format = 0;
+    if (!conversation->connection)
+    {
+        // The first message names the topic; nothing else comes before.
+        if (code != kConnect)
+            return Parse::kBroken;
+        if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone)
+            return result;
+        conversation->pending.erase(0, cursor.Taken());
+        conversation->topic = wxString::FromUTF8(item.data(), item.size());
+        conversation->busy = true;
+        conversation->connection = m_server->OnAcceptConnection(conversation->topic);
+        conversation->busy = false;
+        Answer(conversation, conversation->connection ? kConnect : kFail);
+        return conversation->connection ? Parse::kDone : Parse::kBroken;
+    }
+    wxConnectionBase* connection = conversation->connection;
+    const wxString& topic = conversation->topic;
+    switch (code)
+    {
+        case kExecute:
+            if ((result = cursor.Byte(format)) != Parse::kDone ||
+                (result = cursor.Block(wbIPC_MAX_DATA_BYTES, data)) != Parse::kDone)
+                return result;
+            conversation->pending.erase(0, cursor.Taken());
+            conversation->busy = true;
+            connection->OnExecute(topic, data.data(), data.size(), wxIPCFormat(format));
+            conversation->busy = false;
+            return Parse::kDone;
+        case kRequest:
+            if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone ||
+                (result = cursor.Byte(format)) != Parse::kDone)
+                return result;
+            conversation->pending.erase(0, cursor.Taken());
+            // The service gives no data for any item.
+            Answer(conversation, kFail);
+            return Parse::kDone;
+        case kPoke:
+            if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone ||
+                (result = cursor.Byte(format)) != Parse::kDone ||
+                (result = cursor.Block(wbIPC_MAX_DATA_BYTES, data)) != Parse::kDone)
+                return result;
+            conversation->pending.erase(0, cursor.Taken());
+            conversation->busy = true;
+            connection->OnPoke(topic, wxString::FromUTF8(item.data(), item.size()), data.data(), data.size(),
+                               wxIPCFormat(format));
+            conversation->busy = false;
+            return Parse::kDone;
+        case kAdviseStart:
+        case kAdviseStop:
+        {
+            if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone)
+                return result;
+            conversation->pending.erase(0, cursor.Taken());
+            const wxString name = wxString::FromUTF8(item.data(), item.size());
+            conversation->busy = true;
+            const bool accepted =
+                code == kAdviseStart ? connection->OnStartAdvise(topic, name) : connection->OnStopAdvise(topic, name);
+            conversation->busy = false;
+            Answer(conversation, accepted ? code : static_cast<unsigned char>(kFail));
+            return Parse::kDone;
+        }
+        case kDisconnect:
+            conversation->pending.clear();
+            conversation->closed = true;
+            return Parse::kDone;
+        default:
+            return Parse::kBroken;
+    }
+}

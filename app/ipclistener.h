@@ -1,0 +1,66 @@
+// The listening end of the service's conversations: the toolkit's own
+// IPC message format on a local socket, read without ever waiting for a
+// client and with every size a message claims bounded before anything is
+// set aside for it. A client that claims more, sends what is not a
+// message, or stops in the middle of one is cut off; the designer never
+// waits for it.
+#pragma once
+
+#include <wx/event.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class wxServerBase;
+class wxSocketServer;
+class wxSocketEvent;
+
+// The largest topic or item name a message may carry, in bytes.
+constexpr uint32_t wbIPC_MAX_NAME_BYTES = 256;
+// The largest command text (an execute's or a poke's data), in bytes: room
+// for any path.
+constexpr uint32_t wbIPC_MAX_DATA_BYTES = 64 * 1024;
+// How long a client may take to finish a message it has begun.
+constexpr int wbIPC_STALL_MILLISECONDS = 1000;
+// How many conversations may be open at once.
+constexpr size_t wbIPC_MAX_CONVERSATIONS = 32;
+
+class wbIpcListener : public wxEvtHandler
+{
+public:
+    // The server's OnAcceptConnection decides on each conversation; the
+    // connections it makes are the listener's to delete.
+    explicit wbIpcListener(wxServerBase* server);
+    ~wbIpcListener() override;
+    wbIpcListener(const wbIpcListener&) = delete;
+    wbIpcListener& operator=(const wbIpcListener&) = delete;
+
+    // Listens on a new socket at the path (one of an earlier run that lies
+    // there goes first); false when it cannot.
+    bool Listen(const wxString& socketPath);
+
+    struct Conversation;
+    enum class Parse;
+
+private:
+
+    void OnServerEvent(wxSocketEvent& event);
+    void OnClientEvent(wxSocketEvent& event);
+    void OnStallTimer(wxTimerEvent& event);
+    void Close(Conversation* conversation);
+    void ReadFrom(Conversation* conversation);
+    // Takes the whole messages gathered; false when the conversation went.
+    bool TakeMessages(Conversation* conversation);
+    Parse TakeMessage(Conversation* conversation);
+    void Answer(Conversation* conversation, unsigned char code);
+
+    wxServerBase* m_server;
+    wxSocketServer* m_socket = nullptr;
+    wxString m_path;
+    std::vector<std::unique_ptr<Conversation>> m_conversations;
+    wxTimer m_stallTimer;
+};
