@@ -123,6 +123,45 @@ TEST_F(StringLiteral, GeneratedLiteralsGiveBackTheTextsWhenCompiled)
     EXPECT_EQ(expected, result.run.output);
 }
 
+// A compiler that reads trigraphs (C++11 and older with -trigraphs) turns
+// "??/" into a backslash: at the end of a label it would take the closing
+// quote, and the rest of the line would be compiled as code.
+TEST_F(StringLiteral, NoTrigraphFormsInALiteral)
+{
+    const char* const texts[] = {"Who??/", "a??=b??(c??)d??'e??<f??>g??!h??-i", "???/", "end ??/\\",
+                                 "Caf\xc3\xa9??/", "??/\"); int x = (\"", "a?b?"};
+    std::string program =
+        "#include <wx/init.h>\n"
+        "#include <wx/intl.h>\n"
+        "#include <wx/string.h>\n"
+        "#include <cstdio>\n"
+        "int main()\n"
+        "{\n"
+        "    wxInitializer init;\n"
+        "    const wxString texts[] = {\n";
+    std::string expected;
+    for (int translate = 0; translate < 2; ++translate)
+        for (const char* text : texts)
+        {
+            State().m_translateStrings = translate != 0;
+            const std::string code = Utf8(wbStringLiteral::Generate(wxString::FromUTF8(text)));
+            EXPECT_EQ(std::string::npos, code.find("??")) << code;
+            program += "        " + code + ",\n";
+            expected += std::string(text) + "\x01";
+        }
+    program += "    };\n";
+    program +=
+        "    for (const wxString& text : texts)\n"
+        "        std::printf(\"%s\\x01\", (const char*) text.utf8_str());\n"
+        "    return 0;\n"
+        "}\n";
+
+    fwtest::CompileRunResult result = fwtest::CompileAndRun({{"main.cpp", program}}, "", "-std=c++11 -trigraphs");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << program;
+    EXPECT_EQ(0, result.run.exitCode);
+    EXPECT_EQ(expected, result.run.output);
+}
+
 TEST_F(StringLiteral, CharactersNoConverterTakesBecomeReplacementCharacters)
 {
     // A wide string can hold numbers that are no characters; the toolkit's
