@@ -30,6 +30,7 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/filetargets.h"
 #include "model/namecheck.h"
 #include "model/proxy.h"
 
@@ -612,6 +613,7 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
 
     if (code || xrc)
     {
+        const wbFileTargetScope targets(project);
         std::vector<wbDialogDocument*> documents;
         CollectTopElementDocuments(project->GetRootDocument(), documents);
         for (wbDialogDocument* document : documents)
