@@ -999,3 +999,34 @@ TEST(BatchRun, APictureThatCannotBeReadIsNamedAndNoMissingXpmIsIncluded)
             EXPECT_EQ(0, compiled.exitCode) << compiled.output << code;
         }
 }
+
+// Labels that hold trigraphs ("??/" is a backslash to a compiler that reads
+// them) come out of the generated dialog as they were typed, under
+// -std=c++11 -trigraphs as under the usual flags.
+TEST(BatchRun, LabelsWithTrigraphsComeOutIntact)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const std::string label = "Who??/ said ??' and ??=??";
+    // The sample program around the dialog presses its OK button.
+    const std::string button = "          <document>\n"
+                               "            <string name=\"proxy-type\">\"wbButtonProxy\"</string>\n"
+                               "            <string name=\"proxy-Id name\">\"wxID_OK\"</string>\n"
+                               "            <string name=\"proxy-Label\">\"??/\"</string>\n"
+                               "            <string name=\"title\">\"wxButton: wxID_OK\"</string>\n"
+                               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+                               "          </document>\n";
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"LABEL", label}, {"CHILD", button}})));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::vector<fwtest::SourceFile> files;
+    files.push_back({"helloapp.cpp", fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/helloapp.cpp"))});
+    for (const char* name : {"hellodialog.cpp", "hellodialog.h"})
+        files.push_back({name, fwtest::ReadBytes(work.File(name))});
+    fwtest::CompileRunResult program = fwtest::CompileAndRun(files, "--selftest", "-std=c++11 -trigraphs");
+    ASSERT_TRUE(program.Compiled()) << program.compile.output;
+    EXPECT_EQ(0, program.run.exitCode) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("\"" + label + "\"")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("\"??/\"")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
+}
