@@ -650,6 +650,9 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
             if (run.m_nothingIsFailure)
                 AddProblem(error, _("The project names no XRC file: no XRC file was written."));
         }
+        else if (wbIsProjectFile(project, project->GetFullPath(data->m_xrcFilename)))
+            AddProblem(error, wxString::Format(_("The XRC file %s is the project file: it was not written."),
+                                               project->GetFullPath(data->m_xrcFilename)));
         else
         {
             const wxString path = project->GetFullPath(data->m_xrcFilename);

@@ -72,13 +72,6 @@ wxString Normalized(const wxString& path)
     return name.GetFullPath();
 }
 
-// Whether the file is the project file: the same path once made absolute
-// and plain, or the same file on disk by another name (a link).
-bool IsProjectFile(const wxString& path, const wxString& projectFile)
-{
-    return Normalized(path) == Normalized(projectFile) || SameInode(path, projectFile);
-}
-
 wxString Title(wbProxy* element)
 {
     pmDocument* document = element->GetDocument();
@@ -124,6 +117,13 @@ FileIndex IndexFiles(pmProject* project)
 const FileIndex* g_index = nullptr;
 }  // namespace
 
+bool wbIsProjectFile(pmProject* project, const wxString& path)
+{
+    const wxString projectFile = project ? project->GetFilename() : wxString();
+    return !projectFile.empty() && !path.empty() &&
+           (Normalized(path) == Normalized(projectFile) || SameInode(path, projectFile));
+}
+
 struct wbFileTargetScope::Index
 {
     FileIndex files;
@@ -155,7 +155,7 @@ bool wbCheckGeneratedFileTargets(wbProxy* element, bool code, bool xrc, wxArrayS
     for (size_t i = 0; i < targets.size(); ++i)
     {
         const Target& target = targets[i];
-        if (!projectFile.empty() && IsProjectFile(target.path, projectFile))
+        if (wbIsProjectFile(project, target.path))
         {
             problems.Add(wxString::Format(_("\"%s\" would write %s %s over the project file %s: nothing of \"%s\" is written."),
                                           title, Describe(target.kind), target.path, projectFile, title));

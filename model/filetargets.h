@@ -18,6 +18,10 @@ class wbProxy;
 // the element and what the file already is. False when it found any.
 bool wbCheckGeneratedFileTargets(wbProxy* element, bool code, bool xrc, wxArrayString& problems);
 
+// Whether the path names the project's own file: the same path once made
+// absolute and plain, or the same file on disk by another name (a link).
+bool wbIsProjectFile(pmProject* project, const wxString& path);
+
 // While it lives, the checks look the files of the project's elements up in
 // one index made when it began, instead of walking the whole project for
 // each design: a generation of every design takes time in proportion to
