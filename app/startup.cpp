@@ -490,7 +490,10 @@ void wbAppStartup::LoadCustomDefinitionFiles()
     const wxString named = CommandLineCustomControlFile();
     if (!named.empty() && !wxFileName::FileExists(named))
     {
-        const wxString problem = wxString::Format(_("The custom control definitions file %s does not exist."), named);
+        wxString why = DescribeNotARegularFile(named);
+        if (why.empty())
+            why = _("does not exist");
+        const wxString problem = wxString::Format(_("The custom control definitions file %s %s."), named, why);
         m_startupProblems.Add(problem);
         if (!m_app.m_batchRun)
             wxLogError(wxT("%s"), problem);

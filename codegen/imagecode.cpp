@@ -92,6 +92,24 @@ wxString IncludePath(wbProxy* element, const wxString& file)
     return path;
 }
 
+// A file's name as the generated comments give it: relative to the
+// project, and unable to end the comment.
+wxString CommentName(wbProxy* element, const wxString& file)
+{
+    wxString name = CodePath(element, file);
+    name.Replace(wxT("*/"), wxT("* /"));
+    return name;
+}
+
+// Whether the image was made an XPM for the code to include or hold:
+// one that could not be converted is loaded from its file instead.
+bool ConvertedToXpm(wbProxy* element, const wxString& file)
+{
+    const wxString path = element->MakeAbsolutePath(file);
+    const wxString converted = wbGetDesignData(element).m_inlineImages ? path : WithExtension(path, wxT("xpm"));
+    return wbGenerationState::Get().m_unwrittenFiles.Index(converted) == wxNOT_FOUND;
+}
+
 // The image as XPM text under the variable name, carrying the mark of a
 // converted file.
 bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
@@ -303,7 +321,7 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         const wxString key = name.empty() ? path : name;
         const int type = GetBitmapTypeFromExtension(path);
         output += lead + wxT("if (name == wxT(\"") + key + wxT("\"))\n\t{\n");
-        if (type == wxBITMAP_TYPE_XPM || mode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        if (type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file)))
         {
             const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
             output += icon ? wxT("\t\twxIcon icon(") + var + wxT(");\n") : wxT("\t\twxBitmap bitmap(") + var + wxT(");\n");
@@ -374,25 +392,37 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
             {
                 wxImage image;
                 wxString problem;
+                bool ok = false;
                 if (!gaCheckImageFileSize(file, kXpmPixelLimit, problem))
                 {
                     wxLogError(_("%s It is not converted to XPM."), problem);
-                    output += wxT("/* ") + file + wxT(" is too large to be converted to an XPM. */\n");
-                    // The run did not do what the design asks.
-                    wbGenerationState::Get().m_unwrittenFiles.Add(inlineImages ? file : xpmFile);
+                    output += wxT("/* ") + CommentName(element, file) + wxT(" is too large to be converted to an XPM. */\n");
                 }
-                else if (wbLoadImageFile(file, type, image))
+                else if (!wbLoadImageFile(file, type, image))
+                {
+                    wxLogError(_("The image %s could not be read: it is not converted to XPM."), file);
+                    output += wxT("/* ") + CommentName(element, file) + wxT(" could not be read and is not converted to an XPM. */\n");
+                }
+                else
                 {
                     wxString text;
-                    bool ok = MakeXpmText(image, var, file, text);
+                    ok = MakeXpmText(image, var, file, text);
                     if (ok && inlineImages)
                         output += text + wxT("\n");
                     else if (ok)
                         ok = WriteConvertedFile(xpmFile, text);
                     if (!ok)
-                        output += wxT("/* Sorry, could not convert ") + file +
+                        output += wxT("/* Sorry, could not convert ") + CommentName(element, file) +
                                   wxT(" to an XPM - there may be too many colours.\n"
                                       " * Please switch off 'Convert images to XPM' and regenerate.\n */\n");
+                }
+                if (!ok)
+                {
+                    // The run did not do what the design asks; the code
+                    // loads the image file itself instead (see
+                    // ConvertedToXpm) and includes no XPM that is not there.
+                    wbGenerationState::Get().m_unwrittenFiles.Add(inlineImages ? file : xpmFile);
+                    continue;
                 }
             }
             if (!inlineImages)

@@ -31,6 +31,7 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/filetargets.h"
 #include "model/namecheck.h"
 #include "model/proxy.h"
 
@@ -609,6 +610,7 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
 
     if (code || xrc)
     {
+        const wbFileTargetScope targets(project);
         std::vector<wbDialogDocument*> documents;
         CollectTopElementDocuments(project->GetRootDocument(), documents);
         for (wbDialogDocument* document : documents)
@@ -645,6 +647,9 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
             if (run.m_nothingIsFailure)
                 AddProblem(error, _("The project names no XRC file: no XRC file was written."));
         }
+        else if (wbIsProjectFile(project, project->GetFullPath(data->m_xrcFilename)))
+            AddProblem(error, wxString::Format(_("The XRC file %s is the project file: it was not written."),
+                                               project->GetFullPath(data->m_xrcFilename)));
         else
         {
             const wxString path = project->GetFullPath(data->m_xrcFilename);

@@ -67,6 +67,25 @@ void AppendRun(wxString& expression, wxString& run)
     }
 }
 
+// Control characters that no escape sequence took (a NUL, say) as octal
+// escapes: a raw one in a source file is read by no compiler as the user
+// meant, and some tools cut the file at a NUL. Three digits always end the
+// escape, whatever follows.
+wxString OctalControlCharacters(const wxString& text)
+{
+    wxString result;
+    result.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        const wxUint32 value = (*it).GetValue();
+        if (value < 0x20 || value == 0x7F)
+            result += wxString::Format(wxT("\\%03o"), unsigned(value));
+        else
+            result += *it;
+    }
+    return result;
+}
+
 // One character outside ASCII. Characters outside the basic plane are
 // written as their UTF-8 bytes, because a wxChar of the target platform may
 // hold only 16 bits and a lone surrogate would be a broken character.
@@ -127,6 +146,7 @@ wxString wbStringLiteral::Literal(const wxString& value, bool noTranslation)
     const bool translate = state.m_translateStrings && !noTranslation;
     wxString quoted(ScalarValuesOnly(value));
     quoted.Replace(wxT("\""), wxT("\\\""));
+    quoted = OctalControlCharacters(WithoutTrigraphs(quoted));
     if (EncodeNonAsciiLiteral(quoted))
         return translate ? wxT("wxGetTranslation(") + quoted + wxT(")") : quoted;
     if (quoted.empty())
@@ -134,6 +154,21 @@ wxString wbStringLiteral::Literal(const wxString& value, bool noTranslation)
     if (translate)
         return wxT("_(\"") + quoted + wxT("\")");
     return wxT("wxT(\"") + quoted + wxT("\")");
+}
+
+wxString wbStringLiteral::WithoutTrigraphs(const wxString& text)
+{
+    if (text.Find(wxT("??")) == wxNOT_FOUND)
+        return text;
+    wxString result;
+    result.reserve(text.length() + 8);
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    {
+        if (*it == '?' && !result.empty() && result.Last() == '?')
+            result += wxT('\\');
+        result += *it;
+    }
+    return result;
 }
 
 wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,

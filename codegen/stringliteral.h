@@ -32,6 +32,11 @@ public:
     // The quoted literal of a ready-escaped value, translated or not.
     static wxString Literal(const wxString& value, bool noTranslation);
 
+    // The text of a literal with each "?" that follows another written as
+    // "\?": no two question marks stand side by side, so no trigraph
+    // ("??/" is a backslash to a compiler that reads them) can form.
+    static wxString WithoutTrigraphs(const wxString& text);
+
     // Backslashes, line ends and tabs written as escape sequences, the way
     // the literal holds them: a typed "\t" or "\n" stays an escape, every
     // other backslash is doubled, a line end becomes "\n" and a tab "\t".

@@ -952,9 +952,25 @@ bool ReadProject(pmProject& project, const pmXmlFile& file)
     const ProjectOutline::Oversized& oversized = outline.FirstOversized();
     if (oversized.end)
     {
-        const wxString title = parts.TextOf(outline.Get(oversized.document).title);
-        wxLogError(_("The property \"%s\" of \"%s\" holds %llu bytes in the project file, more than the %llu bytes a value may hold: the project is not read."),
-                   parts.NameOf(oversized), title, (unsigned long long)(oversized.end - oversized.begin),
+        // A name or title too long to be read (its start tag alone larger
+        // than a look at it takes) gives way to the place in the file.
+        const wxString name = parts.NameOf(oversized);
+        const wxString what = name.empty()
+                                  ? wxString::Format(_("The value at byte %llu"), (unsigned long long)oversized.begin)
+                                  : wxString::Format(_("The property \"%s\""), name);
+        wxString where;
+        if (!oversized.document)
+            where = _("the project's header");
+        else
+        {
+            const ProjectOutline::Document& document = outline.Get(oversized.document);
+            const wxString title = parts.TextOf(document.title);
+            where = title.empty()
+                        ? wxString::Format(_("the document at byte %llu"), (unsigned long long)document.begin)
+                        : wxT("\"") + title + wxT("\"");
+        }
+        wxLogError(_("%s of %s holds %llu bytes in the project file, more than the %llu bytes a value may hold: the project is not read."),
+                   what, where, (unsigned long long)(oversized.end - oversized.begin),
                    (unsigned long long)ValueLimit());
         return false;
     }

@@ -20,6 +20,7 @@
 #include "framework/variantarray.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/filetargets.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/namecheck.h"
@@ -528,8 +529,13 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
     // A name the code cannot hold would give files that do not compile
     // (and a class name with a line break in it one more class at every
     // merge): nothing is written until the names are mended.
+    // Nor is anything written over the project file or another design's
+    // file: the next load or generation would find C++ in its place.
     wxArrayString problems;
-    if (m_element && (cplusplus || (xrc && m_element->UsesXRC())) && !wbCheckElementNames(m_element, problems))
+    const bool writes = m_element && (cplusplus || (xrc && m_element->UsesXRC()));
+    const bool namesStand = !writes || wbCheckElementNames(m_element, problems);
+    const bool filesFree = !writes || wbCheckGeneratedFileTargets(m_element, cplusplus, xrc, problems);
+    if (!namesStand || !filesFree)
     {
         for (const wxString& problem : problems)
             wxLogError(wxT("%s"), problem);

@@ -3,6 +3,7 @@
 #include <wx/convauto.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
 #include <wx/tokenzr.h>
@@ -369,7 +370,15 @@ std::unique_ptr<wbRCNode> wbRCParser::ParseText(const wxString& text)
             ++i;
         }
         else if (first == wxT("END"))
-            --depth, ++i;
+        {
+            // An END without its BEGIN would hide every resource after it.
+            if (depth == 0)
+                wxLogWarning(_("Line %d of the resource script has an END without a BEGIN; it is passed over."),
+                             int(i + 1));
+            else
+                --depth;
+            ++i;
+        }
         else if (depth != 0)
             ++i;
         else if (first == wxT("LANGUAGE"))

@@ -14,6 +14,7 @@
 #include "app/commands/newprojectcommand.h"
 #include "app/importers/xrcopen.h"
 #include "base/files/documents.h"
+#include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "dialogs/welcomedialog.h"
 #include "framework/project.h"
@@ -56,8 +57,12 @@ bool wbOpenProjectFile(pmProjectManager* manager, const wxString& path, bool una
     }
     if (!wxFileExists(path))
     {
-        // The log of an unattended run says plainly what was missing.
-        error = unattended ? wxString::Format(_("The project file %s does not exist."), path)
+        // The log of an unattended run says plainly what is there instead:
+        // nothing, a folder, a link loop, a device.
+        wxString why = DescribeNotARegularFile(path);
+        if (why.empty())
+            why = _("does not exist");
+        error = unattended ? wxString::Format(_("The project file %s %s."), path, why)
                            : wxString::Format(_("Could not open %s"), path);
         return false;
     }

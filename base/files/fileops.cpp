@@ -8,6 +8,7 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filehistory.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stream.h>
 #include <wx/tokenzr.h>
@@ -119,6 +120,27 @@ bool MakeDirectories(const wxString& folder)
             return false;
     }
     return true;
+}
+
+wxString DescribeNotARegularFile(const wxString& path)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) == 0)
+    {
+        if (S_ISREG(info.st_mode))
+            return wxString();
+        if (S_ISDIR(info.st_mode))
+            return _("is a folder, not a file");
+        return _("is not a regular file (a device, a pipe or a socket)");
+    }
+    const int error = errno;
+    if (error == ELOOP)
+        return _("is a symbolic link that leads round in a loop");
+    if (error == ENOENT && lstat(path.fn_str(), &info) == 0)
+        return _("is a symbolic link to nothing");
+    if (error == ENOENT || error == ENOTDIR || path.empty())
+        return _("does not exist");
+    return wxString::Format(_("cannot be looked at: %s"), wxSysErrorMsgStr(error));
 }
 
 bool FilesAreIdentical(const wxString& first, const wxString& second)

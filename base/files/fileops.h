@@ -37,6 +37,13 @@ bool MoveFile(const wxString& source, const wxString& target);
 // Creates a folder and its missing parents.
 bool MakeDirectories(const wxString& folder);
 
+// Why the path does not name a regular file that can be read, completing
+// "The project file %s ...": "does not exist", "is a folder, not a file",
+// "is a symbolic link that leads round in a loop", "is a symbolic link to
+// nothing", "is not a regular file (a device, a pipe or a socket)", or the
+// system's reason why it cannot be looked at. Empty for a regular file.
+wxString DescribeNotARegularFile(const wxString& path);
+
 // True when both files open and hold the same bytes.
 bool FilesAreIdentical(const wxString& first, const wxString& second);
 

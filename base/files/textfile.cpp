@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -112,8 +113,10 @@ bool EncodeText(const wxString& text, const wxMBConv& conv, std::string& bytes)
     bytes.clear();
     if (text.empty())
         return true;
-    const wxWCharBuffer wide = text.wc_str();
-    size_t wideLength = wide.length();
+    // Every character, a NUL among them: a buffer made from the C string
+    // would end at the first one and cut the file there.
+    const std::wstring wide = text.ToStdWstring();
+    const size_t wideLength = wide.length();
     size_t length = conv.FromWChar(nullptr, 0, wide.data(), wideLength);
     if (length == wxCONV_FAILED)
         return false;

@@ -16,6 +16,7 @@
 #include "codegen/generationstate.h"
 #include "codegen/headerfile.h"
 #include "codegen/imagecode.h"
+#include "codegen/stringliteral.h"
 #include "codegen/treecollectors.h"
 #include "elements/menus/frameproxy.h"
 #include "elements/wizards/wizardproxy.h"
@@ -231,7 +232,7 @@ wxString wbFileNameLiteralText(const wxString& name)
         else
             text += c;
     }
-    return text;
+    return wbStringLiteral::WithoutTrigraphs(text);
 }
 
 bool CollectDocumentXRCFilenames(pmProject* project, wxArrayString& names, pmDocument* start)

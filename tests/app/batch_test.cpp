@@ -5,6 +5,7 @@
 #include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/xml/xml.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "app/batchrun.h"
 #include "app/appsettings.h"
 #include "app/programrun.h"
+#include "support/filesupport.h"
+#include "support/testsupport.h"
 #include "support/textsupport.h"
 
 namespace
@@ -276,6 +279,18 @@ TEST(BatchRun, ProjectThatCannotBeOpenedFailsWithAClearMessage)
     }
     // Nothing the project could lose was touched.
     EXPECT_EQ("<brackwell-project><unclosed>", fwtest::ReadBytes(home.File("broken.fwp")));
+
+    // What stands there instead of a file is named for what it is.
+    for (const fwtest::NotAFile& kind : fwtest::NotAFileKinds())
+    {
+        SCOPED_TRACE(kind.what);
+        const wxString path = home.File(wxString(kind.what) + ".fwp");
+        ASSERT_TRUE(fwtest::MakeNotAFile(path, kind));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(path));
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(path.ToStdString() + " " + kind.words)) << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("does not exist")) << run.output;
+    }
 }
 
 // With local settings the settings file sits in the application folder
@@ -354,6 +369,17 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
         "            <string name=\"type\">\"dialog-control-document\"</string>\n"
         "          </document>\n";
     const std::set<std::string> code = {"hellodialog.cpp", "hellodialog.h"};
+    auto headerFile = [](const std::string& name) {
+        return "        <string name=\"proxy-Header filename\">\"" + name + "\"</string>\n";
+    };
+    const std::string secondDesign = "      <document>\n"
+                                     "        <string name=\"proxy-type\">\"wbDialogProxy\"</string>\n"
+                                     "        <string name=\"proxy-Class\">\"SecondDialog\"</string>\n"
+                                     "        <string name=\"proxy-Id name\">\"ID_SECONDDIALOG\"</string>\n"
+                                     "        <string name=\"proxy-Implementation filename\">\"hellodialog.cpp\"</string>\n"
+                                     "        <string name=\"title\">\"Second\"</string>\n"
+                                     "        <string name=\"type\">\"dialog-document\"</string>\n"
+                                     "      </document>\n";
     const Row rows[] = {
         {"the sample project", Sample, {}, {}, "-g", true, false, 0, {}, code, true},
         {"the hand-written project", Hand, {}, {}, "--generate", true, false, 0, {}, code, false},
@@ -380,6 +406,20 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
         {"control character in a label, project XRC", Hand,
          {{"LABEL", "A&#x2401;B"}, {"HEADER", "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n"}},
          {}, "-r", false, false, kAsTheXrcIs, {"hello.xrc"}, {"hello.xrc"}, false},
+        // A design's file that is the project file, or another design's
+        // file, would be written over: nothing of it is written.
+        {"source file is the project file", Hand, {{"IMPLEMENTATION", "hello.fwp"}}, {}, "-g", false, false, 1,
+         {"\"Hello\" would write the source file", "over the project file", "hello.fwp"}, {}, false},
+        {"header file is the project file", Hand,
+         {{"KIND", dialogKind + "\"wbDialogProxy\"</string>\n" + headerFile("./hello.fwp")}}, {}, "-g", false, false,
+         1, {"\"Hello\" would write the header file", "over the project file", "hello.fwp"}, {}, false},
+        {"the project's XRC file is the project file", Hand,
+         {{"HEADER", "    <string name=\"xrc_filename\">\"hello.fwp\"</string>\n"}}, {}, "-r", false, false, 1,
+         {"The XRC file", "hello.fwp is the project file: it was not written."}, {}, false},
+        {"two designs share a source file", Hand, {{"FOLDERS", secondDesign}}, {}, "-g", false, false, 1,
+         {"\"Hello\" would write the source file", "over the source file of \"Second\"",
+          "\"Second\" would write the source file", "over the source file of \"Hello\""},
+         {}, false},
         // A code point above U+10FFFF, which the toolkit's converters
         // assert on.
         {"a label the toolkit may assert on", Hand, {{"LABEL", "Hi \xF4\x90\x80\x80"}}, {}, "-g", true,
@@ -573,6 +613,8 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         }
         for (const std::string& name : row.written)
             EXPECT_TRUE(wxFileName::FileExists(work.File(name))) << name << "\n" << run.output;
+        // The reason is known: no guess at another cause beside it.
+        EXPECT_EQ(std::string::npos, run.output.find("You may be viewing this file")) << run.output;
         EXPECT_EQ("a plain file", fwtest::ReadBytes(work.File("blocker")));
     }
 }
@@ -899,4 +941,95 @@ TEST(BatchRun, AStyleTheToolkitRefusesIsCorrectedAndNamedOnce)
     ASSERT_NE(std::string::npos, said) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("wxTE_PASSWORD", said)) << run.output;
     EXPECT_EQ(std::string::npos, run.output.find("ID_SECRET", said + 1)) << run.output;
+}
+
+// A picture to convert to XPM that cannot be read (a PNG cut short, one
+// whose data fails its check sum): the run names the file and fails, no
+// XPM file is written, and the code includes none; it loads the picture
+// file instead, and compiles.
+TEST(BatchRun, APictureThatCannotBeReadIsNamedAndNoMissingXpmIsIncluded)
+{
+    std::string png;
+    {
+        fwtest::TempDir made;
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), 200, 40, 40);
+        ASSERT_TRUE(image.SaveFile(made.File("good.png"), wxBITMAP_TYPE_PNG));
+        png = fwtest::ReadBytes(made.File("good.png"));
+    }
+    const size_t data = png.find("IDAT");
+    ASSERT_NE(std::string::npos, data);
+    std::string badSum = png;
+    badSum[data + 6] = char(badSum[data + 6] ^ 0x55);
+    const std::string picture = "          <document>\n"
+                                "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
+                                "            <string name=\"proxy-Id name\">\"ID_PICTURE\"</string>\n"
+                                "            <string name=\"proxy-Bitmap\">\"broken.png\"</string>\n"
+                                "            <string name=\"title\">\"wxStaticBitmap: ID_PICTURE\"</string>\n"
+                                "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+                                "          </document>\n";
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Row rows[] = {{"cut after 60 bytes", png.substr(0, 60)}, {"a wrong check sum", badSum}};
+    fwtest::TempDir home;
+    for (const Row& row : rows)
+        for (const char* inlined : {"0", "1"})
+        {
+            SCOPED_TRACE(std::string(row.what) + ", inline " + inlined);
+            fwtest::TempDir work;
+            const std::string header = "    <long name=\"image_mode\">1</long>\n    <bool name=\"inline_images\">" +
+                                       std::string(inlined) + "</bool>\n";
+            ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"HEADER", header}, {"CHILD", picture}})));
+            ASSERT_TRUE(fwtest::WriteBytes(work.File("broken.png"), row.bytes));
+            fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+            EXPECT_EQ(1, run.exitCode) << run.output;
+            EXPECT_TRUE(SomeLineHolds(run.output, {"The image " + work.File("broken.png").ToStdString() +
+                                                   " could not be read"}))
+                << run.output;
+            EXPECT_EQ(std::string::npos, run.output.find("ssertion")) << run.output;
+            EXPECT_FALSE(wxFileExists(work.File("broken.xpm")));
+            EXPECT_EQ(row.bytes, fwtest::ReadBytes(work.File("broken.png")));
+            const std::string code = fwtest::ReadBytes(work.File("hellodialog.cpp"));
+            EXPECT_EQ(std::string::npos, code.find("broken.xpm")) << code;
+            EXPECT_NE(std::string::npos, code.find("broken.png")) << code;
+            fwtest::RunResult compiled =
+                fwtest::CompileOnly({{"hellodialog.cpp", code}, {"hellodialog.h", fwtest::ReadBytes(work.File("hellodialog.h"))}});
+            EXPECT_EQ(0, compiled.exitCode) << compiled.output << code;
+        }
+}
+
+// Labels that hold trigraphs ("??/" is a backslash to a compiler that reads
+// them) come out of the generated dialog as they were typed, under
+// -std=c++11 -trigraphs as under the usual flags.
+TEST(BatchRun, LabelsWithTrigraphsComeOutIntact)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const std::string label = "Who??/ said ??' and ??=??";
+    // The sample program around the dialog presses its OK button.
+    const std::string button = "          <document>\n"
+                               "            <string name=\"proxy-type\">\"wbButtonProxy\"</string>\n"
+                               "            <string name=\"proxy-Id name\">\"wxID_OK\"</string>\n"
+                               "            <string name=\"proxy-Label\">\"??/\"</string>\n"
+                               "            <string name=\"title\">\"wxButton: wxID_OK\"</string>\n"
+                               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+                               "          </document>\n";
+    ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"LABEL", label}, {"CHILD", button}})));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    std::vector<fwtest::SourceFile> files;
+    files.push_back({"helloapp.cpp", fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/helloapp.cpp"))});
+    for (const char* name : {"hellodialog.cpp", "hellodialog.h"})
+        files.push_back({name, fwtest::ReadBytes(work.File(name))});
+    fwtest::CompileRunResult program = fwtest::CompileAndRun(files, "--selftest", "-std=c++11 -trigraphs");
+    ASSERT_TRUE(program.Compiled()) << program.compile.output;
+    EXPECT_EQ(0, program.run.exitCode) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("\"" + label + "\"")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("\"??/\"")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
 }

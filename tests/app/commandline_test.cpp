@@ -15,6 +15,7 @@
 
 #include "app/cmdline.h"
 #include "app/programrun.h"
+#include "support/filesupport.h"
 #include "support/timelimit.h"
 
 namespace
@@ -232,6 +233,22 @@ TEST(CommandLine, ACustomControlFileThatCannotBeReadFailsABatchRun)
         {
             EXPECT_EQ(row.text, fwtest::ReadBytes(controls));
         }
+    }
+
+    // What stands there instead of a file is named for what it is.
+    for (const fwtest::NotAFile& kind : fwtest::NotAFileKinds())
+    {
+        SCOPED_TRACE(kind.what);
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), sample));
+        const std::string controls = work.File("controls.cst").ToStdString();
+        ASSERT_TRUE(fwtest::MakeNotAFile(controls, kind));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "-c " + fwtest::ShellQuote(controls) + " -g " +
+                                                               fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        EXPECT_NE(std::string::npos, run.output.find(controls + " " + kind.words)) << run.output;
+        EXPECT_EQ(std::string::npos, run.output.find("does not exist")) << run.output;
+        EXPECT_FALSE(wxFileExists(work.File("hellodialog.cpp"))) << run.output;
     }
 }
 

@@ -250,3 +250,42 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
     }
     EXPECT_TRUE(wxFileExists(work.File(wxT("hellodialog.h"))));
 }
+
+// A NUL in a value of an older file (a label "H\0i") reaches the generated
+// code written out in full: the class and the user's own code after the
+// generated sections are all there, and the file compiles.
+TEST(LegacyFormats, ANulInAValueNeverCutsTheGeneratedFile)
+{
+    const char* const kUserCode = "\n// The user's own code, after the generated sections.\nint UserHelper() { return 42; }\n";
+    for (const char* tag : {"guide-utf8", "store"})
+    {
+        SCOPED_TRACE(tag);
+        fwtest::TempDir home;
+        fwtest::TempDir work;
+        WriteRecordProject(work, tag, "b'Hi'");
+        fwtest::ProgramRun first = fwtest::RunDesigner(home, "--generate " + Quote(work.File(wxT("hello.fwp"))));
+        ASSERT_EQ(0, first.exitCode) << first.output;
+        const wxString source = work.File(wxT("hellodialog.cpp"));
+        ASSERT_TRUE(fwtest::WriteBytes(source, fwtest::ReadBytes(source) + kUserCode));
+
+        const wxString project = WriteRecordProject(work, tag, "b'H\\x00i'");
+        const std::string before = fwtest::ReadBytes(project);
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(before, fwtest::ReadBytes(project));
+
+        const std::string code = fwtest::ReadBytes(source);
+        EXPECT_EQ(std::string::npos, code.find('\0'));
+        EXPECT_NE(std::string::npos, code.find("\"H\\000i\"")) << code;
+        EXPECT_NE(std::string::npos, code.find(kUserCode)) << code;
+        EXPECT_NE(std::string::npos, code.find("HelloDialog::CreateControls()")) << code;
+
+        std::vector<fwtest::SourceFile> files;
+        files.push_back({"helloapp.cpp", fwtest::ReadBytes(fwtest::SourceDir() + wxT("/samples/hello/helloapp.cpp"))});
+        for (const char* name : {"hellodialog.cpp", "hellodialog.h"})
+            files.push_back({name, fwtest::ReadBytes(work.File(name))});
+        fwtest::CompileRunResult program = fwtest::CompileAndRun(files, "--selftest");
+        ASSERT_TRUE(program.Compiled()) << program.compile.output;
+        EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
+    }
+}

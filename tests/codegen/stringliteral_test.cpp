@@ -2,6 +2,9 @@
 // extraction, checked against the real compiler and toolkit.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "codegen/generationstate.h"
 #include "codegen/stringliteral.h"
 #include "support/testsupport.h"
@@ -22,6 +25,33 @@ protected:
 std::string Utf8(const wxString& text)
 {
     return std::string(text.utf8_str());
+}
+
+// Compiles (with the flags given) and runs a program that prints the text
+// of each expression, each followed by "\x01"; answers what it printed.
+std::string PrintedTexts(const std::vector<std::string>& expressions, const std::string& flags = std::string())
+{
+    std::string program =
+        "#include <wx/init.h>\n"
+        "#include <wx/intl.h>\n"
+        "#include <wx/string.h>\n"
+        "#include <cstdio>\n"
+        "int main()\n"
+        "{\n"
+        "    wxInitializer init;\n"
+        "    const wxString texts[] = {\n";
+    for (const std::string& expression : expressions)
+        program += "        " + expression + ",\n";
+    program +=
+        "    };\n"
+        "    for (const wxString& text : texts)\n"
+        "        std::printf(\"%s\\x01\", (const char*) text.utf8_str());\n"
+        "    return 0;\n"
+        "}\n";
+    fwtest::CompileRunResult result = fwtest::CompileAndRun({{"main.cpp", program}}, std::string(), flags);
+    EXPECT_TRUE(result.Compiled()) << result.compile.output << "\n" << program;
+    EXPECT_EQ(0, result.run.exitCode);
+    return result.run.output;
 }
 }  // namespace
 
@@ -51,6 +81,10 @@ TEST_F(StringLiteral, GeneratesExpressionsForEachOption)
         // Real control characters become escapes; CR LF becomes two.
         {"a\tb", true, true, "_(\"a\\tb\")"},
         {"a\r\nb", true, true, "_(\"a\\n\\nb\")"},
+        // Other control characters in octal, three digits whatever follows;
+        // no two question marks side by side.
+        {"a\x01" "7", false, true, "wxT(\"a\\0017\")"},
+        {"why??/", false, true, "wxT(\"why?\\?/\")"},
         // Characters outside ASCII.
         {"Café au lait", true, true,
          "wxGetTranslation(wxString(wxT(\"Caf\")) + (wxChar) 0x00E9 + wxT(\" au lait\"))"},
@@ -92,35 +126,40 @@ TEST_F(StringLiteral, GeneratedLiteralsGiveBackTheTextsWhenCompiled)
         {"C:\\dir\\", "C:\\dir\\"},
         {"smile \xf0\x9f\x98\x80 ok", "smile \xf0\x9f\x98\x80 ok"},
         {"lost \xef\xbf\xbd char", "lost \xef\xbf\xbd char"},
+        // A control character no escape names is written in octal.
+        {"bell\a7", "bell\a7"},
     };
-    std::string program =
-        "#include <wx/init.h>\n"
-        "#include <wx/intl.h>\n"
-        "#include <wx/string.h>\n"
-        "#include <cstdio>\n"
-        "int main()\n"
-        "{\n"
-        "    wxInitializer init;\n"
-        "    const wxString texts[] = {\n";
+    std::vector<std::string> expressions;
     std::string expected;
     for (int translate = 0; translate < 2; ++translate)
         for (const Case& c : cases)
         {
             State().m_translateStrings = translate != 0;
-            program += "        " + Utf8(wbStringLiteral::Generate(wxString::FromUTF8(c.text))) + ",\n";
+            expressions.push_back(Utf8(wbStringLiteral::Generate(wxString::FromUTF8(c.text))));
             expected += std::string(c.runtime) + "\x01";
         }
-    program +=
-        "    };\n"
-        "    for (const wxString& text : texts)\n"
-        "        std::printf(\"%s\\x01\", (const char*) text.utf8_str());\n"
-        "    return 0;\n"
-        "}\n";
+    EXPECT_EQ(expected, PrintedTexts(expressions));
+}
 
-    fwtest::CompileRunResult result = fwtest::CompileAndRun({{"main.cpp", program}});
-    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << program;
-    EXPECT_EQ(0, result.run.exitCode);
-    EXPECT_EQ(expected, result.run.output);
+// A compiler that reads trigraphs (C++11 and older with -trigraphs) turns
+// "??/" into a backslash: at the end of a label it would take the closing
+// quote, and the rest of the line would be compiled as code.
+TEST_F(StringLiteral, NoTrigraphFormsInALiteral)
+{
+    const char* const texts[] = {"Who??/", "a??=b??(c??)d??'e??<f??>g??!h??-i", "???/", "end ??/\\",
+                                 "Caf\xc3\xa9??/", "??/\"); int x = (\"", "a?b?"};
+    std::vector<std::string> expressions;
+    std::string expected;
+    for (int translate = 0; translate < 2; ++translate)
+        for (const char* text : texts)
+        {
+            State().m_translateStrings = translate != 0;
+            const std::string code = Utf8(wbStringLiteral::Generate(wxString::FromUTF8(text)));
+            EXPECT_EQ(std::string::npos, code.find("??")) << code;
+            expressions.push_back(code);
+            expected += std::string(text) + "\x01";
+        }
+    EXPECT_EQ(expected, PrintedTexts(expressions, "-std=c++11 -trigraphs"));
 }
 
 TEST_F(StringLiteral, CharactersNoConverterTakesBecomeReplacementCharacters)

@@ -373,6 +373,53 @@ TEST_F(ProjectRead, AValueOverTheLimitIsRefusedByNameAndOneUnderItReads)
     }
 }
 
+// A value over the limit whose name or element cannot be given (a start
+// tag longer than the name is looked for in, a value of the header, a
+// document without a title) is named by its place in the file instead.
+TEST_F(ProjectRead, AValueOverTheLimitIsNamedByItsPlaceWhenItHasNoName)
+{
+    const std::string big((size_t(1) << 20) + 16, 'x');
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    const std::string note = "<string name=\"type\">\"note-document\"</string>";
+    struct Row
+    {
+        const char* what;
+        std::string body;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"a long attribute",
+         "<documents><document><string name=\"type\">\"root-document\"</string><document>" + note +
+             "<string name=\"title\">\"Big note\"</string><string junk=\"" + big +
+             "\" name=\"text\">\"x\"</string></document></document></documents>",
+         "of \"Big note\" holds"},
+        {"a long name", "<documents><document><string name=\"type\">\"root-document\"</string><document>" + note +
+                            "<string name=\"title\">\"Big note\"</string><string name=\"" + big +
+                            "\">\"x\"</string></document></document></documents>",
+         "of \"Big note\" holds"},
+        {"a header value", "<header><string name=\"big\">\"" + big + "\"</string></header>",
+         "The property \"big\" of the project's header holds"},
+        {"a document without a title",
+         "<documents><document><string name=\"type\">\"root-document\"</string><document>" + note +
+             "<string name=\"text\">\"" + big + "\"</string></document></document></documents>",
+         "The property \"text\" of the document at byte "},
+    };
+    const wxString path = m_dir.File(wxT("big.fwp"));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        WriteBytes(path, declaration + "<brackwell-project>" + row.body + "</brackwell-project>\r\n");
+        pmProject project(false);
+        LogCapture log;
+        EXPECT_FALSE(project.ReadXML(path));
+        ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
+        const wxString message = log.Messages(wxLOG_Error)[0];
+        EXPECT_TRUE(message.Contains(row.message)) << message;
+        EXPECT_FALSE(message.Contains(wxT("\"\""))) << message;
+        EXPECT_LT(message.length(), 1000u);
+    }
+}
+
 // The writer refuses what the reader would: a value over the limit fails
 // the save, naming the property and its document, and the file is kept.
 TEST_F(ProjectRead, AValueOverTheLimitIsNotSaved)

@@ -205,4 +205,28 @@ wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString
     return path;
 }
 
+const std::vector<NotAFile>& NotAFileKinds()
+{
+    static const std::vector<NotAFile> kinds = {
+        {"folder", "is a folder, not a file"},
+        {"loop", "is a symbolic link that leads round in a loop"},
+        {"dangling", "is a symbolic link to nothing"},
+        {"device", "is not a regular file"},
+    };
+    return kinds;
+}
+
+bool MakeNotAFile(const wxString& path, const NotAFile& kind)
+{
+    const std::string name = path.ToStdString();
+    const std::string what = kind.what;
+    if (what == "folder")
+        return mkdir(name.c_str(), 0755) == 0;
+    if (what == "loop")
+        return symlink(name.c_str(), name.c_str()) == 0;
+    if (what == "dangling")
+        return symlink((name + ".gone").c_str(), name.c_str()) == 0;
+    return symlink("/dev/zero", name.c_str()) == 0;
+}
+
 }  // namespace fwtest

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/files/fileops.h"
 #include "support/fakeservices.h"
@@ -94,5 +95,17 @@ wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString
 
 // Sets the file's modification time that many seconds into the past.
 void AgeFile(const wxString& path, long seconds);
+
+// Things that stand at a path in place of a regular file, with the words
+// the program describes each by: a folder, a symbolic link to itself, one
+// to nothing, and one to a device (/dev/zero).
+struct NotAFile
+{
+    const char* what;
+    const char* words;
+};
+const std::vector<NotAFile>& NotAFileKinds();
+// Puts the thing of that kind at the path; false when it could not.
+bool MakeNotAFile(const wxString& path, const NotAFile& kind);
 
 }  // namespace fwtest

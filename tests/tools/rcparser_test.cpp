@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 
 #include "tools/rcparser.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 
@@ -201,6 +202,21 @@ TEST(RCParser, KeywordCaseNestedBlocksAndImageLineForms)
     EXPECT_EQ(parser.Parse(wxT("/nonexistent/x.rc")), nullptr);
 }
 }  // namespace
+
+// An END without its BEGIN (a script cut and pasted together) is named
+// and passed over; the dialogs after it are read.
+TEST(RCParser, AStrayEndIsNamedAndTheDialogsAfterItAreRead)
+{
+    fwtest::LogCapture log;
+    wbRCParser parser;
+    std::unique_ptr<wbRCNode> root =
+        parser.ParseText(wxT("// cut\nEND\n}\nEND\nX DIALOG 0,0,1,1\nBEGIN\nPUSHBUTTON \"OK\", 1, 0, 0, 9, 9\nEND\n"));
+    ASSERT_EQ(1u, root->m_children.size());
+    EXPECT_EQ(wxT("X"), Child(*root, 0)->m_name);
+    EXPECT_EQ(1u, Child(*root, 0)->m_children.size());
+    EXPECT_TRUE(log.Contains(wxT("Line 2 of the resource script has an END without a BEGIN"))) << log.Dump();
+    EXPECT_TRUE(log.Contains(wxT("Line 4 of the resource script has an END without a BEGIN"))) << log.Dump();
+}
 
 // Quoted texts as resource compilers read them: both ways of writing a
 // quote, and the escapes they decode; any other backslash stays.

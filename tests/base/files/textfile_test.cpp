@@ -583,6 +583,27 @@ TEST_F(TextFileTest, DecodingEdgeCases)
     EXPECT_EQ(Utf8(text), "\xe2\x82\xac 5");
 }
 
+// A NUL is a character like any other: every save writes all of the text,
+// never the part before the first NUL.
+TEST_F(TextFileTest, ANulInTheTextIsWrittenWithEverythingAfterIt)
+{
+    const wxString path = m_dir.File("nul.cpp");
+    const char kBytes[] = "label H\0i;\nint after();\n";
+    const std::string bytes(kBytes, sizeof kBytes - 1);
+    const wxString text(kBytes, wxConvUTF8, bytes.size());
+    ASSERT_EQ(bytes.size(), text.length());
+    for (const char* encoding : {"", "<System>", "UTF-8", "iso-8859-1"})
+    {
+        SCOPED_TRACE(encoding);
+        ASSERT_TRUE(SafeSaveTextFile(path, text, nullptr, encoding, false)) << m_log.Dump();
+        EXPECT_EQ(bytes, fwtest::ReadBytes(path));
+        ASSERT_TRUE(SafeSaveTextFileEx(m_dir.File("nul.htm"), text, encoding, 1, false)) << m_log.Dump();
+        EXPECT_EQ(bytes, fwtest::ReadBytes(m_dir.File("nul.htm")));
+        ASSERT_TRUE(SaveTextFileAsIsWithRetry(m_dir.File("own.cpp"), text, nullptr, encoding)) << m_log.Dump();
+        EXPECT_EQ(bytes, fwtest::ReadBytes(m_dir.File("own.cpp")));
+    }
+}
+
 TEST(TextTransforms, LineEndsTabsAndTrailingBlankLines)
 {
     struct LineCase

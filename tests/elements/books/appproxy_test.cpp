@@ -176,7 +176,11 @@ TEST(AppLiterals, FileNamesAreWrittenAsSafeLiterals)
     } cases[] = {{"docs\\manual.htb", "docs/manual.htb"},
                  {"say \"hi\".htb", "say \\\"hi\\\".htb"},
                  {"a\nb\tc", "a\\012b\\011c"},
-                 {"x\\\"); system(\"rm\"); //", "x/\\\"); system(\\\"rm\\\"); //"}};
+                 {"x\\\"); system(\"rm\"); //", "x/\\\"); system(\\\"rm\\\"); //"},
+                 // No trigraph forms: "??/" would be a backslash that takes
+                 // the closing quote.
+                 {"help??/", "help?\\?/"},
+                 {"a???b?", "a?\\?\\?b?"}};
     for (const auto& c : cases)
         EXPECT_EQ(wxString(c.literal), wbFileNameLiteralText(c.name)) << c.name;
 }

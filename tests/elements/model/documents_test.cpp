@@ -18,6 +18,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/newelement.h"
+#include "support/logcapture.h"
 #include "support/pythonsupport.h"
 
 using namespace fwtest;
@@ -328,6 +329,65 @@ TEST_F(DocumentTest, SavingReportsFailedCodeAndNeverLosesTheUsersFiles)
     wxArrayString left;
     wxDir::GetAllFiles(project->GetDataFolder(), &left, wxT("*previous*"));
     EXPECT_TRUE(left.empty());
+}
+
+// A design whose file is the project file, or a file of another design,
+// writes nothing when it is saved in the designer: the message names the
+// design, the file and whose the file is, and the file stays as it was.
+TEST_F(DocumentTest, ADesignNeverWritesOverTheProjectFileOrAnotherDesignsFile)
+{
+    pmProject* project = MakeProject();
+    ASSERT_TRUE(Save(project));
+    const wxString projectFile = project->GetFilename();
+    const std::string projectBytes = ReadBytes(projectFile);
+    wbDialogDocument* first = AddDialog(project, wxT("FirstDialog"));
+    wbDialogDocument* second = AddDialog(project, wxT("SecondDialog"));
+    first->SetTitle(wxT("First"));
+    second->SetTitle(wxT("Second"));
+    second->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("second.cpp"));
+    struct Row
+    {
+        const char* what;
+        wxString implementation, header;
+        std::vector<wxString> messages;
+    };
+    const wxString projectName = wxFileName(projectFile).GetFullName();
+    const Row rows[] = {
+        {"the source file", projectName, wxString(),
+         {wxT("\"First\" would write the source file ") + projectFile, wxT("over the project file ") + projectFile}},
+        {"the header file, by another path", wxT("first.cpp"), wxT("sub/../") + projectName,
+         {wxT("\"First\" would write the header file"), wxT("over the project file ") + projectFile}},
+        {"another design's source file", wxT("second.cpp"), wxT("first.h"),
+         {wxT("\"First\" would write the source file"), wxT("over the source file of \"Second\"")}},
+        {"another design's header as a source file", wxT("second.h"), wxT("first.h"),
+         {wxT("over the header file of \"Second\"")}},
+        {"its own source file as its header", wxT("first.cpp"), wxT("first.cpp"),
+         {wxT("\"First\" names "), wxT("as both the header file and the source file")}},
+    };
+    WriteBytes(project->GetDataFolder() + wxT("/second.cpp"), "second's code\n");
+    WriteBytes(project->GetDataFolder() + wxT("/second.h"), "second's header\n");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        first->GetElement()->SetPropertyString(wxT("Implementation filename"), row.implementation);
+        first->GetElement()->SetPropertyString(wxT("Header filename"), row.header);
+        const int writes = wbDocTestDialogProxy::s_sourceWrites;
+        LogCapture log;
+        first->SetModified(true);
+        EXPECT_FALSE(first->Save());
+        EXPECT_TRUE(first->IsModified());
+        EXPECT_EQ(writes, wbDocTestDialogProxy::s_sourceWrites);
+        for (const wxString& message : row.messages)
+            EXPECT_TRUE(log.Contains(message)) << message << "\n" << log.Dump();
+        EXPECT_EQ(projectBytes, ReadBytes(projectFile));
+        EXPECT_EQ("second's code\n", ReadBytes(project->GetDataFolder() + wxT("/second.cpp")));
+        EXPECT_EQ("second's header\n", ReadBytes(project->GetDataFolder() + wxT("/second.h")));
+    }
+    // With files of its own it writes them.
+    first->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("first.cpp"));
+    first->GetElement()->SetPropertyString(wxT("Header filename"), wxT("first.h"));
+    EXPECT_TRUE(first->Save());
+    EXPECT_EQ("// FirstDialog implementation\n", ReadBytes(project->GetDataFolder() + wxT("/first.cpp")));
 }
 
 TEST_F(DocumentTest, ElementDocumentsFollowTheirTemplatesAndContainmentRules)
