@@ -119,16 +119,17 @@ TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
 
 // With a text control on the surface holding the keyboard, the designer's
 // keys are still the designer's: Undo and Copy stay enabled, Alt+2, F11 and
-// F5 do what their menu items do, and Delete deletes the element after
-// asking, as the project tree's Delete does.
+// F5 do what their menu items do (F11 without a window manager too, over
+// the whole display), and Delete deletes the element after asking, as the
+// project tree's Delete does.
 TEST(DesignLoop, TheDesignersKeysWorkWhileALiveControlHasTheKeyboard)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "keys");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"text control holds the keyboard", "undo enabled", "copy enabled", "alt+2 shows the header",
-                         "F11 full screen", "F11 back", "F5 tests the window", "delete on the surface",
-                         "delete asked first"});
+                         "F11 full screen", "full screen on the display", "F11 back", "F5 tests the window",
+                         "delete on the surface", "delete asked first"});
 }
 
 // The test window (F5) is left by its OK and Cancel buttons and by Escape,

@@ -774,6 +774,14 @@ private:
             XKeys(text->GetLiveWindow(), wxT("F11"));
             report.Step(wxT("F11 full screen"), RunEventsUntil([frame] { return frame->IsFullScreen(); }, 3000));
             RunEventsFor(500);
+            // The whole frame on the display, its top left corner on the
+            // display's.
+            const wxRect display = wxDisplay(frame).GetGeometry();
+            report.Step(wxT("full screen on the display"),
+                        RunEventsUntil([frame, display] { return frame->GetScreenPosition() == display.GetTopLeft(); },
+                                       2000),
+                        wxString::Format(wxT("(frame at %d,%d)"), frame->GetScreenPosition().x,
+                                         frame->GetScreenPosition().y));
             FocusOnSurface(text);
             XKeys(text->GetLiveWindow(), wxT("F11"));
             report.Step(wxT("F11 back"), RunEventsUntil([frame] { return !frame->IsFullScreen(); }, 3000));
