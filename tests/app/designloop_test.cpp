@@ -273,6 +273,7 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
 // a fresh start, and for a user who chose tool labels on a larger display,
 // whose labelled bar would be half as wide again as this one. So too on the
 // common laptop displays of 1280 and 1366 pixels, narrower than that bar.
+// The Bookshelf (F1) leaves itself and the design's surface room to use.
 TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
     const struct
@@ -296,7 +297,8 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
-                             "the Settings tool is on the bar"});
+                             "the Settings tool is on the bar", "F1 shows the Bookshelf",
+                             "the Bookshelf and the surface both have room"});
     }
 }
 

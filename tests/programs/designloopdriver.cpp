@@ -1285,6 +1285,25 @@ private:
                     wxString::Format(wxT("(bar %d,%d %dx%d, needs %d)"), barRect.x, barRect.y, barRect.width,
                                      barRect.height, bar->GetBestSize().x));
         report.Step(wxT("the Settings tool is on the bar"), bar->FindById(751) != nullptr);
+
+        // F1 shows the Bookshelf with room to read it, and leaves the
+        // design's surface room to work on.
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        XKeys(frame, wxT("F1"));
+        const bool help = RunEventsUntil([&panes] {
+            const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+            return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+        }, 5000);
+        if (!report.Step(wxT("F1 shows the Bookshelf"), help))
+            return;
+        RunEventsFor(800);
+        wxWindow* books = panes.GetPane(wxT("Bookshelf")).window;
+        wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
+        report.Step(wxT("the Bookshelf and the surface both have room"),
+                    books->GetSize().x >= 300 && surface && surface->GetSize().x >= 300,
+                    wxString::Format(wxT("(Bookshelf %dx%d, surface %dx%d)"), books->GetSize().x,
+                                     books->GetSize().y, surface ? surface->GetSize().x : 0,
+                                     surface ? surface->GetSize().y : 0));
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------
