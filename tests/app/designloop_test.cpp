@@ -227,11 +227,11 @@ TEST(DesignLoop, MultiDocumentModeKeepsTheStarAndCloseDocumentAsks)
 
 // The design undocked with View > Undock Window in multi-document mode and
 // docked again from its own frame: its editor is laid out at the frame's
-// size from the start, and the toolkit has nothing to complain about
-// meanwhile. Without a window manager and under openbox on a small
-// display, where the frame gets its size in different ways, and on a large
-// one, where the window manager would place the frame over the main
-// window's client area.
+// size from the start, its tool bar names the configuration and the
+// platform, and the toolkit has nothing to complain about meanwhile.
+// Without a window manager and under openbox on a small display, where
+// the frame gets its size in different ways, and on a large one, where the
+// window manager would place the frame over the main window's client area.
 TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
 {
     const struct
@@ -246,7 +246,8 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         const std::string report = RunLoop(home, work, "undock", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report,
-                    {"multi-document mode", "undocked", "stays undocked", "the undocked editor has room", "docked"});
+                    {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
+                     "the undocked frame names the platform", "the undocked editor has room", "docked"});
         const size_t begin = report.find("loop: undock begins");
         const size_t end = report.find("loop: undock ends");
         ASSERT_NE(begin, std::string::npos) << report;

@@ -60,6 +60,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/ffile.h>
@@ -80,6 +81,8 @@
 
 #include "app/app.h"
 #include "app/appmenuids.h"
+#include "app/window/maintoolbar.h"
+#include "app/build/configchoice.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/build/processes.h"
 #include "app/build/standardconfigurationsdialog.h"
@@ -1192,6 +1195,17 @@ private:
         if (!report.Step(wxT("stays undocked"), placed && undocked() && ViewOf(design)->GetUndockedFrame() == placed))
             return;
         wxFrame* own = placed.get();
+        // Its tool bar names the configuration and the platform the main
+        // frame's names.
+        wxToolBar* ownBar = own->GetToolBar();
+        auto* configuration = ownBar ? wxDynamicCast(ownBar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice) : nullptr;
+        auto* platform = ownBar ? wxDynamicCast(ownBar->FindWindow(wbID_PLATFORM_COMBO), wxComboBox) : nullptr;
+        report.Step(wxT("the undocked frame names the configuration"),
+                    configuration && configuration->GetStringSelection() != wxT("<None>") &&
+                        !configuration->GetStringSelection().empty(),
+                    configuration ? configuration->GetStringSelection() : wxString(wxT("(no choice)")));
+        report.Step(wxT("the undocked frame names the platform"), platform && !platform->GetValue().empty(),
+                    platform ? platform->GetValue() : wxString(wxT("(no box)")));
         // The design's editor fills its frame, the palette and the surface
         // with room to show.
         wbDialogView* view = ViewOf(design);
