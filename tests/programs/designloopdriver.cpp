@@ -840,15 +840,7 @@ private:
 
         TestWindowUser* user = m_testWindows.get();
         for (const wxChar* way : {wxT("ok"), wxT("cancel"), wxT("escape")})
-        {
-            SelectInTree(manager, m_design);
-            m_testWindows->Next(way);
-            const int seen = user->Seen();
-            XKeys(Frame(), wxT("F5"));
-            report.Step(wxString(wxT("F5 shows the test window for ")) + way,
-                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
-            RunEventsUntil(NoTestWindowOpen, 5000);
-        }
+            TestTheDesign(report, way);
         report.Step(wxT("design keeps its name"), m_design->GetTitle() == title, m_design->GetTitle());
         report.Step(wxT("tree keeps the name"), tree->GetItemText(m_design->GetTreeItem()) == treeText,
                     tree->GetItemText(m_design->GetTreeItem()));
@@ -867,6 +859,20 @@ private:
         RunEventsUntil(NoTestWindowOpen, 5000);
     }
 
+    // Tools > Test Window (F5) with the design selected in the tree, the
+    // test window left in that way (see TestWindowUser).
+    void TestTheDesign(Report& report, const wxString& way)
+    {
+        SelectInTree(GetProjectManager(), m_design);
+        m_testWindows->Next(way);
+        TestWindowUser* user = m_testWindows.get();
+        const int seen = user->Seen();
+        XKeys(Frame(), wxT("F5"));
+        report.Step(wxT("F5 shows the test window for ") + way,
+                    RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
+        RunEventsUntil(NoTestWindowOpen, 5000);
+    }
+
     // The OK and Cancel of a standard button row end the test window as
     // plain buttons do; the click stays in the test window.
     void ButtonRow(Report& report)
@@ -875,16 +881,9 @@ private:
         wbProxy* row = InsertFromPalette(manager, m_holder, wxT("wxStdDialogButtonSizer"));
         if (!report.Step(wxT("insert wxStdDialogButtonSizer"), row != nullptr && row->GetChildCount() >= 2))
             return;
-        TestWindowUser* user = m_testWindows.get();
         for (const wxChar* way : {wxT("ok"), wxT("cancel")})
         {
-            SelectInTree(manager, m_design);
-            m_testWindows->Next(way);
-            const int seen = user->Seen();
-            XKeys(Frame(), wxT("F5"));
-            report.Step(wxString(wxT("F5 shows the test window for ")) + way,
-                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
-            RunEventsUntil(NoTestWindowOpen, 5000);
+            TestTheDesign(report, way);
             RunEventsFor(300);
             pmDocument* selected = manager->GetSelectedObject();
             report.Step(wxString(wxT("selection stays after ")) + way, selected == m_design,
