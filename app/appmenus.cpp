@@ -30,6 +30,7 @@
 #include "model/dialogdocument.h"
 #include "toolkit/elementdescriptions.h"
 
+#include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -708,7 +709,21 @@ wxHtmlHelpControllerEnh* wbAppModule::ShowBookshelf()
     if (!help)
         return nullptr;
     wxAuiManager& aui = Manager()->GetLayout().GetAuiManager();
-    aui.GetPane(kBookshelfPane).Show();
+    wxAuiPaneInfo& pane = aui.GetPane(kBookshelfPane);
+    // Docked beside a client area narrower than twice its own width, the
+    // Bookshelf and the editor would share too little room for either to be
+    // used (a small display): it comes floating over the window instead,
+    // within the display.
+    wxWindow* area = Manager()->GetMainClientArea();
+    if (!pane.IsShown() && pane.IsDocked() && area && area->GetSize().x < 2 * pane.best_size.x)
+    {
+        const wxRect display = wxDisplay(area).GetClientArea();
+        wxSize size = pane.floating_size;
+        size.DecTo(display.GetSize());
+        pane.Float().FloatingSize(size).FloatingPosition(
+            wxPoint(display.x + (display.width - size.x) / 2, display.y + (display.height - size.y) / 2));
+    }
+    pane.Show();
     aui.Update();
     return help;
 }

@@ -187,6 +187,14 @@ std::set<wxString>& WarnedUnloadableClasses()
     return warned;
 }
 
+// The classes without a handler in the toolkit already told of in this
+// session, by project file and class.
+std::set<wxString>& WarnedMissingHandlers()
+{
+    static std::set<wxString> warned;
+    return warned;
+}
+
 // Whether a program loads what the export holds: a design generated as C++
 // does not, though its XRC tab shows the resources.
 bool UnloadableClassesMatter(pmDocument* document)
@@ -458,10 +466,17 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
         wxLogWarning(_("The XRC resources hold %lu characters that XML cannot hold: control characters are "
                        "written as their control pictures (U+2400 and on), others as U+FFFD."),
                      (unsigned long) m_replacedCharacters);
+    // The XRC tab exports the design again at each showing of its view (a
+    // selection, a change of mode, an undock or dock): the note needs no
+    // answer and is given once a session for each class of a project, in
+    // the Output pane.
+    const pmProject* exported = document ? document->GetProject() : nullptr;
     for (const wxString& name : m_classesWithoutHandler)
-        wxLogWarning(_("wxWidgets 3.2 has no XRC handler for %s: register one before loading this resource, or "
-                       "generate the window as C++."),
-                     name);
+        if (WarnedMissingHandlers().insert((exported ? exported->GetFilename() : wxString()) + wxT('\n') + name).second)
+            wbGetModelServices().ReportGenerationNote(
+                wxString::Format(_("wxWidgets 3.2 has no XRC handler for %s: register one before loading this "
+                                   "resource, or generate the window as C++."),
+                                 name));
     if (!m_unloadableClasses.empty() && !m_preview && UnloadableClassesMatter(document))
     {
         wxString names;

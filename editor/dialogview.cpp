@@ -1,6 +1,7 @@
 #include "editor/dialogview.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/aui/auibook.h>
 #include <wx/filefn.h>
@@ -737,10 +738,15 @@ namespace
 // The main toolbar's platform box; the toolbar may be absent.
 const wxWindowID kPlatformChoiceId = 1447;
 
-wxComboBox* FindPlatformChoice(pmProjectManager* manager)
+// The box on the main frame's tool bar and on each undocked frame's: the
+// user sees the platform on whichever frame shows the design.
+std::vector<wxComboBox*> FindPlatformChoices()
 {
-    wxWindow* frame = manager ? manager->GetCurrentFrame() : nullptr;
-    return frame ? wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox) : nullptr;
+    std::vector<wxComboBox*> boxes;
+    for (wxWindow* frame : wxTopLevelWindows)
+        if (auto* box = wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox))
+            boxes.push_back(box);
+    return boxes;
 }
 }  // namespace
 
@@ -750,16 +756,16 @@ void wbDialogView::ShowPlatformChoice(wbDialogDocument* document)
     wbProjectDesignSettings settings;
     if (!element || !element->GetProjectSettings(settings))
         return;
-    wxComboBox* choice = FindPlatformChoice(pmManagerOf(document));
-    if (!choice)
-        return;
     const wxString platform = settings.m_currentPlatform.empty() ? wxString(wxT("<All platforms>"))
                                                                  : settings.m_currentPlatform;
     m_platformChoiceUpdate = true;
-    const int index = choice->FindString(platform, true);
-    if (index != wxNOT_FOUND)
-        choice->SetSelection(index);
-    else
-        choice->SetValue(platform);
+    for (wxComboBox* choice : FindPlatformChoices())
+    {
+        const int index = choice->FindString(platform, true);
+        if (index != wxNOT_FOUND)
+            choice->SetSelection(index);
+        else
+            choice->SetValue(platform);
+    }
     m_platformChoiceUpdate = false;
 }

@@ -448,10 +448,12 @@ pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rec
     if (view && !view->IsDocked())
         return view;
     // Without a rectangle of its own the frame gets the size the document
-    // had in the main window, and the toolkit's position: the toolkit's
-    // default frame is too small for a design's editor, whose notebooks
-    // and scroll bars it would squeeze below what they can draw. (Placed
-    // over the main window's client area, the frame would dock again.)
+    // had in the main window: the toolkit's default frame is too small for
+    // a design's editor, whose notebooks and scroll bars it would squeeze
+    // below what they can draw. It is placed on the main window's top left
+    // corner, its top over the main window's title and menu bar: where a
+    // window manager would place it, over the main window's client area
+    // as often as not, the frame would dock again at once.
     wxRect sized;
     if (!rect)
     {
@@ -462,7 +464,8 @@ pmView* pmProjectManager::UndockDocument(pmDocument* document, const wxRect* rec
         {
             wxSize size = shown->GetSize();
             size.IncTo(wxTopLevelWindow::GetDefaultSize());
-            sized = wxRect(wxDefaultPosition, size);
+            wxTopLevelWindow* main = wxDynamicCast(wxGetTopLevelParent(shown), wxTopLevelWindow);
+            sized = wxRect(main ? main->GetScreenPosition() : wxDefaultPosition, size);
             rect = &sized;
         }
     }
@@ -1897,19 +1900,28 @@ bool pmProjectManager::ShowPreviousDocument(wxWindow* clientArea)
 {
     pmDocument* selection = GetSelectedObject(2);
     pmDocument* previous = selection ? GetPreviousDocument(selection) : nullptr;
-    if (!previous)
-        return false;
-    ShowDocument(previous, clientArea, true);
-    return true;
+    return previous && ShowNeighbourDocument(previous, clientArea);
 }
 
 bool pmProjectManager::ShowNextDocument(wxWindow* clientArea)
 {
     pmDocument* selection = GetSelectedObject(2);
     pmDocument* next = selection ? GetNextDocument(selection) : nullptr;
-    if (!next)
+    return next && ShowNeighbourDocument(next, clientArea);
+}
+
+// An element of a design is shown by its design's view, as a click on its
+// tree item shows it: the view made for the element alone would push the
+// design out of the area, and the view already open would keep its own
+// selection while the tree went on.
+bool pmProjectManager::ShowNeighbourDocument(pmDocument* document, wxWindow* clientArea)
+{
+    pmDocument* topLevel = document->GetTopLevelDocument();
+    pmDocument* shown = topLevel ? topLevel : document;
+    if (!ShowDocument(shown, clientArea, true, shown != document ? document : nullptr))
         return false;
-    ShowDocument(next, clientArea, true);
+    if (pmView* view = shown->GetView())
+        view->SelectDocument(document);
     return true;
 }
 

@@ -420,6 +420,9 @@ public:
     // Shows the document before or after the selection in tree order.
     virtual bool ShowPreviousDocument(wxWindow* clientArea);
     virtual bool ShowNextDocument(wxWindow* clientArea);
+    // Shows the document in the view of its top-level document, selected
+    // there and in the tree.
+    bool ShowNeighbourDocument(pmDocument* document, wxWindow* clientArea);
 
     // Settings.
     virtual bool LoadSettings(wxConfigBase& config);

@@ -25,14 +25,22 @@ pmProject* CurrentProject()
     return manager ? manager->GetCurrentProject() : nullptr;
 }
 
-// The choice lives on the tool bar of the application's top window.
-wxChoice* FindConfigurationChoice()
+// The choice lives on the tool bar of the main frame and of each undocked
+// frame, which all name the same configuration.
+std::vector<wxChoice*> FindConfigurationChoices()
 {
-    auto* frame = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame);
-    wxToolBar* toolBar = frame ? frame->GetToolBar() : nullptr;
-    return toolBar ? wxDynamicCast(toolBar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice)
-                   : nullptr;
+    std::vector<wxChoice*> choices;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        auto* frame = wxDynamicCast(window, wxFrame);
+        wxToolBar* toolBar = frame ? frame->GetToolBar() : nullptr;
+        if (auto* choice = toolBar ? wxDynamicCast(toolBar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice) : nullptr)
+            choices.push_back(choice);
+    }
+    return choices;
 }
+
+void FillConfigurationChoice(wxChoice* choice, pmProject* project);
 }  // namespace
 
 bool GetConfigTemplateNames(wxArrayString& names)
@@ -47,9 +55,14 @@ void UpdateConfigurationChoice(pmProject* project)
 {
     if (!project)
         project = CurrentProject();
-    wxChoice* choice = FindConfigurationChoice();
-    if (!choice)
-        return;
+    for (wxChoice* choice : FindConfigurationChoices())
+        FillConfigurationChoice(choice, project);
+}
+
+namespace
+{
+void FillConfigurationChoice(wxChoice* choice, pmProject* project)
+{
     choice->Hide();
     choice->Clear();
     choice->Append(wbNO_CONFIGURATION);
@@ -82,6 +95,7 @@ void UpdateConfigurationChoice(pmProject* project)
         choice->SetSelection(0);
     choice->Show();
 }
+}  // namespace
 
 wbConfigDataDocument* FindCurrentConfiguration(pmProject* project)
 {

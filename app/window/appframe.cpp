@@ -13,6 +13,7 @@
 #include "framework/panes/tabctrl.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/statusbr.h>
 
@@ -43,6 +44,19 @@ wbFrame::wbFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
                  const wxSize& size, long style, const wxString& name)
     : pmFrame(parent, id, title, pos, size, style, name)
 {
+    // Without a window manager to make it full screen, the toolkit moves
+    // the frame by the offset its decorations would have, which is its own
+    // place on the display when nothing decorates it: the frame ends partly
+    // off the display. It is put back over the whole display.
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        if (!IsFullScreen())
+            return;
+        const wxRect display = wxDisplay(this).GetGeometry();
+        const wxPoint place = GetScreenPosition();
+        if (place.x < display.x || place.y < display.y)
+            SetSize(display);
+    });
 }
 
 bool wbFrame::CloseFrame()

@@ -78,7 +78,8 @@ wbProxy* wbStdDialogButtonSizerProxy::FindButton(const wxString& idName)
     return nullptr;
 }
 
-wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idValue, bool makeLive)
+wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idValue, bool makeLive,
+                                                 bool designHandlers)
 {
     wbProxy* button = FindButton(idName);
     if (!button)
@@ -105,7 +106,7 @@ wbProxy* wbStdDialogButtonSizerProxy::AddButton(const wxString& idName, long idV
     }
     if (makeLive)
     {
-        button->CreateLiveWindow(true);
+        button->CreateLiveWindow(designHandlers);
         auto* sizer = wxDynamicCast(m_liveSizer, wxStdDialogButtonSizer);
         auto* window = wxDynamicCast(button->GetLiveWindow(), wxButton);
         if (sizer && window)
@@ -135,7 +136,7 @@ bool wbStdDialogButtonSizerProxy::RemoveButton(const wxString& idName)
     return true;
 }
 
-bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool)
+bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool designHandlers)
 {
     if (m_liveSizer)
         return true;
@@ -150,7 +151,7 @@ bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool)
         for (const StandardButton& button : kButtons)
         {
             if (GetPropertyBool(button.name))
-                AddButton(button.name, button.value, true);
+                AddButton(button.name, button.value, true, designHandlers);
             else if (FindButton(button.name))
                 RemoveButton(button.name);
         }

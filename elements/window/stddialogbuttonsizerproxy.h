@@ -42,8 +42,10 @@ public:
     // The button child with that "Id name"; other children never count.
     wbProxy* FindButton(const wxString& idName);
     // The button child, made (with its locked document) when missing; with
-    // makeLive its live window joins the live sizer.
-    wbProxy* AddButton(const wxString& idName, long idValue, bool makeLive);
+    // makeLive its live window joins the live sizer, taking clicks for the
+    // designer with designHandlers and working as the program's own
+    // button without (a test window's OK must end it).
+    wbProxy* AddButton(const wxString& idName, long idValue, bool makeLive, bool designHandlers = true);
     // Takes the button away with its live window and document.
     bool RemoveButton(const wxString& idName);
 

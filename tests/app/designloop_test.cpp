@@ -119,16 +119,17 @@ TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
 
 // With a text control on the surface holding the keyboard, the designer's
 // keys are still the designer's: Undo and Copy stay enabled, Alt+2, F11 and
-// F5 do what their menu items do, and Delete deletes the element after
-// asking, as the project tree's Delete does.
+// F5 do what their menu items do (F11 without a window manager too, over
+// the whole display), and Delete deletes the element after asking, as the
+// project tree's Delete does.
 TEST(DesignLoop, TheDesignersKeysWorkWhileALiveControlHasTheKeyboard)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "keys");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"text control holds the keyboard", "undo enabled", "copy enabled", "alt+2 shows the header",
-                         "F11 full screen", "F11 back", "F5 tests the window", "delete on the surface",
-                         "delete asked first"});
+                         "F11 full screen", "full screen on the display", "F11 back", "F5 tests the window",
+                         "delete on the surface", "delete asked first"});
 }
 
 // The test window (F5) is left by its OK and Cancel buttons and by Escape,
@@ -152,6 +153,18 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
     EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
 }
 
+// A design whose OK and Cancel sit in a standard dialog button sizer: each
+// ends the test window, as plain buttons do, and the click never reaches
+// the designer, whose tree and property grid keep the design.
+TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "buttonrow");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"test window left by ok", "test window left by cancel", "selection stays after ok",
+                         "selection stays after cancel", "grid stays after ok", "grid stays after cancel"});
+}
+
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked
 // and docked again in multi-document mode, trips no toolkit assertion.
 TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
@@ -161,6 +174,19 @@ TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
     EXPECT_TRUE(EndedWell(report)) << report;
     // The driver reports a toolkit assertion as a failed step of its own.
     EXPECT_EQ(report.find("\nassertion FAILED"), std::string::npos) << report;
+}
+
+// Alt+Down (Next Document) with a control on the surface holding the
+// keyboard moves the tree, the property grid and the surface together to
+// the next control, in the single and the multi-document mode: a grid edit
+// then changes the element the tree shows, and the design stays in sight.
+TEST(DesignLoop, AltDownFromTheSurfaceMovesTreeGridAndSurfaceTogether)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "altdown");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"tree goes on in single", "grid goes on in single", "surface shown in single",
+                         "tree goes on in multi", "grid goes on in multi", "surface shown in multi"});
 }
 
 // Alt+Delete (Edit > Delete Document) on an element asks first, as the
@@ -201,19 +227,27 @@ TEST(DesignLoop, MultiDocumentModeKeepsTheStarAndCloseDocumentAsks)
 
 // The design undocked with View > Undock Window in multi-document mode and
 // docked again from its own frame: its editor is laid out at the frame's
-// size from the start, and the toolkit has nothing to complain about
-// meanwhile. Without a window manager and under openbox on a small
-// display, where the frame gets its size in different ways.
+// size from the start, its tool bar names the configuration and the
+// platform, and the toolkit has nothing to complain about meanwhile.
+// Without a window manager and under openbox on a small display, where
+// the frame gets its size in different ways, and on a large one, where the
+// window manager would place the frame over the main window's client area.
 TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
 {
-    for (bool windowManager : {false, true})
+    const struct
     {
-        SCOPED_TRACE(windowManager ? "openbox, 1024x600" : "no window manager");
+        bool windowManager;
+        const char* screen;
+    } kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}, {true, "1400x1000x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
         TempDir home, work;
-        const std::string report =
-            RunLoop(home, work, "undock", windowManager ? "1024x600x24" : "1280x1024x24", windowManager);
+        const std::string report = RunLoop(home, work, "undock", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"multi-document mode", "undocked", "the undocked editor has room", "docked"});
+        ExpectSteps(report,
+                    {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
+                     "the undocked frame names the platform", "the undocked editor has room", "docked"});
         const size_t begin = report.find("loop: undock begins");
         const size_t end = report.find("loop: undock ends");
         ASSERT_NE(begin, std::string::npos) << report;
@@ -240,6 +274,7 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
 // a fresh start, and for a user who chose tool labels on a larger display,
 // whose labelled bar would be half as wide again as this one. So too on the
 // common laptop displays of 1280 and 1366 pixels, narrower than that bar.
+// The Bookshelf (F1) leaves itself and the design's surface room to use.
 TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
     const struct
@@ -263,7 +298,8 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         const std::string report = RunLoop(home, work, "small", each.screen);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
-                             "the Settings tool is on the bar"});
+                             "the Settings tool is on the bar", "F1 shows the Bookshelf",
+                             "the Bookshelf and the surface both have room"});
     }
 }
 

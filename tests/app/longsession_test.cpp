@@ -210,7 +210,8 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
           "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok", "Analyze Now ok",
           "build ended ok", "F9 runs the program ok", "debugger runs ok", "debugger quit ok", "undocked ok",
           "docked ok", "multi-document mode on ok", "multi-document mode off ok", "Elements sample open ok",
-          "sample dialog shown ok"})
+          "sample dialog shown ok", "sample undocked ok", "sample docked ok",
+          "the canvas note said once in the Output pane ok", "the canvas note asks nothing ok"})
         EXPECT_NE(session.report.find(step), std::string::npos) << step << "\n" << all;
 
     std::string lines;

@@ -21,9 +21,16 @@
 //   FW_LOOP=testwindow  the test window (F5) left by OK, Cancel and Escape,
 //                       the design's name after it and in the saved
 //                       project, and a tall design tested with XRC (F6);
+//   FW_LOOP=buttonrow   the test window (F5) of a design whose OK and
+//                       Cancel sit in a standard dialog button sizer, left
+//                       by each of them: the designer's selection stays;
 //   FW_LOOP=gridbag     a grid-bag sizer's highlighted cell moved with
 //                       Alt+Down after the design was undocked and docked
 //                       in multi-document mode;
+//   FW_LOOP=altdown     Alt+Down (Next Document) with a control on the
+//                       surface holding the keyboard, in the single and
+//                       the multi-document mode: the tree, the grid and
+//                       the surface all go to the next control;
 //   FW_LOOP=altdelete   a button deleted with Alt+Delete (Delete
 //                       Document), which asks first;
 //   FW_LOOP=treemove    a button dragged before another in the project
@@ -53,6 +60,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
+#include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/ffile.h>
@@ -73,6 +81,8 @@
 
 #include "app/app.h"
 #include "app/appmenuids.h"
+#include "app/window/maintoolbar.h"
+#include "app/build/configchoice.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/build/processes.h"
 #include "app/build/standardconfigurationsdialog.h"
@@ -473,8 +483,12 @@ private:
                 Keys(report);
             else if (mode == wxT("testwindow"))
                 TestWindows(report);
+            else if (mode == wxT("buttonrow"))
+                ButtonRow(report);
             else if (mode == wxT("gridbag"))
                 GridBag(report);
+            else if (mode == wxT("altdown"))
+                AltDown(report);
             else if (mode == wxT("altdelete"))
                 AltDelete(report);
             else if (mode == wxT("treemove"))
@@ -763,6 +777,14 @@ private:
             XKeys(text->GetLiveWindow(), wxT("F11"));
             report.Step(wxT("F11 full screen"), RunEventsUntil([frame] { return frame->IsFullScreen(); }, 3000));
             RunEventsFor(500);
+            // The whole frame on the display, its top left corner on the
+            // display's.
+            const wxRect display = wxDisplay(frame).GetGeometry();
+            report.Step(wxT("full screen on the display"),
+                        RunEventsUntil([frame, display] { return frame->GetScreenPosition() == display.GetTopLeft(); },
+                                       2000),
+                        wxString::Format(wxT("(frame at %d,%d)"), frame->GetScreenPosition().x,
+                                         frame->GetScreenPosition().y));
             FocusOnSurface(text);
             XKeys(text->GetLiveWindow(), wxT("F11"));
             report.Step(wxT("F11 back"), RunEventsUntil([frame] { return !frame->IsFullScreen(); }, 3000));
@@ -818,15 +840,7 @@ private:
 
         TestWindowUser* user = m_testWindows.get();
         for (const wxChar* way : {wxT("ok"), wxT("cancel"), wxT("escape")})
-        {
-            SelectInTree(manager, m_design);
-            m_testWindows->Next(way);
-            const int seen = user->Seen();
-            XKeys(Frame(), wxT("F5"));
-            report.Step(wxString(wxT("F5 shows the test window for ")) + way,
-                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
-            RunEventsUntil(NoTestWindowOpen, 5000);
-        }
+            TestTheDesign(report, way);
         report.Step(wxT("design keeps its name"), m_design->GetTitle() == title, m_design->GetTitle());
         report.Step(wxT("tree keeps the name"), tree->GetItemText(m_design->GetTreeItem()) == treeText,
                     tree->GetItemText(m_design->GetTreeItem()));
@@ -843,6 +857,39 @@ private:
         report.Step(wxT("F6 shows the XRC test window"),
                     RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000));
         RunEventsUntil(NoTestWindowOpen, 5000);
+    }
+
+    // Tools > Test Window (F5) with the design selected in the tree, the
+    // test window left in that way (see TestWindowUser).
+    void TestTheDesign(Report& report, const wxString& way)
+    {
+        SelectInTree(GetProjectManager(), m_design);
+        m_testWindows->Next(way);
+        TestWindowUser* user = m_testWindows.get();
+        const int seen = user->Seen();
+        XKeys(Frame(), wxT("F5"));
+        report.Step(wxT("F5 shows the test window for ") + way,
+                    RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
+        RunEventsUntil(NoTestWindowOpen, 5000);
+    }
+
+    // The OK and Cancel of a standard button row end the test window as
+    // plain buttons do; the click stays in the test window.
+    void ButtonRow(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* row = InsertFromPalette(manager, m_holder, wxT("wxStdDialogButtonSizer"));
+        if (!report.Step(wxT("insert wxStdDialogButtonSizer"), row != nullptr && row->GetChildCount() >= 2))
+            return;
+        for (const wxChar* way : {wxT("ok"), wxT("cancel")})
+        {
+            TestTheDesign(report, way);
+            RunEventsFor(300);
+            pmDocument* selected = manager->GetSelectedObject();
+            report.Step(wxString(wxT("selection stays after ")) + way, selected == m_design,
+                        selected ? selected->GetTitle() : wxString(wxT("(nothing)")));
+            report.Step(wxString(wxT("grid stays after ")) + way, ShownInGrid(m_design) == m_dialog);
+        }
     }
 
     // --- a grid-bag sizer after undocking and docking ---------------------------------------------
@@ -885,6 +932,44 @@ private:
         RunEventsFor(500);
         report.Line(wxString::Format(wxT("cell %d,%d"), gridBag->GetHighlightedCell().GetRow(),
                                      gridBag->GetHighlightedCell().GetCol()));
+    }
+
+    // --- Alt+Down from the surface ------------------------------------------------------------------
+
+    void AltDown(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        for (const wxChar* mode : {wxT("single"), wxT("multi")})
+        {
+            if (wxString(mode) == wxT("multi"))
+            {
+                report.Step(wxT("View > Multi-Document Mode"), PickMenu(wxT("v"), wxT("m")));
+                report.Step(wxT("multi-document mode"),
+                            RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                SelectInTree(manager, m_design);
+                RunEventsFor(500);
+            }
+            wbProxy* first = InsertFromPalette(manager, m_holder, wxT("wxTextCtrl (single-line)"));
+            wbProxy* second = InsertFromPalette(manager, m_holder, wxT("wxTextCtrl (single-line)"));
+            if (!report.Step(wxString(wxT("two controls in ")) + mode, first && second))
+                return;
+            pmDocument* next = second->GetOwnDocument();
+            if (!report.Step(wxString(wxT("first control holds the keyboard in ")) + mode, FocusOnSurface(first)))
+                return;
+            RunEventsUntil([this, first] { return ShownInGrid(m_design) == first; }, 3000);
+            XKeys(first->GetLiveWindow(), wxT("alt+Down"));
+            const bool moved = RunEventsUntil([manager, next] { return manager->GetSelectedObject() == next; }, 3000);
+            pmDocument* selected = manager->GetSelectedObject();
+            report.Step(wxString(wxT("tree goes on in ")) + mode, moved,
+                        selected ? selected->GetTitle() : wxString(wxT("(nothing)")));
+            RunEventsFor(500);
+            wbProxy* shown = ShownInGrid(m_design);
+            report.Step(wxString(wxT("grid goes on in ")) + mode, shown == second,
+                        shown ? shown->GetPropertyString(wbPROP_ID_NAME) : wxString(wxT("(nothing)")));
+            wbDialogView* view = ViewOf(m_design);
+            wxWindow* surface = view ? view->GetDesignSurface() : nullptr;
+            report.Step(wxString(wxT("surface shown in ")) + mode, surface && surface->IsShownOnScreen());
+        }
     }
 
     // --- Alt+Delete ---------------------------------------------------------------------------------
@@ -1101,9 +1186,25 @@ private:
         report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
         if (!report.Step(wxT("undocked"), RunEventsUntil(undocked, 5000)))
             return;
-        wxFrame* own = ViewOf(design)->GetUndockedFrame();
-        RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+        wxWeakRef<wxFrame> placed(ViewOf(design)->GetUndockedFrame());
+        RunEventsUntil([placed] { return !placed || placed->IsShownOnScreen(); }, 3000);
         RunEventsFor(1000);
+        // Placed by the window manager, the frame is the user's until the
+        // user drags it back.
+        if (!report.Step(wxT("stays undocked"), placed && undocked() && ViewOf(design)->GetUndockedFrame() == placed))
+            return;
+        wxFrame* own = placed.get();
+        // Its tool bar names the configuration and the platform the main
+        // frame's names.
+        wxToolBar* ownBar = own->GetToolBar();
+        auto* configuration = ownBar ? wxDynamicCast(ownBar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice) : nullptr;
+        auto* platform = ownBar ? wxDynamicCast(ownBar->FindWindow(wbID_PLATFORM_COMBO), wxComboBox) : nullptr;
+        report.Step(wxT("the undocked frame names the configuration"),
+                    configuration && configuration->GetStringSelection() != wxT("<None>") &&
+                        !configuration->GetStringSelection().empty(),
+                    configuration ? configuration->GetStringSelection() : wxString(wxT("(no choice)")));
+        report.Step(wxT("the undocked frame names the platform"), platform && !platform->GetValue().empty(),
+                    platform ? platform->GetValue() : wxString(wxT("(no box)")));
         // The design's editor fills its frame, the palette and the surface
         // with room to show.
         wbDialogView* view = ViewOf(design);
@@ -1197,6 +1298,25 @@ private:
                     wxString::Format(wxT("(bar %d,%d %dx%d, needs %d)"), barRect.x, barRect.y, barRect.width,
                                      barRect.height, bar->GetBestSize().x));
         report.Step(wxT("the Settings tool is on the bar"), bar->FindById(751) != nullptr);
+
+        // F1 shows the Bookshelf with room to read it, and leaves the
+        // design's surface room to work on.
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        XKeys(frame, wxT("F1"));
+        const bool help = RunEventsUntil([&panes] {
+            const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+            return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+        }, 5000);
+        if (!report.Step(wxT("F1 shows the Bookshelf"), help))
+            return;
+        RunEventsFor(800);
+        wxWindow* books = panes.GetPane(wxT("Bookshelf")).window;
+        wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
+        report.Step(wxT("the Bookshelf and the surface both have room"),
+                    books->GetSize().x >= 300 && surface && surface->GetSize().x >= 300,
+                    wxString::Format(wxT("(Bookshelf %dx%d, surface %dx%d)"), books->GetSize().x,
+                                     books->GetSize().y, surface ? surface->GetSize().x : 0,
+                                     surface ? surface->GetSize().y : 0));
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------

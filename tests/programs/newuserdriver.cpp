@@ -1733,8 +1733,50 @@ private:
                             elements->GetTitle());
             }
             RunEventsFor(1000);
+            if (elements)
+                ShowAgainAndAgain(report, elements, output);
         }
         RunEventsUntil(NoDialogOpen, 5000);
+    }
+
+    // The sample's dialog holds a canvas, for which the toolkit has no
+    // resource handler: the note is said once, in the Output pane, however
+    // often the design is shown again (a change of mode, an undock, a
+    // dock), and asks nothing.
+    void ShowAgainAndAgain(Report& report, wbDialogDocument* design, wbOutputWindow* output)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        report.Step(wxT("sample: Multi-Document Mode on"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+        SelectInProjectTree(manager, design);
+        RunEventsFor(500);
+        report.Step(wxT("sample: View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
+        const bool undocked = RunEventsUntil([design] {
+            return ViewOf(design) && !ViewOf(design)->IsDocked() && ViewOf(design)->GetUndockedFrame();
+        }, 5000);
+        if (report.Step(wxT("sample undocked"), undocked))
+        {
+            wxFrame* own = ViewOf(design)->GetUndockedFrame();
+            RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+            RunEventsFor(500);
+            report.Step(wxT("sample: View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("k")));
+            report.Step(wxT("sample docked"),
+                        RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+        }
+        SelectInProjectTree(manager, design);
+        RunEventsFor(500);
+        report.Step(wxT("sample: Multi-Document Mode off"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+        RunEventsUntil(NoDialogOpen, 5000);
+        int notes = 0;
+        for (int line = 0; output && line < output->GetLineCount(); ++line)
+            if (output->GetLineText(line).Contains(wxT("no XRC handler for wxGLCanvas")))
+                ++notes;
+        report.Step(wxT("the canvas note said once in the Output pane"), notes == 1,
+                    wxString::Format(wxT("(%d times)"), notes));
+        report.Step(wxT("the canvas note asks nothing"), !Asked(report, wxT("no XRC handler")));
     }
 
     // Whether the report holds the line part.

@@ -289,6 +289,13 @@ TEST_F(GLCanvasResourceTest, TheCanvasIsWrittenAsItselfAndReportedOnce)
         EXPECT_EQ(warnings[0], wxT("wxWidgets 3.2 has no XRC handler for wxGLCanvas: register one before loading "
                                    "this resource, or generate the window as C++."));
     }
+    {
+        // Exported again (the XRC tab does at each showing of the view):
+        // the project's class was told of already.
+        fwtest::LogCapture log;
+        ExportResource();
+        EXPECT_TRUE(log.Messages(wxLOG_Warning).empty()) << log.Messages(wxLOG_Warning).front();
+    }
     EXPECT_NE(text.Find(wxT("<object class=\"wxGLCanvas\" name=\"ID_CANVAS\">")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("canvas.xrc"));
     fwtest::WriteBytes(path, std::string(text.utf8_str()));
