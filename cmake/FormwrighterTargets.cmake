@@ -51,9 +51,15 @@ endfunction()
 # nothing registers itself from a static initialiser, so the linker may drop
 # what nobody names. Element classes are named by their groups' registration
 # functions (elements/elementgroups.h), which the program calls at start.
+# The program's sources use the shared precompiled header; a folder whose
+# sources want another sets FW_PRECOMPILED to the target that makes it.
 function(fw_link_project target lib)
   fw_library_closure(_seen ${lib})
-  target_precompile_headers(${target} REUSE_FROM fwpch)
+  if(FW_PRECOMPILED)
+    target_precompile_headers(${target} REUSE_FROM ${FW_PRECOMPILED})
+  else()
+    target_precompile_headers(${target} REUSE_FROM fwpch)
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${_seen} ${wxWidgets_LIBRARIES})
 endfunction()

@@ -8,6 +8,12 @@
 # list of files it read; a later run checks again only the headers one of
 # whose files is newer than that list (or all of them when the compiler or
 # its flags changed), so that a run after a small change takes seconds.
+#
+# Parsing the toolkit's headers is nearly all of a check's time, and most
+# headers read the same ones, so those are parsed once into precompiled
+# headers. A header is checked with the largest of them all of whose files
+# it reads itself when compiled alone: it then sees nothing it would not see
+# on its own, only sooner, and still must include everything it uses.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cxx="${CXX:-g++}"
@@ -21,9 +27,68 @@ if [ -n "$stamps" ]; then
   key="$("$cxx" --version | head -1) $wxflags"
   if [ "$(cat "$stamps/.key" 2>/dev/null)" != "$key" ]; then
     find "$stamps" -name '*.d' -delete
+    rm -rf "$stamps/pch"
     printf '%s' "$key" >"$stamps/.key"
   fi
 fi
+
+# The toolkit's and the standard library's headers shared by most of the program's
+# headers, each level holding the one before.
+levels=(
+  "vector functional wx/string.h"
+  "wx/arrstr.h wx/object.h"
+  "wx/gdicmn.h wx/variant.h wx/colour.h"
+  "wx/event.h"
+  "wx/window.h wx/bitmap.h"
+  "wx/dialog.h wx/panel.h"
+)
+if [ -n "$stamps" ]; then
+  pch="$stamps/pch"
+  mkdir -p "$pch"
+else
+  pch="$(mktemp -d)"
+  trap 'rm -rf "$pch"' EXIT
+fi
+export pch
+
+# The files a compilation of standard input reads, one a line, sorted.
+reads() {
+  # shellcheck disable=SC2086 # the toolkit's flags are meant to split
+  "$cxx" -std=c++17 -M -x c++ -I"$here" $wxflags - | tr -s ' \\' '\n' | grep -v ':$' | grep . | sort -u
+}
+export -f reads
+
+# Whether a level's precompiled header is there and none of its files is newer.
+made() {
+  local file
+  [ -f "$pch/level$1.h.gch" ] && [ -f "$pch/level$1.reads" ] || return 1
+  while read -r file; do
+    [ -e "$file" ] && [ ! "$file" -nt "$pch/level$1.h.gch" ] || return 1
+  done <"$pch/level$1.reads"
+}
+
+level=""
+for ((i = 0; i < ${#levels[@]}; i++)); do
+  level="$level ${levels[i]}"
+  made "$i" && continue
+  for name in $level; do printf '#include <%s>\n' "$name"; done >"$pch/level$i.h"
+  reads <"$pch/level$i.h" >"$pch/level$i.reads"
+  # shellcheck disable=SC2086 # the toolkit's flags are meant to split
+  "$cxx" -std=c++17 -x c++-header $wxflags "$pch/level$i.h" -o "$pch/level$i.h.gch"
+done
+export pchlevels=${#levels[@]}
+
+# The option that includes the largest precompiled level whose files all
+# are among the files the header reads on its own; nothing when none is.
+precompiled() {
+  local own best="" i
+  own="$(printf '#include "%s"\n' "$1" | reads)" || return 0
+  for ((i = 0; i < pchlevels; i++)); do
+    [ -z "$(comm -23 "$pch/level$i.reads" <(printf '%s\n' "$own"))" ] && best="$pch/level$i.h"
+  done
+  [ -z "$best" ] || printf '%s' "-include $best"
+}
+export -f precompiled
 
 # Whether the header's stamp is there and no file it read is newer.
 current() {
@@ -39,8 +104,9 @@ current() {
 export -f current
 
 check() {
-  local log depend=()
+  local log depend=() first
   current "$1" && return 0
+  first="$(precompiled "$1")"
   log="$(mktemp)"
   if [ -n "$stamps" ]; then
     mkdir -p "$stamps/$(dirname "$1")"
@@ -49,14 +115,18 @@ check() {
   # Twice: the second inclusion must add nothing.
   # shellcheck disable=SC2086 # the toolkit's flags are meant to split
   if ! printf '#include "%s"\n#include "%s"\n' "$1" "$1" |
-    "$cxx" -std=c++17 -fsyntax-only -x c++ -I"$here" $wxflags "${depend[@]}" - 2>"$log"; then
+    "$cxx" -std=c++17 -fsyntax-only -x c++ -I"$here" $wxflags $first "${depend[@]}" - 2>"$log"; then
     echo "does not compile on its own: $1"
     head -5 "$log"
     rm -f "$log" "$stamps/$1.d" "$stamps/$1.d.new"
     return 1
   fi
   rm -f "$log"
-  [ -z "$stamps" ] || mv -f "$stamps/$1.d.new" "$stamps/$1.d"
+  # The precompiled level is made again on every run; it is not the header's.
+  if [ -n "$stamps" ]; then
+    sed "s#[^ ]*$pch/[^ ]*##g" "$stamps/$1.d.new" >"$stamps/$1.d"
+    rm -f "$stamps/$1.d.new"
+  fi
 }
 export -f check
 

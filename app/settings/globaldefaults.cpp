@@ -5,6 +5,7 @@
 
 #include "base/encoding/encodingnames.h"
 #include "build/configtemplate.h"
+#include "model/propertystore.h"
 
 namespace
 {

@@ -7,9 +7,10 @@
 #include <wx/arrstr.h>
 #include <vector>
 
-// The file and the group that hold the global defaults.
+// The file that holds the global defaults; their group is the property
+// store's wbGLOBAL_DEFAULTS_GROUP (model/propertystore.h), named once there,
+// so that a file may include both headers.
 #define wbGLOBAL_DEFAULTS_FILE wxT("GlobalDefaults.def")
-#define wbGLOBAL_DEFAULTS_GROUP wxT("Global Defaults")
 
 class wbGlobalDefaults
 {

@@ -5,6 +5,7 @@
 #include "app/designmodulefixture.h"
 
 #include "app/appmodule.h"
+#include "app/settings/globaldefaults.h"
 #include "app/settings/globaldefaultspage.h"
 #include "app/settings/pathsettingspage.h"
 #include "build/configdocument.h"
@@ -14,8 +15,6 @@
 #include "editor/propertystoredata.h"
 #include "framework/settingsdialog.h"
 #include "model/propertystore.h"
-// After the store: its group name is a macro here.
-#include "app/settings/globaldefaults.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
