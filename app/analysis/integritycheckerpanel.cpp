@@ -69,7 +69,7 @@ void wbIntegrityCheckerPanel::CreateControls()
     m_list->SetHelpText(_("Lists problems with your project."));
     m_list->InsertColumn(0, wxT("Error"), wxLIST_FORMAT_LEFT, 1000);
     auto* images = new wxImageList(16, 16, true, 3);
-    for (const wxArtID& art : {wxART_ERROR, wxART_WARNING, wxART_INFORMATION})
+    for (const char* art : {wxART_ERROR, wxART_WARNING, wxART_INFORMATION})
         images->Add(wxArtProvider::GetBitmap(art, wxART_LIST, wxSize(16, 16)));
     m_list->AssignImageList(images, wxIMAGE_LIST_SMALL);
     lower->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);

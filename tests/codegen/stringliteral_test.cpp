@@ -84,7 +84,7 @@ TEST_F(StringLiteral, GeneratesExpressionsForEachOption)
         // Other control characters in octal, three digits whatever follows;
         // no two question marks side by side.
         {"a\x01" "7", false, true, "wxT(\"a\\0017\")"},
-        {"why??/", false, true, "wxT(\"why?\\?/\")"},
+        {"why?\?/", false, true, "wxT(\"why?\\?/\")"},
         // Characters outside ASCII.
         {"Café au lait", true, true,
          "wxGetTranslation(wxString(wxT(\"Caf\")) + (wxChar) 0x00E9 + wxT(\" au lait\"))"},
@@ -146,8 +146,8 @@ TEST_F(StringLiteral, GeneratedLiteralsGiveBackTheTextsWhenCompiled)
 // quote, and the rest of the line would be compiled as code.
 TEST_F(StringLiteral, NoTrigraphFormsInALiteral)
 {
-    const char* const texts[] = {"Who??/", "a??=b??(c??)d??'e??<f??>g??!h??-i", "???/", "end ??/\\",
-                                 "Caf\xc3\xa9??/", "??/\"); int x = (\"", "a?b?"};
+    const char* const texts[] = {"Who?\?/", "a?\?=b?\?(c?\?)d?\?'e?\?<f?\?>g?\?!h?\?-i", "?\?\?/", "end ?\?/\\",
+                                 "Caf\xc3\xa9?\?/", "?\?/\"); int x = (\"", "a?b?"};
     std::vector<std::string> expressions;
     std::string expected;
     for (int translate = 0; translate < 2; ++translate)
@@ -155,7 +155,7 @@ TEST_F(StringLiteral, NoTrigraphFormsInALiteral)
         {
             State().m_translateStrings = translate != 0;
             const std::string code = Utf8(wbStringLiteral::Generate(wxString::FromUTF8(text)));
-            EXPECT_EQ(std::string::npos, code.find("??")) << code;
+            EXPECT_EQ(std::string::npos, code.find("?\?")) << code;
             expressions.push_back(code);
             expected += std::string(text) + "\x01";
         }

@@ -41,8 +41,9 @@ wxString FrameworkTest::OpenRefused(const wxString& path, const wxString& questi
     EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), TimeLimit(seconds));
     EXPECT_EQ(answers.Asked().size(), 1u);
-    if (!answers.Asked().empty())
+    if (!answers.Asked().empty()) {
         EXPECT_EQ(answers.Asked()[0].message, question);
+    }
     EXPECT_EQ(m_manager->GetProjects().size(), projects);
     EXPECT_EQ(before, ReadBytes(path));
     const std::vector<wxString> errors = log.Messages(wxLOG_Error);

@@ -849,8 +849,9 @@ TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
             continue;  // the kind writes nothing of its own
         wbProxy* same = ReadBack(project, element, elementClass + wxT("-defaults.xrc"));
         ASSERT_NE(same, nullptr) << Export(project);
-        if (!IsKnownLoss(elementClass, wxEmptyString))
+        if (!IsKnownLoss(elementClass, wxEmptyString)) {
             EXPECT_TRUE(same->IsExactlyClass(elementClass)) << same->GetClassInfo()->GetClassName();
+        }
 
         // All at once; what differs then is tried again alone, since some
         // values rule out others (one alignment of several).

@@ -197,8 +197,9 @@ TEST(ElementRegistry, KindsAreFoundByTheXRCClassesTheyRead)
         SCOPED_TRACE(wxString::Format(wxT("%s %s"), entry.xrcClass, entry.topLevel ? wxT("resource") : wxT("object")));
         const wbXRCReading* reading = wbFindXRCReading(entry.xrcClass, entry.parent, entry.topLevel);
         EXPECT_EQ(reading ? reading->m_elementClass : wxString(), wxString(entry.elementClass));
-        if (reading)
+        if (reading) {
             EXPECT_TRUE(wbIsElementClassRegistered(reading->m_elementClass));
+        }
     }
     // The classes no kind names: the foreign control for any, and the
     // custom elements for the definitions' classes.
