@@ -24,16 +24,22 @@ wxString Trimmed(wxString text)
     return text;
 }
 
-// The words of a text split at blanks and tabs.
-wxArrayString Words(const wxString& text)
-{
-    return wxStringTokenize(text, wxT(" \t"), wxTOKEN_STRTOK);
-}
-
+// One word of a text, found without splitting the rest: a line of a script
+// may be megabytes long before its statement is refused.
 wxString Word(const wxString& text, size_t index)
 {
-    const wxArrayString words = Words(text);
-    return index < words.size() ? words[index] : wxString();
+    const wxString blanks = wxT(" \t");
+    size_t start = text.find_first_not_of(blanks);
+    while (start != wxString::npos)
+    {
+        const size_t end = text.find_first_of(blanks, start);
+        if (index-- == 0)
+            return text.substr(start, end == wxString::npos ? wxString::npos : end - start);
+        if (end == wxString::npos)
+            break;
+        start = text.find_first_not_of(blanks, end);
+    }
+    return wxString();
 }
 
 bool IsComment(const wxString& trimmed)

@@ -161,9 +161,10 @@ TEST_F(IpcService, TopicsOpeningExportAndAHandedOnProjectReachTheRunningCopy)
         << "the handed-on project was opened by the running copy\n" << Log();
 
     // The element's design comes into the main window, whose title then
-    // names it.
+    // names it. Its code pages name the elements this fixture left unnamed,
+    // which marks the project changed ("p*").
     const wxString className = m_windows->GetChildren().front()->GetTitle();
-    const std::string title = "^p - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
+    const std::string title = "^p\\*? - Formwrighter - \\[" + std::string(className.utf8_str()) + "\\]$";
     // The display is shared with other tests, whose windows closing during
     // a search make it fail now and then: a title counts once found.
     bool found = false;

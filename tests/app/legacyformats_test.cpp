@@ -253,7 +253,9 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
 
 // A NUL in a value of an older file (a label "H\0i") reaches the generated
 // code written out in full: the class and the user's own code after the
-// generated sections are all there, and the file compiles.
+// generated sections are all there, and the file compiles. The
+// configuration store is XML, where no NUL may stand: such a file is
+// refused, naming the place, and the code stays as it was.
 TEST(LegacyFormats, ANulInAValueNeverCutsTheGeneratedFile)
 {
     const char* const kUserCode = "\n// The user's own code, after the generated sections.\nint UserHelper() { return 42; }\n";
@@ -270,9 +272,17 @@ TEST(LegacyFormats, ANulInAValueNeverCutsTheGeneratedFile)
 
         const wxString project = WriteRecordProject(work, tag, "b'H\\x00i'");
         const std::string before = fwtest::ReadBytes(project);
+        const std::string codeBefore = fwtest::ReadBytes(source);
         fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
-        EXPECT_EQ(0, run.exitCode) << run.output;
         EXPECT_EQ(before, fwtest::ReadBytes(project));
+        if (std::string(tag) == "store")
+        {
+            EXPECT_NE(0, run.exitCode) << run.output;
+            EXPECT_NE(std::string::npos, run.output.find("holds a NUL byte")) << run.output;
+            EXPECT_EQ(codeBefore, fwtest::ReadBytes(source));
+            continue;
+        }
+        EXPECT_EQ(0, run.exitCode) << run.output;
 
         const std::string code = fwtest::ReadBytes(source);
         EXPECT_EQ(std::string::npos, code.find('\0'));
