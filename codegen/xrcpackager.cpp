@@ -214,7 +214,7 @@ wxString XmlResApp::GetInternalFileName(const wxString& name, const wxArrayStrin
     wxString cleaned = name;
     for (const wxChar c : {wxT(':'), wxT('/'), wxT('\\'), wxT('*'), wxT('?')})
         cleaned.Replace(wxString(c), wxT("_"));
-    const wxString prefix = wxFileName(m_outputFile).GetFullName();
+    const wxString prefix = m_storedPrefix.empty() ? wxFileName(m_outputFile).GetFullName() : m_storedPrefix;
     wxString internal = prefix + wxT("$") + cleaned;
     // Never take the name of a file of the user's that happens to lie where
     // the copies are made: the copies are deleted after the run.
@@ -304,6 +304,11 @@ wbXmlResCompiler::~wbXmlResCompiler()
     delete m_app;
 }
 
+void wbXmlResCompiler::SetStoredPrefix(const wxString& prefix)
+{
+    m_app->m_storedPrefix = prefix;
+}
+
 bool wbXmlResCompiler::Compile(const wxArrayString& inputFiles, const wxString& outputFile,
                                const wxString& functionName, const wxString& baseFolder)
 {
@@ -321,8 +326,9 @@ bool wbXmlResCompiler::Compile(const wxArrayString& inputFiles, const wxString& 
 bool wbUpdateXrcPackage(const wxArrayString& inputFiles, const wxString& target, const wxString& functionName,
                         const wxString& baseFolder)
 {
-    const wxString temporary = target + wxT(".tmp");
+    const wxString temporary = NewTemporaryNameBeside(target);
     wbXmlResCompiler compiler;
+    compiler.SetStoredPrefix(wxFileName(target).GetFullName() + wxT(".tmp"));
     if (!compiler.Compile(inputFiles, temporary, functionName, baseFolder))
     {
         if (wxFileExists(temporary))

@@ -24,10 +24,11 @@ public:
     wxString m_outputFolder;    // where the temporary copies go
     wxString m_baseFolder;      // second place to look for referenced files
     wxArrayString m_inputFiles; // the XRC files, in order
+    wxString m_storedPrefix;    // the package's names start with it; the output file's name when empty
     int m_errorFlag = 0;        // 1 after a parse failure
 
-    // The name under which a file is stored in the package: the output
-    // file's name, "$", and the file's path with the characters that cannot
+    // The name under which a file is stored in the package: the stored
+    // prefix (or the output file's name), "$", and the file's path with the characters that cannot
     // stand in a file name replaced by "_".
     wxString GetInternalFileName(const wxString& name, const wxArrayString& list) const;
     // The array declarations of a file's bytes, numbered index.
@@ -54,14 +55,18 @@ public:
     // (then no output file exists).
     bool Compile(const wxArrayString& inputFiles, const wxString& outputFile, const wxString& functionName,
                  const wxString& baseFolder);
+    // The package's files are named after this rather than the output file.
+    void SetStoredPrefix(const wxString& prefix);
 
 private:
     XmlResApp* m_app;
 };
 
-// The build's packaging step: packages the files into target + ".tmp" and
-// then keeps the target untouched when the bytes are the same, or moves the
-// new file over it. False, with no ".tmp" file left, when the packaging
-// failed or the target may not be written.
+// The build's packaging step: packages the files into a new temporary file
+// beside the target (its files named after target + ".tmp", so that the
+// package's bytes do not change from run to run) and then keeps the target
+// untouched when the bytes are the same, or moves the new file over it.
+// False, with no temporary file left, when the packaging failed or the
+// target may not be written. No file of a fixed name is made or removed.
 bool wbUpdateXrcPackage(const wxArrayString& inputFiles, const wxString& target, const wxString& functionName,
                         const wxString& baseFolder);

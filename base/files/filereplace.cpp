@@ -136,6 +136,11 @@ wxString TemporaryNameBeside(const wxString& path, long pid, const wxString& ran
     return path + wxString(wbTEMPORARY_MARK) + wxString::Format("%ld-%s-", pid, space) + random;
 }
 
+wxString NewTemporaryNameBeside(const wxString& path)
+{
+    return TemporaryNameBeside(path, long(getpid()), RandomPart());
+}
+
 int CreateFileExclusively(const wxString& path)
 {
     return open(path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

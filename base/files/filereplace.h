@@ -71,6 +71,10 @@ private:
     bool m_placed = false;
 };
 
+// A fresh name of that shape for a file this process is about to make
+// itself (exclusively, with CreateFileExclusively).
+wxString NewTemporaryNameBeside(const wxString& path);
+
 // Creates the file new, never through a link left at its name, private to
 // its owner (0600) and open for writing; the descriptor, or -1 with errno
 // set (EEXIST when anything has the name already).

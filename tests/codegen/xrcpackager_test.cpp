@@ -9,6 +9,7 @@
 #include <wx/filefn.h>
 #include <wx/image.h>
 
+#include "base/files/filereplace.h"
 #include "codegen/xrcpackager.h"
 #include "support/linkswapper.h"
 #include "support/logcapture.h"
@@ -236,17 +237,26 @@ TEST(XrcPackager, InternalNamesComeFromTheResolvedPathAndSpareTheUsersFiles)
     EXPECT_TRUE(wxFileExists(dir.File(taken)));
 }
 
+// The package is made under a fresh name beside the target: a file of the
+// user's that happens to bear the target's name and ".tmp" is never
+// touched, and no temporary file stays behind.
 TEST(XrcPackager, TheBuildStepKeepsAnUnchangedPackage)
 {
     fwtest::TempDir dir;
     const wxString xrc = dir.File(wxT("forms.xrc"));
     const wxString target = dir.File(wxT("resources.cpp"));
+    ASSERT_TRUE(fwtest::WriteBytes(target + wxT(".tmp"), "mine"));
+    auto leftBehind = [&] {
+        wxArrayString files;
+        wxDir::GetAllFiles(dir.Path(), &files, wxString(wxT("*")) + wbTEMPORARY_MARK + wxT("*"), wxDIR_FILES);
+        return files.size();
+    };
     wxArrayString inputs;
     inputs.Add(xrc);
     ASSERT_TRUE(fwtest::WriteBytes(xrc, DialogXrc("FirstDialog", "missing.png")));
     ASSERT_TRUE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
     EXPECT_TRUE(wxFileExists(target));
-    EXPECT_FALSE(wxFileExists(target + wxT(".tmp")));
+    EXPECT_EQ(leftBehind(), 0u);
 
     // The same package again: the file is not written.
     const wxDateTime past = wxDateTime::Now() - wxTimeSpan::Hours(3);
@@ -267,7 +277,8 @@ TEST(XrcPackager, TheBuildStepKeepsAnUnchangedPackage)
         EXPECT_FALSE(wbUpdateXrcPackage(inputs, target, wxT("InitXmlResource"), dir.Path()));
     }
     EXPECT_EQ(fwtest::ReadBytes(target), changed);
-    EXPECT_FALSE(wxFileExists(target + wxT(".tmp")));
+    EXPECT_EQ(leftBehind(), 0u);
+    EXPECT_EQ(fwtest::ReadBytes(target + wxT(".tmp")), "mine");
 }
 
 // In a folder another user may write in, the copies the packaging makes
