@@ -338,6 +338,6 @@ TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
     TempDir home, work;
     const std::string report = RunLoop(home, work, "search");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"the new design is dated", "found by prefs", "found by ID_PREFS1",
+    ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
                          "the design's creation date", "an undated design's empty date"});
 }

@@ -1313,6 +1313,13 @@ private:
                     said);
         const wxString status = Frame()->GetStatusBar() ? Frame()->GetStatusBar()->GetStatusText(0) : wxString();
         report.Step(wxT("and in the status bar"), status.Contains(own), status);
+        // The text field the grid leaves open would take the keys: the
+        // user clicks the button's item in the tree first.
+        wxTreeCtrl* tree = manager->GetProjectTree();
+        ShowWorkspacePageOf(manager, tree);
+        wxRect item;
+        if (tree->GetBoundingRect(button->GetOwnDocument()->GetTreeItem(), item, true))
+            XClick(tree, [tree] { return tree->HasFocus(); }, wxPoint(item.x + item.width / 2, item.y + item.height / 2));
         XKeys(Frame(), wxT("ctrl+z"));
         report.Step(wxT("ctrl+z brings the label back"),
                     RunEventsUntil([button, own] { return button->GetPropertyString(wbPROP_LABEL) == own; }, 3000),
@@ -1321,7 +1328,7 @@ private:
         report.Step(wxT("ctrl+y takes the stock label again"),
                     RunEventsUntil([button] { return button->GetPropertyString(wbPROP_LABEL) == wxT("&Save"); },
                                    3000),
-                    button->GetPropertyString(wbPROP_LABEL));
+                    button->GetPropertyString(wbPROP_LABEL) + wxT(" / ") + button->GetPropertyString(wbPROP_ID_NAME));
         report.Step(wxT("nothing more said on undo and redo"), OutputText().Mid(before.length()) == said,
                     OutputText().Mid(before.length()));
     }
@@ -1338,8 +1345,9 @@ private:
         auto second = [project, first]() -> wbDialogDocument* {
             pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
             for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
-                if (child != first && wxDynamicCast(child, wbDialogDocument))
-                    return wxDynamicCast(child, wbDialogDocument);
+                if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                    if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
+                        return design;
             return nullptr;
         };
         if (!report.Step(wxT("second dialog"), RunEventsUntil([&second] { return second() != nullptr; }, 5000)))
@@ -1355,12 +1363,13 @@ private:
         ShowWorkspacePageOf(manager, text);
         struct Case
         {
-            const wxChar* typed;
+            const wxChar* step;
+            wxString typed;
             std::vector<wbDialogDocument*> found;
         };
         const Case cases[] = {
-            {wxT("prefs"), {first, undated}},   // the class names, whatever their case
-            {wxT("ID_PREFS1"), {undated}},      // the identifier
+            {wxT("found by the class names"), wxT("prefs"), {first, undated}},
+            {wxT("found by the identifier"), undated->GetElement()->GetPropertyString(wbPROP_ID_NAME), {undated}},
         };
         for (const Case& c : cases)
         {
@@ -1376,7 +1385,7 @@ private:
             bool same = size_t(rows->GetItemCount()) == wanted;
             for (size_t i = 0; same && i < wanted; ++i)
                 same = rows->GetItemText(long(i), 0) == c.found[i]->GetTitle();
-            report.Step(wxString(wxT("found by ")) + c.typed, same, seen);
+            report.Step(c.step, same, c.typed + wxT(": ") + seen);
         }
         // The rows of the first search: the new design's date, the undated
         // one's empty cell.

@@ -188,7 +188,14 @@ TEST_F(PickerControlsProjectTest, UntouchedPickersStartBlackInCodeAndResource)
     MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kKinds);
     const wxString path = m_dir.File(wxT("pickers.xrc"));
     WriteBytes(path, std::string(ExportResource().utf8_str()));
-    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_PICKERS"), path,
+    const char* const colourReport = R"(
+static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
+{
+    if (wxColourPickerCtrl* colour = wxDynamicCast(find(top, "ID_COLOUR", 10404), wxColourPickerCtrl))
+        std::printf("%s colour %s\n", side, (const char*) colour->GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_str());
+}
+)";
+    ExpectCodeAndResourceReport(kHeaders, colourReport, wxT("ID_PICKERS"), path,
                                 {"code colour #000000\n", "resource colour #000000\n"});
 }
 
