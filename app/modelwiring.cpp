@@ -88,16 +88,21 @@ public:
         pmProjectManager* manager = pmGetProjectManager();
         return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
     }
-    // The designer's notes on generated code go to the Output pane; a
-    // batch run has none and logs them to standard error.
-    void ReportGenerationNote(const wxString& text) override
+    // The designer's notes go to the Output pane, and to the status bar,
+    // which shows while the pane is hidden; a batch run has neither and logs
+    // them to standard error.
+    void ReportNote(const wxString& text) override
     {
         wbProcessRunner* runner = wbGetProcessRunner();
         wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
-        if (output)
-            output->AppendOutput(text, true);
-        else
-            wbDocumentModelServices::ReportGenerationNote(text);
+        if (!output)
+        {
+            wbDocumentModelServices::ReportNote(text);
+            return;
+        }
+        output->AppendOutput(text, true);
+        if (pmProjectManager* manager = pmGetProjectManager())
+            manager->SetStatusText(text);
     }
     // --- the element editor's property editor ---
     bool ApplyUndoablePropertyChange(wbProxy* element, wbProperty* property, const wxVariant& value) override

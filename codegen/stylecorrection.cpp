@@ -24,7 +24,7 @@ std::set<std::pair<const wbProxy*, wxString>>& SaidNotes()
 void SayOnce(const wbProxy* element, const wxString& text)
 {
     if (SaidNotes().insert(std::make_pair(element, text)).second)
-        wbGetModelServices().ReportGenerationNote(text);
+        wbGetModelServices().ReportNote(text);
 }
 
 // "ID_TEXT (wxTextCtrl)", or the class alone for an element without an

@@ -473,7 +473,7 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     const pmProject* exported = document ? document->GetProject() : nullptr;
     for (const wxString& name : m_classesWithoutHandler)
         if (WarnedMissingHandlers().insert((exported ? exported->GetFilename() : wxString()) + wxT('\n') + name).second)
-            wbGetModelServices().ReportGenerationNote(
+            wbGetModelServices().ReportNote(
                 wxString::Format(_("wxWidgets 3.2 has no XRC handler for %s: register one before loading this "
                                    "resource, or generate the window as C++."),
                                  name));

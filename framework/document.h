@@ -3,6 +3,7 @@
 
 #include <wx/object.h>
 #include <wx/string.h>
+#include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/treebase.h>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     // be written.
     virtual bool SaveAsHTML(const wxString& path);
     virtual int FindText(const wxString& text, int start, int flags) { return -1; }
+    // Names besides the title that a search finds the document by, as
+    // its title finds it (a design's class name); none by default.
+    virtual wxArrayString GetSearchNames() const { return wxArrayString(); }
     virtual wxMenu* CreateContextMenu();
     virtual bool CanCut() const;
     virtual bool CanCopy() const;

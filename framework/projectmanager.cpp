@@ -1321,8 +1321,10 @@ bool pmProjectManager::SearchDocuments(const wxString& text)
         bool found = everything;
         if (!found)
         {
-            wxString title = ignoreCase ? document->GetTitle().Lower() : document->GetTitle();
-            found = title.find(pattern) != wxString::npos;
+            wxArrayString names = document->GetSearchNames();
+            names.Insert(document->GetTitle(), 0);
+            for (size_t i = 0; i < names.size() && !found; ++i)
+                found = (ignoreCase ? names[i].Lower() : names[i]).find(pattern) != wxString::npos;
         }
         if (!found && !titlesOnly)
             found = document->FindText(pattern, 0, flags) >= 0;

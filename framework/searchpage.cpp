@@ -100,7 +100,8 @@ void pmSearchReportCtrl::SelectRow(long row)
 pmSearchData pmSearchReportCtrl::MakeRecord(pmDocument* document)
 {
     const wxDateTime& created = document->GetCreated();
-    wxString date = created.IsValid() ? created.Format(wxT("%x")) : wxString(wxT("??"));
+    // A document from before documents were dated has an empty cell.
+    wxString date = created.IsValid() ? created.Format(wxT("%x")) : wxString();
     return pmSearchData(document->GetTitle(), date, document->GetTitlePath(),
                         document->GetIconName(), document);
 }

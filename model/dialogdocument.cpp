@@ -748,6 +748,22 @@ bool wbDialogDocument::DestroyDocument(int flags)
     return pmDocument::DestroyDocument(flags);
 }
 
+// A design is known by its class and its identifier as much as by the title
+// the tree shows; the elements inside carry theirs in their titles.
+wxArrayString wbDialogDocument::GetSearchNames() const
+{
+    wxArrayString names;
+    if (!IsTopLevelElementDocument(this) || !m_element)
+        return names;
+    for (const wxChar* property : {wbPROP_CLASS, wbPROP_ID_NAME})
+    {
+        const wxString name = m_element->GetPropertyString(property);
+        if (!name.empty())
+            names.Add(name);
+    }
+    return names;
+}
+
 // --- where documents may go ---------------------------------------------------
 
 bool wbDialogDocument::CanMoveTo(pmDocument* newParent, pmDocument* sibling) const

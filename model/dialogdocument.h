@@ -45,6 +45,7 @@ public:
     bool ReadProperties(const wxVariant& value) override;
     bool ReadFileValue(const char* name, size_t length, const wxVariant& value) override;
     int FindText(const wxString&, int, int) override { return -1; }
+    wxArrayString GetSearchNames() const override;
     bool CanMoveTo(pmDocument* newParent, pmDocument* sibling) const override;
     int GetPasteOptions(pmDocument* toPaste) const override;
     bool Cut() override;

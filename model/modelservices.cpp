@@ -155,7 +155,7 @@ void wbModelServices::RefreshHandlerEditor(pmDocument*) {}
 wxString wbModelServices::GetGlobalDefault(const wxString&) { return wxString(); }
 bool wbModelServices::GetConfigBool(const wxString&, bool defaultValue) { return defaultValue; }
 wxWindow* wbModelServices::GetTopLevelFrame() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
-void wbModelServices::ReportGenerationNote(const wxString& text) { wxLogWarning(wxT("%s"), text); }
+void wbModelServices::ReportNote(const wxString& text) { wxLogWarning(wxT("%s"), text); }
 bool wbModelServices::IsIntegrityCheckEnabled(int) { return false; }
 void wbModelServices::ForgetIntegrityFindings(wbProxy*) {}
 void wbModelServices::RunIntegrityAutoCheck() {}

@@ -208,10 +208,11 @@ public:
     virtual wxString GetGlobalDefault(const wxString& name);
     virtual bool GetConfigBool(const wxString& key, bool defaultValue);
     virtual wxWindow* GetTopLevelFrame();
-    // A note about generated code for the user (a style the generator had
-    // to correct): the Output pane where there is one; by default (and in a
-    // batch run, on standard error) a logged warning.
-    virtual void ReportGenerationNote(const wxString& text);
+    // A note for the user that needs no answer (a style the generator had
+    // to correct, a label that a stock identifier replaced): the Output pane
+    // where there is one; by default (and in a batch run, on standard error)
+    // a logged warning.
+    virtual void ReportNote(const wxString& text);
 
     // --- the class code tools ---
     // Offers a function of the user's code that no handler uses any more

@@ -207,6 +207,14 @@ wbPropertyChange wbProxy::OnPropertyChanged(wbProperty* property, const wxVarian
                     wxString label = wxGetStockLabel(value, wxSTOCK_WITH_MNEMONIC);
                     if (value == wxID_OK || value == wxID_CANCEL)
                         label.Replace(wxT("&"), wxEmptyString);
+                    // The user typed an identifier, not a label: the label
+                    // they had goes, so they hear of it and of the way back.
+                    const wxString ownLabel = GetPropertyString(wbPROP_LABEL);
+                    if (!ownLabel.empty() && ownLabel != label)
+                        services.ReportNote(wxString::Format(
+                            _("The button's label \"%s\" was replaced by the stock label \"%s\" of %s; Undo "
+                              "brings it back."),
+                            ownLabel, label, newName));
                     GetProperties().SetPropertyString(wbPROP_LABEL, label);
                     if (GetLiveWindow())
                         GetLiveWindow()->SetLabel(label);

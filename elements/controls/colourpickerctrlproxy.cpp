@@ -17,6 +17,15 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbColourPickerCtrlProxy, wbPickerCtrlProxy);
 namespace
 {
 const wxChar* const kDefaultColour = wxT("Default colour");
+
+// The colour the picker starts with: black, the toolkit's own default, when
+// none is set. GTK's colour button refuses an invalid colour with a critical
+// message, on the surface and in the generated program alike.
+wxColour DefaultColour(const wxString& value)
+{
+    const wxColour colour = value.empty() ? wxColour() : HexToColour(value);
+    return colour.IsOk() ? colour : *wxBLACK;
+}
 }  // namespace
 
 wbColourPickerCtrlProxy::wbColourPickerCtrlProxy()
@@ -41,8 +50,7 @@ void wbColourPickerCtrlProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbColourPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    const wxString value = GetPropertyString(kDefaultColour);
-    const wxColour colour = value.empty() ? *wxBLACK : HexToColour(value);
+    const wxColour colour = DefaultColour(GetPropertyString(kDefaultColour));
     return new wxColourPickerCtrl(parent, GetIdValue(designHandlers), colour, GetPositionValue(true),
                                   GetSizeValue(true), GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE),
                                   wxDefaultValidator, wxT("colourpicker"));
@@ -67,12 +75,10 @@ wbPropertyChange wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property
 wxString wbColourPickerCtrlProxy::GenerateCreationCode(int flags)
 {
     const wxString value = GetPropertyString(kDefaultColour);
-    wxString colour = wxT("wxColour()");
-    if (!value.empty())
-    {
-        const wxColour c = HexToColour(value);
-        colour = wxString::Format(wxT("wxColour(%d, %d, %d)"), int(c.Red()), int(c.Green()), int(c.Blue()));
-    }
+    const wxColour c = value.empty() ? wxColour() : HexToColour(value);
+    const wxString colour = c.IsOk() ? wxString::Format(wxT("wxColour(%d, %d, %d)"), int(c.Red()), int(c.Green()),
+                                                        int(c.Blue()))
+                                     : wxString(wxT("*wxBLACK"));
     return GenerateCreationWithValues(this, colour, flags);
 }
 

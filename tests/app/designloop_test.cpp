@@ -316,3 +316,28 @@ TEST(DesignLoop, TheFirstAddDialogAndItsMainWindowStayTogetherOnUndo)
                          "undo in the new design keeps both", "open the application's design",
                          "no undo step of its own", "undo in the application keeps the main window"});
 }
+
+// A stock identifier typed as the Id name of a button that has a label of
+// its own gives the button the stock label: the Output pane and the status
+// bar name the label that went, once, and Ctrl+Z brings it back.
+TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "stocklabel");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"stock label taken", "the replaced label is named once in the Output pane",
+                         "and in the status bar", "ctrl+z brings the label back", "ctrl+y takes the stock label again",
+                         "nothing more said on undo and redo"});
+}
+
+// The Search page finds a design by its class name and by its identifier,
+// not only by the title the tree shows; its row shows the day the design
+// was made, and a design from before designs were dated an empty cell.
+TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "search");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
+                         "the design's creation date", "an undated design's empty date"});
+}

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "397d1eea5fb4dd27"},
+            {"elementsdialog.cpp", "b8994d71db5aeafb"},
             {"elementsdialog.h", "636f71b748dd1818"},
             {"elementsframe.cpp", "dc08b31395bce4a8"},
             {"elementsframe.h", "664d6abd09fdf934"},

@@ -55,7 +55,9 @@ public:
         ++searches;
         return pmTextNoteDocument::FindText(text, start, flags);
     }
+    wxArrayString GetSearchNames() const override { return names; }
     int searches = 0;
+    wxArrayString names;   // found by these as by the title
 };
 
 // Sees every search, may add a row of its own and may take the rows it is
@@ -132,6 +134,7 @@ protected:
         m_beta = AddText(m_folder, wxT("Beta"), wxT("Foxglove"));
         m_gamma = AddText(m_folder, wxT("gamma"), wxT("nothing here"));
         m_delta = AddText(root, wxT("Delta"), wxT("lazy dog"));
+        m_beta->names.Add(wxT("DigitalisDialog"));
 
         // The global root heads the tree, selectable as the application's is.
         pmDocument* global = m_manager->GetGlobalRoot();
@@ -259,6 +262,10 @@ TEST_F(Search, EnterListsTheMatchesOpensTheFirstAndSaysHowManyWereFound)
          {wxT("Alpha notes")}, wxT("1 document found.")},
         {"a title with case", wxT("ALPHA"), false, false, true, wxT("none"), {},
          wxT("No documents found.")},
+        {"a name besides the title, titles only", wxT("digitalis"), false, true, true, wxT("none"),
+         {wxT("Beta")}, wxT("1 document found.")},
+        {"a name besides the title with case", wxT("digitalis"), false, false, false, wxT("none"), {},
+         wxT("No documents found.")},
         {"title and content both hold it: listed once", wxT("o"), false, true, false,
          wxT("none"), all, wxT("5 documents found.")},
         {"under a folder", wxT("*"), true, true, true, wxT("Folder"),
@@ -299,9 +306,12 @@ TEST_F(Search, EnterListsTheMatchesOpensTheFirstAndSaysHowManyWereFound)
         // and never for "*" or with titles only.
         for (CountingNote* note : Notes())
         {
-            bool titleMatched = c.ignoreCase
-                ? note->GetTitle().Lower().Contains(wxString(c.text).Lower())
-                : note->GetTitle().Contains(c.text);
+            bool titleMatched = false;
+            wxArrayString names = note->names;
+            names.Add(note->GetTitle());
+            for (const wxString& name : names)
+                titleMatched = titleMatched || (c.ignoreCase ? name.Lower().Contains(wxString(c.text).Lower())
+                                                             : name.Contains(c.text));
             bool reads = !c.titlesOnly && wxString(c.text) != wxT("*") && !titleMatched;
             bool examined = !c.underSelection || !selected || note == selected ||
                             note->IsDescendantOf(selected);

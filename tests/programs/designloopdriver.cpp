@@ -50,6 +50,13 @@
 //   FW_LOOP=undoadd     a project without a design: Element > Add Dialog
 //                       names the dialog the application's main window in
 //                       the same step, which Ctrl+Z does not part;
+//   FW_LOOP=stocklabel  a button's own label, then a stock identifier
+//                       typed as its Id name: the label that goes is
+//                       named in the Output pane, and Ctrl+Z brings it
+//                       back;
+//   FW_LOOP=search      the project searched from the Search page, typed
+//                       as a user types, for the designs' class and
+//                       identifier names: the rows and their dates;
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
@@ -66,9 +73,11 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
@@ -82,8 +91,10 @@
 #include "app/app.h"
 #include "app/appmenuids.h"
 #include "app/window/maintoolbar.h"
+#include "codeeditor/codeeditorctrl.h"
 #include "app/build/configchoice.h"
 #include "app/commands/newprojectcommand.h"
+#include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "app/build/standardconfigurationsdialog.h"
 #include "app/importers/xrcpreview.h"
@@ -106,6 +117,7 @@
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
+#include "framework/searchpage.h"
 #include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
@@ -501,6 +513,10 @@ private:
                 FrameTools(report);
             else if (mode == wxT("small"))
                 SmallDisplay(report);
+            else if (mode == wxT("stocklabel"))
+                StockLabel(report);
+            else if (mode == wxT("search"))
+                SearchDesigns(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1263,6 +1279,126 @@ private:
         XKeys(Frame(), wxT("ctrl+z"));
         RunEventsFor(800);
         report.Step(wxT("undo in the application keeps the main window"), mainWindow() == idName, mainWindow());
+    }
+
+    // --- a stock identifier on a labelled button ---------------------------------------------------
+
+    static wxString OutputText()
+    {
+        wbProcessRunner* runner = wbGetProcessRunner();
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        return output && output->GetOutputCtrl() ? output->GetOutputCtrl()->GetText() : wxString();
+    }
+
+    void StockLabel(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        if (!report.Step(wxT("insert wxButton"), button != nullptr))
+            return;
+        wbDialogDocument* design = m_design;
+        RunEventsUntil([design, button] { return ShownInGrid(design) == button; }, 3000);
+        wbPropertyEditor* editor = ViewOf(design)->GetPropertyEditor();
+        const wxString own = wxT("Keep these settings");
+        report.Step(wxT("type label"), TypeIntoProperty(editor, button, wbPROP_LABEL, own));
+        const wxString before = OutputText();
+        report.Step(wxT("type id name"), TypeIntoProperty(editor, button, wbPROP_ID_NAME, wxT("wxID_SAVE")));
+        RunEventsFor(500);
+        report.Step(wxT("stock label taken"), button->GetPropertyString(wbPROP_LABEL) == wxT("&Save"),
+                    button->GetPropertyString(wbPROP_LABEL));
+        const wxString said = OutputText().Mid(before.length());
+        const int times = said.Freq(wxT('\n'));
+        report.Step(wxT("the replaced label is named once in the Output pane"),
+                    said.Contains(wxT("\"") + own + wxT("\"")) && said.Contains(wxT("wxID_SAVE")) && times == 1,
+                    said);
+        const wxString status = Frame()->GetStatusBar() ? Frame()->GetStatusBar()->GetStatusText(0) : wxString();
+        report.Step(wxT("and in the status bar"), status.Contains(own), status);
+        // The text field the grid leaves open would take the keys: the
+        // user clicks the button's item in the tree first.
+        wxTreeCtrl* tree = manager->GetProjectTree();
+        ShowWorkspacePageOf(manager, tree);
+        wxRect item;
+        if (tree->GetBoundingRect(button->GetOwnDocument()->GetTreeItem(), item, true))
+            XClick(tree, [tree] { return tree->HasFocus(); }, wxPoint(item.x + item.width / 2, item.y + item.height / 2));
+        XKeys(Frame(), wxT("ctrl+z"));
+        report.Step(wxT("ctrl+z brings the label back"),
+                    RunEventsUntil([button, own] { return button->GetPropertyString(wbPROP_LABEL) == own; }, 3000),
+                    button->GetPropertyString(wbPROP_LABEL));
+        XKeys(Frame(), wxT("ctrl+y"));
+        report.Step(wxT("ctrl+y takes the stock label again"),
+                    RunEventsUntil([button] { return button->GetPropertyString(wbPROP_LABEL) == wxT("&Save"); },
+                                   3000),
+                    button->GetPropertyString(wbPROP_LABEL) + wxT(" / ") + button->GetPropertyString(wbPROP_ID_NAME));
+        report.Step(wxT("nothing more said on undo and redo"), OutputText().Mid(before.length()) == said,
+                    OutputText().Mid(before.length()));
+    }
+
+    // --- searching the project ----------------------------------------------------------------------
+
+    void SearchDesigns(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        // A second design, undated as one saved before designs were dated.
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
+        pmProject* project = m_project;
+        wbDialogDocument* first = m_design;
+        auto second = [project, first]() -> wbDialogDocument* {
+            pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+            for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
+                if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                    if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
+                        return design;
+            return nullptr;
+        };
+        if (!report.Step(wxT("second dialog"), RunEventsUntil([&second] { return second() != nullptr; }, 5000)))
+            return;
+        wbDialogDocument* undated = second();
+        undated->SetCreated(wxDateTime());
+        report.Step(wxT("the new design is dated"), first->GetCreated().IsValid());
+
+        auto* text = wxDynamicCast(Frame()->FindWindow(pmID_SEARCH_TEXT), wxTextCtrl);
+        auto* rows = wxDynamicCast(manager->GetSearch().GetReport(), wxListCtrl);
+        if (!report.Step(wxT("search page"), text && rows))
+            return;
+        ShowWorkspacePageOf(manager, text);
+        struct Case
+        {
+            const wxChar* step;
+            wxString typed;
+            std::vector<wbDialogDocument*> found;
+        };
+        const Case cases[] = {
+            {wxT("found by the class names"), wxT("prefs"), {first, undated}},
+            {wxT("found by the identifier"), undated->GetElement()->GetPropertyString(wbPROP_ID_NAME), {undated}},
+        };
+        for (const Case& c : cases)
+        {
+            XClick(text, [text] { return text->HasFocus(); });
+            XDo(wxT("key ctrl+a"));
+            XType(c.typed);
+            XDo(wxT("key Return"));
+            const size_t wanted = c.found.size();
+            RunEventsUntil([rows, wanted] { return size_t(rows->GetItemCount()) == wanted; }, 3000);
+            wxString seen;
+            for (long row = 0; row < rows->GetItemCount(); ++row)
+                seen += wxT("|") + rows->GetItemText(row, 0) + wxT(" @") + rows->GetItemText(row, 1);
+            bool same = size_t(rows->GetItemCount()) == wanted;
+            for (size_t i = 0; same && i < wanted; ++i)
+                same = rows->GetItemText(long(i), 0) == c.found[i]->GetTitle();
+            report.Step(c.step, same, c.typed + wxT(": ") + seen);
+        }
+        // The rows of the first search: the new design's date, the undated
+        // one's empty cell.
+        XClick(text, [text] { return text->HasFocus(); });
+        XDo(wxT("key ctrl+a"));
+        XType(wxT("prefs"));
+        XDo(wxT("key Return"));
+        RunEventsUntil([rows] { return rows->GetItemCount() == 2; }, 3000);
+        const wxString today = wxDateTime::Today().Format(wxT("%x"));
+        report.Step(wxT("the design's creation date"), rows->GetItemCount() == 2 && rows->GetItemText(0, 1) == today,
+                    rows->GetItemCount() ? rows->GetItemText(0, 1) : wxString());
+        report.Step(wxT("an undated design's empty date"), rows->GetItemCount() == 2 && rows->GetItemText(1, 1).empty(),
+                    rows->GetItemCount() == 2 ? rows->GetItemText(1, 1) : wxString());
     }
 
     // --- a small display ---------------------------------------------------------------------------

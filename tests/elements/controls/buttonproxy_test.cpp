@@ -13,6 +13,7 @@
 #include "model/identifiers.h"
 #include "controlfixture.h"
 #include "support/designservices.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "toolkit/elementdescriptions.h"
 
@@ -115,22 +116,36 @@ TEST_F(ButtonTest, LiveButtonOnTheSurfaceAndInATestWindow)
 TEST_F(ButtonTest, StockIdentifiersGiveStockLabels)
 {
     ASSERT_TRUE(m_dialog->CreateLiveWindows(true));
+    // A label that goes is named to the user, once; the stock label
+    // itself, or no label, goes without a word.
     struct Case
     {
+        const char* ownLabel;   // set first, when not null
         const char* idName;
         const char* label;
         long value;
+        bool noted;
     } cases[] = {
-        {"wxID_OK", "OK", wxID_OK},
-        {"wxID_CANCEL", "Cancel", wxID_CANCEL},
-        {"wxID_SAVE", "&Save", wxID_SAVE},
+        {nullptr, "wxID_OK", "OK", wxID_OK, true},
+        {nullptr, "wxID_CANCEL", "Cancel", wxID_CANCEL, true},
+        {"Keep it", "wxID_SAVE", "&Save", wxID_SAVE, true},
+        {"OK", "wxID_OK", "OK", wxID_OK, false},
+        {"", "wxID_CANCEL", "Cancel", wxID_CANCEL, false},
     };
     for (const Case& c : cases)
     {
+        if (c.ownLabel)
+            m_button->SetPropertyString(wxT("Label"), wxString(c.ownLabel));
+        const wxString before = m_button->GetPropertyString(wxT("Label"));
+        fwtest::LogCapture log;
         EXPECT_EQ(m_services.ChangeProperty(m_button, wxT("Id name"), wxVariant(wxString(c.idName))), 0);
         EXPECT_EQ(m_button->GetPropertyString(wxT("Label")), wxString(c.label)) << c.idName;
         EXPECT_EQ(m_button->GetPropertyLong(wxT("Id value")), c.value) << c.idName;
         EXPECT_EQ(m_button->GetLiveWindow()->GetLabel(), wxString(c.label)) << c.idName;
+        const std::vector<wxString> said = log.Messages();
+        EXPECT_EQ(said.size(), c.noted ? 1u : 0u) << c.idName << log.Dump();
+        if (c.noted && !said.empty())
+            EXPECT_TRUE(said[0].Contains(wxT("\"") + before + wxT("\"")) && said[0].Contains(c.idName)) << said[0];
     }
 }
 

@@ -97,6 +97,9 @@ void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std:
     for (const std::string& line : lines)
         EXPECT_NE(out.find(line), std::string::npos) << line << out << context;
     EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+    // GTK refuses what the toolkit let through (an invalid colour, say)
+    // with a critical message, and goes on.
+    EXPECT_EQ(out.find("-CRITICAL **"), std::string::npos) << out << context;
 }
 
 void ExpectResourceLoads(const wxString& text, const wxString& path, const wxString& objectName,

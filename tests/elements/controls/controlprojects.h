@@ -53,7 +53,8 @@ extern const char* const kCountAssertions;
 std::string CodeAndResourceMain(const std::string& headers, const std::string& report, const wxString& className,
                                 const wxString& objectName);
 
-// The program compiled, printed each of the lines and asserted nothing.
+// The program compiled, printed each of the lines, asserted nothing and
+// drew no critical message from GTK.
 void ExpectProgramPrinted(const CompileRunResult& result, const std::vector<std::string>& lines,
                           const std::string& context);
 

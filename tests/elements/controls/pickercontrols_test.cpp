@@ -440,7 +440,7 @@ TEST_F(PickerControlsTest, CreationCode)
          ");\n"},
         {m_colour, {}, 2,
          "\twxColourPickerCtrl* itemColourPickerCtrl6 = new wxColourPickerCtrl( itemDialog1, ID_COLOURCTRL, "
-         "wxColour(), wxDefaultPosition, wxDefaultSize, wxCLRP_DEFAULT_STYLE );\n"},
+         "*wxBLACK, wxDefaultPosition, wxDefaultSize, wxCLRP_DEFAULT_STYLE );\n"},
         {m_colour, {{"Default colour", "ff8000"}}, 2,
          "\twxColourPickerCtrl* itemColourPickerCtrl6 = new wxColourPickerCtrl( itemDialog1, ID_COLOURCTRL, "
          "wxColour(255, 128, 0), wxDefaultPosition, wxDefaultSize, wxCLRP_DEFAULT_STYLE );\n"},

@@ -178,6 +178,27 @@ TEST_F(PickerControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_PICKERS"), path, BothSides(ExpectedReport));
 }
 
+// Pickers left as the palette makes them: the class built from the code and
+// the dialog loaded from the resource start black and draw no complaint
+// from GTK.
+TEST_F(PickerControlsProjectTest, UntouchedPickersStartBlackInCodeAndResource)
+{
+    ScriptedAnswerer answers({}, wxOK);
+    pmProject* project = MakeProject();
+    MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kKinds);
+    const wxString path = m_dir.File(wxT("pickers.xrc"));
+    WriteBytes(path, std::string(ExportResource().utf8_str()));
+    const char* const colourReport = R"(
+static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
+{
+    if (wxColourPickerCtrl* colour = wxDynamicCast(find(top, "ID_COLOUR", 10404), wxColourPickerCtrl))
+        std::printf("%s colour %s\n", side, (const char*) colour->GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_str());
+}
+)";
+    ExpectCodeAndResourceReport(kHeaders, colourReport, wxT("ID_PICKERS"), path,
+                                {"code colour #000000\n", "resource colour #000000\n"});
+}
+
 namespace
 {
 class PickerControlsFilesTest : public ControlFilesTest
