@@ -48,9 +48,9 @@ bool IsWrapperOf(wxXmlNode* wrapper, bool page)
 // that the writer writes of every window element; its other tags are kept
 // as they came.
 const wxChar* const kWindowObjectTags[] = {
-    wxT("object"), wxT("object_ref"), wxT("size"), wxT("pos"),   wxT("id"),      wxT("ID"),     wxT("hidden"),
-    wxT("enabled"), wxT("fg"),        wxT("bg"),   wxT("font"),  wxT("help"),    wxT("tooltip"), wxT("style"),
-    wxT("exstyle"), wxT("XRCED"),
+    wxT("object"), wxT("object_ref"), wxT("size"), wxT("pos"),     wxT("id"),    wxT("ID"),
+    wxT("hidden"), wxT("enabled"),    wxT("fg"),   wxT("bg"),      wxT("font"),  wxT("help"),
+    wxT("tooltip"), wxT("style"),     wxT("exstyle"), wxT("XRCED"),
 };
 
 bool IsWindowObjectTag(const wxString& tag)

@@ -366,6 +366,10 @@ TEST_F(XRCImportTest, ForeignWindowsTheLoaderMakesComeBackWithWhatTheirObjectsSa
     pmProject* second = nullptr;
     ASSERT_TRUE(Import(again, second));
     EXPECT_EQ(std::string(Export(second).utf8_str()), std::string(once.utf8_str()));
+    // The kept tags are saved with the project.
+    pmProject* reopened = SaveAndReopen(project);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(std::string(Export(reopened).utf8_str()), std::string(once.utf8_str()));
     EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
 }
 
