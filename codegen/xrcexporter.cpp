@@ -10,6 +10,7 @@
 #include <wx/strconv.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/stream.h>
 #include <wx/tokenzr.h>
@@ -20,6 +21,7 @@
 #include <clocale>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "base/files/textfile.h"
 #include "base/text/fonttext.h"
@@ -28,6 +30,7 @@
 #include "base/ui/messages.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -224,6 +227,8 @@ wxString PlaceholderStyle(const wxString& style)
     }
     return kept;
 }
+
+void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level);
 }  // namespace
 
 wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings)
@@ -797,10 +802,73 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
             WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
         WriteStateAndColoursOf(element, level);
     }
+    WriteKeptTags(*this, element, level);
     if (!unknown)
         open += WriteClassTagsOf(element, level);
     return open;
 }
+
+namespace
+{
+bool HoldsElements(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE)
+            return true;
+    return false;
+}
+
+// A kept tag as the writer lays out its own: one line, or, for a tag that
+// holds others, its opening and closing lines around them one level deeper.
+void WriteKeptNode(wbXRCExporter& exporter, const wxXmlNode* node, int level)
+{
+    if (!HoldsElements(node))
+    {
+        exporter.WriteRaw(wbXRCNodeMarkup(node), level);
+        return;
+    }
+    wxString opening = wxT("<") + node->GetName();
+    for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        opening += wxT(" ") + attribute->GetName() + wxT("=\"") + EscapeXRCValue(attribute->GetValue()) + wxT("\"");
+    exporter.WriteRaw(opening + wxT(">"), level);
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() == wxXML_ELEMENT_NODE)
+            WriteKeptNode(exporter, child, level + 2);
+        else if (!wbXRCNodeMarkup(child).Strip(wxString::both).empty())
+            exporter.WriteRaw(wbXRCNodeMarkup(child), level + 2);
+    }
+    exporter.WriteRaw(wxT("</") + node->GetName() + wxT(">"), level);
+}
+
+// The tags an import kept of an object whose class the element does not
+// model, as they came.
+void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level)
+{
+    const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_TAGS);
+    if (kept.empty())
+        return;
+    const wxString wrapped = wxT("<kept>") + kept + wxT("</kept>");
+    const std::string bytes(wrapped.utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    bool loaded = false;
+    {
+        wxLogNull quiet;
+        loaded = document.Load(input, wxT("UTF-8")) && document.GetRoot();
+    }
+    if (!loaded)
+    {
+        // Only an edited project file gets here; the value stays as it is.
+        wxLogWarning(_("The XRC tags kept for %s are no well-formed XML and were not written."),
+                     element->GetPropertyString(wbPROP_ID_NAME));
+        return;
+    }
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE)
+            WriteKeptNode(exporter, node, level);
+}
+}  // namespace
 
 void wbXRCExporter::WriteStateAndColoursOf(wbProxy* element, int level)
 {

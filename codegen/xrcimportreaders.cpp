@@ -44,6 +44,32 @@ bool IsWrapperOf(wxXmlNode* wrapper, bool page)
 }
 
 
+// The tags of a window object that the foreign window's reader reads, and
+// that the writer writes of every window element; its other tags are kept
+// as they came.
+const wxChar* const kWindowObjectTags[] = {
+    wxT("object"), wxT("object_ref"), wxT("size"), wxT("pos"),     wxT("id"),    wxT("ID"),
+    wxT("hidden"), wxT("enabled"),    wxT("fg"),   wxT("bg"),      wxT("font"),  wxT("help"),
+    wxT("tooltip"), wxT("style"),     wxT("exstyle"), wxT("XRCED"),
+};
+
+bool IsWindowObjectTag(const wxString& tag)
+{
+    for (const wxChar* known : kWindowObjectTags)
+        if (tag == known)
+            return true;
+    return false;
+}
+
+// A foreign window stands for a class the designer knows nothing of: what
+// its object says beyond the window's common tags is the class's own. A
+// custom control's definition names its tags instead.
+bool KeepsUnreadTags(wbProxy* element)
+{
+    return element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
+           !element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK);
+}
+
 // The standard buttons of a standard button row, with their identifiers.
 const struct
 {
@@ -159,7 +185,10 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
-        wbNoteXRCOtherPlatformValues(object);
+        if (KeepsUnreadTags(element))
+            wbNoteXRCOtherPlatformValues(object, [](const wxString& tag) { return !IsWindowObjectTag(tag); });
+        else
+            wbNoteXRCOtherPlatformValues(object);
         ReadObjectProperties(className, element, object);
         if (recurse)
             CreateChildElements(element, object);
@@ -274,9 +303,11 @@ void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)
     if (!tag.empty())
     {
         value = GetLong(node, tag, 0);
-        // A file with identifier tags wants them written back.
+        // A file with identifier tags wants them written back. The elements
+        // below the top get their documents once the whole tree is made: the
+        // project is found through the top's.
         wbProjectDesignSettings settings;
-        if (element->GetProjectSettings(settings) && settings.m_data)
+        if (element->GetRootProxy(false)->GetProjectSettings(settings) && settings.m_data)
             const_cast<wbDialogModuleClientData*>(settings.m_data)->m_xrcGenerateIdTags = true;
     }
     element->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
@@ -614,4 +645,24 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     element->SetPropertyString(wbPROP_CLASS, node->GetAttribute(wxT("class"), wxEmptyString));
     element->SetPropertyBool(wxT("Create in situ"), false);
     ReadControlBase(element, node);
+    if (!KeepsUnreadTags(element))
+        return;
+    wxString kept;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && !IsWindowObjectTag(child->GetName()))
+            kept += wbXRCNodeMarkup(child);
+    if (kept.empty())
+        return;
+    // No property of the kind holds them: they stay with the element unseen,
+    // as values of a newer version do, and are saved with it.
+    wbProperties& properties = element->GetProperties();
+    if (wbProperty* property = properties.FindProperty(wbPROP_KEPT_XRC_TAGS))
+    {
+        property->SetValue(kept);
+        return;
+    }
+    auto* property = new wbProperty(wxEmptyString, wxVariant(kept, wbPROP_KEPT_XRC_TAGS));
+    property->SetDefinedByClass(false);
+    property->SetCategory(wxString());
+    properties.AddProperty(property);
 }

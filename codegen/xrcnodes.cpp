@@ -39,13 +39,14 @@ bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
     return false;
 }
 
-void wbNoteXRCOtherPlatformValues(wxXmlNode* object)
+void wbNoteXRCOtherPlatformValues(wxXmlNode* object, const std::function<bool(const wxString& tag)>& kept)
 {
     // A design holds one value of a property for every platform: the
     // values for other platforms alone are named, not kept.
     for (wxXmlNode* child = object ? object->GetChildren() : nullptr; child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() != wxT("object") &&
-            child->GetName() != wxT("object_ref") && !wbIsXRCNodeForThisPlatform(child))
+            child->GetName() != wxT("object_ref") && !wbIsXRCNodeForThisPlatform(child) &&
+            !(kept && kept(child->GetName())))
             wxLogWarning(_("The %s of the object %s (class %s) for the platform %s was not imported: a design "
                            "holds the value of this platform only."),
                          child->GetName(), object->GetAttribute(wxT("name"), wxEmptyString),
@@ -163,4 +164,37 @@ wxString wbReadXRCColour(const wxString& value)
     // makes, which needs no display.
     wxColour colour;
     return !text.empty() && colour.Set(text) && colour.IsOk() ? ColourToHex(colour) : digits;
+}
+
+namespace
+{
+wxString EscapedXML(const wxString& text, bool attribute)
+{
+    wxString escaped(text);
+    escaped.Replace(wxT("&"), wxT("&amp;"));
+    escaped.Replace(wxT("<"), wxT("&lt;"));
+    escaped.Replace(wxT(">"), wxT("&gt;"));
+    if (attribute)
+        escaped.Replace(wxT("\""), wxT("&quot;"));
+    return escaped;
+}
+}  // namespace
+
+wxString wbXRCNodeMarkup(const wxXmlNode* node)
+{
+    if (!node)
+        return wxString();
+    if (node->GetType() == wxXML_TEXT_NODE || node->GetType() == wxXML_CDATA_SECTION_NODE)
+        return EscapedXML(node->GetContent(), false);
+    if (node->GetType() != wxXML_ELEMENT_NODE)
+        return wxString();
+    wxString markup = wxT("<") + node->GetName();
+    for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        markup += wxT(" ") + attribute->GetName() + wxT("=\"") + EscapedXML(attribute->GetValue(), true) + wxT("\"");
+    wxString inside;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        inside += wbXRCNodeMarkup(child);
+    if (inside.empty())
+        return markup + wxT("/>");
+    return markup + wxT(">") + inside + wxT("</") + node->GetName() + wxT(">");
 }

@@ -6,14 +6,18 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class wxXmlNode;
 
 // Whether a node's "platform" attribute, when it has one, names the
 // platform the program runs on, as the toolkit's loader decides.
 bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node);
 // Warns of the value tags of the object that are for other platforms only:
-// they are not imported.
-void wbNoteXRCOtherPlatformValues(wxXmlNode* object);
+// they are not imported. Tags for which kept answers true are carried over
+// as they stand, for every platform, and are not told.
+void wbNoteXRCOtherPlatformValues(wxXmlNode* object,
+                                  const std::function<bool(const wxString& tag)>& kept = nullptr);
 // The platform symbols of an object's "platform" attribute, as a design's
 // "Platform" property holds them.
 wxString wbXRCPlatformSymbols(const wxString& platforms);
@@ -30,3 +34,12 @@ bool wbParseXRCLong(const wxString& text, long& value);
 // value the toolkit's loader takes in no form is kept as it stands, without
 // its leading "#".
 wxString wbReadXRCColour(const wxString& value);
+// The property of a foreign window that holds the tags of its XRC object
+// that no property of its own holds (the label and note of a command link
+// button, the title of a banner), as XML read from a file: kept unseen with
+// the element, saved with it and written back as they came.
+constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
+
+// An element node as XML on one line: its attributes and everything inside
+// it, with XML's escapes; comments and processing instructions are left out.
+wxString wbXRCNodeMarkup(const wxXmlNode* node);

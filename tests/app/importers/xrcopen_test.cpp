@@ -52,10 +52,14 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
     {
         const char* file;
         const char* switches;
+        const char* written;  // a text the file written back holds
     } rows[] = {
-        {"dialog.xrc", "--resource"}, {"panel.xrc", "--resource"}, {"menus.xrc", "--resource"},
-        {"pictures.xrc", "--resource"}, {"dialog.xrc", "--generate"}, {"toolbar.xrc", "--resource"},
-        {"notebook.xrc", "--resource"},
+        {"dialog.xrc", "--resource", ""}, {"panel.xrc", "--resource", ""}, {"menus.xrc", "--resource", ""},
+        {"pictures.xrc", "--resource", ""}, {"dialog.xrc", "--generate", ""}, {"toolbar.xrc", "--resource", ""},
+        {"notebook.xrc", "--resource", ""},
+        // Windows the loader makes and the designer knows only as foreign
+        // windows, one of them with its identifier given in the file.
+        {"loadermade.xrc", "--resource", "<id>10042</id>"},
     };
     TempDir home;
     for (const auto& row : rows)
@@ -74,6 +78,7 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         EXPECT_NE(projectText.find("\"working_mode\">3<"), std::string::npos) << projectText;
         EXPECT_NE(projectText.find(std::string(wxFileName(xrc).GetFullName().utf8_str())), std::string::npos);
         EXPECT_EQ(DescribeXRCWindows(xrc, names), before);
+        EXPECT_NE(ReadBytes(xrc).find(row.written), std::string::npos) << ReadBytes(xrc);
         const RunResult lint = RunCommand("xmllint --noout " + Quote(xrc));
         EXPECT_EQ(lint.exitCode, 0) << lint.output;
     }

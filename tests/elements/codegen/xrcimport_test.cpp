@@ -4,7 +4,11 @@
 // wrote, the same bytes.
 #include <gtest/gtest.h>
 
+#include <wx/bannerwindow.h>
+#include <wx/commandlinkbutton.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
+#include <wx/xrc/xmlres.h>
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
@@ -25,6 +29,17 @@ namespace
 wxString Fixture(const wxString& name)
 {
     return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
+}
+
+// Whether the loader made the window as that class. A banner has no run-time
+// class information of its own: the language's tells.
+bool IsMadeAs(wxWindow* window, const wxString& className)
+{
+    if (className == wxT("wxBannerWindow"))
+        return dynamic_cast<wxBannerWindow*>(window) != nullptr;
+    if (className == wxT("wxCommandLinkButton"))
+        return dynamic_cast<wxCommandLinkButton*>(window) != nullptr;
+    return window && window->GetClassInfo()->GetClassName() == className;
 }
 
 class XRCImportTest : public DesignProjectTest
@@ -269,6 +284,92 @@ TEST_F(XRCImportTest, HyperlinksAndCollapsiblePanesAreReadAsThemselves)
     const std::string original = DescribeXRCWindows(path, names);
     EXPECT_EQ(DescribeXRCWindows(again, names), original);
     EXPECT_EQ(original.find("load failed"), std::string::npos) << original;
+    EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+}
+
+// Windows of classes that the toolkit's loader makes and the designer has no
+// kind for become foreign windows of that class; what their objects say
+// beyond the tags every window has (a command link's label and note, a
+// banner's direction, texts, colours and picture) is written back as it came.
+TEST_F(XRCImportTest, ForeignWindowsTheLoaderMakesComeBackWithWhatTheirObjectsSay)
+{
+    const wxString path = Fixture(wxT("loadermade.xrc"));
+    wbXRCImporter importer(nullptr, false);
+    pmProject* project = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(Import(path, project, &importer));
+    EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+    wbProxy* dialog = Document(project, 0)->GetElement();
+
+    // The imported tree against the windows the loader builds from the file.
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    loader.InitAllHandlers();
+    ASSERT_TRUE(loader.Load(path));
+    wxDialog loaded;
+    ASSERT_TRUE(loader.LoadDialog(&loaded, nullptr, wxT("ID_SETUP")));
+    const struct
+    {
+        const wxChar* name;
+        const wxChar* className;
+    } windows[] = {
+        {wxT("ID_BANNER"), wxT("wxBannerWindow")},
+        {wxT("ID_INSTALL"), wxT("wxCommandLinkButton")},
+        {wxT("ID_PICTURE"), wxT("wxBannerWindow")},
+    };
+    for (const auto& expected : windows)
+    {
+        SCOPED_TRACE(expected.name);
+        wxWindow* window = loaded.FindWindow(wxXmlResource::GetXRCID(expected.name));
+        wbProxy* element = dialog->FindProxyByIdName(expected.name);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(IsMadeAs(window, expected.className));
+        EXPECT_TRUE(element->IsExactlyClass(wxT("wbForeignCtrlProxy")));
+        EXPECT_EQ(element->GetPropertyString(wbPROP_CLASS), expected.className);
+        EXPECT_EQ(element->GetPropertyBool(wbPROP_ENABLED), window->IsEnabled());
+        EXPECT_EQ(element->GetPropertyString(wbPROP_TOOLTIP_TEXT), window->GetToolTipText());
+        EXPECT_EQ(element->GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE) & window->GetWindowStyleFlag(),
+                  element->GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE));
+        EXPECT_EQ(element->GetChildCount(), window->GetChildren().size());
+    }
+    wbProxy* install = dialog->FindProxyByIdName(wxT("ID_INSTALL"));
+    EXPECT_EQ(install->GetPropertyLong(wbPROP_ID_VALUE), 10042);
+    // A style the element has no flag for is kept as a custom one.
+    EXPECT_TRUE(install->GetPropertyBool(wxT("wxWANTS_CHARS")));
+    EXPECT_EQ(install->GetPropertyString(wxT("Custom styles")), wxT("wxBORDER_NONE"));
+    EXPECT_EQ(install->GetPropertyLong(wbPROP_BORDER), 5);
+
+    // Written again, the file makes the same windows: labels and notes,
+    // styles, and banners of the same size (their texts, direction and
+    // picture decide it).
+    const wxString once = Export(project);
+    const wxString again = Write(wxT("loadermade-again.xrc"), once);
+    const wxArrayString names = ListXRCResources(path);
+    const std::string original = DescribeXRCWindows(path, names);
+    EXPECT_EQ(DescribeXRCWindows(again, names), original);
+    EXPECT_EQ(original.find("load failed"), std::string::npos) << original;
+    EXPECT_NE(original.find("label=&Install now\nTakes a minute <or two>"), std::string::npos) << original;
+    wxXmlResource reloader(wxXRC_USE_LOCALE);
+    reloader.InitAllHandlers();
+    ASSERT_TRUE(reloader.Load(again));
+    wxDialog reloaded;
+    ASSERT_TRUE(reloader.LoadDialog(&reloaded, nullptr, wxT("ID_SETUP")));
+    for (const wxChar* name : {wxT("ID_BANNER"), wxT("ID_INSTALL"), wxT("ID_PICTURE")})
+    {
+        wxWindow* before = loaded.FindWindow(wxXmlResource::GetXRCID(name));
+        wxWindow* after = reloaded.FindWindow(wxXmlResource::GetXRCID(name));
+        ASSERT_NE(after, nullptr) << name;
+        EXPECT_EQ(after->GetWindowStyleFlag(), before->GetWindowStyleFlag()) << name;
+        EXPECT_EQ(after->GetBestSize(), before->GetBestSize()) << name;
+    }
+    // Read again, the written file writes itself.
+    pmProject* second = nullptr;
+    ASSERT_TRUE(Import(again, second));
+    EXPECT_EQ(std::string(Export(second).utf8_str()), std::string(once.utf8_str()));
+    // The kept tags are saved with the project.
+    pmProject* reopened = SaveAndReopen(project);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(std::string(Export(reopened).utf8_str()), std::string(once.utf8_str()));
     EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
 }
 
@@ -648,6 +749,34 @@ TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
 
 namespace
 {
+// What XRC cannot carry back, with the reason; a class's entry with no
+// property stands for all of its properties.
+struct KnownLoss
+{
+    const wxChar* elementClass;
+    const wxChar* property;
+    const char* reason;
+};
+const KnownLoss kKnownLosses[] = {
+    {wxT("wbMediaCtrlProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
+                                       "import makes a foreign window of the class"},
+    {wxT("wbGLCanvasProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
+                                      "import makes a foreign window of the class"},
+    {wxT("wbAuiToolBarProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
+    {wxT("wbContextHelpButtonProxy"), wxT(""), "written as the bitmap button the loader makes of it, and read "
+                                               "back as one"},
+    {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
+                                                           "class, which no design is made of"},
+};
+
+bool IsKnownLoss(const wxString& elementClass, const wxString& property)
+{
+    for (const KnownLoss& loss : kKnownLosses)
+        if (elementClass == loss.elementClass && (property == loss.property || !*loss.property))
+            return true;
+    return false;
+}
+
 // Every kind of the catalogue, put into a design, written as XRC with its
 // properties off their defaults, read back and compared property by
 // property. A property counts as written when changing it alone changes the
@@ -776,7 +905,8 @@ protected:
     }
 
     // The properties the element writes: changing one alone changes the file.
-    std::vector<std::pair<wxString, wxVariant>> WrittenProperties(pmProject* project, wbProxy* element)
+    std::vector<std::pair<wxString, wxVariant>> WrittenProperties(pmProject* project, wbProxy* element,
+                                                                  const wxArrayString& fixed = wxArrayString())
     {
         std::vector<std::pair<wxString, wxVariant>> written;
         const wxString baseline = Export(project);
@@ -784,6 +914,8 @@ protected:
         for (size_t i = 0; i < properties.GetCount(); ++i)
         {
             wbProperty* property = properties.GetNth(i);
+            if (fixed.Index(property->GetName()) != wxNOT_FOUND)
+                continue;
             const wxVariant changed = OffDefault(*property);
             const auto before = Set(element, property->GetName(), changed);
             if (Export(project) != baseline)
@@ -794,64 +926,40 @@ protected:
         return written;
     }
 
-    int m_projects = 0;
-};
-
-// What XRC cannot carry back, with the reason; a class's entry with no
-// property stands for all of its properties.
-struct KnownLoss
-{
-    const wxChar* elementClass;
-    const wxChar* property;
-    const char* reason;
-};
-const KnownLoss kKnownLosses[] = {
-    {wxT("wbMediaCtrlProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
-                                       "import makes a foreign window of the class"},
-    {wxT("wbGLCanvasProxy"), wxT(""), "no reader yet: the toolkit's loader has no handler either, and the "
-                                      "import makes a foreign window of the class"},
-    {wxT("wbAuiToolBarProxy"), wxT(""), "no reader yet: the import makes a foreign window of the class"},
-    {wxT("wbContextHelpButtonProxy"), wxT(""), "written as the bitmap button the loader makes of it, and read "
-                                               "back as one"},
-    {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
-                                                           "class, which no design is made of"},
-};
-
-bool IsKnownLoss(const wxString& elementClass, const wxString& property)
-{
-    for (const KnownLoss& loss : kKnownLosses)
-        if (elementClass == loss.elementClass && (property == loss.property || !*loss.property))
-            return true;
-    return false;
-}
-}  // namespace
-
-TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
-{
-    LogCapture log;
-    wxArrayString classes;
-    for (const wbElementKind& kind : wbGetElementKinds())
+    // Places an element of the class (with the presets, which stay as they
+    // are), writes it with every property it writes off its default, reads
+    // it back and compares; the file written with its defaults.
+    wxString ExpectReadsBack(const wxString& elementClass, bool topLevel,
+                             const std::vector<std::pair<wxString, wxString>>& presets)
     {
-        const wxString elementClass = kind.GetClassName();
-        if (elementClass.empty() || classes.Index(elementClass) != wxNOT_FOUND)
-            continue;
-        classes.Add(elementClass);
-        SCOPED_TRACE(elementClass);
         pmProject* project = nullptr;
-        const bool topLevel = kind.GetCreation().parentRule == wbPARENT_NEW_DOCUMENT ||
-                              (kind.GetXRCReading().m_flags & wbXRC_TOP_LEVEL) != 0;
         wbProxy* element = Place(project, elementClass, topLevel);
-        ASSERT_NE(element, nullptr);
-        if (element->HasProperty(wbPROP_ID_NAME) && element->GetParent())
-            element->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ROUNDTRIP"));
-        const auto written = WrittenProperties(project, element);
-        if (written.empty() && !Export(project).Contains(wxT("ID_ROUNDTRIP")))
-            continue;  // the kind writes nothing of its own
+        EXPECT_NE(element, nullptr);
+        if (!element)
+            return wxString();
+        const auto prepare = [&presets](wbProxy* placed) {
+            if (placed->HasProperty(wbPROP_ID_NAME) && placed->GetParent())
+                placed->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ROUNDTRIP"));
+            for (const auto& preset : presets)
+                placed->SetPropertyString(preset.first, preset.second);
+        };
+        prepare(element);
+        wxArrayString fixed;
+        for (const auto& preset : presets)
+            fixed.Add(preset.first);
+        const auto written = WrittenProperties(project, element, fixed);
+        const wxString defaults = Export(project);
+        if (written.empty() && !defaults.Contains(wxT("ID_ROUNDTRIP")))
+            return defaults;  // the kind writes nothing of its own
         wbProxy* same = ReadBack(project, element, elementClass + wxT("-defaults.xrc"));
-        ASSERT_NE(same, nullptr) << Export(project);
+        EXPECT_NE(same, nullptr) << defaults;
+        if (!same)
+            return defaults;
         if (!IsKnownLoss(elementClass, wxEmptyString)) {
             EXPECT_TRUE(same->IsExactlyClass(elementClass)) << same->GetClassInfo()->GetClassName();
         }
+        for (const auto& preset : presets)
+            EXPECT_EQ(same->GetPropertyString(preset.first), preset.second) << preset.first;
 
         // All at once; what differs then is tried again alone, since some
         // values rule out others (one alignment of several).
@@ -866,8 +974,7 @@ TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
             // Alone, with every other property at its default.
             pmProject* single = nullptr;
             wbProxy* fresh = Place(single, elementClass, !element->GetParent());
-            if (fresh->HasProperty(wbPROP_ID_NAME) && fresh->GetParent())
-                fresh->SetPropertyString(wbPROP_ID_NAME, wxT("ID_ROUNDTRIP"));
+            prepare(fresh);
             Set(fresh, setting.first, setting.second);
             wbProxy* alone = ReadBack(single, fresh, elementClass + wxT("-") + setting.first + wxT(".xrc"));
             wbProperty* aloneProperty = alone ? alone->GetProperties().FindProperty(setting.first) : nullptr;
@@ -876,5 +983,54 @@ TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
                 ADD_FAILURE() << elementClass << " \"" << setting.first << "\" wrote " << setting.second.MakeString()
                               << ", read " << got;
         }
+        return defaults;
+    }
+
+    int m_projects = 0;
+};
+
+}  // namespace
+
+TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
+{
+    LogCapture log;
+    wxArrayString classes;
+    for (const wbElementKind& kind : wbGetElementKinds())
+    {
+        const wxString elementClass = kind.GetClassName();
+        if (elementClass.empty() || classes.Index(elementClass) != wxNOT_FOUND)
+            continue;
+        classes.Add(elementClass);
+        SCOPED_TRACE(elementClass);
+        const bool topLevel = kind.GetCreation().parentRule == wbPARENT_NEW_DOCUMENT ||
+                              (kind.GetXRCReading().m_flags & wbXRC_TOP_LEVEL) != 0;
+        ExpectReadsBack(elementClass, topLevel, {});
+    }
+    // A foreign window of a class the toolkit's loader makes is written as
+    // that class: the loader makes it, the import makes the foreign window
+    // again, and that writes the same file.
+    for (const wxChar* loaderMade : {wxT("wxCommandLinkButton"), wxT("wxBannerWindow")})
+    {
+        SCOPED_TRACE(loaderMade);
+        LogCapture told;
+        const wxString written = ExpectReadsBack(wxT("wbForeignCtrlProxy"), false, {{wbPROP_CLASS, loaderMade}});
+        ASSERT_FALSE(written.empty());
+        const wxString path = Write(wxString(loaderMade) + wxT("-loaded.xrc"), written);
+        const wxArrayString names = ListXRCResources(path);
+        ASSERT_EQ(names.size(), 1u);
+        wxXmlResource loader(wxXRC_USE_LOCALE);
+        loader.InitAllHandlers();
+        ASSERT_TRUE(loader.Load(path));
+        wxDialog loaded;
+        ASSERT_TRUE(loader.LoadDialog(&loaded, nullptr, names[0]));
+        EXPECT_TRUE(IsMadeAs(loaded.FindWindow(wxXmlResource::GetXRCID(wxT("ID_ROUNDTRIP"))), loaderMade));
+        pmProject* imported = nullptr;
+        ASSERT_TRUE(Import(path, imported));
+        wbProxy* back = Document(imported, 0)->GetElement()->FindProxyByIdName(wxT("ID_ROUNDTRIP"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(back->IsExactlyClass(wxT("wbForeignCtrlProxy")));
+        EXPECT_EQ(back->GetPropertyString(wbPROP_CLASS), loaderMade);
+        EXPECT_EQ(std::string(Export(imported).utf8_str()), std::string(written.utf8_str()));
+        EXPECT_FALSE(told.Contains(wxT("cannot make"))) << told.Dump();
     }
 }
