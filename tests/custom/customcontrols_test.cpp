@@ -2,11 +2,15 @@
 // by the toolkit's own configuration class, written back, and refused when
 // its names cannot be kept apart.
 #include "custom/customcontrols.h"
+#include "custom/definitionstore.h"
 
 #include "support/filesupport.h"
 #include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -320,5 +324,47 @@ TEST(CustomControlFileTest, APictureClaimingAHugeSizeIsToldOfOnceAndNeverDecoded
         EXPECT_EQ(path, definition.m_imageFilename);
         ASSERT_EQ(1u, answers.Asked().size());
         EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, path, picture)) << answers.Asked()[0].message;
+    }
+}
+
+// A large definitions file is read in time in step with its size: many
+// definitions, or many keys in one (the toolkit's own store took tens of
+// seconds for either, its look-ups and inserts growing with the count).
+TEST(CustomControlFileTest, LargeDefinitionFilesAreReadInTimeInStepWithTheirSize)
+{
+    struct Row
+    {
+        const char* what;
+        int definitions;
+        int keys;   // in the last definition, beside its label
+    };
+    const Row rows[] = {
+        {"500,000 definitions", 500000, 0},
+        {"800,000 keys in one definition", 1, 800000},
+    };
+    TempDir dir;
+    const wxString path = dir.File("large.cst");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::string text;
+        // Names out of their sorted order, as users' names come.
+        for (int d = 0; d < row.definitions; ++d)
+            text += "[C" + std::to_string((d * 7919LL) % row.definitions) + "]\nLabel=x\n";
+        for (int k = 0; k < row.keys; ++k)
+            text += "K" + std::to_string((k * 7919LL) % row.keys) + "=v\n";
+        ASSERT_LT(text.size(), (size_t)wbDEFINITION_FILE_LIMIT);
+        ASSERT_TRUE(WriteBytes(path, text));
+        const auto start = std::chrono::steady_clock::now();
+        wbCustomControlDefinitions list;
+        LogCapture log;
+        EXPECT_TRUE(list.LoadFile(path)) << log.Dump();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_EQ((size_t)row.definitions, list.GetCount());
+        // In the file's order.
+        EXPECT_EQ(wxT("C0"), list.Item(0)->m_name);
+        EXPECT_EQ(wxString::Format(wxT("C%lld"), 7919LL % row.definitions), list.Item(row.definitions > 1 ? 1 : 0)->m_name);
+        EXPECT_EQ(wxT("x"), list.Item(row.definitions - 1)->m_label);
+        EXPECT_LT(seconds, TimeLimit(10.0));
     }
 }
