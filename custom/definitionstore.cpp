@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -61,7 +60,7 @@ bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
     std::string bytes((size_t)length, '\0');
     if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
         return false;
-    text = wxString(bytes.data(), wxConvAuto(), bytes.size());
+    text = wbDecodeConfigText(bytes);
     return true;
 }
 
@@ -98,10 +97,9 @@ wxString EntryKey(const wxString& line)
 // an entry ("Key=Value", a quoted value closed by its only unescaped quote).
 // false with the reason otherwise. The line is looked at in place: a file
 // of a million lines should not cost a million copies.
-bool CheckStoreLine(const wxString& line, wxString& reason)
+bool CheckStoreLine(const wxChar* const data, size_t length, wxString& reason)
 {
-    const wxChar* const data = line.wx_str();
-    size_t begin = 0, end = line.length();
+    size_t begin = 0, end = length;
     if (std::find(data, data + end, wxT('\0')) != data + end)
     {
         reason = _("it holds a NUL character");
@@ -260,6 +258,31 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
     }
     else if (ReadFileText(path, text))
     {
+        // Most files hold only lines the store reads as meant and no key
+        // twice: the store then reads the text as it stands.
+        bool lines = true;
+        wxString reason;
+        for (size_t start = 0, size = text.length(); lines && start <= size;)
+        {
+            size_t end = text.find(wxT('\n'), start);
+            if (end == wxString::npos)
+                end = size;
+            size_t length = end - start;
+            if (length > 0 && text[start + length - 1] == wxT('\r'))
+                --length;
+            lines = CheckStoreLine(text.wx_str() + start, length, reason);
+            start = end + 1;
+        }
+        if (lines)
+        {
+            wxLogNull quiet;
+            std::unique_ptr<wbTextConfig> plain(new wbTextConfig(text, 0));
+            if (plain->IsClean() && !plain->HadRepeatedKeys())
+                store = std::move(plain);
+        }
+    }
+    if (!store && !text.empty())
+    {
         // The store's own parser names no file, and takes the last value of
         // a key given twice: each line it would not read as meant is told
         // here, by file and line, and left out (its number kept).
@@ -287,7 +310,7 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
             const size_t lineStart = start;
             start = next;
             wxString reason;
-            if (CheckStoreLine(line, reason))
+            if (CheckStoreLine(line.wx_str(), length, reason))
             {
                 size_t first = 0;
                 while (first < length && wxIsspace(data[lineStart + first]))

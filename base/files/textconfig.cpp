@@ -26,18 +26,32 @@ bool FoldLess(const wxString& a, const wxString& b)
             return false;
         if (p == pEnd)
             return true;
+        if (*p == *q)
+            continue;
         const wxChar x = (wxChar)wxTolower(*p), y = (wxChar)wxTolower(*q);
         if (x != y)
             return x < y;
     }
 }
 
+// Whether the names are equal but for letter case.
+bool FoldEqual(const wxString& a, const wxChar* b, size_t length)
+{
+    if (a.length() != length)
+        return false;
+    const wxChar* p = a.wx_str();
+    for (size_t i = 0; i < length; ++i)
+        if (p[i] != b[i] && wxTolower(p[i]) != wxTolower(b[i]))
+            return false;
+    return true;
+}
+
 // A hash of the name that names equal but for letter case share.
-size_t FoldHash(const wxString& name)
+size_t FoldHash(const wxChar* name, size_t length)
 {
     size_t hash = 14695981039346656037ull;
-    for (const wxChar* p = name.wx_str(), *end = p + name.length(); p < end; ++p)
-        hash = (hash ^ (size_t)wxTolower(*p)) * 1099511628211ull;
+    for (const wxChar* p = name, *end = p + length; p < end; ++p)
+        hash = (hash ^ (size_t)(*p < 0x80 && !(*p >= wxT('A') && *p <= wxT('Z')) ? *p : (wxChar)wxTolower(*p))) * 1099511628211ull;
     return hash;
 }
 
@@ -133,6 +147,26 @@ wxString FilterOutName(const wxString& name)
     return text;
 }
 
+// Whether the text is a name that FilterOutName leaves as it is; with
+// path, a path of such names that the store takes as it stands.
+bool IsPlainName(const wchar_t* begin, const wchar_t* end, bool path)
+{
+    const wchar_t* part = begin;
+    for (const wchar_t* p = begin; p <= end; ++p)
+    {
+        if (p == end || (path && *p == L'/'))
+        {
+            const size_t length = p - part;
+            if (path && (length == 0 || (part[0] == L'.' && (length == 1 || (length == 2 && part[1] == L'.')))))
+                return false;
+            part = p + 1;
+        }
+        else if (!wxIsalnum(*p) && !wxStrchr(wxT("@_-!.*%()"), *p))
+            return false;
+    }
+    return true;
+}
+
 // The header line the store writes for a group of that absolute path.
 wxString HeaderLine(const wxString& path)
 {
@@ -175,18 +209,19 @@ public:
     size_t size() const { return m_items.size(); }
     const std::vector<std::unique_ptr<T>>& items() const { return m_items; }
 
-    T* Find(const wxString& name) const
+    T* Find(const wxString& name) const { return Find(name.wx_str(), name.length()); }
+    T* Find(const wxChar* name, size_t length) const
     {
         if (!m_index)
         {
             for (const auto& item : m_items)
-                if (item->name.length() == name.length() && item->name.CmpNoCase(name) == 0)
+                if (FoldEqual(item->name, name, length))
                     return item.get();
             return nullptr;
         }
-        auto range = m_index->equal_range(FoldHash(name));
+        auto range = m_index->equal_range(FoldHash(name, length));
         for (auto at = range.first; at != range.second; ++at)
-            if (at->second->name.length() == name.length() && at->second->name.CmpNoCase(name) == 0)
+            if (FoldEqual(at->second->name, name, length))
                 return at->second;
         return nullptr;
     }
@@ -197,12 +232,12 @@ public:
         m_items.push_back(std::move(item));
         m_sorted.reset();
         if (m_index)
-            m_index->emplace(FoldHash(added->name), added);
+            m_index->emplace(FoldHash(added->name.wx_str(), added->name.length()), added);
         else if (m_items.size() > kLinear)
         {
             m_index.reset(new std::unordered_multimap<size_t, T*>);
             for (const auto& each : m_items)
-                m_index->emplace(FoldHash(each->name), each.get());
+                m_index->emplace(FoldHash(each->name.wx_str(), each->name.length()), each.get());
         }
         return added;
     }
@@ -227,7 +262,7 @@ public:
         Unindex(item);
         item->name = name;
         if (m_index)
-            m_index->emplace(FoldHash(name), item);
+            m_index->emplace(FoldHash(name.wx_str(), name.length()), item);
         m_sorted.reset();
     }
 
@@ -250,7 +285,7 @@ private:
     {
         if (!m_index)
             return;
-        auto range = m_index->equal_range(FoldHash(item->name));
+        auto range = m_index->equal_range(FoldHash(item->name.wx_str(), item->name.length()));
         for (auto at = range.first; at != range.second; ++at)
             if (at->second == item)
             {
@@ -450,16 +485,15 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
                 keep();
                 continue;
             }
-            wxString path;
-            wbTextConfigGroup* group = Resolve(wxT("/") + FilterInName(p + 1, close), true, &path);
+            const bool plain = IsPlainName(p + 1, close, true);
+            wbTextConfigGroup* group = plain ? ResolvePlain(p + 1, close)
+                                             : Resolve(wxT("/") + FilterInName(p + 1, close), true, nullptr);
             m_current = group;
-            m_path = path;
             if (local && group != m_root.get() && !group->header)
             {
                 group->header = true;
-                const wxString line(begin, data + end - begin);
-                if (line != HeaderLine(path))
-                    group->headerText.reset(new wxString(line));
+                if (p != begin || close + 1 != data + end || !plain)
+                    group->headerText.reset(new wxString(begin, data + end - begin));
                 JoinSequence(*group);
             }
             else
@@ -506,23 +540,26 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
         {
             // The toolkit's store takes such a key for another one, which
             // its look-ups never reach: the line changes nothing.
+            m_repeated = true;
             keep();
             continue;
         }
         if (!entry)
         {
             std::unique_ptr<wbTextConfigEntry> added(new wbTextConfigEntry);
-            added->name = key;
+            added->name = std::move(key);
             added->immutable = immutable;
             entry = m_current->entries.Add(std::move(added));
         }
         else if (local && entry->immutable)
         {
+            m_repeated = true;
             wxLogWarning(_("file '%s', line %zu: value for immutable key '%s' ignored."), name, number, key);
             continue;
         }
         else
         {
+            m_repeated = true;
             if (!local || entry->local)
                 wxLogWarning(_("file '%s', line %zu: key '%s' was given before; this value is used."), name,
                              number, key);
@@ -552,15 +589,67 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
         {
             entry->local = true;
             m_current->lines.push_back(wbTextConfigLine{entry, nullptr});
-            const wxString text(begin, data + end - begin);
-            if (text != EntryLine(*entry))
-                m_current->lines.back().SetText(text);
+            // Most lines are as the store would write them; others keep
+            // their text.
+            const wchar_t* const keyStart = immutable ? p + 1 : p;
+            bool plain = p == begin && keyEnd == q && value == q + 1 && stop == data + end &&
+                         IsPlainName(keyStart, keyEnd, false);
+            if (plain && !(GetStyle() & wxCONFIG_USE_NO_ESCAPE_CHARACTERS))
+                plain = (value == stop || *value != L'"') && std::find_if(value, stop, [](wchar_t c) {
+                            return c == L'\\' || c == L'\t';
+                        }) == stop;
+            if (!plain)
+                m_current->lines.back().SetText(wxString(begin, data + end - begin));
         }
     }
 }
 
+wbTextConfigGroup* wbTextConfig::ResolvePlain(const wchar_t* begin, const wchar_t* end)
+{
+    wbTextConfigGroup* group = m_root.get();
+    for (const wchar_t* part = begin; part < end;)
+    {
+        const wchar_t* partEnd = std::find(part, end, L'/');
+        wbTextConfigGroup* next = group->groups.Find(part, partEnd - part);
+        if (!next)
+        {
+            std::unique_ptr<wbTextConfigGroup> added(new wbTextConfigGroup);
+            added->name.assign(part, partEnd - part);
+            added->parent = group;
+            next = group->groups.Add(std::move(added));
+        }
+        group = next;
+        part = partEnd + 1;
+    }
+    return group;
+}
+
 wbTextConfigGroup* wbTextConfig::Resolve(const wxString& path, bool create, wxString* fullPath) const
 {
+    // The common steps, one name down or one level up, are taken without
+    // splitting the path.
+    const bool oneName = !path.empty() && path != wxT(".") && path.find(wxCONFIG_PATH_SEPARATOR) == wxString::npos;
+    if (oneName && path != wxT(".."))
+    {
+        wbTextConfigGroup* next = m_current->groups.Find(path);
+        if (!next && create)
+        {
+            std::unique_ptr<wbTextConfigGroup> added(new wbTextConfigGroup);
+            added->name = path;
+            added->parent = m_current;
+            next = m_current->groups.Add(std::move(added));
+        }
+        if (next && fullPath)
+            *fullPath = m_path + wxCONFIG_PATH_SEPARATOR + path;
+        return next;
+    }
+    if (oneName && m_current->parent)
+    {
+        if (fullPath)
+            *fullPath = m_path.BeforeLast(wxCONFIG_PATH_SEPARATOR);
+        return m_current->parent;
+    }
+
     // The parts of the absolute path, as wxSplitPath takes them: empty
     // ones left out, ".." taking back the one before, and "." left out
     // but for being put before the next part's name.

@@ -49,6 +49,9 @@ public:
     // a header or an entry; each such line is told in the log, by file and
     // line, and kept as it is.
     bool IsClean() const { return m_clean; }
+    // Whether a key was given again in the same group (the store keeps the
+    // last value, or the first of a key marked with "!").
+    bool HadRepeatedKeys() const { return m_repeated; }
 
     // The text Flush writes: each group's header, its entries and the lines
     // kept with it, a line each, "\n" between them.
@@ -97,6 +100,9 @@ private:
     // parts as the toolkit takes them); null when it is missing and create
     // is false. fullPath receives its absolute path ("" for the root).
     wbTextConfigGroup* Resolve(const wxString& path, bool create, wxString* fullPath) const;
+    // The group of a header's path of plain names (see IsPlainName),
+    // created when missing.
+    wbTextConfigGroup* ResolvePlain(const wchar_t* begin, const wchar_t* end);
     wbTextConfigEntry* SetEntryValue(wbTextConfigGroup& group, const wxString& name, const wxString& value);
     void JoinSequence(wbTextConfigGroup& group);
     void DropGroup(wbTextConfigGroup& group);
@@ -114,6 +120,7 @@ private:
     std::vector<wbTextConfigGroup*> m_sequence;
     bool m_dirty = false;
     bool m_clean = true;
+    bool m_repeated = false;
 
     wxDECLARE_NO_COPY_CLASS(wbTextConfig);
 };

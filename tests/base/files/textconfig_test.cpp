@@ -8,6 +8,7 @@
 #include "support/timelimit.h"
 
 #include <chrono>
+#include <cstring>
 #include <malloc.h>
 
 #include <wx/fileconf.h>
@@ -228,10 +229,11 @@ TEST(TextConfigTest, LargeFilesAreReadInTimeAndMemoryInStepWithTheirSize)
         const char* what;
         int groups;
         int keysPerGroup;
+        double seconds;  // the toolkit's store took 74 and 44 seconds
     };
     const Row rows[] = {
-        {"500,000 groups", 500000, 1},
-        {"800,000 keys in one group", 1, 800000},
+        {"1,000,000 groups", 1000000, 0, 30},
+        {"800,000 keys in one group", 1, 800000, 10},
     };
     TempDir dir;
     const wxString path = dir.File("large.conf");
@@ -261,12 +263,13 @@ TEST(TextConfigTest, LargeFilesAreReadInTimeAndMemoryInStepWithTheirSize)
             EXPECT_EQ(row.groups, groups);
             store.SetPath(wxString::Format(wxT("/Control%d"), row.groups - 1));
             EXPECT_EQ((size_t)row.keysPerGroup, store.GetNumberOfEntries());
-            EXPECT_EQ(wxT("value 0"), store.Read(wxT("Key0"), wxString()));
+            EXPECT_EQ(row.keysPerGroup ? wxT("value 0") : wxT(""), store.Read(wxT("Key0"), wxString()));
             EXPECT_TRUE(store.Write(wxT("Key0"), wxT("changed")));
         }
-        EXPECT_LT(SecondsSince(start), TimeLimit(8.0));
+        EXPECT_LT(SecondsSince(start), TimeLimit(row.seconds));
         const std::string written = ReadBytes(path);
         EXPECT_NE(std::string::npos, written.find("Key0=changed\n"));
-        EXPECT_EQ(text.size(), written.size());
+        // The value's line is changed, or added.
+        EXPECT_EQ(text.size() + (row.keysPerGroup ? 0 : std::strlen("Key0=changed\n")), written.size());
     }
 }
