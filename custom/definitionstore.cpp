@@ -276,7 +276,7 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
         if (lines)
         {
             wxLogNull quiet;
-            std::unique_ptr<wbTextConfig> plain(new wbTextConfig(text, 0));
+            std::unique_ptr<wbTextConfig> plain = wbTextConfig::FromText(text);
             if (plain->IsClean() && !plain->HadRepeatedKeys())
                 store = std::move(plain);
         }
@@ -354,10 +354,10 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
             if (!last)
                 kept << wxT("\n");
         }
-        store.reset(new wbTextConfig(dropped ? kept : text, 0));
+        store = wbTextConfig::FromText(dropped ? kept : text);
     }
     if (!store)
-        store.reset(new wbTextConfig(wxString(), 0));
+        store = wbTextConfig::FromText(wxString());
     // %FILE%, %PARENT% and $(...) are the definitions' own texts.
     store->SetExpandEnvVars(false);
     return store;

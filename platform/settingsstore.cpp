@@ -122,5 +122,5 @@ wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, 
     if (localOk && !localFile.empty())
         return new wbTextConfig(localFile, wxString(), textStyle);
     // A store of no file: it reads nothing and writes nothing.
-    return new wbTextConfig(wxString(), textStyle);
+    return wbTextConfig::FromText(wxString(), textStyle).release();
 }

@@ -332,7 +332,12 @@ wbTextConfig::wbTextConfig(const wxString& localPath, const wxString& globalPath
     Init();
 }
 
-wbTextConfig::wbTextConfig(const wxString& text, long style)
+std::unique_ptr<wbTextConfig> wbTextConfig::FromText(const wxString& text, long style)
+{
+    return std::unique_ptr<wbTextConfig>(new wbTextConfig(TextOnly(), text, style));
+}
+
+wbTextConfig::wbTextConfig(TextOnly, const wxString& text, long style)
     : wxConfigBase(wxEmptyString, wxEmptyString, wxEmptyString, wxEmptyString, style)
 {
     m_root.reset(new wbTextConfigGroup);

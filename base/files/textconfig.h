@@ -42,7 +42,7 @@ public:
     // else UTF-8). style takes wxCONFIG_USE_NO_ESCAPE_CHARACTERS.
     wbTextConfig(const wxString& localPath, const wxString& globalPath = wxEmptyString, long style = 0);
     // A store of text alone: it writes no file.
-    explicit wbTextConfig(const wxString& text, long style);
+    static std::unique_ptr<wbTextConfig> FromText(const wxString& text, long style = 0);
     ~wbTextConfig() override;
 
     // Whether the files had no line the store does not read as a comment,
@@ -93,6 +93,10 @@ protected:
 #endif
 
 private:
+    struct TextOnly
+    {
+    };
+    wbTextConfig(TextOnly, const wxString& text, long style);
     void Init();
     void ReadFile(const wxString& path, bool local);
     void Parse(const wxString& text, bool local, const wxString& name);
