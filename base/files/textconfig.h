@@ -6,8 +6,8 @@
 //
 // It reads what wxFileConfig reads, the same way, but in one pass with
 // hashed look-ups: the toolkit's own store keeps sorted arrays and a list
-// node per line, which makes a file of many groups or keys take seconds
-// and much memory. Groups and entries are enumerated in the toolkit's
+// node per line, which makes a file of many groups or keys take tens of
+// seconds and much memory. Groups and entries are enumerated in the toolkit's
 // order (by name, without regard to letter case), names compare without
 // regard to letter case, SetPath creates the groups it names.
 //
@@ -25,13 +25,12 @@
 #include <string>
 #include <vector>
 
-class wxMBConv;
+struct wbTextConfigGroup;
+struct wbTextConfigEntry;
 
 // A configuration file's bytes as the toolkit's file store decodes them: a
 // byte-order mark decides, else UTF-8, else the converter's fallback.
 wxString wbDecodeConfigText(const std::string& bytes);
-struct wbTextConfigGroup;
-struct wbTextConfigEntry;
 
 class wbTextConfig : public wxConfigBase
 {
@@ -54,7 +53,7 @@ public:
     bool HadRepeatedKeys() const { return m_repeated; }
 
     // The text Flush writes: each group's header, its entries and the lines
-    // kept with it, a line each, "\n" between them.
+    // kept with it, each line ended by "\n".
     wxString GetText() const;
 
     void SetPath(const wxString& strPath) override;
