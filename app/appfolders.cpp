@@ -105,7 +105,7 @@ wbSettingsLocation wbFindSettingsLocation(const wxString& appDirIn, bool localSe
     wxString configLocation, supportDir;
     bool external = false;
     {
-        std::unique_ptr<wxFileConfig> startup(wbOpenSettingsFile(startupFile, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
+        std::unique_ptr<wxConfigBase> startup(wbOpenSettingsFile(startupFile, wxEmptyString, wxCONFIG_USE_LOCAL_FILE));
         startup->SetExpandEnvVars(false);
         configLocation = startup->Read("Settings/ConfigLocation", wxString());
         supportDir = startup->Read("Settings/AppSupportFilesDir", wxString());
@@ -171,7 +171,7 @@ wxConfigBase* wbCreateSettingsStore(const wbSettingsLocation& location, wxString
 {
     if (!location.portable)
         return wbCreateUserSettingsStore(wbVENDOR_NAME, wbAPP_NAME, problem);
-    wxFileConfig* config =
+    wxConfigBase* config =
         wbOpenSettingsFile(location.settingsFilePath, wxEmptyString, wxCONFIG_USE_LOCAL_FILE, problem);
     config->SetExpandEnvVars(false);
     return config;

@@ -132,7 +132,7 @@ bool wbCustomCommandDefinitions::LoadFile(const wxString& path)
 bool wbCustomCommandDefinitions::AppendFile(const wxString& path)
 {
     bool clean = true;
-    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path, &clean);
+    std::unique_ptr<wxConfigBase> store = wbOpenDefinitionStore(path, &clean);
     return Read(*store, wbReadGroupHeaders(path)) && clean;
 }
 

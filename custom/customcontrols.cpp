@@ -345,6 +345,6 @@ bool wbCustomControlDefinitions::LoadFile(const wxString& path)
 bool wbCustomControlDefinitions::AppendFile(const wxString& path)
 {
     bool clean = true;
-    std::unique_ptr<wxFileConfig> store = wbOpenDefinitionStore(path, &clean);
+    std::unique_ptr<wxConfigBase> store = wbOpenDefinitionStore(path, &clean);
     return Read(*store, wbReadGroupHeaders(path)) && clean;
 }

@@ -1,20 +1,19 @@
 #include "custom/definitionstore.h"
 
+#include "base/files/textconfig.h"
 #include "base/files/textfile.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
-#include <wx/tokenzr.h>
 
 namespace
 {
@@ -61,24 +60,34 @@ bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
     std::string bytes((size_t)length, '\0');
     if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
         return false;
-    text = wxString(bytes.data(), wxConvAuto(), bytes.size());
+    text = wbDecodeConfigText(bytes);
     return true;
+}
+
+// The blanks wxString::Trim takes off.
+bool IsTrimSpace(wxChar c)
+{
+    return c == wxT(' ') || c == wxT('\t') || c == wxT('\n') || c == wxT('\v') || c == wxT('\f') || c == wxT('\r');
 }
 
 // The key of an entry line, its escapes taken out and without the mark of
 // a key that may not be changed ("!"); empty for any other line.
 wxString EntryKey(const wxString& line)
 {
-    wxString text = line;
-    text.Trim(false);
-    if (text.empty() || text[0] == wxT(';') || text[0] == wxT('#') || text[0] == wxT('['))
+    const wxChar* p = line.wx_str();
+    const wxChar* const end = p + line.length();
+    while (p < end && IsTrimSpace(*p))
+        ++p;
+    if (p == end || *p == wxT(';') || *p == wxT('#') || *p == wxT('['))
         return wxString();
+    if (*p == wxT('!'))
+        ++p;
     wxString key;
-    for (size_t i = text[0] == wxT('!') ? 1 : 0; i < text.length() && text[i] != wxT('=') && !wxIsspace(text[i]); ++i)
+    for (; p < end && *p != wxT('=') && !wxIsspace(*p); ++p)
     {
-        if (text[i] == wxT('\\') && i + 1 < text.length())
-            ++i;
-        key += text[i];
+        if (*p == wxT('\\') && p + 1 < end)
+            ++p;
+        key += *p;
     }
     return key;
 }
@@ -86,70 +95,76 @@ wxString EntryKey(const wxString& line)
 // Whether a line of a definitions file is one the store reads as it is
 // meant: a comment, a group header ("[Name]", backslash escapes allowed) or
 // an entry ("Key=Value", a quoted value closed by its only unescaped quote).
-// false with the reason otherwise.
-bool CheckStoreLine(const wxString& line, wxString& reason)
+// false with the reason otherwise. The line is looked at in place: a file
+// of a million lines should not cost a million copies.
+bool CheckStoreLine(const wxChar* const data, size_t length, wxString& reason)
 {
-    if (line.Find(wxT('\0')) != wxNOT_FOUND)
+    size_t begin = 0, end = length;
+    if (std::find(data, data + end, wxT('\0')) != data + end)
     {
         reason = _("it holds a NUL character");
         return false;
     }
-    wxString text = line;
-    text.Trim(false).Trim(true);
-    if (text.empty() || text[0] == wxT(';') || text[0] == wxT('#'))
+    while (begin < end && IsTrimSpace(data[begin]))
+        ++begin;
+    while (end > begin && IsTrimSpace(data[end - 1]))
+        --end;
+    if (begin == end || data[begin] == wxT(';') || data[begin] == wxT('#'))
         return true;
-    size_t i = 0;
-    if (text[0] == wxT('['))
+    size_t i = begin;
+    if (data[begin] == wxT('['))
     {
-        for (i = 1; i < text.length() && text[i] != wxT(']'); ++i)
-            if (text[i] == wxT('\\'))
+        for (i = begin + 1; i < end && data[i] != wxT(']'); ++i)
+            if (data[i] == wxT('\\'))
                 ++i;
-        if (i >= text.length())
+        if (i >= end)
         {
             reason = _("the group header has no closing ']'");
             return false;
         }
         int levels = 1;
-        for (size_t n = 1; n < i; ++n)
-            if (text[n] == wxT('/') && n > 1 && ++levels > wbDEFINITION_GROUP_DEPTH_LIMIT)
+        for (size_t n = begin + 1; n < i; ++n)
+            if (data[n] == wxT('/') && n > begin + 1 && ++levels > wbDEFINITION_GROUP_DEPTH_LIMIT)
             {
                 reason = wxString::Format(_("the group header nests more than %d levels"),
                                           wbDEFINITION_GROUP_DEPTH_LIMIT);
                 return false;
             }
-        wxString rest = text.Mid(i + 1);
-        rest.Trim(false);
-        if (!rest.empty() && rest[0] != wxT(';') && rest[0] != wxT('#'))
+        size_t rest = i + 1;
+        while (rest < end && IsTrimSpace(data[rest]))
+            ++rest;
+        if (rest < end && data[rest] != wxT(';') && data[rest] != wxT('#'))
         {
             reason = _("text follows the group header");
             return false;
         }
         return true;
     }
-    for (; i < text.length() && text[i] != wxT('=') && !wxIsspace(text[i]); ++i)
-        if (text[i] == wxT('\\'))
+    for (; i < end && data[i] != wxT('=') && !wxIsspace(data[i]); ++i)
+        if (data[i] == wxT('\\'))
             ++i;
-    while (i < text.length() && wxIsspace(text[i]))
+    while (i < end && wxIsspace(data[i]))
         ++i;
-    if (i >= text.length() || text[i] != wxT('='))
+    if (i >= end || data[i] != wxT('='))
     {
         reason = _("'=' expected");
         return false;
     }
-    wxString value = text.Mid(i + 1);
-    value.Trim(false);
-    if (value.empty() || value[0] != wxT('"'))
+    size_t value = i + 1;
+    while (value < end && IsTrimSpace(data[value]))
+        ++value;
+    if (value == end || data[value] != wxT('"'))
         return true;
-    for (size_t n = 1; n < value.length(); ++n)
+    for (size_t n = value + 1; n < end; ++n)
     {
-        if (value[n] == wxT('\\'))
+        if (data[n] == wxT('\\'))
             ++n;
-        else if (value[n] == wxT('"') && n + 1 != value.length())
+        else if (data[n] == wxT('"') && n + 1 != end)
         {
             reason = _("a quote inside the quoted value");
             return false;
         }
-        else if (value[n] == wxT('"'))
+        else if (data[n] == wxT('"'))
             return true;
     }
     reason = _("the quoted value has no closing quote");
@@ -163,12 +178,25 @@ wxArrayString wbReadGroupHeaders(const wxString& path)
     wxString text;
     if (!ReadFileText(path, text))
         return headers;
-    wxStringTokenizer lines(text, wxT("\r\n"));
-    while (lines.HasMoreTokens())
+    // Only header lines are taken out of the text: a file of many keys
+    // costs one look at each line's first characters.
+    const wxChar* const data = text.wx_str();
+    const size_t size = text.length();
+    for (size_t start = 0; start < size;)
     {
-        wxString name = HeaderName(lines.GetNextToken());
-        if (!name.empty())
-            headers.Add(name.StartsWith(wxT("/")) ? name.Mid(1) : name);
+        size_t end = start;
+        while (end < size && data[end] != wxT('\n') && data[end] != wxT('\r'))
+            ++end;
+        size_t first = start;
+        while (first < end && wxIsspace(data[first]))
+            ++first;
+        if (first < end && data[first] == wxT('['))
+        {
+            wxString name = HeaderName(wxString(data + first, end - first));
+            if (!name.empty())
+                headers.Add(name.StartsWith(wxT("/")) ? name.Mid(1) : name);
+        }
+        start = end + 1;
     }
     return headers;
 }
@@ -178,12 +206,14 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
     // Names are matched without regard to letter case through a table, so
     // that a file of many groups takes one pass over its headers.
     wxArrayString enumerated;
-    std::unordered_map<std::wstring, size_t> known;
+    enumerated.Alloc(store.GetNumberOfGroups());
+    std::unordered_map<wxString, size_t> known;
+    known.reserve(enumerated.GetCount());
     wxString group;
     long cookie = 0;
     for (bool more = store.GetFirstGroup(group, cookie); more; more = store.GetNextGroup(group, cookie))
     {
-        known.emplace(group.Lower().ToStdWstring(), enumerated.size());
+        known.emplace(group.Lower(), enumerated.size());
         enumerated.Add(group);
     }
 
@@ -193,6 +223,7 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
     const wxString prefix = parent.empty() ? wxString() : parent + wxT("/");
 
     wxArrayString ordered;
+    ordered.Alloc(enumerated.size());
     std::vector<bool> taken(enumerated.size(), false);
     for (const wxString& header : headers)
     {
@@ -200,7 +231,7 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
             (header.compare(0, prefix.length(), prefix) != 0 && header.Left(prefix.length()).CmpNoCase(prefix) != 0))
             continue;
         const wxString child = header.Mid(prefix.length()).BeforeFirst(wxT('/'));
-        auto found = known.find(child.Lower().ToStdWstring());
+        auto found = known.find(child.Lower());
         if (found != known.end() && !taken[found->second])
         {
             taken[found->second] = true;
@@ -213,9 +244,9 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
     return ordered;
 }
 
-std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* clean)
+std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* clean)
 {
-    std::unique_ptr<wxFileConfig> store;
+    std::unique_ptr<wxConfigBase> store;
     if (clean)
         *clean = true;
     wxString text;
@@ -227,43 +258,106 @@ std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* 
     }
     else if (ReadFileText(path, text))
     {
-        // The store's own parser names no file, and meets some lines with a
-        // toolkit assertion: each line it would not read as meant is told
-        // here, by file and line, and left out (its number kept).
-        wxArrayString lines = wxSplit(text, wxT('\n'), wxT('\0'));
-        // The line of each key of each group: the store keeps the first
-        // (names compared without regard to letter case, as it compares
-        // them).
-        std::map<wxString, size_t> firstLines;
-        wxString group;
-        for (size_t n = 0; n < lines.size(); ++n)
+        // Most files hold only lines the store reads as meant and no key
+        // twice: the store then reads the text as it stands.
+        bool lines = true;
+        wxString reason;
+        for (size_t start = 0, size = text.length(); lines && start <= size;)
         {
-            if (lines[n].EndsWith(wxT("\r")))
-                lines[n].RemoveLast();
+            size_t end = text.find(wxT('\n'), start);
+            if (end == wxString::npos)
+                end = size;
+            size_t length = end - start;
+            if (length > 0 && text[start + length - 1] == wxT('\r'))
+                --length;
+            lines = CheckStoreLine(text.wx_str() + start, length, reason);
+            start = end + 1;
+        }
+        if (lines)
+        {
+            wxLogNull quiet;
+            std::unique_ptr<wbTextConfig> plain = wbTextConfig::FromText(text);
+            if (plain->IsClean() && !plain->HadRepeatedKeys())
+                store = std::move(plain);
+        }
+    }
+    if (!store && !text.empty())
+    {
+        // The store's own parser names no file, and takes the last value of
+        // a key given twice: each line it would not read as meant is told
+        // here, by file and line, and left out (its number kept).
+        // The line of each key of each group: the first is kept (names
+        // compared without regard to letter case, as the store compares
+        // them).
+        std::unordered_map<std::wstring, size_t> firstLines;
+        std::wstring group;
+        wxString kept;
+        bool dropped = false;
+        const wxChar* const data = text.wx_str();
+        const size_t size = text.length();
+        size_t n = 0;
+        for (size_t start = 0; start <= size; ++n)
+        {
+            size_t end = start;
+            while (end < size && data[end] != wxT('\n'))
+                ++end;
+            const size_t next = end + 1;
+            const bool last = end == size;
+            size_t length = end - start;
+            if (length > 0 && data[start + length - 1] == wxT('\r'))
+                --length;
+            const wxString line(data + start, length);
+            const size_t lineStart = start;
+            start = next;
             wxString reason;
-            if (CheckStoreLine(lines[n], reason))
+            if (CheckStoreLine(line.wx_str(), length, reason))
             {
-                const wxString header = HeaderName(lines[n]);
-                if (!header.empty())
-                    group = header.StartsWith(wxT("/")) ? header.Mid(1).Lower() : header.Lower();
-                const wxString key = EntryKey(lines[n]);
-                if (key.empty())
+                size_t first = 0;
+                while (first < length && wxIsspace(data[lineStart + first]))
+                    ++first;
+                if (first < length && data[lineStart + first] == wxT('['))
+                {
+                    const wxString header = HeaderName(line);
+                    if (!header.empty())
+                        group = (header.StartsWith(wxT("/")) ? header.Mid(1).Lower() : header.Lower()).ToStdWstring();
+                }
+                const wxString key = EntryKey(line);
+                bool keep = key.empty();
+                if (!keep)
+                {
+                    std::wstring name = group;
+                    name += L'\n';
+                    name += key.Lower().ToStdWstring();
+                    auto found = firstLines.emplace(std::move(name), n + 1);
+                    keep = found.second;
+                    if (!keep)
+                        reason = wxString::Format(_("the key %s was given before, on line %zu"), key,
+                                                  found.first->second);
+                }
+                if (keep)
+                {
+                    if (dropped)
+                        kept << line << (last ? wxT("") : wxT("\n"));
                     continue;
-                auto first = firstLines.emplace(group + wxT("\n") + key.Lower(), n + 1);
-                if (first.second)
-                    continue;
-                reason = wxString::Format(_("the key %s was given before, on line %zu"), key, first.first->second);
+                }
             }
             wxLogError(_("%s, line %zu: %s; the line was not read."), path, n + 1, reason);
-            lines[n].clear();
             if (clean)
                 *clean = false;
+            if (!dropped)
+            {
+                // The lines before this one go as they are; this one is
+                // left empty.
+                dropped = true;
+                kept = text.Left(lineStart);
+            }
+            if (!last)
+                kept << wxT("\n");
         }
-        wxStringInputStream input(wxJoin(lines, wxT('\n'), wxT('\0')));
-        store.reset(new wxFileConfig(input, wxConvUTF8));
+        store = wbTextConfig::FromText(dropped ? kept : text);
     }
     if (!store)
-        store = wbNewDefinitionStore();
+        store = wbTextConfig::FromText(wxString());
     // %FILE%, %PARENT% and $(...) are the definitions' own texts.
     store->SetExpandEnvVars(false);
     return store;

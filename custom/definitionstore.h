@@ -35,9 +35,11 @@ wxArrayString wbOrderedGroups(wxConfigBase& store, const wxArrayString& headers)
 
 // A store holding the file's groups, or an empty one when there is no file;
 // its expansion of environment variables is off. It never writes the file.
+// It reads as the toolkit's file store reads, in time and memory in step
+// with the file's size.
 // What the file holds that the store cannot read is logged, naming the file
 // and the line; clean, when given, tells whether nothing was.
-std::unique_ptr<wxFileConfig> wbOpenDefinitionStore(const wxString& path, bool* clean = nullptr);
+std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* clean = nullptr);
 // An empty store to write definitions into before wbSaveDefinitionStore.
 std::unique_ptr<wxFileConfig> wbNewDefinitionStore();
 // Writes the store's text to the path through the safe save (UTF-8); a

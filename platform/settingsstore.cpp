@@ -1,11 +1,12 @@
 #include "platform/settingsstore.h"
 
+#include "base/files/textconfig.h"
+
 #include <wx/ffile.h>
-#include <wx/fileconf.h>
+#include <wx/confbase.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/sstream.h>
 #include <wx/utils.h>
 
 #include <vector>
@@ -38,7 +39,7 @@ wxConfigBase* wbCreateUserSettingsStore(const wxString& vendor, const wxString& 
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     wxString local = folder + "/" + wbUSER_SETTINGS_FILE;
     wxString global = wbGetMachineSettingsFolder(vendor, appName) + "/" + wbUSER_SETTINGS_FILE;
-    wxFileConfig* config =
+    wxConfigBase* config =
         wbOpenSettingsFile(local, global, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE, problem);
     config->SetExpandEnvVars(false);
     return config;
@@ -97,19 +98,29 @@ bool wbCheckSettingsFile(const wxString& path, wxString& problem)
     return true;
 }
 
-wxFileConfig* wbOpenSettingsFile(const wxString& local, const wxString& global, long style, wxString* told)
+wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, long style, wxString* told)
 {
+    // Relative names are taken from the home folder, as the toolkit's
+    // store takes them.
+    auto absolute = [style](const wxString& path) {
+        wxFileName name(path);
+        if (!path.empty() && !(style & wxCONFIG_USE_RELATIVE_PATH))
+            name.MakeAbsolute(wxGetHomeDir());
+        return name.GetFullPath();
+    };
+    const wxString localFile = (style & wxCONFIG_USE_LOCAL_FILE) ? absolute(local) : wxString();
+    const wxString globalFile = (style & wxCONFIG_USE_GLOBAL_FILE) ? absolute(global) : wxString();
+    const long textStyle = style & wxCONFIG_USE_NO_ESCAPE_CHARACTERS;
     wxString problem;
-    const bool localOk = !(style & wxCONFIG_USE_LOCAL_FILE) || wbCheckSettingsFile(local, problem);
-    if (localOk && (!(style & wxCONFIG_USE_GLOBAL_FILE) || wbCheckSettingsFile(global, problem)))
-        return new wxFileConfig(wxEmptyString, wxEmptyString, local, global, style);
+    const bool localOk = wbCheckSettingsFile(localFile, problem);
+    if (localOk && wbCheckSettingsFile(globalFile, problem))
+        return new wbTextConfig(localFile, globalFile, textStyle);
     if (told)
         *told = problem;
     else
         wxLogError("%s", problem);
-    if (localOk && (style & wxCONFIG_USE_LOCAL_FILE))
-        return new wxFileConfig(wxEmptyString, wxEmptyString, local, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    if (localOk && !localFile.empty())
+        return new wbTextConfig(localFile, wxString(), textStyle);
     // A store of no file: it reads nothing and writes nothing.
-    wxStringInputStream nothing(wxEmptyString);
-    return new wxFileConfig(nothing);
+    return wbTextConfig::FromText(wxString(), textStyle).release();
 }

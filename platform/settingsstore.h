@@ -11,7 +11,6 @@
 #include <wx/string.h>
 
 class wxConfigBase;
-class wxFileConfig;
 
 // Name of the file that holds the per-user settings.
 #define wbUSER_SETTINGS_FILE wxT("registry.cnf")
@@ -38,9 +37,12 @@ const int wbSETTINGS_GROUP_DEPTH_LIMIT = 32;
 // the line and the limit) when it fails. A missing file passes.
 bool wbCheckSettingsFile(const wxString& path, wxString& problem);
 
-// A file store on the local (and global) file, as the toolkit's constructor
-// makes it, after wbCheckSettingsFile on each: a file that fails is not
-// read, and the store then writes no file, so that the file is left as it
-// is. What failed is put in problem when given, else told as an error.
-wxFileConfig* wbOpenSettingsFile(const wxString& local, const wxString& global, long style,
+// A file store on the local (and global) file (a wbTextConfig: it reads and
+// writes what the toolkit's file store does, for style's
+// wxCONFIG_USE_LOCAL_FILE, wxCONFIG_USE_GLOBAL_FILE and
+// wxCONFIG_USE_NO_ESCAPE_CHARACTERS), after wbCheckSettingsFile on each: a
+// file that fails is not read, and the store then writes no file, so that
+// the file is left as it is. What failed is put in problem when given,
+// else told as an error.
+wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, long style,
                                  wxString* problem = nullptr);

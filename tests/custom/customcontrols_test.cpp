@@ -2,11 +2,18 @@
 // by the toolkit's own configuration class, written back, and refused when
 // its names cannot be kept apart.
 #include "custom/customcontrols.h"
+#include "custom/definitionstore.h"
 
 #include "support/filesupport.h"
 #include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
+
+#include <chrono>
+#include <memory>
+
+#include <wx/confbase.h>
 
 #include <gtest/gtest.h>
 
@@ -321,4 +328,58 @@ TEST(CustomControlFileTest, APictureClaimingAHugeSizeIsToldOfOnceAndNeverDecoded
         ASSERT_EQ(1u, answers.Asked().size());
         EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, path, picture)) << answers.Asked()[0].message;
     }
+}
+
+// The store of a large definitions file is read in time in step with the
+// file's size: many definitions, or many keys in one (the toolkit's own
+// store took tens of seconds for either, its look-ups and inserts growing
+// with the count). What the definitions then make of it is theirs.
+TEST(CustomControlFileTest, LargeDefinitionFilesAreReadInTimeInStepWithTheirSize)
+{
+    struct Row
+    {
+        const char* what;
+        int definitions;
+        int keys;        // in the last definition, beside its label
+        double seconds;  // the toolkit's store took 74 and 44 seconds
+    };
+    const Row rows[] = {
+        {"1,000,000 definitions", 1000000, 0, 30},
+        {"800,000 keys in one definition", 1, 800000, 10},
+    };
+    TempDir dir;
+    const wxString path = dir.File("large.cst");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        std::string text;
+        // Names out of their sorted order, as users' names come.
+        for (int d = 0; d < row.definitions; ++d)
+            text += "[C" + std::to_string((d * 7919LL) % row.definitions) + "]\n";
+        text += "Label=x\n";
+        for (int k = 0; k < row.keys; ++k)
+            text += "K" + std::to_string((k * 7919LL) % row.keys) + "=v\n";
+        ASSERT_LT(text.size(), (size_t)wbDEFINITION_FILE_LIMIT);
+        ASSERT_TRUE(WriteBytes(path, text));
+        LogCapture log;
+        const auto start = std::chrono::steady_clock::now();
+        bool clean = false;
+        std::unique_ptr<wxConfigBase> store = wbOpenDefinitionStore(path, &clean);
+        const wxArrayString names = wbOrderedGroups(*store, wbReadGroupHeaders(path));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_TRUE(clean) << log.Dump();
+        ASSERT_EQ((size_t)row.definitions, names.size());
+        // In the file's order.
+        EXPECT_EQ(wxT("C0"), names[0]);
+        EXPECT_EQ(wxString::Format(wxT("C%lld"), 7919LL % row.definitions), names[row.definitions > 1 ? 1 : 0]);
+        store->SetPath(wxT("/") + names.Last());
+        EXPECT_EQ((size_t)row.keys + 1, store->GetNumberOfEntries());
+        EXPECT_EQ(wxT("x"), store->Read(wxT("Label"), wxString()));
+        EXPECT_LT(seconds, TimeLimit(row.seconds));
+    }
+    // The keys come to the definition as they do from a small file.
+    wbCustomControlDefinitions list;
+    EXPECT_TRUE(list.LoadFile(path));
+    ASSERT_EQ(1u, list.GetCount());
+    EXPECT_EQ(wxT("x"), list.Item(0)->m_label);
 }

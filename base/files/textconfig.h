@@ -1,0 +1,129 @@
+// A configuration store kept in the toolkit's file-configuration text:
+// "[Group/Sub]" headers, "Key=Value" lines with the backslash escapes and
+// quoting of values, ";" and "#" comments, "!" before a key that a local
+// file may not change, and a machine-wide file whose values stand behind
+// the user's.
+//
+// It reads what wxFileConfig reads, the same way, but in one pass with
+// hashed look-ups: the toolkit's own store keeps sorted arrays and a list
+// node per line, which makes a file of many groups or keys take tens of
+// seconds and much memory. Groups and entries are enumerated in the toolkit's
+// order (by name, without regard to letter case), names compare without
+// regard to letter case, SetPath creates the groups it names.
+//
+// What it writes is text the toolkit's store reads back to the same
+// values: lines of values not changed, comments and lines it could not read
+// are kept as they are, each with its group; a group given in two places
+// comes out as one, and a key given twice once.
+#pragma once
+
+#include <wx/confbase.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct wbTextConfigGroup;
+struct wbTextConfigEntry;
+
+// A configuration file's bytes as the toolkit's file store decodes them: a
+// byte-order mark decides, else UTF-8, else the converter's fallback.
+wxString wbDecodeConfigText(const std::string& bytes);
+
+class wbTextConfig : public wxConfigBase
+{
+public:
+    // A store of the local file (created on Flush when missing) with the
+    // global file's values behind it; either path may be empty. The files
+    // are decoded as the toolkit decodes them (a byte-order mark decides,
+    // else UTF-8). style takes wxCONFIG_USE_NO_ESCAPE_CHARACTERS.
+    wbTextConfig(const wxString& localPath, const wxString& globalPath = wxEmptyString, long style = 0);
+    // A store of text alone: it writes no file.
+    static std::unique_ptr<wbTextConfig> FromText(const wxString& text, long style = 0);
+    ~wbTextConfig() override;
+
+    // Whether the files had no line the store does not read as a comment,
+    // a header or an entry; each such line is told in the log, by file and
+    // line, and kept as it is.
+    bool IsClean() const { return m_clean; }
+    // Whether a key was given again in the same group (the store keeps the
+    // last value, or the first of a key marked with "!").
+    bool HadRepeatedKeys() const { return m_repeated; }
+
+    // The text Flush writes: each group's header, its entries and the lines
+    // kept with it, each line ended by "\n".
+    wxString GetText() const;
+
+    void SetPath(const wxString& strPath) override;
+    const wxString& GetPath() const override { return m_path; }
+
+    bool GetFirstGroup(wxString& str, long& lIndex) const override;
+    bool GetNextGroup(wxString& str, long& lIndex) const override;
+    bool GetFirstEntry(wxString& str, long& lIndex) const override;
+    bool GetNextEntry(wxString& str, long& lIndex) const override;
+
+    size_t GetNumberOfEntries(bool bRecursive = false) const override;
+    size_t GetNumberOfGroups(bool bRecursive = false) const override;
+
+    bool HasGroup(const wxString& strName) const override;
+    bool HasEntry(const wxString& strName) const override;
+
+    bool Flush(bool bCurrentOnly = false) override;
+
+    bool RenameEntry(const wxString& oldName, const wxString& newName) override;
+    bool RenameGroup(const wxString& oldName, const wxString& newName) override;
+
+    bool DeleteEntry(const wxString& key, bool bGroupIfEmptyAlso = true) override;
+    bool DeleteGroup(const wxString& key) override;
+    bool DeleteAll() override;
+
+protected:
+    bool DoReadString(const wxString& key, wxString* pStr) const override;
+    bool DoReadLong(const wxString& key, long* pl) const override;
+#if wxUSE_BASE64
+    bool DoReadBinary(const wxString& key, wxMemoryBuffer* buf) const override;
+#endif
+    bool DoWriteString(const wxString& key, const wxString& value) override;
+    bool DoWriteLong(const wxString& key, long value) override;
+#if wxUSE_BASE64
+    bool DoWriteBinary(const wxString& key, const wxMemoryBuffer& buf) override;
+#endif
+
+private:
+    struct TextOnly
+    {
+    };
+    wbTextConfig(TextOnly, const wxString& text, long style);
+    void Init();
+    void ReadFile(const wxString& path, bool local);
+    void Parse(const wxString& text, bool local, const wxString& name);
+    // The group the path names from the current one ("..", "." and empty
+    // parts as the toolkit takes them); null when it is missing and create
+    // is false. fullPath receives its absolute path ("" for the root).
+    wbTextConfigGroup* Resolve(const wxString& path, bool create, wxString* fullPath) const;
+    // The group of a header's path of plain names (see IsPlainName),
+    // created when missing.
+    wbTextConfigGroup* ResolvePlain(const wchar_t* begin, const wchar_t* end);
+    wbTextConfigEntry* SetEntryValue(wbTextConfigGroup& group, const wxString& name, const wxString& value);
+    void JoinSequence(wbTextConfigGroup& group);
+    void DropGroup(wbTextConfigGroup& group);
+    void ForgetHeaders(wbTextConfigGroup& group);
+    wxString EntryLine(const wbTextConfigEntry& entry) const;
+    // Appends the text to text, calling full whenever it has grown large.
+    void WriteText(wxString& text, const std::function<void()>& full) const;
+
+    wxString m_localPath, m_globalPath;
+    std::unique_ptr<wbTextConfigGroup> m_root;
+    wbTextConfigGroup* m_current = nullptr;
+    wxString m_path;
+    // Groups in the order their text is written: the root first, then each
+    // group as the local file first names it or a value is first written to it.
+    std::vector<wbTextConfigGroup*> m_sequence;
+    bool m_dirty = false;
+    bool m_clean = true;
+    bool m_repeated = false;
+
+    wxDECLARE_NO_COPY_CLASS(wbTextConfig);
+};
