@@ -1010,12 +1010,12 @@ TEST(BatchRun, LabelsWithTrigraphsComeOutIntact)
 {
     fwtest::TempDir home;
     fwtest::TempDir work;
-    const std::string label = "Who??/ said ??' and ??=??";
+    const std::string label = "Who?\?/ said ?\?' and ?\?=?\?";
     // The sample program around the dialog presses its OK button.
     const std::string button = "          <document>\n"
                                "            <string name=\"proxy-type\">\"wbButtonProxy\"</string>\n"
                                "            <string name=\"proxy-Id name\">\"wxID_OK\"</string>\n"
-                               "            <string name=\"proxy-Label\">\"??/\"</string>\n"
+                               "            <string name=\"proxy-Label\">\"?\?/\"</string>\n"
                                "            <string name=\"title\">\"wxButton: wxID_OK\"</string>\n"
                                "            <string name=\"type\">\"dialog-control-document\"</string>\n"
                                "          </document>\n";
@@ -1030,6 +1030,6 @@ TEST(BatchRun, LabelsWithTrigraphsComeOutIntact)
     ASSERT_TRUE(program.Compiled()) << program.compile.output;
     EXPECT_EQ(0, program.run.exitCode) << program.run.output;
     EXPECT_NE(std::string::npos, program.run.output.find("\"" + label + "\"")) << program.run.output;
-    EXPECT_NE(std::string::npos, program.run.output.find("\"??/\"")) << program.run.output;
+    EXPECT_NE(std::string::npos, program.run.output.find("\"?\?/\"")) << program.run.output;
     EXPECT_NE(std::string::npos, program.run.output.find("result 5100")) << program.run.output;
 }

@@ -298,7 +298,7 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         int exitCode;
         std::vector<std::string> messages;   // on standard error
         std::vector<std::string> kept;       // in the file written back
-        std::vector<std::string> unsaid;     // nowhere on standard error
+        std::vector<std::string> unsaid = {}; // nowhere on standard error
     };
     const Row rows[] = {
         {"platforms.xrc", 0,

@@ -115,10 +115,14 @@ TEST_F(BuildSettingsPagesTest, PathsPageEditsACopyThatTheApplicationTakesOnConfi
         EXPECT_EQ(answers.Asked().size(), step.questions);
         // Values typed so far stay, a new row is empty.
         for (const wxChar* name : step.table)
-            if (wbProperty* row = page->GetData()->FindProperty(name))
+        {
+            if (wbProperty* row = page->GetData()->FindProperty(name)) {
                 EXPECT_EQ(row->GetValueAsString(), wxString(wxT("/")) + name);
-        if (wbProperty* row = page->GetData()->FindProperty(wxT("MYLIBDIR")))
+            }
+        }
+        if (wbProperty* row = page->GetData()->FindProperty(wxT("MYLIBDIR"))) {
             EXPECT_EQ(row->GetValueAsString(), wxT(""));
+        }
         // Nothing reaches the application before the confirmation.
         EXPECT_TRUE(m_paths.IsEqual(before));
         page->TransferDataFromWindow();

@@ -423,8 +423,9 @@ TEST_F(ConfigurationsPageTest, ImportTicksChooseTheConfigurationsAndAClashAsksUn
         EXPECT_EQ(play.Shown(), 1);
         EXPECT_EQ(wxJoin(listed, wxT(',')), wxT("One,Two,Three"));
         ASSERT_EQ(chooser.Asked().size(), each.questions);
-        if (each.questions)
+        if (each.questions) {
             EXPECT_EQ(chooser.Asked()[0].message, wxT("Delete old configuration One?"));
+        }
         EXPECT_EQ(Titles(), each.titles);
         page->Destroy();
     }

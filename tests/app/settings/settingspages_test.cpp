@@ -427,8 +427,11 @@ TEST_F(SettingsPagesTest, UnknownStoredEncodingIsKept)
     EXPECT_EQ(m_data->m_sourceEncoding, wxT("x-made-up"));
     // Every name offered has a converter here.
     for (const wxString& name : wbProjectSettingsPage::GetOfferedEncodings())
-        if (name != wxT("<System>"))
+    {
+        if (name != wxT("<System>")) {
             EXPECT_TRUE(wxCSConv(name).IsOk()) << name;
+        }
+    }
 }
 
 TEST_F(SettingsPagesTest, BaseIdentifierTakesTheLeadingNumberAndRefusesToolkitRange)
