@@ -7,6 +7,7 @@
 // Prints the file size, the time of the read and the peak memory of the
 // process. With "toolkit" the same file is read by the toolkit's
 // wxFileConfig instead, for comparison.
+#include "benchmarks/procstatus.h"
 #include "custom/customcontrols.h"
 #include "platform/settingsstore.h"
 
@@ -26,16 +27,6 @@
 
 namespace
 {
-long StatusKB(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::atol(line.c_str() + strlen(field) + 1);
-    return -1;
-}
-
 // The file's text: names out of their sorted order, as users' names come.
 std::string MakeText(const std::string& kind, long count)
 {

@@ -8,6 +8,7 @@
 // peak memory of the process. With FW_BENCH_DROP set the loaded documents
 // do not keep their values, which times the reader alone; with
 // FW_BENCH_KEEP set the saved project stays in memory during the load.
+#include "benchmarks/procstatus.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -106,16 +107,6 @@ struct Timer
         return text;
     }
 };
-
-long StatusKB(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::atol(line.c_str() + strlen(field) + 1);
-    return -1;
-}
 
 long CountDocuments(pmDocument* d)
 {
