@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <map>
-#include <set>
 #include <string>
 
 #include "support/designerrun.h"
@@ -71,9 +70,9 @@ std::map<std::string, int> ToolkitComplaints(const std::string& output, std::str
 
 // What the toolkit says, told apart from where and when: the domain and
 // level, then the message with its numbers left out.
-std::set<std::string> Kinds(const std::string& lines)
+std::map<std::string, int> Kinds(const std::string& lines)
 {
-    std::set<std::string> kinds;
+    std::map<std::string, int> kinds;
     size_t start = 0;
     while (start < lines.size())
     {
@@ -91,9 +90,9 @@ std::set<std::string> Kinds(const std::string& lines)
                 kind += c;
             else if (kind.empty() || kind.back() != '#')
                 kind += '#';
-        kinds.insert(kind);
+        if (!kind.empty())
+            ++kinds[kind];
     }
-    kinds.erase(std::string());
     return kinds;
 }
 
@@ -235,8 +234,9 @@ const std::initializer_list<const char*> kViewSteps = {
 
 // The kinds of toolkit complaints in the session's output that the plain
 // toolkit program, run under the same window manager on a display of the
-// same size, does not print; each complaint is shown first.
-std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen)
+// same size, does not print (or, when counted, prints less often); each
+// complaint is shown first.
+std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted)
 {
     std::string lines;
     const std::map<std::string, int> counts = ToolkitComplaints(output, lines);
@@ -255,11 +255,16 @@ std::string MoreThanThePlainProgram(const std::string& output, const std::string
         return "the plain program did not compile:\n" + plain.compile.output;
     std::string plainLines;
     ToolkitComplaints(plain.run.output, plainLines);
-    const std::set<std::string> own = Kinds(plainLines);
+    const std::map<std::string, int> own = Kinds(plainLines);
     std::string more;
-    for (const std::string& kind : Kinds(lines))
-        if (!own.count(kind))
-            more += kind + "\n";
+    for (const auto& kind : Kinds(lines))
+    {
+        const auto plainKind = own.find(kind.first);
+        const int plainCount = plainKind == own.end() ? 0 : plainKind->second;
+        if (plainCount == 0 || (counted && kind.second > plainCount))
+            more += kind.first + " (" + std::to_string(kind.second) + " times, the plain program " +
+                    std::to_string(plainCount) + ")\n";
+    }
     return more.empty() ? more : more + "(the toolkit's own program says:\n" + plainLines + ")";
 }
 }  // namespace
@@ -279,8 +284,8 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
                  "the canvas note asks nothing ok"});
     ExpectSessionSteps(session, kViewSteps);
     // The toolkit says the same for a plain program of its own: the
-    // session says nothing more.
-    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1024x600x24"), "");
+    // session says nothing of another kind.
+    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1024x600x24", false), "");
 }
 
 // The same look around the sample on a display of a common desktop's size,
@@ -292,5 +297,7 @@ TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
     const Session session = RunDriver(home, "views", "1400x1000x24", std::string(),
                                       " " + Quote(CopyOfTheSample(files)));
     ExpectSessionSteps(session, kViewSteps);
-    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24"), "");
+    // A start, then views shown and moved: the toolkit complains no more
+    // often than when it starts its own program.
+    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");
 }
