@@ -57,7 +57,8 @@ bool GetSetting(pmProjectManager* manager, const wxString& key, bool defaultValu
 // pages it does not show as well, and a page laid out smaller than its
 // controls need squeezes them below what they can draw.
 // (Sized after it is made: a size given to the constructor would become the
-// page's smallest size as well.)
+// page's smallest size as well. A scrolled page takes any size set on it
+// as its smallest, so it is left to the book.)
 template <class Page>
 Page* SizedLikeBook(Page* page, wxWindow* book)
 {
@@ -164,12 +165,14 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     m_implementationTab = MakeCodePage(book, wxT("C++"));
     m_xrcTab = MakeCodePage(book, wxT("XRC"));
     m_xrcTab->GetEditor()->SetReadOnly(true);
-    m_variablesPage = SizedLikeBook(new wbVariableEditorPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                              wxTAB_TRAVERSAL | wxNO_BORDER),
-                                    book);
-    m_eventHandlersPage = SizedLikeBook(new wbEventHandlerEditor(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                                                 wxTAB_TRAVERSAL | wxNO_BORDER),
-                                        book);
+    // The scrolled pages keep their toolkit size: one set on them becomes
+    // the smallest the book may be, and a book made smaller later (the
+    // multi-document tabs, an undocked frame) complains at every layout.
+    // Their controls scroll rather than squeeze.
+    m_variablesPage = new wbVariableEditorPanel(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                wxTAB_TRAVERSAL | wxNO_BORDER);
+    m_eventHandlersPage = new wbEventHandlerEditor(book, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                   wxTAB_TRAVERSAL | wxNO_BORDER);
 
     book->AddPage(m_editorWindow, wxT("Editor"), true);
     book->AddPage(m_headerTab, wxT("h"), false);

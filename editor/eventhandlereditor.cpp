@@ -202,6 +202,9 @@ void wbEventHandlerEditor::CreateControls()
     }
     SetSizer(outer);
     SetScrollRate(10, 10);
+    // The page scrolls over its controls at their own size from the
+    // start, however small the book makes it.
+    FitInside();
 }
 
 wbProxy* wbEventHandlerEditor::GetElement() const

@@ -207,6 +207,9 @@ void wbVariableEditorPanel::CreateControls()
     });
     SetSizer(outer);
     SetScrollRate(10, 10);
+    // The page scrolls over its controls at their own size from the
+    // start, however small the book makes it.
+    FitInside();
 }
 
 void wbVariableEditorPanel::RefreshVariableList()

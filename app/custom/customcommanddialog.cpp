@@ -54,12 +54,13 @@ bool wbIsCustomNameTaken(const wxArrayString& names, const wxString& name, const
     return false;
 }
 
-wxSize wbSpinSize(wxWindow* parent, int width)
+wxSpinCtrl* wbMakeSpinCtrl(wxWindow* parent, wxWindowID id, int width, int min, int max, int initial)
 {
-    wxSpinCtrl probe(parent, wxID_ANY);
-    const int least = probe.GetBestSize().x;
-    probe.Hide();
-    return wxSize(std::max(width, least), -1);
+    auto* spin = new wxSpinCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, min,
+                                max, initial);
+    if (width > spin->GetBestSize().x)
+        spin->SetInitialSize(wxSize(width, -1));
+    return spin;
 }
 
 wbCustomCommandDialog::wbCustomCommandDialog() = default;
@@ -186,8 +187,7 @@ void wbCustomCommandDialog::CreateControls()
     flags->Add(timeOutRow, 0, wxALIGN_CENTER_VERTICAL);
     timeOutRow->Add(new wxStaticText(this, wxID_STATIC, _("&Time out after")), 0,
                     wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
-    auto* timeOut = new wxSpinCtrl(this, ID_TIME_OUT, wxEmptyString, wxDefaultPosition, wbSpinSize(this, 60),
-                                   wxSP_ARROW_KEYS, 0, 10000, 0);
+    wxSpinCtrl* timeOut = wbMakeSpinCtrl(this, ID_TIME_OUT, 60, 0, 10000, 0);
     help(timeOut, _("Maximum time before Formwrighter cancels the command."));
     timeOutRow->Add(timeOut, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     timeOutRow->Add(new wxStaticText(this, wxID_STATIC, _("seconds")), 0,

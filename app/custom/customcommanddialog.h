@@ -12,6 +12,7 @@ class wbCustomCommandEvents;
 class wxCheckListBox;
 class wxHtmlWindow;
 class wxMenu;
+class wxSpinCtrl;
 
 class wbCustomCommandDialog : public wxDialog
 {
@@ -99,6 +100,8 @@ private:
 // the definition had before, which it may keep; empty for a new one.
 bool wbIsCustomNameTaken(const wxArrayString& names, const wxString& name, const wxString& own);
 
-// A spin control's size for the width asked, widened to the least width the
-// toolkit's spin button can draw its text and buttons in.
-wxSize wbSpinSize(wxWindow* parent, int width);
+// A spin control of the range, made at the toolkit's own size and then
+// widened to the width asked: the least width the toolkit's spin button can
+// draw in depends on the digits of its range, which a size given before the
+// control exists cannot know.
+wxSpinCtrl* wbMakeSpinCtrl(wxWindow* parent, wxWindowID id, int width, int min, int max, int initial);

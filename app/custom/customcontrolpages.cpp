@@ -74,8 +74,7 @@ wxWindow* MakeField(wxWindow* parent, const FieldRow& row)
         break;
     }
     case FIELD_SPIN:
-        control = new wxSpinCtrl(parent, row.id, wxT("0"), wxDefaultPosition, wbSpinSize(parent, 80), wxSP_ARROW_KEYS,
-                                 -1, 2000, 0);
+        control = wbMakeSpinCtrl(parent, row.id, 80, -1, 2000, 0);
         break;
     case FIELD_COLOUR:
         control = new wxColourSwatch(parent, row.id, wxDefaultPosition, wxSize(80, 25));

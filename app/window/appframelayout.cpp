@@ -8,6 +8,7 @@
 #include "framework/projectmanager.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/html/htmprint.h>
 #include <wx/icon.h>
 
@@ -51,5 +52,14 @@ wxFrame* wbFrameLayout::CreateUndockedFrame(const wxRect* rect)
         frame->SetIcons(top->GetIcons());
     CreateMenuBar(frame, 1);
     CreateToolBar(frame, 1);
+    // The rectangle is the document's room in the main window: its menu and
+    // tool bars come on top of that, as far as the display allows, or the
+    // editor's panes would be squeezed below what they can draw.
+    if (rect)
+    {
+        const wxSize bars = frame->GetSize() - frame->GetClientSize();
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        frame->SetClientSize(size.GetWidth(), wxMin(size.GetHeight(), area.GetHeight() - bars.GetHeight()));
+    }
     return frame;
 }

@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <map>
-#include <set>
 #include <string>
 
 #include "support/designerrun.h"
@@ -71,9 +70,9 @@ std::map<std::string, int> ToolkitComplaints(const std::string& output, std::str
 
 // What the toolkit says, told apart from where and when: the domain and
 // level, then the message with its numbers left out.
-std::set<std::string> Kinds(const std::string& lines)
+std::map<std::string, int> Kinds(const std::string& lines)
 {
-    std::set<std::string> kinds;
+    std::map<std::string, int> kinds;
     size_t start = 0;
     while (start < lines.size())
     {
@@ -91,9 +90,9 @@ std::set<std::string> Kinds(const std::string& lines)
                 kind += c;
             else if (kind.empty() || kind.back() != '#')
                 kind += '#';
-        kinds.insert(kind);
+        if (!kind.empty())
+            ++kinds[kind];
     }
-    kinds.erase(std::string());
     return kinds;
 }
 
@@ -162,8 +161,34 @@ struct Session
     std::string output;
 };
 
-// Runs the long session on a display of its own with openbox, from a first
-// start with no settings; the report and what the program printed.
+// The sample as the user has it, a copy outside the sources.
+wxString CopyOfTheSample(const TempDir& files)
+{
+    const wxString sampleFolder = files.File(wxT("Elements"));
+    wxFileName::Mkdir(sampleFolder);
+    const wxString sample = sampleFolder + wxT("/Elements.fwp");
+    WriteBytes(sample, ReadBytes(SourceDir() + wxT("/samples/Elements/Elements.fwp")));
+    return sample;
+}
+
+// Runs the driver in that mode on a display of its own of that size with
+// openbox; the report and what the program printed.
+Session RunDriver(const TempDir& home, const std::string& mode, const std::string& screen,
+                  const std::string& environment, const std::string& arguments)
+{
+    const wxString report = home.File(wxT("report.txt"));
+    wxFileName::Mkdir(home.File(wxT("run")), 0700);
+    const std::string driver = Quote(BinaryDir() + wxT("/tests/newuserdriver")) + arguments;
+    const std::string command =
+        "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
+        " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
+        " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" +
+        Quote(report) + environment + " timeout 900 " + OnOwnDisplay(screen) + " " + UnderOpenbox(driver);
+    const RunResult run = RunCommand(command);
+    return {ReadBytes(report), "--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output};
+}
+
+// Runs the long session from a first start with no settings.
 Session RunSession(const TempDir& home, const TempDir& work, const TempDir& files)
 {
     // A picture in a folder of its own, as the image chooser lists every
@@ -175,24 +200,72 @@ Session RunSession(const TempDir& home, const TempDir& work, const TempDir& file
     image.SaveFile(picture, wxBITMAP_TYPE_PNG);
     const wxString rc = files.File(wxT("about.rc"));
     WriteBytes(rc, kAboutRc);
-    // The sample as the user has it, a copy outside the sources.
-    const wxString sampleFolder = files.File(wxT("Elements"));
-    wxFileName::Mkdir(sampleFolder);
-    const wxString sample = sampleFolder + wxT("/Elements.fwp");
-    WriteBytes(sample, ReadBytes(SourceDir() + wxT("/samples/Elements/Elements.fwp")));
+    const wxString sample = CopyOfTheSample(files);
+    return RunDriver(home, "long", "1024x600x24",
+                     " FW_DRIVE_FOLDER=" + Quote(work.Path()) + " FW_DRIVE_IMAGE=" + Quote(picture) +
+                         " FW_DRIVE_RC=" + Quote(rc) + " FW_DRIVE_XRC=" + Quote(files.File(wxT("session.xrc"))) +
+                         " FW_DRIVE_SAMPLE=" + Quote(sample),
+                     std::string());
+}
 
-    const wxString report = home.File(wxT("report.txt"));
-    wxFileName::Mkdir(home.File(wxT("run")), 0700);
-    const std::string driver = Quote(BinaryDir() + wxT("/tests/newuserdriver"));
-    const std::string command =
-        "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
-        " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
-        " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=long FW_DRIVE_REPORT=" +
-        Quote(report) + " FW_DRIVE_FOLDER=" + Quote(work.Path()) + " FW_DRIVE_IMAGE=" + Quote(picture) +
-        " FW_DRIVE_RC=" + Quote(rc) + " FW_DRIVE_XRC=" + Quote(files.File(wxT("session.xrc"))) +
-        " FW_DRIVE_SAMPLE=" + Quote(sample) + " timeout 900 " + OnOwnDisplay("1024x600x24") + " " + UnderOpenbox(driver);
-    const RunResult run = RunCommand(command);
-    return {ReadBytes(report), "--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output};
+// The report has every step ended well, and no step failed.
+void ExpectSessionSteps(const Session& session, std::initializer_list<const char*> steps)
+{
+    const std::string all = session.report + "\n" + session.output;
+    EXPECT_NE(session.report.find("\nend ok"), std::string::npos) << all;
+    EXPECT_EQ(session.report.find("FAILED"), std::string::npos) << all;
+    EXPECT_EQ(session.report.find("assertion"), std::string::npos) << all;
+    for (const char* step : steps)
+        EXPECT_NE(session.report.find(step), std::string::npos) << step << "\n" << all;
+}
+
+// The steps of a look around a project of several designs (FW_DRIVE=views
+// in tests/programs/newuserdriver.cpp).
+const std::initializer_list<const char*> kViewSteps = {
+    "Debugger tab ok", "designs to switch between ok", "main view shows Elements Dialog ok",
+    "main view shows Elements Frame ok", "main view shows Elements Wizard ok",
+    "main view shows Elements Dialog in multi-document mode ok",
+    "main view shows Elements Frame in multi-document mode ok",
+    "main view shows Elements Wizard in multi-document mode ok", "undocked: Elements Dialog ok",
+    "docked: Elements Dialog ok", "undocked: Elements Frame ok", "docked: Elements Frame ok",
+    "undocked: Elements Wizard ok", "docked: Elements Wizard ok", "views: Multi-Document Mode off ok",
+    "custom control dialog opened and closed ok", "custom command dialog opened and closed ok",
+    "custom definitions looked at ok"};
+
+// The kinds of toolkit complaints in the session's output that the plain
+// toolkit program, run under the same window manager on a display of the
+// same size, does not print (or, when counted, prints less often); each
+// complaint is shown first.
+std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted)
+{
+    std::string lines;
+    const std::map<std::string, int> counts = ToolkitComplaints(output, lines);
+    int total = 0;
+    for (const auto& count : counts)
+    {
+        std::printf("%s: %d\n", count.first.c_str(), count.second);
+        total += count.second;
+    }
+    std::printf("toolkit messages on %s: %d\n%s", screen.c_str(), total, lines.c_str());
+
+    const CompileRunResult plain =
+        CompileAndRun({{"plain.cpp", kPlainProgram}}, std::string(), std::string(),
+                      OnOwnDisplay(screen) + " " + UnderOpenbox("\"$@\"") + " sh");
+    if (!plain.Compiled())
+        return "the plain program did not compile:\n" + plain.compile.output;
+    std::string plainLines;
+    ToolkitComplaints(plain.run.output, plainLines);
+    const std::map<std::string, int> own = Kinds(plainLines);
+    std::string more;
+    for (const auto& kind : Kinds(lines))
+    {
+        const auto plainKind = own.find(kind.first);
+        const int plainCount = plainKind == own.end() ? 0 : plainKind->second;
+        if (plainCount == 0 || (counted && kind.second > plainCount))
+            more += kind.first + " (" + std::to_string(kind.second) + " times, the plain program " +
+                    std::to_string(plainCount) + ")\n";
+    }
+    return more.empty() ? more : more + "(the toolkit's own program says:\n" + plainLines + ")";
 }
 }  // namespace
 
@@ -200,43 +273,31 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
 {
     TempDir home, work, files;
     const Session session = RunSession(home, work, files);
-    const std::string all = session.report + "\n" + session.output;
-    EXPECT_NE(session.report.find("\nend ok"), std::string::npos) << all;
-    EXPECT_EQ(session.report.find("FAILED"), std::string::npos) << all;
-    EXPECT_EQ(session.report.find("assertion"), std::string::npos) << all;
-    for (const char* step :
-         {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
-          "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
-          "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok", "Analyze Now ok",
-          "build ended ok", "F9 runs the program ok", "debugger runs ok", "debugger quit ok", "undocked ok",
-          "docked ok", "multi-document mode on ok", "multi-document mode off ok", "Elements sample open ok",
-          "sample dialog shown ok", "sample undocked ok", "sample docked ok",
-          "the canvas note said once in the Output pane ok", "the canvas note asks nothing ok"})
-        EXPECT_NE(session.report.find(step), std::string::npos) << step << "\n" << all;
+    ExpectSessionSteps(session,
+                {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
+                 "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
+                 "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok",
+                 "Analyze Now ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
+                 "debugger quit ok", "undocked ok", "docked ok", "multi-document mode on ok",
+                 "multi-document mode off ok", "Elements sample open ok", "sample dialog shown ok",
+                 "sample undocked ok", "sample docked ok", "the canvas note said once in the Output pane ok",
+                 "the canvas note asks nothing ok"});
+    ExpectSessionSteps(session, kViewSteps);
+    // The toolkit says the same for a plain program of its own: the
+    // session says nothing of another kind.
+    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1024x600x24", false), "");
+}
 
-    std::string lines;
-    const std::map<std::string, int> counts = ToolkitComplaints(session.output, lines);
-    int total = 0;
-    for (const auto& count : counts)
-    {
-        std::printf("%s: %d\n", count.first.c_str(), count.second);
-        total += count.second;
-    }
-    std::printf("toolkit messages: %d\n%s", total, lines.c_str());
-
-    // The toolkit says the same for a plain program of its own under the
-    // same window manager on the same display: the session says nothing
-    // more.
-    const CompileRunResult plain = CompileAndRun({{"plain.cpp", kPlainProgram}}, std::string(), std::string(),
-                                                 OnOwnDisplay("1024x600x24") + " " + UnderOpenbox("\"$@\"") +
-                                                     " sh");
-    ASSERT_TRUE(plain.Compiled()) << plain.compile.output;
-    std::string plainLines;
-    ToolkitComplaints(plain.run.output, plainLines);
-    const std::set<std::string> own = Kinds(plainLines);
-    std::string more;
-    for (const std::string& kind : Kinds(lines))
-        if (!own.count(kind))
-            more += kind + "\n";
-    EXPECT_EQ(more, "") << "the toolkit's own program says:\n" << plainLines;
+// The same look around the sample on a display of a common desktop's size,
+// where the views have the room they ask for.
+TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
+{
+    TempDir home, files;
+    ASSERT_TRUE(MarkSetupWizardRun(home));
+    const Session session = RunDriver(home, "views", "1400x1000x24", std::string(),
+                                      " " + Quote(CopyOfTheSample(files)));
+    ExpectSessionSteps(session, kViewSteps);
+    // A start, then views shown and moved: the toolkit complains no more
+    // often than when it starts its own program.
+    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");
 }

@@ -34,9 +34,15 @@
 //                    imported again, the analyser, Build Project with g++
 //                    and Run, the debugger started and quit, the design
 //                    undocked and docked, multi-document mode on and off,
-//                    and the Elements sample opened (FW_DRIVE_IMAGE,
+//                    and the Elements sample opened and looked around in
+//                    as in "views" (FW_DRIVE_IMAGE,
 //                    FW_DRIVE_RC, FW_DRIVE_XRC and FW_DRIVE_SAMPLE name the
 //                    files); a toolkit assertion is a failed step;
+//   FW_DRIVE=views   with the project given on the command line and the
+//                    settings past the setup wizard: the views of "long"'s
+//                    sample (the Debugger tab, the designs shown in turn,
+//                    undocked and docked, the custom definition dialogs),
+//                    by real input;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -80,6 +86,10 @@
 #include "app/importers/xrcpreview.h"
 #include "app/project/projecthooks.h"
 #include "app/settings/configurationsettingspage.h"
+#include "app/settings/customcommandsettingspage.h"
+#include "app/settings/customcontrolsettingspage.h"
+#include "app/custom/customcommanddialog.h"
+#include "app/custom/customcontroldialog.h"
 #include "app/build/standardconfigurationsdialog.h"
 #include "framework/images/imageimportdialog.h"
 #include "app/debug/debuggerwindow.h"
@@ -109,6 +119,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/settingsdialog.h"
+#include "framework/view.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
@@ -336,6 +347,26 @@ bool Click(wxWindow* window, const std::function<bool()>& arrived, wxPoint point
         RunEventsUntil(arrived, 1500);
     }
     return arrived();
+}
+
+// Clicks the middle of the notebook's tab of that index.
+bool ClickNotebookTab(wxNotebook* book, int index)
+{
+    for (int y = 4; y < 48; y += 4)
+    {
+        int first = -1, last = -1;
+        for (int x = 2; x < book->GetClientSize().x; x += 2)
+            if (book->HitTest(wxPoint(x, y)) == index)
+            {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        if (first >= 0)
+            return Click(book, [book, index] { return book->GetSelection() == index; },
+                         wxPoint((first + last) / 2, y));
+    }
+    return false;
 }
 
 // Types the text into the field as a user does: a click into it, all of
@@ -679,7 +710,9 @@ private:
             if (dialog->IsModal())
                 dialog->EndModal(wxID_CANCEL);
         }
-        else if (dynamic_cast<pmSettingsDialog*>(dialog))
+        else if (dynamic_cast<wbCustomControlDialog*>(dialog) || dynamic_cast<wbCustomCommandDialog*>(dialog))
+            AnswerCustomDefinition(dialog);
+        else if (auto* settings = dynamic_cast<pmSettingsDialog*>(dialog))
         {
             // Settings looked at and left with OK: the dialog's own, not a
             // page's.
@@ -702,7 +735,20 @@ private:
                     XDo(wxT("click 1"));
                     m_settingsTimer.StartOnce(1500);
                 });
-                m_settingsTimer.StartOnce(500);
+                if (m_customDefinitions)
+                {
+                    // The definitions' pages first, once the dialog is on
+                    // the screen: clicks made before would go to the window
+                    // under it.
+                    m_customDefinitions = false;
+                    m_customTimer.Bind(wxEVT_TIMER, [this, settings](wxTimerEvent&) {
+                        AnswerCustomDefinitions(settings);
+                        m_settingsTimer.StartOnce(500);
+                    });
+                    m_customTimer.StartOnce(1000);
+                }
+                else
+                    m_settingsTimer.StartOnce(500);
             }
         }
         else if (auto* testRun = wxDynamicCast(dialog, wbTestingDialog))
@@ -887,6 +933,68 @@ private:
         m_report.Step(wxT("wizard finished"), RunEventsUntil(closed, 3000));
     }
 
+    // The custom controls' and custom commands' pages: each page's node
+    // clicked in the tree, then its Add button; the definition dialog is
+    // answered by AnswerCustomDefinition.
+    void AnswerCustomDefinitions(pmSettingsDialog* settings)
+    {
+        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+                                    ShellWord(wxT("^") + settings->GetTitle() + wxT("$")) + " windowactivate --sync";
+        std::system(command.c_str());
+        RunEventsFor(300);
+        const struct
+        {
+            const wxChar* node;
+            int add;
+            const wxChar* step;
+        } pages[] = {{wxT("Custom Controls"), wbCustomControlSettingsPage::ID_ADD, wxT("custom control dialog")},
+                     {wxT("Custom Commands"), wbCustomCommandSettingsPage::ID_ADD, wxT("custom command dialog")}};
+        for (const auto& page : pages)
+        {
+            wxTreeCtrl* tree = settings->GetTree();
+            const wxTreeItemId item = settings->FindChild(tree->GetRootItem(), page.node);
+            // The button of the page shown (the page area may hold others).
+            auto button = [settings, &page]() -> wxWindow* {
+                wxWindow* shownPage = settings->GetCurrentPage();
+                wxWindow* found = shownPage ? shownPage->FindWindow(page.add) : nullptr;
+                return found && found->IsShownOnScreen() ? found : nullptr;
+            };
+            bool shown = false;
+            if (item.IsOk() && Shown(tree))
+            {
+                tree->EnsureVisible(item);
+                RunEventsFor(200);
+                wxRect rect;
+                if (tree->GetBoundingRect(item, rect, true))
+                    shown = Click(tree, [&button] { return button() != nullptr; },
+                                  wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            }
+            wxWindow* add = button();
+            const int before = m_customAnswered;
+            m_report.Step(wxString(page.step) + wxT(" opened and closed"),
+                          shown && add && Click(add, [this, before] { return m_customAnswered > before; }),
+                          wxString::Format(wxT("(page %s)"), shown ? wxT("shown") : wxT("not shown")));
+        }
+    }
+    // A new custom definition: every page of its book looked at, then
+    // Cancel.
+    void AnswerCustomDefinition(wxDialog* dialog)
+    {
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        wxString pages;
+        if (auto* book = wxDynamicCast(dialog->FindWindow(wbCustomControlDialog::ID_NOTEBOOK), wxNotebook))
+            for (size_t page = 1; page < book->GetPageCount(); ++page)
+                if (Shown(book) && ClickNotebookTab(book, int(page)))
+                    pages += wxT(" ") + book->GetPageText(page);
+        RunEventsFor(300);
+        wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+        m_report.Step(wxT("custom definition cancelled"), cancel && Shown(cancel) && Click(cancel, closed),
+                      dialog->GetTitle() + wxT(":") + pages);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        ++m_customAnswered;
+    }
+
     // The path typed into the chooser's location field (Ctrl+L), then
     // Return; the chooser is found on the display by its title.
     void AnswerFileChooser(wxFileDialog* chooser)
@@ -917,6 +1025,9 @@ public:
     void AddStandardConfigurations() { m_standardConfigurations = true; }
     // What the user types into the next file chooser.
     void SetChooserPath(const wxString& path) { m_chooserPath = path; }
+    // The next settings dialog opens a new custom control and a new custom
+    // command before it is left with OK.
+    void LookAtCustomDefinitions() { m_customDefinitions = true; }
 
 private:
     Report& m_report;
@@ -924,9 +1035,12 @@ private:
     wxString m_chooserPath;
     wxWeakRef<wxWindow> m_settingsOk;
     wxTimer m_settingsTimer;
+    wxTimer m_customTimer;
     int m_settingsTries = 0;
     bool m_standardConfigurations = false;
     bool m_standardAdded = false;
+    bool m_customDefinitions = false;
+    int m_customAnswered = 0;
 };
 
 // The files the user picks in the designer's own file questions, in turn;
@@ -1018,14 +1132,15 @@ public:
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
         const wxString folder = Env("FW_DRIVE_FOLDER");
         if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small") || Env("FW_DRIVE") == wxT("long") ||
-            Env("FW_DRIVE") == wxT("xbuild"))
+            Env("FW_DRIVE") == wxT("xbuild") || Env("FW_DRIVE") == wxT("views"))
         {
             // The user's own pointer and keys answer everything.
             g_realInput = true;
             m_realDialogs.reset(new RealDialogs(*m_report, folder));
             if (Env("FW_DRIVE") == wxT("long"))
-            {
                 m_realDialogs->AddStandardConfigurations();
+            if (Env("FW_DRIVE") == wxT("long") || Env("FW_DRIVE") == wxT("views"))
+            {
                 g_assertReport = m_report.get();
                 wxSetAssertHandler(RecordAssert);
             }
@@ -1084,6 +1199,13 @@ private:
         {
             WorkAsUser(report);
             WorkOn(report);
+        }
+        else if (mode == wxT("views"))
+        {
+            pmProjectManager* manager = GetProjectManager();
+            if (report.Step(wxT("project open"),
+                            RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+                LookAround(report, wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr);
         }
         else if (mode == wxT("welcome"))
             report.Line(wxT("welcome seen"));
@@ -1735,6 +1857,7 @@ private:
             RunEventsFor(1000);
             if (elements)
                 ShowAgainAndAgain(report, elements, output);
+            LookAround(report, output);
         }
         RunEventsUntil(NoDialogOpen, 5000);
     }
@@ -1777,6 +1900,92 @@ private:
         report.Step(wxT("the canvas note said once in the Output pane"), notes == 1,
                     wxString::Format(wxT("(%d times)"), notes));
         report.Step(wxT("the canvas note asks nothing"), !Asked(report, wxT("no XRC handler")));
+    }
+
+    // The views of a project of several designs: the output pane's
+    // Debugger tab; each design shown in the main view in turn, in both
+    // modes, and in multi-document mode undocked and docked by the View
+    // menu; a new custom control and a new custom command opened from the
+    // settings.
+    void LookAround(Report& report, wbOutputWindow* output)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmProject* project = manager->GetCurrentProject();
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        pmDocument* windows = project ? FindChildTitled(project->GetRootDocument(), wxT("Windows")) : nullptr;
+        if (!report.Step(wxT("views: project"), frame && windows))
+            return;
+        if (output)
+            report.Step(wxT("Debugger tab"), ShowOutputPage(output, output->GetPage(wbOutputWindow::PAGE_DEBUGGER)));
+        std::vector<pmDocument*> designs;
+        for (pmDocument* child : windows->GetChildren())
+            if (wxDynamicCast(child, wbDialogDocument))
+                designs.push_back(child);
+        if (!report.Step(wxT("designs to switch between"), designs.size() >= 2,
+                         wxString::Format(wxT("(%zu)"), designs.size())))
+            return;
+        for (bool multi : {false, true})
+        {
+            const wxString mode = multi ? wxT(" in multi-document mode") : wxT("");
+            if (multi)
+                report.Step(wxT("views: Multi-Document Mode on"),
+                            PickMenu(wxT("v"), wxT("m")) &&
+                                RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+            for (pmDocument* design : designs)
+            {
+                const bool shown = SelectInProjectTree(manager, design) && RunEventsUntil([design] {
+                    pmView* view = design->GetView();
+                    return view && view->GetViewWindow() && view->GetViewWindow()->IsShownOnScreen();
+                }, 5000);
+                report.Step(wxT("main view shows ") + design->GetTitle() + mode, shown);
+                RunEventsFor(500);
+                if (multi && shown)
+                    UndockAndDock(report, design);
+            }
+            if (multi)
+            {
+                SelectInProjectTree(manager, designs.front());
+                RunEventsFor(500);
+                report.Step(wxT("views: Multi-Document Mode off"),
+                            PickMenu(wxT("v"), wxT("m")) &&
+                                RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+            }
+        }
+
+        // View > Settings: a new custom control and a new custom command
+        // looked at and cancelled (see RealDialogs), then OK.
+        m_realDialogs->LookAtCustomDefinitions();
+        SelectInProjectTree(manager, designs.front());
+        XKeys(frame, wxT("ctrl+t"));
+        RunEventsUntil(NoDialogOpen, 30000);
+        m_realDialogs->ForgetSettings();
+        report.Step(wxT("custom definitions looked at"),
+                    Asked(report, wxT("custom control dialog opened and closed ok")) &&
+                        Asked(report, wxT("custom command dialog opened and closed ok")));
+
+        RunEventsUntil(NoDialogOpen, 5000);
+    }
+
+    // View > Undock Window with the design shown, then Dock Window in the
+    // design's own frame.
+    void UndockAndDock(Report& report, pmDocument* design)
+    {
+        const wxString name = design->GetTitle();
+        report.Step(wxT("View > Undock Window: ") + name, PickMenu(wxT("v"), wxT("u")));
+        const bool undocked = RunEventsUntil([design] {
+            pmView* view = design->GetView();
+            return view && !view->IsDocked() && view->GetUndockedFrame();
+        }, 5000);
+        if (!report.Step(wxT("undocked: ") + name, undocked))
+            return;
+        wxFrame* own = design->GetView()->GetUndockedFrame();
+        RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+        RunEventsFor(500);
+        report.Step(wxT("View > Dock Window: ") + name, PickMenuIn(own, wxT("v"), wxT("k")));
+        report.Step(wxT("docked: ") + name, RunEventsUntil([design] {
+            pmView* view = design->GetView();
+            return view && view->IsDocked();
+        }, 5000));
     }
 
     // Whether the report holds the line part.
