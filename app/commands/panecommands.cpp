@@ -13,6 +13,7 @@
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "editor/dialogview.h"
+#include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"
 #include "editor/elementpropertyeditor.h"
 #include "framework/document.h"
@@ -142,6 +143,24 @@ void wbPaneModule::ShowProjectOutline(bool show)
     }
     if (Manager())
         Manager()->WriteConfigBool(kShowProjectOutlineKey, show);
+}
+
+void wbPaneModule::GiveOutputPaneItsHeight()
+{
+    pmProjectManager* manager = Manager();
+    wbOutputWindow* output = OutputWindow();
+    wxAuiPaneInfo* pane = Pane(kOutputPane);
+    if (!manager || !output || !pane)
+        return;
+    pane->BestSize(output->GetSize().x, manager->GetConfigInt(kOutputHeightKey, kDefaultOutputHeight));
+    // A dock keeps the size it was made with: the frame's layout made it
+    // already, at the pane's minimum.
+    if (pane->IsShown())
+    {
+        pane->Hide();
+        manager->GetLayout().GetAuiManager().Update();
+        pane->Show();
+    }
 }
 
 void wbPaneModule::ShowOutputWindow(bool show, int page)
@@ -316,8 +335,11 @@ void wbPaneModule::SetDefaultLayout(const wxString& perspective)
 void wbPaneModule::OnRestoreDefaultLayout(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && !g_defaultLayout.empty())
-        manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
+    if (!manager || g_defaultLayout.empty())
+        return;
+    manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
+    // The editor's own split is part of the layout the user sees.
+    RestoreDefaultEditorLayouts();
 }
 
 void wbPaneModule::BindPaneCommands()

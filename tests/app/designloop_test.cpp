@@ -258,6 +258,69 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
     }
 }
 
+// A fresh start's output pane, its Debugger tab clicked and lines typed into
+// the console: the pane comes up at its usual height, the console gets the
+// page's height but the tool strip's own, so gdb's output has lines to
+// show, and the toolkit says nothing while the page first shows and fills.
+// On a large display without a window manager and on a small one under
+// openbox.
+TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
+{
+    const struct
+    {
+        bool windowManager;
+        const char* screen;
+    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "debugger", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"the output pane shown", "Debugger tab clicked", "click into the console",
+                             "lines typed into the console", "the tool strip keeps its natural height", "the console takes the rest of the page",
+                             "the console shows lines of output"});
+        const size_t begin = report.find("loop: debugger page begins");
+        const size_t end = report.find("loop: debugger page ends");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string meanwhile = report.substr(begin, end - begin);
+        for (const char* level : {"-CRITICAL **", "-WARNING **"})
+            EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+    }
+}
+
+// Multi-document mode on, the design undocked and docked in it, and the mode
+// off leave the design surface its room, and so does the next start, which
+// reads the layout the exit saved. There a drag
+// of the sash squeezes the surface, and View > Restore Default Layout gives
+// it its room again.
+TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
+{
+    const struct
+    {
+        bool windowManager;
+        const char* screen;
+    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        TempDir home, work, later;
+        const std::string first = RunLoop(home, work, "room", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(first)) << first;
+        ExpectSteps(first, {"the surface has its room at the start", "multi-document mode",
+                            "the surface has its room in multi-document mode", "undocked", "docked",
+                            "the surface has its room docked again", "single-document mode",
+                            "the surface has its room after multi-document mode", "File > Exit"});
+        EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
+        const std::string second = RunLoop(home, later, "restore", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(second)) << second;
+        ExpectSteps(second, {"the surface has its room at the start", "the sash dragged",
+                             "View > Restore Default Layout",
+                             "the surface has its room after Restore Default Layout"});
+    }
+}
+
 // A frame design given a tool bar and two tools from the palette shows the
 // tools on the surface: the bar gets the room they need within the frame.
 TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
