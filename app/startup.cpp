@@ -632,7 +632,6 @@ void wbAppStartup::BuildMainFrame()
     if (appModule)
         appModule->AddBookshelf();
     wxAuiManager& panes = manager->GetLayout().GetAuiManager();
-    wbPaneModule::GiveOutputPaneItsHeight();
     panes.Update();
     // Restore Default Layout goes back to the panes as they start; the
     // layout the last session left is used when it names every pane.

@@ -145,24 +145,6 @@ void wbPaneModule::ShowProjectOutline(bool show)
         Manager()->WriteConfigBool(kShowProjectOutlineKey, show);
 }
 
-void wbPaneModule::GiveOutputPaneItsHeight()
-{
-    pmProjectManager* manager = Manager();
-    wbOutputWindow* output = OutputWindow();
-    wxAuiPaneInfo* pane = Pane(kOutputPane);
-    if (!manager || !output || !pane)
-        return;
-    pane->BestSize(output->GetSize().x, manager->GetConfigInt(kOutputHeightKey, kDefaultOutputHeight));
-    // A dock keeps the size it was made with: the frame's layout made it
-    // already, at the pane's minimum.
-    if (pane->IsShown())
-    {
-        pane->Hide();
-        manager->GetLayout().GetAuiManager().Update();
-        pane->Show();
-    }
-}
-
 void wbPaneModule::ShowOutputWindow(bool show, int page)
 {
     pmProjectManager* manager = Manager();

@@ -33,11 +33,6 @@ public:
     // 150 without) or hidden (its height kept); page 1 to 4 selects the
     // output, errors, debugger or analysis page, 0 leaves the page.
     void ShowOutputWindow(bool show, int page);
-    // The output pane's best height: the height kept in
-    // "Misc/OutputWindowY", 150 without; a shown pane's dock is made anew
-    // at it by the next layout, so that the pane does not start at its
-    // minimum.
-    static void GiveOutputPaneItsHeight();
     static bool IsOutputWindowShown();
     static bool IsProjectOutlineShown();
     // The name of the pane ("projects" ... "events") holding the focus

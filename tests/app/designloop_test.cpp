@@ -39,7 +39,9 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         settings.Flush();
     }
     const wxString report = home.File(wxT("report.txt"));
-    wxFileName::Mkdir(home.File(wxT("run")), 0700);
+    // A second start in the same home finds the folder there.
+    if (!wxDirExists(home.File(wxT("run"))))
+        wxFileName::Mkdir(home.File(wxT("run")), 0700);
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
@@ -258,12 +260,11 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
     }
 }
 
-// A fresh start's output pane, its Debugger tab clicked and lines typed into
-// the console: the pane comes up at its usual height, the console gets the
-// page's height but the tool strip's own, so gdb's output has lines to
-// show, and the toolkit says nothing while the page first shows and fills.
-// On a large display without a window manager and on a small one under
-// openbox.
+// Build > Debug Project on a fresh start, whose output pane is at its
+// minimum: the pane comes at its usual height, gdb's console gets the page's
+// height but the tool strip's own, so its output has lines to show, and the
+// toolkit says nothing while the page first shows and fills. On a large
+// display without a window manager and on a small one under openbox.
 TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 {
     const struct
@@ -277,9 +278,9 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
         TempDir home, work;
         const std::string report = RunLoop(home, work, "debugger", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"the output pane shown", "Debugger tab clicked", "click into the console",
-                             "lines typed into the console", "the tool strip keeps its natural height", "the console takes the rest of the page",
-                             "the console shows lines of output"});
+        ExpectSteps(report, {"the program looked for", "a program put there", "gdb runs", "gdb's output shown",
+                             "the tool strip keeps its natural height", "the console takes the rest of the page",
+                             "the console shows lines of output", "gdb quit"});
         const size_t begin = report.find("loop: debugger page begins");
         const size_t end = report.find("loop: debugger page ends");
         ASSERT_NE(begin, std::string::npos) << report;
@@ -290,8 +291,9 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
     }
 }
 
-// Multi-document mode on, the design undocked and docked in it, and the mode
-// off leave the design surface its room, and so does the next start, which
+// Multi-document mode on, the design undocked and docked in it, a second
+// design in a tab of its own, and the mode off leave the design surface its
+// room, and so does the next start, which
 // reads the layout the exit saved. There a drag
 // of the sash squeezes the surface, and View > Restore Default Layout gives
 // it its room again.
@@ -310,7 +312,8 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
         EXPECT_TRUE(EndedWell(first)) << first;
         ExpectSteps(first, {"the surface has its room at the start", "multi-document mode",
                             "the surface has its room in multi-document mode", "undocked", "docked",
-                            "the surface has its room docked again", "single-document mode",
+                            "the surface has its room docked again", "second design",
+                            "the surface has its room beside a second design", "single-document mode",
                             "the surface has its room after multi-document mode", "File > Exit"});
         EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
         const std::string second = RunLoop(home, later, "restore", run.screen, run.windowManager);

@@ -53,15 +53,15 @@
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
-//   FW_LOOP=debugger    the output pane shown (Shift+Ctrl+O when hidden),
-//                       its Debugger tab clicked and lines typed into the
-//                       console: the console gets the page's height but
-//                       the tool strip's; the error output between
-//                       "debugger page begins" and "debugger page ends"
-//                       holds what the toolkit said;
+//   FW_LOOP=debugger    Build > Debug Project, a program put where the
+//                       designer looks for it, Debug Project again: gdb's
+//                       console gets the page's height but the tool
+//                       strip's; the error output between "debugger page
+//                       begins" and "debugger page ends" holds what the
+//                       toolkit said; "quit" typed ends gdb;
 //   FW_LOOP=room        View > Multi-Document Mode on, the design undocked
-//                       and docked, the mode off: the design surface keeps
-//                       its room; then File > Exit, which saves the
+//                       and docked, a second design added, the mode off:
+//                       the design surface keeps its room; then File > Exit, which saves the
 //                       settings as a user's exit does;
 //   FW_LOOP=restore     the surface measured at the start, squeezed by a
 //                       drag of its sash, and given its room again by
@@ -189,14 +189,18 @@ public:
     explicit UserAnswers(Report& report) : m_report(report) {}
     int Answer(const wxString& message, const wxString& caption, long style, wxWindow*) override
     {
+        m_lastMessage = message;
         wxString oneLine = message;
         oneLine.Replace(wxT("\n"), wxT(" "));
         m_report.Line(wxT("asked ") + caption + wxT(": ") + oneLine);
         return (style & wxYES_NO) ? wxYES : wxOK;
     }
 
+    const wxString& LastMessage() const { return m_lastMessage; }
+
 private:
     Report& m_report;
+    wxString m_lastMessage;
 };
 
 // The first design is the dialog Prefs; those after it get names of their
@@ -1355,39 +1359,27 @@ private:
         wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
         if (!report.Step(wxT("debugger page"), debugger != nullptr))
             return;
+        // Nothing is built yet: the designer names the program it looks
+        // for, and a real one is put there.
+        SelectInTree(manager, m_design);
         report.Line(wxT("debugger page begins"));
-        if (!output->IsShownOnScreen())
-            XKeys(Frame(), wxT("shift+ctrl+o"));
-        if (!report.Step(wxT("the output pane shown"),
-                         RunEventsUntil([output] { return output->IsShownOnScreen(); }, 3000)))
-            return;
-        RunEventsFor(300);
-        // The Debugger tab, as the pane's tab strip draws it.
-        wxAuiTabCtrl* strip = nullptr;
-        wxRect tab;
-        for (wxWindow* child : output->GetChildren())
-            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child))
-                for (size_t i = 0; i < tabs->GetPageCount(); ++i)
-                    if (tabs->GetPage(i).window == debugger)
-                    {
-                        strip = tabs;
-                        tab = tabs->GetPage(i).rect;
-                    }
-        if (!report.Step(wxT("Debugger tab clicked"),
-                         strip && XClick(strip, [debugger] { return debugger->IsShownOnScreen(); },
-                                         wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2))))
-            return;
+        report.Step(wxT("Build > Debug Project"), PickMenu(wxT("b"), wxT("d")));
         RunEventsFor(500);
-        // Lines typed into the console fill it, as gdb's output does.
+        const wxString missing = m_answers->LastMessage().AfterLast(wxT('\n'));
+        if (!report.Step(wxT("the program looked for"), wxIsAbsolutePath(missing), missing))
+            return;
+        wxFileName::Mkdir(wxPathOnly(missing), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!report.Step(wxT("a program put there"),
+                         wxCopyFile(wxT("/bin/true"), missing) && wxExecute(wxT("chmod +x ") + missing, wxEXEC_SYNC) == 0))
+            return;
+        report.Step(wxT("Build > Debug Project again"), PickMenu(wxT("b"), wxT("d")));
+        if (!report.Step(wxT("gdb runs"), RunEventsUntil([debugger] { return debugger->IsRunning(); }, 10000)))
+            return;
+        // gdb's greeting fills the console.
         wbDebuggerConsoleCtrl* console = debugger->GetConsole();
-        report.Step(wxT("click into the console"), XClick(console, [console] { return console->HasFocus(); }));
-        for (int i = 0; i < 8; ++i)
-        {
-            XType(wxString::Format(wxT("print %d"), i));
-            XDo(wxT("key Return"));
-        }
-        const bool typed = RunEventsUntil([console] { return console->GetLineCount() >= 8; }, 3000);
-        report.Step(wxT("lines typed into the console"), typed,
+        const bool greeted =
+            RunEventsUntil([console] { return console->GetText().Contains(wxT("(gdb)")); }, 20000);
+        report.Step(wxT("gdb's output shown"), greeted,
                     wxString::Format(wxT("(%d lines)"), console->GetLineCount()));
         RunEventsFor(1000);
         report.Line(wxT("debugger page ends"));
@@ -1403,6 +1395,12 @@ private:
                         console->GetSize().y == page - bar->GetSize().y,
                     sizes);
         report.Step(wxT("the console shows lines of output"), line > 0 && console->GetSize().y >= 3 * line, sizes);
+        // "quit" typed into the console ends gdb.
+        XClick(console, [console] { return console->HasFocus(); });
+        XDo(wxT("key ctrl+End"));
+        XType(wxT("quit"));
+        XDo(wxT("key Return"));
+        report.Step(wxT("gdb quit"), RunEventsUntil([debugger] { return !debugger->IsRunning(); }, 10000));
     }
 
     // --- the design surface's room ------------------------------------------------------------------
@@ -1457,6 +1455,15 @@ private:
                         RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             SurfaceShown(report, wxT("docked again"));
         }
+        // A second design, in a tab of its own, then the first again.
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t designs = windows ? windows->GetChildren().size() : 0;
+        report.Step(wxT("Element > Add Dialog"), PickMenu(wxT("l"), wxT("d")));
+        report.Step(wxT("second design"), windows && RunEventsUntil([windows, designs] {
+                                              return windows->GetChildren().size() > designs;
+                                          }, 5000));
+        RunEventsFor(800);
+        SurfaceShown(report, wxT("beside a second design"));
         report.Step(wxT("View > Multi-Document Mode off"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("single-document mode"),
                     RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
