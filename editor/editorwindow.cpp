@@ -120,6 +120,39 @@ void RebuildAllPalettes()
         RebuildPalettesUnder(top);
 }
 
+namespace
+{
+void RestoreSplitsUnder(wxWindow* window)
+{
+    if (auto* editor = wxDynamicCast(window, wbDialogEditorContainerWindow))
+    {
+        editor->RestoreSplit();
+        return;
+    }
+    for (wxWindow* child : window->GetChildren())
+        RestoreSplitsUnder(child);
+}
+}  // namespace
+
+void RestoreDefaultEditorLayouts()
+{
+    if (wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings())
+    {
+        const wbEditorWindowSettings defaults;
+        settings->editorSplitterSize = defaults.editorSplitterSize;
+        settings->propertyEditorWindowSize = defaults.propertyEditorWindowSize;
+    }
+    for (wxWindow* top : wxTopLevelWindows)
+        RestoreSplitsUnder(top);
+}
+
+void wbDialogEditorContainerWindow::RestoreSplit()
+{
+    m_sashPending = true;
+    if (m_splitter)
+        m_splitter->SetSashGravity(0.0);
+}
+
 void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
 {
     event.Skip();

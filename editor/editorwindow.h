@@ -36,6 +36,10 @@ enum
 // custom control definitions changed.
 void RebuildAllPalettes();
 
+// Forgets the sizes the user gave the editor's design surface and property
+// editor, and lays every open editor out at the sizes it starts with.
+void RestoreDefaultEditorLayouts();
+
 class wbDialogEditorContainerWindow : public wxWindow
 {
 public:
@@ -56,6 +60,9 @@ public:
     // The custom pages of every palette follow the custom control
     // definitions again.
     void RebuildPalettes();
+    // The sash goes back to where the settings put it, once the window
+    // is idle.
+    void RestoreSplit();
 
 protected:
     // Pops the menu up; a separate step so that it can be watched.

@@ -481,7 +481,12 @@ bool wbBuildModule::DebugProject()
     wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
     if (!debugger)
         return false;
-    if (runner)
+    // The pane comes at the height the user keeps for it, not at what is
+    // left of it (its minimum at a first start): gdb's console needs the
+    // room below the debugger's tool strip.
+    if (wbDialogModule* design = wbDialogModule::Find())
+        design->ShowOutputWindow(true, wbOutputWindow::PAGE_DEBUGGER + 1);
+    else if (runner)
         runner->ShowOutputWindow(true, wbOutputWindow::PAGE_DEBUGGER);
     // gdb runs in its own folder and environment; the designer's stay.
     wxExecuteEnv environment;

@@ -13,6 +13,7 @@
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
 #include "editor/dialogview.h"
+#include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"
 #include "editor/elementpropertyeditor.h"
 #include "framework/document.h"
@@ -316,8 +317,11 @@ void wbPaneModule::SetDefaultLayout(const wxString& perspective)
 void wbPaneModule::OnRestoreDefaultLayout(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && !g_defaultLayout.empty())
-        manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
+    if (!manager || g_defaultLayout.empty())
+        return;
+    manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
+    // The editor's own split is part of the layout the user sees.
+    RestoreDefaultEditorLayouts();
 }
 
 void wbPaneModule::BindPaneCommands()

@@ -39,7 +39,9 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         settings.Flush();
     }
     const wxString report = home.File(wxT("report.txt"));
-    wxFileName::Mkdir(home.File(wxT("run")), 0700);
+    // A second start in the same home finds the folder there.
+    if (!wxDirExists(home.File(wxT("run"))))
+        wxFileName::Mkdir(home.File(wxT("run")), 0700);
     const std::string command =
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
@@ -255,6 +257,70 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         const std::string meanwhile = report.substr(begin, end - begin);
         for (const char* level : {"-CRITICAL **", "-WARNING **"})
             EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+    }
+}
+
+// Build > Debug Project on a fresh start, whose output pane is at its
+// minimum: the pane comes at its usual height, gdb's console gets the page's
+// height but the tool strip's own, so its output has lines to show, and the
+// toolkit says nothing while the page first shows and fills. On a large
+// display without a window manager and on a small one under openbox.
+TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
+{
+    const struct
+    {
+        bool windowManager;
+        const char* screen;
+    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "debugger", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"the program looked for", "a program put there", "gdb runs", "gdb's output shown",
+                             "the tool strip keeps its natural height", "the console takes the rest of the page",
+                             "the console shows lines of output", "gdb quit"});
+        const size_t begin = report.find("loop: debugger page begins");
+        const size_t end = report.find("loop: debugger page ends");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string meanwhile = report.substr(begin, end - begin);
+        for (const char* level : {"-CRITICAL **", "-WARNING **"})
+            EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+    }
+}
+
+// Multi-document mode on, the design undocked and docked in it, a second
+// design in a tab of its own, and the mode off leave the design surface its
+// room, and so does the next start, which
+// reads the layout the exit saved. There a drag
+// of the sash squeezes the surface, and View > Restore Default Layout gives
+// it its room again.
+TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
+{
+    const struct
+    {
+        bool windowManager;
+        const char* screen;
+    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        TempDir home, work, later;
+        const std::string first = RunLoop(home, work, "room", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(first)) << first;
+        ExpectSteps(first, {"the surface has its room at the start", "multi-document mode",
+                            "the surface has its room in multi-document mode", "undocked", "docked",
+                            "the surface has its room docked again", "second design",
+                            "the surface has its room beside a second design", "single-document mode",
+                            "the surface has its room after multi-document mode", "File > Exit"});
+        EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
+        const std::string second = RunLoop(home, later, "restore", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(second)) << second;
+        ExpectSteps(second, {"the surface has its room at the start", "the sash dragged",
+                             "View > Restore Default Layout",
+                             "the surface has its room after Restore Default Layout"});
     }
 }
 

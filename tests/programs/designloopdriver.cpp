@@ -60,6 +60,19 @@
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach;
+//   FW_LOOP=debugger    Build > Debug Project, a program put where the
+//                       designer looks for it, Debug Project again: gdb's
+//                       console gets the page's height but the tool
+//                       strip's; the error output between "debugger page
+//                       begins" and "debugger page ends" holds what the
+//                       toolkit said; "quit" typed ends gdb;
+//   FW_LOOP=room        View > Multi-Document Mode on, the design undocked
+//                       and docked, a second design added, the mode off:
+//                       the design surface keeps its room; then File > Exit, which saves the
+//                       settings as a user's exit does;
+//   FW_LOOP=restore     the surface measured at the start, squeezed by a
+//                       drag of its sash, and given its room again by
+//                       View > Restore Default Layout;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -70,6 +83,7 @@
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/display.h>
+#include <wx/splitter.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -93,6 +107,9 @@
 #include "app/window/maintoolbar.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "app/build/configchoice.h"
+#include "app/build/outputwindow.h"
+#include "app/debug/debuggerwindow.h"
+#include "widgets/besttoolbar.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/build/outputwindow.h"
 #include "app/build/processes.h"
@@ -184,14 +201,18 @@ public:
     explicit UserAnswers(Report& report) : m_report(report) {}
     int Answer(const wxString& message, const wxString& caption, long style, wxWindow*) override
     {
+        m_lastMessage = message;
         wxString oneLine = message;
         oneLine.Replace(wxT("\n"), wxT(" "));
         m_report.Line(wxT("asked ") + caption + wxT(": ") + oneLine);
         return (style & wxYES_NO) ? wxYES : wxOK;
     }
 
+    const wxString& LastMessage() const { return m_lastMessage; }
+
 private:
     Report& m_report;
+    wxString m_lastMessage;
 };
 
 // The first design is the dialog Prefs; those after it get names of their
@@ -517,10 +538,20 @@ private:
                 StockLabel(report);
             else if (mode == wxT("search"))
                 SearchDesigns(report);
+            else if (mode == wxT("debugger"))
+                DebuggerPage(report);
+            else if (mode == wxT("room"))
+                RoomAcrossModes(report);
+            else if (mode == wxT("restore"))
+                RestoreDefaultLayout(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
         report.Line(report.Failed() ? wxT("end FAILED") : wxT("end ok"));
+        // A user's exit ends the program its own way: the settings are
+        // written on the way out.
+        if (m_exiting)
+            return;
         SetMessageAnswerer(nullptr);
         // The process ends here, so that no closing question waits for a
         // user.
@@ -1455,6 +1486,160 @@ private:
                                      surface ? surface->GetSize().y : 0));
     }
 
+    // --- the debugger page of the output pane ---------------------------------------------------------
+
+    void DebuggerPage(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
+        if (!report.Step(wxT("debugger page"), debugger != nullptr))
+            return;
+        // Nothing is built yet: the designer names the program it looks
+        // for, and a real one is put there.
+        SelectInTree(manager, m_design);
+        report.Line(wxT("debugger page begins"));
+        report.Step(wxT("Build > Debug Project"), PickMenu(wxT("b"), wxT("d")));
+        RunEventsFor(500);
+        const wxString missing = m_answers->LastMessage().AfterLast(wxT('\n'));
+        if (!report.Step(wxT("the program looked for"), wxIsAbsolutePath(missing), missing))
+            return;
+        wxFileName::Mkdir(wxPathOnly(missing), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (!report.Step(wxT("a program put there"),
+                         wxCopyFile(wxT("/bin/true"), missing) && wxExecute(wxT("chmod +x ") + missing, wxEXEC_SYNC) == 0))
+            return;
+        report.Step(wxT("Build > Debug Project again"), PickMenu(wxT("b"), wxT("d")));
+        if (!report.Step(wxT("gdb runs"), RunEventsUntil([debugger] { return debugger->IsRunning(); }, 10000)))
+            return;
+        // gdb's greeting fills the console.
+        wbDebuggerConsoleCtrl* console = debugger->GetConsole();
+        const bool greeted =
+            RunEventsUntil([console] { return console->GetText().Contains(wxT("(gdb)")); }, 20000);
+        report.Step(wxT("gdb's output shown"), greeted,
+                    wxString::Format(wxT("(%d lines)"), console->GetLineCount()));
+        RunEventsFor(1000);
+        report.Line(wxT("debugger page ends"));
+        wxWindow* bar = debugger->GetToolBar();
+        const int page = debugger->GetClientSize().y;
+        const int line = console->TextHeight(0);
+        const wxString sizes = wxString::Format(
+            wxT("(page %d, tool strip %d of its natural %d, console %d at %d, text line %d)"), page,
+            bar->GetSize().y, bar->GetBestSize().y, console->GetSize().y, console->GetPosition().y, line);
+        report.Step(wxT("the tool strip keeps its natural height"), bar->GetSize().y == bar->GetBestSize().y, sizes);
+        report.Step(wxT("the console takes the rest of the page"),
+                    console->GetPosition().y == bar->GetSize().y &&
+                        console->GetSize().y == page - bar->GetSize().y,
+                    sizes);
+        report.Step(wxT("the console shows lines of output"), line > 0 && console->GetSize().y >= 3 * line, sizes);
+        // "quit" typed into the console ends gdb.
+        XClick(console, [console] { return console->HasFocus(); });
+        XDo(wxT("key ctrl+End"));
+        XType(wxT("quit"));
+        XDo(wxT("key Return"));
+        report.Step(wxT("gdb quit"), RunEventsUntil([debugger] { return !debugger->IsRunning(); }, 10000));
+    }
+
+    // --- the design surface's room ------------------------------------------------------------------
+
+    // Whether the surface has the room the editor gives it: all of the
+    // splitter but the property editor's usual column (and the sash).
+    wxString SurfaceRoom(bool& roomy)
+    {
+        wbDialogView* view = ViewOf(m_design);
+        wbDialogEditorContainerWindow* editor = view ? view->GetEditorWindow() : nullptr;
+        wxWindow* surface = view ? view->GetDesignSurface() : nullptr;
+        roomy = false;
+        if (!editor || !surface || !surface->IsShownOnScreen())
+            return wxT("(no surface shown)");
+        const int splitter = editor->GetSplitter()->GetSize().x;
+        const int column = editor->FromDIP(320);
+        roomy = surface->GetSize().x >= splitter - column - editor->FromDIP(20);
+        return wxString::Format(wxT("(surface %d of the splitter's %d, property editor %d)"), surface->GetSize().x,
+                                splitter, view->GetPropertyEditor() ? view->GetPropertyEditor()->GetSize().x : 0);
+    }
+
+    bool SurfaceShown(Report& report, const wxString& when)
+    {
+        SelectInTree(GetProjectManager(), m_design);
+        RunEventsUntil([this] { return ViewOf(m_design) && ViewOf(m_design)->GetDesignSurface() &&
+                                       ViewOf(m_design)->GetDesignSurface()->IsShownOnScreen(); }, 5000);
+        RunEventsFor(800);
+        bool roomy = false;
+        const wxString sizes = SurfaceRoom(roomy);
+        return report.Step(wxT("the surface has its room ") + when, roomy, sizes);
+    }
+
+    void RoomAcrossModes(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        SurfaceShown(report, wxT("at the start"));
+        report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
+        report.Step(wxT("multi-document mode"),
+                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+        SurfaceShown(report, wxT("in multi-document mode"));
+        // Undocked and docked again in that mode.
+        wbDialogDocument* design = m_design;
+        report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
+        RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->GetUndockedFrame(); }, 5000);
+        wxFrame* own = ViewOf(design) ? ViewOf(design)->GetUndockedFrame() : nullptr;
+        if (report.Step(wxT("undocked"), own != nullptr))
+        {
+            RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
+            RunEventsFor(800);
+            report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
+            report.Step(wxT("docked"),
+                        RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            SurfaceShown(report, wxT("docked again"));
+        }
+        // A second design, in a tab of its own, then the first again.
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t designs = windows ? windows->GetChildren().size() : 0;
+        report.Step(wxT("Element > Add Dialog"), PickMenu(wxT("l"), wxT("d")));
+        report.Step(wxT("second design"), windows && RunEventsUntil([windows, designs] {
+                                              return windows->GetChildren().size() > designs;
+                                          }, 5000));
+        RunEventsFor(800);
+        SurfaceShown(report, wxT("beside a second design"));
+        report.Step(wxT("View > Multi-Document Mode off"), PickMenu(wxT("v"), wxT("m")));
+        report.Step(wxT("single-document mode"),
+                    RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+        SurfaceShown(report, wxT("after multi-document mode"));
+        manager->SaveAll();
+        // File > Exit: the program ends as a user ends it and keeps the
+        // layout for the next start.
+        wxWeakRef<wxFrame> frame(Frame());
+        m_exiting = true;
+        report.Step(wxT("File > Exit"), PickMenu(wxT("f"), wxT("x")) &&
+                                           RunEventsUntil([frame] { return !frame; }, 10000));
+    }
+
+    void RestoreDefaultLayout(Report& report)
+    {
+        SurfaceShown(report, wxT("at the start"));
+        // The user drags the sash far to the left.
+        wxSplitterWindow* splitter = ViewOf(m_design)->GetEditorWindow()->GetSplitter();
+        const int middle = splitter->GetSize().y / 2;
+        const int sash = splitter->GetSashPosition() + splitter->GetSashSize() / 2;
+        XMove(splitter, wxPoint(sash, middle));
+        XDo(wxT("mousedown 1"));
+        for (int x = sash - 40; x > 120; x -= 40)
+        {
+            XMove(splitter, wxPoint(x, middle));
+            RunEventsFor(50);
+        }
+        XMove(splitter, wxPoint(120, middle));
+        XDo(wxT("mouseup 1"));
+        RunEventsFor(500);
+        wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
+        report.Step(wxT("the sash dragged"), surface->GetSize().x < 200,
+                    wxString::Format(wxT("(surface %d)"), surface->GetSize().x));
+        report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
+        RunEventsFor(800);
+        bool roomy = false;
+        const wxString sizes = SurfaceRoom(roomy);
+        report.Step(wxT("the surface has its room after Restore Default Layout"), roomy, sizes);
+    }
+
     // --- a frame's tool bar on the surface ----------------------------------------------------------
 
     void FrameTools(Report& report)
@@ -1509,6 +1694,7 @@ private:
     wbDialogDocument* m_design = nullptr;
     wbProxy* m_dialog = nullptr;
     wbProxy* m_holder = nullptr;
+    bool m_exiting = false;
 };
 }  // namespace
 
