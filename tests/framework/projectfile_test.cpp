@@ -470,7 +470,7 @@ TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
         {"root past 80 bytes", late, 2, 2},
         {"UTF-8 mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?><brackwell-project/>", 2, 2},
         {"UTF-16 LE mark", std::string("\xFF\xFE<\0b\0r\0", 8), 2, 1},
-        {"UTF-16 BE without mark", std::string("\0<\0?\0x\0m\0l\0?\0>\0<\0p\0/\0>", 26), 2, 1},
+        {"UTF-16 BE without mark", std::string("\0<\0?\0x\0m\0l\0?\0>\0<\0p\0/\0>", 22), 2, 1},
         {"no declaration", "<brackwell-project/>", 2, 2},
         {"blank lines first", "\n\r\n  \t<brackwell-project>", 2, 2},
         {"document type and instruction", "<!DOCTYPE a [<!ELEMENT a ANY>]><?pi x?><brackwell-project>", 2, 2},
