@@ -306,8 +306,9 @@ TEST_F(ToolkitTreeTest, TheSetupCheckReportsTheOneSwitchAndChangesOnlyItsLineOnY
                 "continue anyway, or Cancel to stop the build.")))
             << answers.Asked()[0].message;
         EXPECT_EQ(answers.Asked()[0].caption, wxT("wxWidgets settings inconsistency detected"));
-        if (!test.changed)
+        if (!test.changed) {
             EXPECT_EQ(ReadBytes(SetupPath()), original);
+        }
     }
     std::string expected = original;
     const std::string line = "#define wxUSE_STC 1";

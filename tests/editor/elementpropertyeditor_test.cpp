@@ -193,8 +193,9 @@ TEST_F(ElementPropertyEditorTest, TabbedModeHasItsPagesAndKeepsTheCurrentOne)
     for (size_t i = 0; i < tools->GetToolsCount(); ++i)
     {
         const wxToolBarToolBase* tool = tools->GetToolByPos(int(i));
-        if (tool && !tool->IsSeparator())
+        if (tool && !tool->IsSeparator()) {
             EXPECT_FALSE(tool->GetLabel().empty()) << tool->GetId();
+        }
     }
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)

@@ -200,8 +200,9 @@ TEST_F(SetupWizardPagesTest, TheLocationPageAsksAboutARootWithoutTheHeaderAndThe
             EXPECT_EQ(answerer.Asked()[i].caption, wxT("Formwrighter Setup"));
             EXPECT_EQ(answerer.Asked()[i].style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
         }
-        if (!c.questions.empty())
+        if (!c.questions.empty()) {
             EXPECT_FALSE(answerer.Asked().back().message.Contains(wxT("\\"))) << "the header's path keeps its /";
+        }
         m_wizard.reset();
     }
 

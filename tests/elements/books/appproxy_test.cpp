@@ -179,7 +179,7 @@ TEST(AppLiterals, FileNamesAreWrittenAsSafeLiterals)
                  {"x\\\"); system(\"rm\"); //", "x/\\\"); system(\\\"rm\\\"); //"},
                  // No trigraph forms: "??/" would be a backslash that takes
                  // the closing quote.
-                 {"help??/", "help?\\?/"},
+                 {"help?\?/", "help?\\?/"},
                  {"a???b?", "a?\\?\\?b?"}};
     for (const auto& c : cases)
         EXPECT_EQ(wxString(c.literal), wbFileNameLiteralText(c.name)) << c.name;

@@ -144,8 +144,9 @@ TEST_F(ButtonTest, StockIdentifiersGiveStockLabels)
         EXPECT_EQ(m_button->GetLiveWindow()->GetLabel(), wxString(c.label)) << c.idName;
         const std::vector<wxString> said = log.Messages();
         EXPECT_EQ(said.size(), c.noted ? 1u : 0u) << c.idName << log.Dump();
-        if (c.noted && !said.empty())
+        if (c.noted && !said.empty()) {
             EXPECT_TRUE(said[0].Contains(wxT("\"") + before + wxT("\"")) && said[0].Contains(c.idName)) << said[0];
+        }
     }
 }
 
