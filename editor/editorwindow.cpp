@@ -1,5 +1,7 @@
 #include "editor/editorwindow.h"
 
+#include <functional>
+
 #include <wx/cshelp.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -102,37 +104,29 @@ void wbDialogEditorContainerWindow::RebuildPalettes()
 
 namespace
 {
-void RebuildPalettesUnder(wxWindow* window)
+// Every design editor in the window and below it, wherever it is docked.
+void ForEachEditorUnder(wxWindow* window, const std::function<void(wbDialogEditorContainerWindow*)>& act)
 {
     if (auto* editor = wxDynamicCast(window, wbDialogEditorContainerWindow))
     {
-        editor->RebuildPalettes();
+        act(editor);
         return;
     }
     for (wxWindow* child : window->GetChildren())
-        RebuildPalettesUnder(child);
+        ForEachEditorUnder(child, act);
+}
+
+void ForEachEditor(const std::function<void(wbDialogEditorContainerWindow*)>& act)
+{
+    for (wxWindow* top : wxTopLevelWindows)
+        ForEachEditorUnder(top, act);
 }
 }  // namespace
 
 void RebuildAllPalettes()
 {
-    for (wxWindow* top : wxTopLevelWindows)
-        RebuildPalettesUnder(top);
+    ForEachEditor([](wbDialogEditorContainerWindow* editor) { editor->RebuildPalettes(); });
 }
-
-namespace
-{
-void RestoreSplitsUnder(wxWindow* window)
-{
-    if (auto* editor = wxDynamicCast(window, wbDialogEditorContainerWindow))
-    {
-        editor->RestoreSplit();
-        return;
-    }
-    for (wxWindow* child : window->GetChildren())
-        RestoreSplitsUnder(child);
-}
-}  // namespace
 
 void RestoreDefaultEditorLayouts()
 {
@@ -142,8 +136,7 @@ void RestoreDefaultEditorLayouts()
         settings->editorSplitterSize = defaults.editorSplitterSize;
         settings->propertyEditorWindowSize = defaults.propertyEditorWindowSize;
     }
-    for (wxWindow* top : wxTopLevelWindows)
-        RestoreSplitsUnder(top);
+    ForEachEditor([](wbDialogEditorContainerWindow* editor) { editor->RestoreSplit(); });
 }
 
 void wbDialogEditorContainerWindow::RestoreSplit()

@@ -64,6 +64,31 @@ void ExpectSteps(const std::string& report, std::initializer_list<const char*> s
     for (const char* step : steps)
         EXPECT_NE(report.find(std::string(step) + " ok"), std::string::npos) << step << "\n" << report;
 }
+
+// A display the loop runs on: its size, and whether openbox manages it.
+struct DisplayRun
+{
+    bool windowManager;
+    const char* screen;
+
+    std::string Trace() const
+    {
+        return std::string(windowManager ? "openbox, " : "no window manager, ") + screen;
+    }
+};
+
+// The toolkit printed no critical or warning between the driver's marks
+// "loop: <part> begins" and "loop: <part> ends".
+void ExpectToolkitQuietDuring(const std::string& report, const std::string& part)
+{
+    const size_t begin = report.find("loop: " + part + " begins");
+    const size_t end = report.find("loop: " + part + " ends");
+    ASSERT_NE(begin, std::string::npos) << report;
+    ASSERT_NE(end, std::string::npos) << report;
+    const std::string meanwhile = report.substr(begin, end - begin);
+    for (const char* level : {"-CRITICAL **", "-WARNING **"})
+        EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+}
 }  // namespace
 
 // A new project made with the standard configurations builds from the Build
@@ -236,27 +261,17 @@ TEST(DesignLoop, MultiDocumentModeKeepsTheStarAndCloseDocumentAsks)
 // window manager would place the frame over the main window's client area.
 TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
 {
-    const struct
-    {
-        bool windowManager;
-        const char* screen;
-    } kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}, {true, "1400x1000x24"}};
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}, {true, "1400x1000x24"}};
     for (const auto& run : kRuns)
     {
-        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        SCOPED_TRACE(run.Trace());
         TempDir home, work;
         const std::string report = RunLoop(home, work, "undock", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report,
                     {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
                      "the undocked frame names the platform", "the undocked editor has room", "docked"});
-        const size_t begin = report.find("loop: undock begins");
-        const size_t end = report.find("loop: undock ends");
-        ASSERT_NE(begin, std::string::npos) << report;
-        ASSERT_NE(end, std::string::npos) << report;
-        const std::string meanwhile = report.substr(begin, end - begin);
-        for (const char* level : {"-CRITICAL **", "-WARNING **"})
-            EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+        ExpectToolkitQuietDuring(report, "undock");
     }
 }
 
@@ -267,27 +282,17 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
 // display without a window manager and on a small one under openbox.
 TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 {
-    const struct
-    {
-        bool windowManager;
-        const char* screen;
-    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
     for (const auto& run : kRuns)
     {
-        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        SCOPED_TRACE(run.Trace());
         TempDir home, work;
         const std::string report = RunLoop(home, work, "debugger", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report, {"the program looked for", "a program put there", "gdb runs", "gdb's output shown",
                              "the tool strip keeps its natural height", "the console takes the rest of the page",
                              "the console shows lines of output", "gdb quit"});
-        const size_t begin = report.find("loop: debugger page begins");
-        const size_t end = report.find("loop: debugger page ends");
-        ASSERT_NE(begin, std::string::npos) << report;
-        ASSERT_NE(end, std::string::npos) << report;
-        const std::string meanwhile = report.substr(begin, end - begin);
-        for (const char* level : {"-CRITICAL **", "-WARNING **"})
-            EXPECT_EQ(meanwhile.find(level), std::string::npos) << meanwhile;
+        ExpectToolkitQuietDuring(report, "debugger page");
     }
 }
 
@@ -299,14 +304,10 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 // it its room again.
 TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
 {
-    const struct
-    {
-        bool windowManager;
-        const char* screen;
-    } kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
     for (const auto& run : kRuns)
     {
-        SCOPED_TRACE(std::string(run.windowManager ? "openbox, " : "no window manager, ") + run.screen);
+        SCOPED_TRACE(run.Trace());
         TempDir home, work, later;
         const std::string first = RunLoop(home, work, "room", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(first)) << first;
