@@ -11,7 +11,7 @@
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
 #include "app/autosavepass.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "app/crashreport.h"
 #include "app/custom/customdefinitionsaccess.h"
 #include "app/doctemplates.h"

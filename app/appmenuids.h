@@ -3,7 +3,7 @@
 // in framework/commandids.h (pmID_*) or are the toolkit's standard ids
 // (wxID_NEW is "New Project", wxID_HELP "Help Contents", wxID_CONTEXT_HELP
 // "What's This?"); the build commands that start processes are in
-// app/build/processes.h, the element commands in app/commands/elementcommands.h, the
+// app/buildandrun/processes.h, the element commands in app/commands/elementcommands.h, the
 // source editor's in codeeditor/codeeditorctrl.h and the custom commands in
 // custom/customcommands.h.
 #pragma once

@@ -9,7 +9,7 @@
 #include "app/appmenuids.h"
 #include "app/appmodule.h"
 #include "app/settings/generalsettingspage.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "widgets/about/aboutdialoghtmlwindow.h"
 #include "widgets/about/htmlaboutdialog.h"
 #include "widgets/htmlhelpenh.h"

@@ -1,5 +1,5 @@
 #include "app/appmodule.h"
-#include "app/build/configurationseams.h"
+#include "app/buildandrun/configurationseams.h"
 #include "app/settings/configurationsettingspage.h"
 #include "app/analysis/integritychecker.h"
 #include "widgets/htmlhelpenh.h"

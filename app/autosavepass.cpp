@@ -1,7 +1,7 @@
 #include "app/autosavepass.h"
 
 #include "app/dialogmodule.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "base/files/autosave.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"

@@ -1,5 +1,5 @@
 #include "app/dialogmodule.h"
-#include "app/build/codemodule.h"
+#include "app/buildandrun/codemodule.h"
 #include "app/commands/elementcommandmodule.h"
 #include "app/commands/panemodule.h"
 #include "app/importers/importexportmodule.h"
@@ -17,7 +17,7 @@
 #include <wx/log.h>
 #include <wx/variant.h>
 
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/project/projectfolders.h"
 #include "base/files/autosave.h"
 #include "base/services.h"

@@ -144,7 +144,7 @@ public:
     void OnUpdateNeedsIdleProject(wxUpdateUIEvent& event);
     void OnUpdateNeedsProject(wxUpdateUIEvent& event);
 
-    // --- the code module's (app/build/codemodule.h) -------------------------
+    // --- the code module's (app/buildandrun/codemodule.h) -------------------------
     // True when the output line named a place that was shown; false without
     // the code module.
     bool GoToErrorLocation(const wxString& line, pmProject* project, const wxString& configurationName);

@@ -28,7 +28,7 @@
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
 #include "app/analysis/integritychecker.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/commands/panemodule.h"

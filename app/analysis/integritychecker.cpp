@@ -13,9 +13,9 @@
 
 #include "app/app.h"
 #include "app/dialogmodule.h"
-#include "app/build/buildmodule.h"
+#include "app/buildandrun/buildmodule.h"
 #include "app/analysis/integritycheckerpanel.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/outputwindow.h"
 #include "base/files/fileops.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/messages.h"

@@ -2,7 +2,7 @@
 // module's code pages and class tools and the project's images, and the
 // states of their menu items.
 #include "app/dialogmodule.h"
-#include "app/build/codemodule.h"
+#include "app/buildandrun/codemodule.h"
 #include "app/commands/documentcommandmodule.h"
 #include "app/commands/toolsmodule.h"
 #include "app/designlink.h"
@@ -19,13 +19,13 @@
 #include <wx/treectrl.h>
 
 #include "app/appmenuids.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/window/maintoolbar.h"
 #include "app/appmenus.h"
 #include "app/appmodule.h"
 #include "app/setup/setupwizard.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "app/importers/xrcpreview.h"
 #include "app/datatransfer.h"
 #include "app/project/projectfolders.h"

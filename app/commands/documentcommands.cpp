@@ -12,7 +12,7 @@
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "custom/customcommands.h"
 #include "editor/dialogview.h"
 #include "editor/editorservices.h"

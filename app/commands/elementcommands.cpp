@@ -16,7 +16,7 @@
 #include <stdlib.h>
 
 #include "app/app.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/commands/elementcommandmodule.h"
 #include "app/dialogmodule.h"
 #include "app/analysis/integritychecker.h"

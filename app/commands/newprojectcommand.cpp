@@ -7,7 +7,7 @@
 
 #include "app/appmodule.h"
 #include "app/cmdline.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/dialogmodule.h"
 #include "app/commands/elementcommands.h"
 // Before the global defaults, which name their group as a macro.

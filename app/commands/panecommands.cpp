@@ -10,8 +10,8 @@
 #include <wx/treectrl.h>
 
 #include "app/appmenuids.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "editor/dialogview.h"
 #include "editor/editorwindow.h"
 #include "editor/elementbrowser.h"

@@ -1,7 +1,7 @@
 #include "app/custom/customcommandhost.h"
 
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "base/ui/childprocess.h"
 
 #include <wx/app.h>

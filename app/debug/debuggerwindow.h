@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "codeeditor/codeeditorctrl.h"
 
 class wxBitmap;

@@ -9,7 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/dialogmodule.h"
 #include "app/importers/importexportmodule.h"
 #include "base/files/fileops.h"

@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/dialogmodule.h"
-#include "app/build/buildmodule.h"
+#include "app/buildandrun/buildmodule.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "codegen/projectsymbols.h"

@@ -11,14 +11,14 @@
 
 #include <vector>
 
-#include "app/build/addconfigurationdialog.h"
-#include "app/build/configchoice.h"
-#include "app/build/configeditordata.h"
-#include "app/build/configurationseams.h"
+#include "app/buildandrun/addconfigurationdialog.h"
+#include "app/buildandrun/configchoice.h"
+#include "app/buildandrun/configeditordata.h"
+#include "app/buildandrun/configurationseams.h"
 #include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "app/project/projectfolders.h"
-#include "app/build/standardconfigurationsdialog.h"
+#include "app/buildandrun/standardconfigurationsdialog.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "build/configdocument.h"

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "app/window/appframe.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/outputwindow.h"
 #include "framework/clientarea.h"
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"

@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "app/window/appframe.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/window/maintoolbarpictures.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/projectmanager.h"

@@ -10,14 +10,14 @@
 #include <wx/toolbar.h>
 
 #include "appframefixture.h"
-#include "app/build/buildmodule.h"
-#include "app/build/codemodule.h"
+#include "app/buildandrun/buildmodule.h"
+#include "app/buildandrun/codemodule.h"
 #include "app/commands/documentcommandmodule.h"
 #include "app/commands/elementcommandmodule.h"
 #include "app/commands/panemodule.h"
 #include "app/commands/toolsmodule.h"
 #include "app/importers/importexportmodule.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/modelwiring.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"

@@ -13,7 +13,7 @@
 #include "app/appprojectmanager.h"
 #include "app/analysis/integritychecker.h"
 #include "app/analysis/integritycheckerpanel.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/outputwindow.h"
 #include "app/designmodulefixture.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"

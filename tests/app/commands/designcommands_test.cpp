@@ -11,13 +11,13 @@
 
 #include <functional>
 
-#include "app/build/codemodule.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/codemodule.h"
+#include "app/buildandrun/outputwindow.h"
 #include "app/commands/documentcommandmodule.h"
 #include "app/commands/panemodule.h"
 #include "app/commands/toolsmodule.h"
 #include "app/importers/importexportmodule.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
 #include "framework/images/imageimportdialog.h"
 #include "framework/doctemplate.h"

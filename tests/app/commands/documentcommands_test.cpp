@@ -11,7 +11,7 @@
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "editor/dialogview.h"
 #include "editor/elementpropertyeditor.h"
 #include "framework/commandids.h"

@@ -11,7 +11,7 @@
 
 #include "app/appmenuids.h"
 #include "app/appprojectmanager.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/outputwindow.h"
 #include "app/designmodulefixture.h"
 #include "editor/dialogview.h"
 #include "app/programrun.h"

@@ -3,8 +3,8 @@
 // variables of project and document triggers, and the trigger of writes to
 // read-only files.
 #include "app/custom/customcommandhost.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "base/files/fileops.h"
 #include "base/services.h"
 #include "framework/notes/notedocuments.h"

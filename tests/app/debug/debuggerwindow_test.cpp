@@ -7,8 +7,8 @@
 
 #include "app/cmdline.h"
 #include "app/debug/debuggerwindow.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "model/propertystore.h"

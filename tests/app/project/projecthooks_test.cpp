@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include <wx/toolbar.h>
 
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/project/projecthooks.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"

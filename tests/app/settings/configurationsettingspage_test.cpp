@@ -5,12 +5,12 @@
 
 #include "app/designmodulefixture.h"
 
-#include "app/build/addconfigurationdialog.h"
-#include "app/build/configchoice.h"
-#include "app/build/configeditordata.h"
-#include "app/build/configurationseams.h"
+#include "app/buildandrun/addconfigurationdialog.h"
+#include "app/buildandrun/configchoice.h"
+#include "app/buildandrun/configeditordata.h"
+#include "app/buildandrun/configurationseams.h"
 #include "app/settings/configurationsettingspage.h"
-#include "app/build/standardconfigurationsdialog.h"
+#include "app/buildandrun/standardconfigurationsdialog.h"
 #include "build/configdocument.h"
 #include "dialogs/configinfodialog.h"
 #include "dialogs/expandvariablesdialog.h"

@@ -7,7 +7,7 @@
 #include "app/appfixture.h"
 #include "app/window/appframe.h"
 #include "app/appmodule.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/window/maintoolbar.h"
 #include "support/uisupport.h"
 #include "widgets/customisabletoolbar.h"

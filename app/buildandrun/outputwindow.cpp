@@ -1,9 +1,9 @@
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/outputwindow.h"
 
 #include "app/debug/debuggerwindow.h"
-#include "app/build/codemodule.h"
+#include "app/buildandrun/codemodule.h"
 #include "app/analysis/integritycheckerpanel.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codeeditor/codeeditorctrl.h"

@@ -3,8 +3,8 @@
 // what happens at the end of a run.
 #include <gtest/gtest.h>
 
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/cmdline.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/dialogmodule.h"
-#include "app/build/buildmodule.h"
+#include "app/buildandrun/buildmodule.h"
 #include "app/analysis/integritychecker.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
 #include "app/app.h"
 #include "base/ui/messages.h"

@@ -1,4 +1,4 @@
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 
 #include <wx/app.h>
 #include <wx/choice.h>

@@ -6,7 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/toolbar.h>
 
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include <wx/filename.h>

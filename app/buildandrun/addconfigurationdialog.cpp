@@ -1,4 +1,4 @@
-#include "app/build/addconfigurationdialog.h"
+#include "app/buildandrun/addconfigurationdialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/appmenus.h"
-#include "app/build/configchoice.h"
-#include "app/build/configurationseams.h"
+#include "app/buildandrun/configchoice.h"
+#include "app/buildandrun/configurationseams.h"
 #include "app/designlink.h"
 #include "app/dialogmodule.h"
 #include "base/ui/messages.h"

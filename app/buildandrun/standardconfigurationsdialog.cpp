@@ -1,4 +1,4 @@
-#include "app/build/standardconfigurationsdialog.h"
+#include "app/buildandrun/standardconfigurationsdialog.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/appmenus.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "base/ui/windowhelpers.h"
 #include "app/designlink.h"
 #include "app/dialogmodule.h"

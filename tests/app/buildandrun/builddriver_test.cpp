@@ -6,9 +6,9 @@
 #include "app/designmodulefixture.h"
 
 #include "app/cmdline.h"
-#include "app/build/configeditordata.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/configeditordata.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
 #include "codegen/projectgeneration.h"
 #include "build/configdocument.h"

@@ -1,8 +1,8 @@
-#include "app/build/processes.h"
+#include "app/buildandrun/processes.h"
 
 #include "app/dialogmodule.h"
-#include "app/build/buildmodule.h"
-#include "app/build/outputwindow.h"
+#include "app/buildandrun/buildmodule.h"
+#include "app/buildandrun/outputwindow.h"
 #include "base/ui/messages.h"
 #include "base/ui/processstream.h"
 #include "framework/module.h"

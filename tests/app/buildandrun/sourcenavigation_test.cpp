@@ -4,8 +4,8 @@
 
 #include "app/designmodulefixture.h"
 
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codeeditor/codeeditorctrl.h"

@@ -1,6 +1,6 @@
 // From a compiler message in the Output pane to the source line it names,
 // the word a code page offers for help and adding source files.
-#include "app/build/codemodule.h"
+#include "app/buildandrun/codemodule.h"
 #include "app/dialogmodule.h"
 #include "app/appmodule.h"
 
@@ -12,8 +12,8 @@
 
 #include <vector>
 
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"

@@ -1,4 +1,4 @@
-#include "app/build/configeditordata.h"
+#include "app/buildandrun/configeditordata.h"
 
 #include "app/designlink.h"
 #include "app/dialogmodule.h"

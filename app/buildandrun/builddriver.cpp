@@ -3,7 +3,7 @@
 // one current process, each in its own folder and with its own
 // environment; the designer's working folder and environment never change.
 #include "app/dialogmodule.h"
-#include "app/build/buildmodule.h"
+#include "app/buildandrun/buildmodule.h"
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
@@ -12,10 +12,10 @@
 #include <wx/utils.h>
 
 #include "app/setup/compilerpathdialog.h"
-#include "app/build/configchoice.h"
+#include "app/buildandrun/configchoice.h"
 #include "app/debug/debuggerwindow.h"
-#include "app/build/outputwindow.h"
-#include "app/build/processes.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"

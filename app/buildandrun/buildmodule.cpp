@@ -1,4 +1,4 @@
-#include "app/build/buildmodule.h"
+#include "app/buildandrun/buildmodule.h"
 
 #include <wx/config.h>
 

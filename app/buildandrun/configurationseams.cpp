@@ -1,4 +1,4 @@
-#include "app/build/configurationseams.h"
+#include "app/buildandrun/configurationseams.h"
 
 namespace
 {
