@@ -1,6 +1,8 @@
 # Helpers that keep each top folder a self-contained static library whose
 # sources are picked up by folder, so adding a file needs no CMake edit.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Batches.cmake)
+
 set(FW_PROJECT_LIBS "" CACHE INTERNAL "")
 
 function(fw_library name)
@@ -10,7 +12,12 @@ function(fw_library name)
   # Loadable modules are built on their own (see the top CMakeLists.txt).
   list(FILTER _src EXCLUDE REGEX "/modules/")
   if(_src)
-    add_library(${name} STATIC ${_src})
+    # About eight files a batch (cmake/Batches.cmake).
+    list(LENGTH _src _count)
+    math(EXPR _batches "(${_count} + 7) / 8")
+    fw_batches(_compiled ${name} ${_batches} ${CMAKE_SOURCE_DIR} FW_SOURCES_ALONE ${_src})
+    add_library(${name} STATIC ${_src} ${_compiled})
+    fw_batch_target(${name})
     target_precompile_headers(${name} REUSE_FROM fwpch)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARGN} ${wxWidgets_LIBRARIES})

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The compiler launcher of the test programs: runs the compile command it is
-# given. A batch of test sources (out/tests/batches/) that does not compile
-# as one translation unit, most often because two of its files define a
-# helper of the same name, is compiled again file by file, and the objects
-# are joined into the batch's object: a new test file that clashes with its
+# The compiler launcher of the batched targets (cmake/Batches.cmake): runs the
+# compile command it is given. A batch of sources (out/batches/,
+# out/tests/batches/) that does not compile as one translation unit, most
+# often because two of its files define a helper of the same name, is
+# compiled again file by file, and the objects
+# are joined into the batch's object: a new file that clashes with its
 # batch slows the build a little and says so, and never breaks it. A file
 # with a real error fails as it would alone.
 set -uo pipefail
@@ -29,7 +30,7 @@ if "$@" 2>"$errors"; then
   exit 0
 fi
 echo "note: the files of $source do not compile together; compiling them one by one" \
-  "(name the clashing file in FW_TESTS_ALONE, tests/CMakeLists.txt):" >&2
+  "(name the clashing file in FW_SOURCES_ALONE, CMakeLists.txt, or FW_TESTS_ALONE, tests/CMakeLists.txt):" >&2
 grep -m 3 'error:' "$errors" >&2
 
 parts="$object.parts"

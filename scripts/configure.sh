@@ -9,6 +9,10 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # Sources compiled against the shared precompiled header are cacheable only
 # when the cache is told to trust the header's build.
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+# Every source reads the precompiled header (about 200 MB); the cache keeps
+# the digests of the files it has read by their inode, so that it reads the
+# header once, not once a source.
+export CCACHE_INODECACHE=1
 build="${FW_BUILD_DIR:-out}"
 if [ ! -f "$build/build.ninja" ]; then
   # shellcheck disable=SC2086 # the options are meant to split
