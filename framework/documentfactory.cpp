@@ -11,11 +11,22 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+
 namespace
 {
 bool IsExactlyClass(const pmDocument* document, wxClassInfo* info)
 {
     return document && document->GetClassInfo() == info;
+}
+
+// The first template, in registration order, that matches; null for none.
+template <typename Matches>
+pmDocumentTemplate* FindTemplate(const std::vector<pmDocumentTemplate*>& templates,
+                                 Matches matches)
+{
+    auto found = std::find_if(templates.begin(), templates.end(), matches);
+    return found == templates.end() ? nullptr : *found;
 }
 }  // namespace
 
@@ -30,34 +41,30 @@ void pmDocumentFactory::AddTemplate(pmDocumentTemplate* documentTemplate)
 
 pmDocumentTemplate* pmDocumentFactory::FindTemplateByClass(wxClassInfo* classInfo) const
 {
-    for (pmDocumentTemplate* t : m_templates)
-        if (t->GetDocumentClassInfo() == classInfo)
-            return t;
-    return nullptr;
+    return FindTemplate(m_templates, [classInfo](const pmDocumentTemplate* t) {
+        return t->GetDocumentClassInfo() == classInfo;
+    });
 }
 
 pmDocumentTemplate* pmDocumentFactory::FindTemplateByTypeName(const wxString& typeName) const
 {
-    for (pmDocumentTemplate* t : m_templates)
-        if (t->GetDocumentTypeName() == typeName)
-            return t;
-    return nullptr;
+    return FindTemplate(m_templates, [&typeName](const pmDocumentTemplate* t) {
+        return t->GetDocumentTypeName() == typeName;
+    });
 }
 
 pmDocumentTemplate* pmDocumentFactory::FindTemplateByExtension(const wxString& extension) const
 {
-    for (pmDocumentTemplate* t : m_templates)
-        if (t->GetDefaultExtension() == extension)
-            return t;
-    return nullptr;
+    return FindTemplate(m_templates, [&extension](const pmDocumentTemplate* t) {
+        return t->GetDefaultExtension() == extension;
+    });
 }
 
 pmDocumentTemplate* pmDocumentFactory::FindTemplateByDescription(const wxString& description) const
 {
-    for (pmDocumentTemplate* t : m_templates)
-        if (t->GetDescription(0) == description)
-            return t;
-    return nullptr;
+    return FindTemplate(m_templates, [&description](const pmDocumentTemplate* t) {
+        return t->GetDescription(0) == description;
+    });
 }
 
 void pmDocumentFactory::DeleteTemplates()
