@@ -269,10 +269,10 @@ void PasteOnSelection(bool keepIdentifiers)
     pmDocument* before = nullptr;
     if (!manager || !pmFindPastePlace(*manager, parent, before))
         return;
-    const bool previous = manager->GetKeepClipboardFiles();
-    manager->SetKeepClipboardFiles(keepIdentifiers);
+    const bool previous = manager->GetDocumentOperations().GetKeepClipboardFiles();
+    manager->GetDocumentOperations().SetKeepClipboardFiles(keepIdentifiers);
     manager->PasteDocument(parent, before);
-    manager->SetKeepClipboardFiles(previous);
+    manager->GetDocumentOperations().SetKeepClipboardFiles(previous);
 }
 }  // namespace
 

@@ -105,7 +105,7 @@ bool wbAppModule::LoadSettings(wxConfigBase& config)
 bool wbAppModule::SaveSettings(wxConfigBase& config)
 {
     if (pmProjectManager* manager = pmGetProjectManager())
-        m_state.rememberedProjects = manager->GetRememberedProjects();
+        m_state.rememberedProjects = manager->GetOpenProjects().GetRememberedProjects();
     wbSaveAppSettings(config, m_state);
     config.SetPath(wxT("/Paths"));
     m_paths->Write(config);

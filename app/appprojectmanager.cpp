@@ -31,7 +31,7 @@ bool IsExactly(const wbProxy* element, wxClassInfo* classInfo)
 
 wbProjectManager::wbProjectManager()
 {
-    SetLayout(new wbFrameLayout(*this));
+    GetViews().SetLayout(new wbFrameLayout(*this));
 }
 
 wxString wbProjectManager::GetFrameTitle(pmDocument* document)

@@ -74,7 +74,7 @@ void wbAutoSaveProjects(pmProjectManager& manager, wxConfigBase& config,
     if (g_autoSaving)
         return;
     g_autoSaving = true;
-    pmProjectList projects = manager.GetProjects();
+    pmProjectList projects = manager.GetOpenProjects().GetProjects();
     for (pmProject* project : projects)
     {
         wxString filename = project->GetFilename();

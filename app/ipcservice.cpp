@@ -100,7 +100,7 @@ bool ShowElement(pmProjectManager* manager, const wxString& argument)
 {
     const wxString className = argument.BeforeFirst(wxT('/'));
     const wxString idName = argument.Find(wxT('/')) == wxNOT_FOUND ? wxString() : argument.AfterLast(wxT('/'));
-    for (pmProject* project : manager->GetProjects())
+    for (pmProject* project : manager->GetOpenProjects().GetProjects())
     {
         if (pmDocument* document = FindElementDocument(project, className, idName))
         {
@@ -251,7 +251,7 @@ bool wbRunIpcCommand(const wxString& text)
         if (!module)
             return false;
         if (manager)
-            for (pmProject* project : pmProjectList(manager->GetProjects()))
+            for (pmProject* project : pmProjectList(manager->GetOpenProjects().GetProjects()))
                 module->ExportProjectXRC(project, false);
     }
     else if (command == wxT("show-element"))

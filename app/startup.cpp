@@ -319,7 +319,7 @@ bool wbAppStartup::ParseCommandLine()
     {
         m_batch.reset(new wbBatchRun(m_logFile));
         // A batch run never writes the project file.
-        m_app.m_projectManager->SetOpenProjectsForReading(true);
+        m_app.m_projectManager->GetOpenProjects().SetOpenProjectsForReading(true);
     }
     return true;
 }
@@ -640,7 +640,7 @@ void wbAppStartup::BuildMainFrame()
     if (appModule && config)
         appModule->ApplySavedLayout(*config);
     // Image files dropped on the project tree join the current project.
-    if (wxTreeCtrl* tree = manager->GetProjectTree())
+    if (wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);
     // The catalogue browser: a workspace page beside the project tree.
     wbAddElementSelectionPage(wxDynamicCast(manager->GetLayout().GetWorkspace(), wxAuiNotebook));
@@ -673,7 +673,7 @@ void wbAppStartup::BuildMainFrame()
         config->SetPath("/");
     }
     manager->RebuildTree();
-    manager->OpenDocument(manager->GetGlobalRoot(), true);
+    manager->OpenDocument(manager->GetOpenProjects().GetGlobalRoot(), true);
 }
 
 void wbAppStartup::EndBatchRun(int exitCode)

@@ -68,7 +68,7 @@ public:
     }
     ~BenchProjects()
     {
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
         {
             project->SetModified(false);
             delete project;
@@ -182,7 +182,7 @@ bool WriteProject(const wxString& path, int dialogs, long& documents)
 int LoadOnly(const wxString& path)
 {
     auto* projects = new BenchProjects(wxFileName(path).GetPath());
-    projects->Manager().SetOpenProjectsForReading(true);
+    projects->Manager().GetOpenProjects().SetOpenProjectsForReading(true);
     const auto start = std::chrono::steady_clock::now();
     pmProject* project = projects->Manager().OpenProject(path, false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

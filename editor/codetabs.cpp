@@ -53,7 +53,7 @@ void TellOthersFilesWereSaved(wbDialogDocument* origin)
     if (!manager)
         return;
     std::vector<wbDialogDocument*> shown;
-    for (pmProject* project : manager->GetProjects())
+    for (pmProject* project : manager->GetOpenProjects().GetProjects())
         CollectShownElements(project->GetRootDocument(), shown);
     for (wbDialogDocument* document : shown)
         if (document != origin && document->GetElement())

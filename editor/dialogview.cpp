@@ -395,7 +395,7 @@ void wbDialogView::ExpandDocumentTree(pmDocument* document)
     if (!document)
         return;
     pmProjectManager* manager = pmManagerOf(document);
-    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
     if (tree && !document->GetChildren().empty() && document->GetTreeItem().IsOk())
         tree->Expand(document->GetTreeItem());
     for (pmDocument* child : document->GetChildren())

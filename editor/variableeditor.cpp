@@ -470,7 +470,9 @@ void wbVariableEditorPanel::DeleteVariable()
 wbDialogDocument* wbVariableEditorPanel::GetClipboardElementDocument() const
 {
     pmProjectManager* manager = pmManagerOf(m_document);
-    auto* clipboard = manager ? wxDynamicCast(manager->GetClipboardDocument(), wbDialogDocument) : nullptr;
+    auto* clipboard =
+        manager ? wxDynamicCast(manager->GetDocumentOperations().GetClipboardDocument(), wbDialogDocument)
+                : nullptr;
     return clipboard && !clipboard->m_declarations.m_variables.empty() ? clipboard : nullptr;
 }
 

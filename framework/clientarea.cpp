@@ -114,7 +114,7 @@ void pmMultiDocumentContainerWindow::MakeCurrent(pmContainerWindow* slot)
     slot->Show();
     pmView* view = slot->GetCurrentView();
     pmProjectManager* manager = pmManagerOf(view ? view->GetDocument() : nullptr);
-    if (view && manager && manager->GetUpdateFrameTitles())
+    if (view && manager && manager->GetViews().GetUpdateFrameTitles())
         if (wxFrame* frame = pmGetParentFrame(this))
             frame->SetTitle(manager->GetFrameTitle(view->GetDocument()));
     m_currentSlot = slot;
@@ -313,7 +313,7 @@ void pmDocumentNavigationBar::OnTabChanged(pmTabCtrlEvent& event)
         pmView* view = slot->GetCurrentView();
         pmDocument* document = view ? view->GetDocument() : nullptr;
         pmProjectManager* manager = pmManagerOf(document);
-        wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+        wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
         if (document && tree && document->GetTreeItem().IsOk())
             pmSelectTreeItemProgrammatically(tree, document->GetTreeItem());
     }

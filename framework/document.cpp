@@ -144,8 +144,8 @@ bool pmDocument::DestroyDocument(int flags)
     if (flags & pmDESTROY_RELEASE_FILES)
         DeleteOwnedFile();
     DestroyChildren(flags);
-    if (m_treeItem.IsOk() && manager && manager->GetProjectTree())
-        manager->GetProjectTree()->Delete(m_treeItem);
+    if (m_treeItem.IsOk() && manager && manager->GetOpenProjects().GetProjectTree())
+        manager->GetOpenProjects().GetProjectTree()->Delete(m_treeItem);
     m_treeItem.Unset();
     delete this;
     return true;
@@ -417,8 +417,8 @@ bool pmDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
         project->SetModified(true);
     InsertInto(newParent, sibling, project, 0);
     pmProjectManager* manager = pmManagerOf(this);
-    if (manager && manager->GetProjectTree() && m_treeItem.IsOk())
-        manager->GetProjectTree()->SelectItem(m_treeItem);
+    if (manager && manager->GetOpenProjects().GetProjectTree() && m_treeItem.IsOk())
+        manager->GetOpenProjects().GetProjectTree()->SelectItem(m_treeItem);
     return true;
 }
 
@@ -459,8 +459,8 @@ bool pmDocument::DetachFromProject()
             manager->CloseView(this, ClientAreaOfView(m_view));
     }
     m_project = nullptr;
-    if (m_treeItem.IsOk() && manager && manager->GetProjectTree())
-        manager->GetProjectTree()->Delete(m_treeItem);
+    if (m_treeItem.IsOk() && manager && manager->GetOpenProjects().GetProjectTree())
+        manager->GetOpenProjects().GetProjectTree()->Delete(m_treeItem);
     m_treeItem.Unset();
     return true;
 }
@@ -490,8 +490,8 @@ bool pmDocument::AddToProject(pmProject* project, int flag)
     m_project = project;
     pmProjectManager* manager = pmManagerOf(this);
     bool needsInit = m_filename.empty() ||
-                     (manager && manager->GetClipboardDocument() &&
-                      manager->GetClipboardProject() != project);
+                     (manager && manager->GetDocumentOperations().GetClipboardDocument() &&
+                      manager->GetDocumentOperations().GetClipboardProject() != project);
     if (needsInit)
     {
         OnNewDocument();
@@ -678,7 +678,7 @@ void pmDocument::UpdateTreeIcon()
     if (!manager)
         return;
     int image = manager->FindIcon(m_iconName);
-    wxTreeCtrl* tree = manager->GetProjectTree();
+    wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
     if (tree && m_treeItem.IsOk())
     {
         tree->SetItemImage(m_treeItem, image, wxTreeItemIcon_Normal);

@@ -132,7 +132,7 @@ bool pmFrameEventHandler::CloseFrame()
         manager->GetLayout().SetMainWindowRect(m_frame->GetRect());
     m_frame->Hide();
     manager->CloseAllViews();
-    if (wxTreeCtrl* tree = manager->GetProjectTree())
+    if (wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree())
         tree->DeleteAllItems();
     manager->GetLayout().SetMainWindowStatus(m_frame->IsMaximized() ? 1 : m_frame->IsIconized() ? 2 : 0);
     return true;
@@ -246,7 +246,7 @@ void pmFrame::ShowFindReplaceDialog(int flags, bool replace)
         flags |= wxFR_REPLACEDIALOG;
     else
         flags &= ~wxFR_REPLACEDIALOG;
-    m_findDialog = new wxFindReplaceDialog(this, &manager->GetFindReplaceData(),
+    m_findDialog = new wxFindReplaceDialog(this, &manager->GetSearch().GetFindReplaceData(),
                                            replace ? _("Replace") : _("Find"), flags);
     m_findDialog->Show();
 }
@@ -359,7 +359,7 @@ void pmFrame::OnFind(wxFindDialogEvent& event)
     running = true;
     auto* again = dynamic_cast<pmFindAgainEvent*>(&event);
     pmDocument* start = again ? again->GetStart() : nullptr;
-    if (manager->MoveFindToNextDocument(event.GetFindString(), start, GetClientArea()))
+    if (manager->GetSearch().MoveFindToNextDocument(event.GetFindString(), start, GetClientArea()))
         wxPostEvent(this, pmFindAgainEvent(event, start));
     running = false;
 }

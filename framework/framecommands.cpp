@@ -34,7 +34,7 @@ struct SimpleCommand
 
 bool ProjectsOpen(pmProjectManager& manager, pmFrameEventHandler&)
 {
-    return !manager.GetProjects().empty();
+    return !manager.GetOpenProjects().GetProjects().empty();
 }
 
 bool IsRoot(const pmDocument* document)
@@ -202,9 +202,10 @@ const SimpleCommand kSimpleCommands[] = {
      CanCloseDocument, nullptr},
     {pmID_MULTI_DOCUMENT_MODE,
      [](pmProjectManager& m, pmFrameEventHandler&) {
-         m.SetMultiDocumentMode(!m.GetMultiDocumentMode());
+         m.SetMultiDocumentMode(!m.GetViews().GetMultiDocumentMode());
      },
-     nullptr, [](pmProjectManager& m, pmFrameEventHandler&) { return m.GetMultiDocumentMode(); }},
+     nullptr,
+     [](pmProjectManager& m, pmFrameEventHandler&) { return m.GetViews().GetMultiDocumentMode(); }},
     {pmID_DOCUMENT_PROPERTIES,
      [](pmProjectManager& m, pmFrameEventHandler& h) {
          if (pmView* view = PropertiesView(m))
@@ -373,7 +374,7 @@ wxEND_EVENT_TABLE()
 bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument*& before)
 {
     pmDocument* selection = manager.GetSelectedObject();
-    pmDocument* clipboard = manager.GetClipboardDocument();
+    pmDocument* clipboard = manager.GetDocumentOperations().GetClipboardDocument();
     if (!selection || !clipboard)
         return false;
     if (clipboard->CanMoveTo(selection, nullptr))
@@ -438,7 +439,7 @@ void pmFrameEventHandler::OnDeleteOrCutDocument(wxCommandEvent& event)
     const bool cut = event.GetId() == wxID_CUT;
     if (!(cut ? manager->CanCutDocument(document) : manager->CanDeleteDocument(document)))
         return;
-    if (!manager->ConfirmDocumentDeletion(document))
+    if (!manager->GetDocumentOperations().ConfirmDocumentDeletion(document))
         return;
     if (cut)
         manager->CutDocument(document);

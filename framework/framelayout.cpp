@@ -83,10 +83,9 @@ bool pmFrameLayout::CreateFrameLayout(wxFrame* frame, int flags)
                                      wxDefaultSize, 2105713);
         parent = notebook;
     }
-    auto* clientArea = new pmMultiDocumentContainerWindow(m_manager.GetMultiDocumentMode(), parent,
-                                                          wxID_ANY, wxDefaultPosition,
-                                                          wxDefaultSize,
-                                                          wxNO_BORDER | wxCLIP_CHILDREN);
+    auto* clientArea = new pmMultiDocumentContainerWindow(
+        m_manager.GetViews().GetMultiDocumentMode(), parent, wxID_ANY, wxDefaultPosition,
+        wxDefaultSize, wxNO_BORDER | wxCLIP_CHILDREN);
     if (auto* pm = wxDynamicCast(frame, pmFrame))
         pm->SetClientArea(clientArea);
     wxWindow* centre = notebook ? static_cast<wxWindow*>(notebook) : clientArea;

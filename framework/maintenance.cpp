@@ -138,8 +138,8 @@ bool pmProject::RecoverFiles(const wxArrayString& names)
     }
     const bool ok = AddRecoveredFiles(folder, names);
     SetModified(true);
-    if (manager && manager->GetProjectTree() && folder->GetTreeItem().IsOk())
-        manager->GetProjectTree()->Expand(folder->GetTreeItem());
+    if (manager && manager->GetOpenProjects().GetProjectTree() && folder->GetTreeItem().IsOk())
+        manager->GetOpenProjects().GetProjectTree()->Expand(folder->GetTreeItem());
     return ok;
 }
 

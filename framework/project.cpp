@@ -84,7 +84,7 @@ pmProject::pmProject(bool attach)
     m_manager = pmGetProjectManager();
     pmProjectManager* manager = m_manager;
     if (manager)
-        m_fileFormat = manager->GetPreferredFileFormat() == pmPROJECT_FORMAT_XML
+        m_fileFormat = manager->GetOpenProjects().GetPreferredFileFormat() == pmPROJECT_FORMAT_XML
                            ? pmPROJECT_FORMAT_XML
                            : pmPROJECT_FORMAT_RECORDS;
     m_rootDocument = CreateRootNode();
@@ -171,7 +171,7 @@ void pmProject::CloseViews()
     if (!manager)
         return;
     m_closing = true;
-    std::vector<pmView*> views = manager->GetOpenViews();
+    std::vector<pmView*> views = manager->GetViews().GetOpenViews();
     for (pmView* view : views)
     {
         pmDocument* document = view->GetDocument();
@@ -205,7 +205,7 @@ bool pmProject::Close()
     pmProjectManager* manager = m_manager;
     if (m_rootDocument)
     {
-        if (manager && manager->GetGlobalRoot())
+        if (manager && manager->GetOpenProjects().GetGlobalRoot())
             m_rootDocument->DetachFromParent();
         m_rootDocument->DestroyDocument(pmDESTROY_DOCUMENT);
         m_rootDocument = nullptr;
@@ -254,7 +254,7 @@ bool pmProject::AttachToWorkspace()
     pmProjectManager* manager = m_manager;
     if (!manager || !manager->HasProject(this))
         return true;
-    manager->AddDocumentToTree(m_rootDocument, manager->GetGlobalRoot());
+    manager->AddDocumentToTree(m_rootDocument, manager->GetOpenProjects().GetGlobalRoot());
     if (wxFrame* frame = manager->GetCurrentFrame())
         manager->ShowDocument(m_rootDocument, manager->GetClientArea(frame), true);
     if (m_rootDocument->GetTreeItem().IsOk())
@@ -353,8 +353,9 @@ bool pmProject::IsDiscardedFile(const wxString& name) const
         if (wxFileName(entry).GetFullName() == name)
             return true;
     pmProjectManager* manager = m_manager;
-    if (manager && manager->GetClipboardDocument() && manager->GetClipboardProject() == this)
-        return manager->GetClipboardDocument()->GetFilename() == name;
+    const pmDocumentOperations* clipboard = manager ? &manager->GetDocumentOperations() : nullptr;
+    if (clipboard && clipboard->GetClipboardDocument() && clipboard->GetClipboardProject() == this)
+        return clipboard->GetClipboardDocument()->GetFilename() == name;
     return false;
 }
 
@@ -366,13 +367,13 @@ void pmProject::RefreshName()
     pmProjectManager* manager = m_manager;
     if (!manager || !m_rootDocument)
         return;
-    wxTreeCtrl* tree = manager->GetProjectTree();
+    wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
     if (tree && m_rootDocument->GetTreeItem().IsOk())
         tree->SetItemText(m_rootDocument->GetTreeItem(), GetName());
     if (pmView* view = m_rootDocument->GetView())
     {
         view->UpdateTitle();
-        if (manager->GetUpdateFrameTitles())
+        if (manager->GetViews().GetUpdateFrameTitles())
             if (wxFrame* frame = view->GetFrame())
                 frame->SetTitle(manager->GetFrameTitle(m_rootDocument));
     }
@@ -409,7 +410,7 @@ wxString pmProject::GetDataFolder() const
     wxString path = m_filename;
     path.Replace(wxT("\\"), wxT("/"));
     pmProjectManager* manager = m_manager;
-    if (manager && manager->GetSeparateDataFolder())
+    if (manager && manager->GetOpenProjects().GetSeparateDataFolder())
     {
         wxFileName fn(path);
         fn.ClearExt();
@@ -475,7 +476,7 @@ bool pmProject::SortDocumentChildren(pmDocument* document, bool all)
     if (!document || document->GetChildren().empty())
         return false;
     pmProjectManager* manager = m_manager;
-    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
     pmDocumentList taken;
     pmDocumentList& children = document->GetChildren();
     for (auto it = children.begin(); it != children.end();)

@@ -72,7 +72,8 @@ bool pmProject::Load(const wxString& path)
     // What an earlier save cut short left beside the file goes first.
     RemoveStaleTemporaries(path, true);
     pmProjectManager* manager = GetProjectManager();
-    if (pmIsFileReadOnly(path) && !(manager && manager->GetOpenProjectsForReading()))
+    if (pmIsFileReadOnly(path) &&
+        !(manager && manager->GetOpenProjects().GetOpenProjectsForReading()))
     {
         wxString text = _("This %s file is read-only. Do you still want to open it?");
         text.Replace(wxT("%s"), Noun(GetProjectManager()));

@@ -40,7 +40,7 @@ pmSearchReportCtrl::pmSearchReportCtrl(wxWindow* parent, wxWindowID id, const wx
     : wxListCtrl(parent, id, pos, size, style, wxDefaultValidator, wxT("listCtrl"))
 {
     if (pmProjectManager* manager = pmGetProjectManager())
-        SetImageList(manager->GetTreeImageList(), wxIMAGE_LIST_SMALL);
+        SetImageList(manager->GetOpenProjects().GetTreeImageList(), wxIMAGE_LIST_SMALL);
     InsertColumn(0, _("Title"), wxLIST_FORMAT_LEFT, ScaleByDisplay(100));
     InsertColumn(1, _("Created"), wxLIST_FORMAT_LEFT, ScaleByDisplay(100));
     InsertColumn(2, _("Parent"), wxLIST_FORMAT_LEFT, ScaleByDisplay(200));

@@ -1,6 +1,7 @@
-// The results of the last search across documents: the rows the search
-// report shows, in the order they were found, and the one the first, last,
-// next and previous commands stand on.
+// Search across documents: the results of the last search, the rows the
+// search report shows, in the order they were found, and the one the
+// first, last, next and previous commands stand on; and the find that
+// moves on from one document to the next.
 #pragma once
 
 #include <wx/string.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 class pmDocument;
+class pmProjectManager;
+class wxFindReplaceData;
 class wxWindow;
 
 // One row of the search report: what was found and where.
@@ -31,10 +34,18 @@ public:
 };
 
 // The project manager owns one (pmProjectManager::GetSearch). The list
-// keeps its own copies of the rows; the report's rows keep theirs.
+// keeps its own copies of the rows; the report's rows keep theirs. The
+// search operations do the work of the manager's operations of the same
+// names; where one of them needs another operation of the manager, it asks
+// the manager, so that an application's override is the one that runs.
 class pmSearchResults
 {
 public:
+    explicit pmSearchResults(pmProjectManager& manager);
+    ~pmSearchResults();
+    pmSearchResults(const pmSearchResults&) = delete;
+    pmSearchResults& operator=(const pmSearchResults&) = delete;
+
     // The search report (a pmSearchReportCtrl) while the search pane shows
     // one; without it nothing is added.
     wxWindow* GetReport() const { return m_report; }
@@ -63,7 +74,36 @@ public:
     // Orders two results by column: 0 title, 1 creation date, 2 title path.
     static int Compare(pmDocument* a, pmDocument* b, int column);
 
+    // The search and the moves through its results.
+    bool SearchDocuments(const wxString& text);
+    bool ActivateSearchResult(pmSearchData* record);
+    bool GoToFirstSearchResult();
+    bool GoToLastSearchResult();
+    bool GoToNextSearchResult();
+    bool GoToPreviousSearchResult();
+
+    // Find across documents, for the frame's find commands once the current
+    // document has no further match: shows the next document in tree order
+    // (after the last, the global root) and answers true, so that the find
+    // is offered to it. `start` remembers the first document moved to; on
+    // coming back to it, or with nowhere to go, says that there are no more
+    // matches and answers false.
+    bool MoveFindToNextDocument(const wxString& text, pmDocument*& start, wxWindow* clientArea);
+    // The whole find for documents without a view to take it: moves on
+    // until a document's content holds the text (true) or the find has come
+    // round (false). Flags are those of wxFindReplaceData.
+    bool FindInNextDocuments(const wxString& text, int findFlags, wxWindow* clientArea);
+    // Offers the find to the document just shown: searches its content.
+    bool OfferFindToDocument(pmDocument* document, const wxString& text, int findFlags);
+    // The find and replace texts and flags the find dialogs share.
+    wxFindReplaceData& GetFindReplaceData() { return *m_findReplaceData; }
+
 private:
+    // Makes a result current and shows it; false when there is none.
+    bool GoToSearchResult(int position);
+
+    pmProjectManager& m_manager;
+    std::unique_ptr<wxFindReplaceData> m_findReplaceData;
     wxWindow* m_report = nullptr;
     std::vector<std::unique_ptr<pmSearchData>> m_results;
     int m_current = -1;

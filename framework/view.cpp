@@ -104,7 +104,7 @@ void pmView::UpdateTitle()
         container->GetHeader()->Refresh();
     }
     pmProjectManager* manager = pmManagerOf(m_document);
-    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
     if (tree && m_document->GetTreeItem().IsOk())
         tree->SetItemText(m_document->GetTreeItem(), m_document->GetDisplayTitle());
 }
@@ -146,7 +146,7 @@ void pmView::UpdateTabTitle()
             return;
     }
     pmProjectManager* manager = pmManagerOf(m_document);
-    if (!manager || !manager->GetUpdateFrameTitles())
+    if (!manager || !manager->GetViews().GetUpdateFrameTitles())
         return;
     wxString title = manager->GetFrameTitle(m_document);
     if (!m_docked && m_undockedFrame)

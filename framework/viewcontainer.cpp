@@ -96,7 +96,7 @@ pmContainerWindow::~pmContainerWindow()
         bool open = false;
         if (manager)
         {
-            const auto& openViews = manager->GetOpenViews();
+            const auto& openViews = manager->GetViews().GetOpenViews();
             open = std::find(openViews.begin(), openViews.end(), view) != openViews.end();
         }
         if (!open)

@@ -66,7 +66,7 @@ pmTreeCtrl::pmTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
 {
     if (pmProjectManager* manager = pmGetProjectManager())
     {
-        SetImageList(manager->GetTreeImageList());
+        SetImageList(manager->GetOpenProjects().GetTreeImageList());
         SetHelpText(wxString::Format(_("Manage your %s and %s here."),
                                      manager->GetNoun(pmNOUN_PROJECTS),
                                      manager->GetNoun(pmNOUN_DOCUMENTS)));
@@ -79,8 +79,8 @@ pmTreeCtrl::~pmTreeCtrl()
     delete m_contextMenu;
     // The manager must not keep a tree that is gone.
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetProjectTree() == this)
-        manager->SetProjectTree(nullptr);
+    if (manager && manager->GetOpenProjects().GetProjectTree() == this)
+        manager->GetOpenProjects().SetProjectTree(nullptr);
 }
 
 void pmTreeCtrl::ExpectSelection(const wxTreeItemId& item)
@@ -287,17 +287,18 @@ void pmTreeCtrl::MoveDocument(pmDocument* dragged, pmDocument* target, int place
 
     // The move flag tells the cut to keep the document's files and data: it
     // reappears at once under its new parent.
-    manager->SetKeepClipboardFiles(true);
+    manager->GetDocumentOperations().SetKeepClipboardFiles(true);
     pmDocument* pasted = nullptr;
     if (manager->CutDocument(dragged))
     {
         pasted = manager->PasteDocument(parent, before);
         // A paste that fails puts the document back where it was rather
         // than leaving it on the clipboard.
-        if (!pasted && oldParent && manager->GetClipboardDocument() == dragged)
+        if (!pasted && oldParent &&
+            manager->GetDocumentOperations().GetClipboardDocument() == dragged)
             manager->PasteDocument(oldParent, oldNext);
     }
-    manager->SetKeepClipboardFiles(false);
+    manager->GetDocumentOperations().SetKeepClipboardFiles(false);
     if (pasted && pasted->GetTreeItem().IsOk())
         SelectItem(pasted->GetTreeItem());
 }
@@ -326,7 +327,7 @@ pmWorkspace::pmWorkspace(wxWindow* parent, pmProjectManager* manager, wxWindowID
         page->SetSizer(m_treeSizer);
         wxString title = manager ? manager->GetNoun(pmNOUN_PROJECTS, true) : wxString(_("Projects"));
         if (manager)
-            manager->SetProjectTree(tree);
+            manager->GetOpenProjects().SetProjectTree(tree);
         AddPage(page, title, true);
     }
     if (pages & pmWORKSPACE_SEARCH)

@@ -232,16 +232,16 @@ bool wbDialogAction::DoMove()
     // A moved element stays the element it was: its identifier names and
     // values go with it, there and back.
     pmProjectManager* manager = project->GetProjectManager();
-    const bool keptIdentity = manager && manager->GetKeepClipboardFiles();
+    const bool keptIdentity = manager && manager->GetDocumentOperations().GetKeepClipboardFiles();
     if (manager)
-        manager->SetKeepClipboardFiles(true);
+        manager->GetDocumentOperations().SetKeepClipboardFiles(true);
     m_document->RemoveFromProject();
     m_document->InsertInto(m_parentDocument, m_siblingDocument, project, 0);
     if (wbDialogDocument* elementDocument = AsElementDocument(m_document))
         if (elementDocument->GetElement())
             elementDocument->GetElement()->OnDocumentAttached();
     if (manager)
-        manager->SetKeepClipboardFiles(keptIdentity);
+        manager->GetDocumentOperations().SetKeepClipboardFiles(keptIdentity);
     m_parentDocument = fromParent;
     m_siblingDocument = fromSibling;
     wbGetModelServices().SelectDocumentTreeItem(m_document);

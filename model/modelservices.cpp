@@ -58,7 +58,7 @@ void wbModelServices::GetSelectedElementRoots(wbProxy*& selectedRoot, wbProxy*& 
 bool wbModelServices::KeepsDocumentIdentity()
 {
     pmProjectManager* manager = GetProjectManager();
-    return manager && manager->GetKeepClipboardFiles();
+    return manager && manager->GetDocumentOperations().GetKeepClipboardFiles();
 }
 void wbModelServices::CopyDocumentToClipboard(pmDocument* document)
 {
@@ -79,8 +79,9 @@ void wbModelServices::ExpandDocumentTreeItem(pmDocument* document)
 void wbModelServices::SelectDocumentTreeItem(pmDocument* document)
 {
     pmProjectManager* manager = GetProjectManager();
-    if (manager && manager->GetProjectTree() && document && document->GetTreeItem().IsOk())
-        manager->GetProjectTree()->SelectItem(document->GetTreeItem());
+    if (manager && manager->GetOpenProjects().GetProjectTree() && document &&
+        document->GetTreeItem().IsOk())
+        manager->GetOpenProjects().GetProjectTree()->SelectItem(document->GetTreeItem());
 }
 pmDocument* wbModelServices::GetSelectedDocument()
 {
@@ -100,7 +101,7 @@ bool wbModelServices::GoToDocument(pmDocument* document, pmDocument* subDocument
 wxWindow* wbModelServices::GetProjectTreeWindow()
 {
     pmProjectManager* manager = GetProjectManager();
-    return manager ? manager->GetProjectTree() : nullptr;
+    return manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
 }
 pmDocument* wbModelServices::CreateDocumentOfType(const wxString& typeName)
 {

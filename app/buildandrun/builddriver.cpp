@@ -564,7 +564,7 @@ bool wbBuildModule::PrepareProjectForBuild(pmProject* project)
     if (manager)
     {
         // Saving may close or open views: work on a copy of the list.
-        const std::vector<pmView*> views = manager->GetOpenViews();
+        const std::vector<pmView*> views = manager->GetViews().GetOpenViews();
         for (pmView* view : views)
         {
             pmDocument* document = view ? view->GetDocument() : nullptr;

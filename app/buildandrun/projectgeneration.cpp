@@ -293,7 +293,7 @@ bool wbBuildModule::RegenerateAllCode(int flags)
         return false;
     std::vector<pmProject*> projects;
     if (flags & wbREGENERATE_ALL_PROJECTS)
-        projects = manager->GetProjects();
+        projects = manager->GetOpenProjects().GetProjects();
     else if (manager->GetCurrentProject())
         projects.push_back(manager->GetCurrentProject());
     const int fileFlags = (flags & (wbREGENERATE_CODE | wbREGENERATE_ELEMENT_XRC |

@@ -154,7 +154,7 @@ std::vector<pmDocument*> ShownDocuments()
 {
     std::vector<pmDocument*> shown;
     if (pmProjectManager* manager = pmGetProjectManager())
-        for (pmProject* project : manager->GetProjects())
+        for (pmProject* project : manager->GetOpenProjects().GetProjects())
             CollectShown(project->GetRootDocument(), shown);
     return shown;
 }

@@ -126,7 +126,7 @@ void wbDocumentCommandModule::OnDeleteDocument(wxCommandEvent& event)
     pmDocument* again = nullptr;
     pmProjectManager* manager = pmGetProjectManager();
     if (TopOfSelectedChildElement(again) == top && again == selected && manager &&
-        manager->ConfirmDocumentDeletion(selected))
+        manager->GetDocumentOperations().ConfirmDocumentDeletion(selected))
         top->DeleteChildDocument(selected);
 }
 

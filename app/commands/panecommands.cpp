@@ -288,7 +288,7 @@ void wbPaneModule::OnCheckForUpdates(wxCommandEvent&)
 void wbPaneModule::OnUpdateToggleProjectOutline(wxUpdateUIEvent& event)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
+    wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
     event.Check(tree && tree->IsShownOnScreen());
 }
 

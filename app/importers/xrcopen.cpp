@@ -199,7 +199,7 @@ bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, con
     // The view is the designer's: an unattended run has no main frame, and
     // the documents are complete without it.
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetProjectTree())
+    if (manager && manager->GetOpenProjects().GetProjectTree())
         for (pmDocument* document : importer.GetImportedDocuments())
         {
             manager->AddDocumentToTree(document, targetFolder);

@@ -259,8 +259,8 @@ bool wbGeneralSettingsPage::TransferDataFromWindow()
         return true;
     manager->WriteConfigLong(PROPERTY_EDITOR_POSITION, m_propertyEditorOnRight ? 1 : 0);
     // Projects made from now on are saved as XML, or in the record format.
-    manager->SetPreferredFileFormat(manager->GetConfigBool(SAVE_AS_XML, true) ? pmPROJECT_FORMAT_XML
-                                                                               : pmPROJECT_FORMAT_RECORDS);
+    manager->GetOpenProjects().SetPreferredFileFormat(
+        manager->GetConfigBool(SAVE_AS_XML, true) ? pmPROJECT_FORMAT_XML : pmPROJECT_FORMAT_RECORDS);
     if (manager->GetConfigBool(COLOUR_PROPERTIES, false) != colouredBefore)
         wbPropertyEditor::UpdatePropertyColours(true);
     return true;

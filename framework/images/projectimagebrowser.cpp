@@ -159,8 +159,8 @@ ixProjectImageBrowserWindow::ixProjectImageBrowserWindow(pmProject* project, boo
                             wxDefaultValidator, "treeCtrl");
     if (pmProjectManager* manager = pmGetProjectManager())
     {
-        if (manager->GetTreeImageList())
-            m_tree->SetImageList(manager->GetTreeImageList());
+        if (manager->GetOpenProjects().GetTreeImageList())
+            m_tree->SetImageList(manager->GetOpenProjects().GetTreeImageList());
     }
     m_preview = new ixImagePreviewWindow(this, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
                                          wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
@@ -186,7 +186,7 @@ void ixProjectImageBrowserWindow::FillTree()
             m_tree->AddRoot(_("Projects"), icon, icon, new ixImageSelectorData(nullptr));
         if (manager)
         {
-            for (pmProject* project : manager->GetProjects())
+            for (pmProject* project : manager->GetOpenProjects().GetProjects())
             {
                 if (project != m_project && project->GetRootDocument())
                     AddDocument(root, project->GetRootDocument());

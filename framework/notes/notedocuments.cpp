@@ -347,7 +347,7 @@ bool pmDeleteNoteFile(pmDocument& note)
 bool pmIsMovingDocuments()
 {
     pmProjectManager* manager = pmGetProjectManager();
-    return manager && manager->GetKeepClipboardFiles();
+    return manager && manager->GetDocumentOperations().GetKeepClipboardFiles();
 }
 
 std::string pmNoteFileBytes(const wxString& text)

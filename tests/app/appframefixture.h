@@ -50,7 +50,7 @@ protected:
     void Select(pmDocument* document)
     {
         ASSERT_TRUE(document->GetTreeItem().IsOk());
-        pmSelectTreeItemProgrammatically(m_manager->GetProjectTree(), document->GetTreeItem());
+        pmSelectTreeItemProgrammatically(m_manager->GetOpenProjects().GetProjectTree(), document->GetTreeItem());
     }
     // The designer's folder of a new project with that title.
     static pmDocument* FolderOf(pmProject* project, const wxString& title)

@@ -524,7 +524,7 @@ TEST_F(AppMenus, TheTitleNamesTheProjectAndTheModifiedDocument)
     };
     const Case cases[] = {
         {"nothing open", nullptr, false, wxT("Formwrighter")},
-        {"the global root", m_manager->GetGlobalRoot(), false, wxT("Formwrighter")},
+        {"the global root", m_manager->GetOpenProjects().GetGlobalRoot(), false, wxT("Formwrighter")},
         {"a project root", m_project->GetRootDocument(), false, p + wxT(" - Formwrighter")},
         {"an element document", m_design, false, p + wxT(" - Formwrighter - [Dlg]")},
         {"a modified element document", m_design, true, p + wxT(" - Formwrighter - [Dlg*]")},
@@ -551,7 +551,7 @@ TEST_F(AppMenus, TheTreeMenuOffersWhatTheDocumentAllows)
         return result;
     };
     const int sep = kSeparator;
-    EXPECT_EQ((std::vector<int>{5002, 5000}), ids(m_manager->GetGlobalRoot()));
+    EXPECT_EQ((std::vector<int>{5002, 5000}), ids(m_manager->GetOpenProjects().GetGlobalRoot()));
     // The dialog: test items, the element commands numbered from 1901.
     EXPECT_EQ((std::vector<int>{1370, 1372, 1389, sep, 1901, 1902, sep, 1262, 700, 805, 806, 800, 801, 802,
                                 807, 808, 1807, sep, 625}),
@@ -590,8 +590,8 @@ TEST_F(AppMenus, PasteReusesTheClipboardAndKeepsIdentifiersWhenAsked)
             if (std::find(before.begin(), before.end(), child) == before.end())
                 added.push_back(child);
         // The clipboard keeps its document for the next paste.
-        EXPECT_NE(m_manager->GetClipboardDocument(), nullptr);
-        EXPECT_FALSE(m_manager->GetKeepClipboardFiles());
+        EXPECT_NE(m_manager->GetDocumentOperations().GetClipboardDocument(), nullptr);
+        EXPECT_FALSE(m_manager->GetDocumentOperations().GetKeepClipboardFiles());
         auto* pasted = added.size() == 1 ? wxDynamicCast(added[0], wbDialogDocument) : nullptr;
         return pasted ? pasted->GetElement() : nullptr;
     };

@@ -77,7 +77,7 @@ protected:
     // sends it; with Ctrl held the dragged one goes before the target.
     void Drag(pmDocument* dragged, pmDocument* target)
     {
-        auto* tree = wxDynamicCast(m_manager->GetProjectTree(), pmTreeCtrl);
+        auto* tree = wxDynamicCast(m_manager->GetOpenProjects().GetProjectTree(), pmTreeCtrl);
         ASSERT_NE(tree, nullptr);
         m_frame->Show();
         tree->ExpandAll();
@@ -196,7 +196,7 @@ TEST_F(DesignEditing, ANewIdNameShowsAtOnceInEveryViewAndItsUndoToo)
     ASSERT_EQ(handlers->GetDocument(), document);
     auto* function = wxDynamicCast(handlers->FindWindow(wbEventHandlerEditor::ID_FUNCTION_NAME), wxTextCtrl);
     ASSERT_NE(function, nullptr);
-    wxTreeCtrl* tree = m_manager->GetProjectTree();
+    wxTreeCtrl* tree = m_manager->GetOpenProjects().GetProjectTree();
     const wxString before = m_edit->GetPropertyString(wxT("Id name"));
     const wxString beforePart = IdentifierToClassName(before);
     ASSERT_NE(function->GetValue().Find(beforePart), wxNOT_FOUND) << function->GetValue();
@@ -242,7 +242,7 @@ TEST_F(DesignEditing, ASizerAddedOnTheDialogGoesIntoItsSizerNotBesideIt)
     // Nor does a sizer dragged onto the dialog land beside the first.
     Select(m_sizer->GetOwnDocument());
     ASSERT_TRUE(m_manager->CopySelection());
-    EXPECT_FALSE(m_manager->GetClipboardDocument()->CanMoveTo(m_design, nullptr));
+    EXPECT_FALSE(m_manager->GetDocumentOperations().GetClipboardDocument()->CanMoveTo(m_design, nullptr));
     m_manager->CloseAllViews();
 }
 }  // namespace

@@ -72,7 +72,7 @@ protected:
         m_frame->frame->SendSizeEvent();
         m_manager->m_frame = m_frame->frame;
         m_manager->m_area = m_area;
-        m_manager->SetCurrentFrame(m_frame->frame);
+        m_manager->GetViews().SetCurrentFrame(m_frame->frame);
 
         m_project = m_manager->NewProject(m_dir.File(wxT("view.fwp")), false);
         ASSERT_NE(m_project, nullptr);
@@ -88,7 +88,7 @@ protected:
         fwtest::ScriptedAnswerer discard({}, wxNO);
         m_manager->CloseAllViews();
         m_frame.reset();
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
         {
             project->SetModified(false);
             delete project;

@@ -228,14 +228,14 @@ TEST_F(IpcCommands, ShowElementGoesToTheElementOfTheClassAndIdName)
 
 TEST_F(IpcCommands, OpenTakesOnlyAbsolutePathsAndKnowsTheOpenProjectByItsXRCFile)
 {
-    const size_t projects = m_manager->GetProjects().size();
+    const size_t projects = m_manager->GetOpenProjects().GetProjects().size();
     wxFileName xrc(m_project->GetFilename());
     xrc.SetExt("xrc");
     EXPECT_TRUE(wbRunIpcCommand("open " + xrc.GetFullPath())) << "the project of that name is open";
     EXPECT_FALSE(wbRunIpcCommand("open p/p.fwp"));
     EXPECT_TRUE(wbRunIpcCommand("   ")) << "blanks only: no command";
     EXPECT_TRUE(wbRunIpcCommand("frobnicate now"));
-    EXPECT_EQ(projects, m_manager->GetProjects().size());
+    EXPECT_EQ(projects, m_manager->GetOpenProjects().GetProjects().size());
 }
 
 // A client that speaks the service's message format byte by byte, as a

@@ -52,7 +52,7 @@ protected:
     {
         wbSetNewElementAsker(nullptr);
         fwtest::ScriptedAnswerer discard({}, wxNO);
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
         {
             project->SetModified(false);
             delete project;

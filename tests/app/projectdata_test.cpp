@@ -39,7 +39,7 @@ TEST_F(AppProjects, ModulesStandByPriority)
     EXPECT_EQ(100, wbAppModule::Find()->GetPriority());
     EXPECT_EQ(50, wbDialogModule::Find()->GetPriority());
     // The application module starts the designer in single-document mode.
-    EXPECT_FALSE(m_manager->GetMultiDocumentMode());
+    EXPECT_FALSE(m_manager->GetViews().GetMultiDocumentMode());
 }
 
 TEST_F(AppProjects, DesignerValuesRoundTripThroughTheProjectFile)
@@ -186,7 +186,7 @@ TEST_F(AppProjects, DocumentKindsAreRegisteredByTheirTypeNames)
     EXPECT_EQ("Formwrighter", m_manager->GetAppName());
     // Folder kinds share a picture, page kinds another; the rest have their own.
     auto pixels = [&](const char* name) {
-        wxImage image = m_manager->GetTreeImageList()->GetBitmap(m_manager->FindIcon(name))
+        wxImage image = m_manager->GetOpenProjects().GetTreeImageList()->GetBitmap(m_manager->FindIcon(name))
                             .ConvertToImage();
         EXPECT_EQ(wxSize(16, 16), image.GetSize()) << name;
         return std::string(reinterpret_cast<const char*>(image.GetData()),

@@ -41,7 +41,7 @@ protected:
 
     void CloseAll()
     {
-        for (pmView* view : std::vector<pmView*>(m_manager->GetOpenViews()))
+        for (pmView* view : std::vector<pmView*>(m_manager->GetViews().GetOpenViews()))
             m_manager->CloseView(view->GetDocument(), m_area);
         m_area->Destroy();
         m_area = nullptr;
@@ -197,7 +197,7 @@ TEST_F(ClientAreaTest, ViewRectLeavesRoomForTheBarOnlyInMultiDocumentMode)
 TEST_F(ClientAreaTest, ChoosingATabShowsItsSlotAndSelectsTheTreeItemQuietly)
 {
     auto* tree = new wxTreeCtrl(m_frame->frame, wxID_ANY, wxPoint(0, 310), wxSize(200, 80));
-    m_manager->SetProjectTree(tree);
+    m_manager->GetOpenProjects().SetProjectTree(tree);
     MakeArea(true, {wxT("A"), wxT("B"), wxT("C")});
     wxTreeItemId root = tree->AddRoot(wxT("Project"));
     for (NoteDocument* note : m_documents)

@@ -155,7 +155,7 @@ void ClientTest::SetUp()
 
 void ClientTest::TearDown()
 {
-    for (pmView* view : std::vector<pmView*>(m_manager->GetOpenViews()))
+    for (pmView* view : std::vector<pmView*>(m_manager->GetViews().GetOpenViews()))
         if (view->GetDocument())
             m_manager->CloseView(view->GetDocument(), nullptr);
     // The slots and the views they host go now, while their documents live.

@@ -181,14 +181,14 @@ protected:
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_tree, 1, wxEXPAND);
         Frame()->SetSizer(sizer);
-        m_manager->SetProjectTree(m_tree);
-        m_manager->SetCurrentFrame(Frame());
+        m_manager->GetOpenProjects().SetProjectTree(m_tree);
+        m_manager->GetViews().SetCurrentFrame(Frame());
         Frame()->Show();
         Frame()->Layout();
     }
     void TearDown() override
     {
-        m_manager->SetProjectTree(nullptr);
+        m_manager->GetOpenProjects().SetProjectTree(nullptr);
         WorkspaceTest::TearDown();
     }
 
@@ -276,9 +276,9 @@ TEST_F(DocOperations, DeletingAsksAndRemovesTheDocumentWithItsItemsOnlyOnYes)
         EXPECT_EQ(Docs()->closed.empty(), !c.deleted);
         // A deleted document's view goes with it, though no container showed
         // it: closing the project must not meet it again.
-        EXPECT_EQ(m_manager->GetOpenViews().empty(), c.deleted);
+        EXPECT_EQ(m_manager->GetViews().GetOpenViews().empty(), c.deleted);
         ASSERT_TRUE(project->Close());
-        EXPECT_TRUE(m_manager->GetOpenViews().empty());
+        EXPECT_TRUE(m_manager->GetViews().GetOpenViews().empty());
     }
 }
 
@@ -342,7 +342,7 @@ TEST_F(DocOperations, CopyPastedTwiceGivesIndependentCopiesAsLastChildOrBeforeTh
     pmDocument* root = project->GetRootDocument();
     Select(m_clip);
     ASSERT_TRUE(m_manager->CopySelection());
-    pmDocument* clipboard = m_manager->GetClipboardDocument();
+    pmDocument* clipboard = m_manager->GetDocumentOperations().GetClipboardDocument();
     ASSERT_NE(clipboard, nullptr);
 
     // The folder takes children: the copy is its last child. The leaf does
@@ -355,7 +355,7 @@ TEST_F(DocOperations, CopyPastedTwiceGivesIndependentCopiesAsLastChildOrBeforeTh
     EXPECT_EQ(Titles(root), (Names{wxT("folder"), wxT("clip"), wxT("leaf"), wxT("clip")}));
     EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
     EXPECT_EQ(ItemTexts(m_tree, root->GetTreeItem()), Titles(root));
-    EXPECT_EQ(m_manager->GetClipboardDocument(), clipboard);
+    EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), clipboard);
 
     auto* first = static_cast<LeafNote*>(m_folder->GetChildren().back());
     auto* second = static_cast<LeafNote*>(root->GetChildren()[1]);
@@ -412,14 +412,14 @@ TEST_F(DocOperations, AnUncopiedKindLeavesTheClipboardForTheTreeAndAMoveStillPas
         single->SetProject(project);
         project->GetRootDocument()->AddChild(single);
         InTree(project);
-        m_manager->SetKeepClipboardFiles(c.moveFlag);
+        m_manager->GetDocumentOperations().SetKeepClipboardFiles(c.moveFlag);
         ASSERT_TRUE(m_manager->CutDocument(single)) << c.name;
-        ASSERT_EQ(m_manager->GetClipboardDocument(), single) << c.name;
+        ASSERT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), single) << c.name;
 
         EXPECT_EQ(m_manager->PasteDocument(m_folder, m_folder->GetChildren()[0]), single) << c.name;
-        m_manager->SetKeepClipboardFiles(false);
-        EXPECT_EQ(m_manager->GetClipboardDocument(), nullptr) << c.name;
-        EXPECT_EQ(m_manager->GetClipboardProject(), nullptr) << c.name;
+        m_manager->GetDocumentOperations().SetKeepClipboardFiles(false);
+        EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), nullptr) << c.name;
+        EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardProject(), nullptr) << c.name;
         EXPECT_EQ(single->GetProject(), project) << c.name;
         EXPECT_EQ(Titles(m_folder), (Names{wxT("single"), wxT("a"), wxT("b")})) << c.name;
         EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder)) << c.name;
@@ -433,13 +433,13 @@ TEST_F(DocOperations, AnUncopiedKindLeavesTheClipboardForTheTreeAndAMoveStillPas
     single->SetProject(project);
     project->GetRootDocument()->AddChild(single);
     InTree(project);
-    m_manager->SetKeepClipboardFiles(true);
+    m_manager->GetDocumentOperations().SetKeepClipboardFiles(true);
     ASSERT_TRUE(m_manager->CutDocument(single));
     pmDocument* pasted = m_manager->PasteDocument(m_folder, m_folder->GetChildren()[0]);
-    m_manager->SetKeepClipboardFiles(false);
+    m_manager->GetDocumentOperations().SetKeepClipboardFiles(false);
     ASSERT_NE(pasted, nullptr);
     EXPECT_NE(pasted, single);
-    EXPECT_EQ(m_manager->GetClipboardDocument(), single);
+    EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), single);
     EXPECT_EQ(pasted->GetProject(), project);
     EXPECT_EQ(Titles(m_folder), (Names{wxT("single"), wxT("a"), wxT("b")}));
     EXPECT_EQ(ItemTexts(m_tree, m_folder->GetTreeItem()), Titles(m_folder));
@@ -729,7 +729,7 @@ TEST_F(DocOperations, TreeOrderWalksNumbersAndShowsTheNeighbours)
     pmProject* other = MakeProject(wxT("other.fwp"));
     pmDocument* x = AddNote(other->GetRootDocument(), wxT("x"));
     InTree(other);
-    pmDocument* global = m_manager->GetGlobalRoot();
+    pmDocument* global = m_manager->GetOpenProjects().GetGlobalRoot();
 
     struct Walk
     {
@@ -809,7 +809,7 @@ TEST_F(DocOperations, TreeItemsStayInStepWithTheDocuments)
 
     // A rebuilt tree holds the same items, in order, under new ids.
     m_manager->RebuildTree();
-    EXPECT_EQ(m_manager->GetGlobalRoot()->GetTitle(), wxT("Projects"));
+    EXPECT_EQ(m_manager->GetOpenProjects().GetGlobalRoot()->GetTitle(), wxT("Projects"));
     EXPECT_EQ(m_tree->GetCount(), count);
     ASSERT_TRUE(root->GetTreeItem().IsOk());
     EXPECT_EQ(ItemTexts(m_tree, root->GetTreeItem()),

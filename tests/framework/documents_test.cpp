@@ -37,7 +37,7 @@ TEST_F(Documents, PlacementRulesRefuseLoopsRootsAndDocumentsWithoutProject)
         {"into its grandchild", folder, grandchild, nullptr, false},
         {"no parent", other, nullptr, nullptr, false},
         {"before the project root", other, root, root, false},
-        {"under the global root", other, m_manager->GetGlobalRoot(), nullptr, false},
+        {"under the global root", other, m_manager->GetOpenProjects().GetGlobalRoot(), nullptr, false},
         {"under a document without project", other, &loose, nullptr, false},
         {"to the project root", grandchild, root, nullptr, true},
     };
@@ -47,7 +47,7 @@ TEST_F(Documents, PlacementRulesRefuseLoopsRootsAndDocumentsWithoutProject)
     EXPECT_FALSE(root->CanCut());
     EXPECT_FALSE(root->CanDelete());
     EXPECT_FALSE(root->CanCopy());
-    EXPECT_FALSE(m_manager->GetGlobalRoot()->CanCut());
+    EXPECT_FALSE(m_manager->GetOpenProjects().GetGlobalRoot()->CanCut());
     other->SetLocked(true);
     EXPECT_FALSE(other->CanCut());
     EXPECT_FALSE(other->CanDelete());
@@ -89,7 +89,7 @@ TEST_F(Documents, SiblingsTitlePathAndInsertionPlaces)
     EXPECT_EQ(folder->GetTitlePath(), wxT("Demo"));
     EXPECT_EQ(project->GetRootDocument()->GetTitlePath(), wxEmptyString);
     EXPECT_EQ(project->GetRootDocument()->GetDisplayTitle(), wxT("Demo"));
-    EXPECT_EQ(m_manager->GetGlobalRoot()->GetDisplayTitle(), wxT("Formwrighter"));
+    EXPECT_EQ(m_manager->GetOpenProjects().GetGlobalRoot()->GetDisplayTitle(), wxT("Formwrighter"));
     EXPECT_TRUE(middle->IsDescendantOf(project->GetRootDocument()));
     EXPECT_FALSE(folder->IsDescendantOf(middle));
     for (pmDocument* d : {front, middle})
@@ -234,7 +234,7 @@ TEST_F(Documents, CutCopyPasteAndDeleteKeepFilesUntilTheProjectIsSaved)
 
     // A copy is detached, without file, and imports the source's file later.
     ASSERT_TRUE(note->Copy());
-    pmDocument* copy = m_manager->GetClipboardDocument();
+    pmDocument* copy = m_manager->GetDocumentOperations().GetClipboardDocument();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetProject(), nullptr);
     EXPECT_TRUE(copy->GetFilename().empty());
@@ -245,7 +245,7 @@ TEST_F(Documents, CutCopyPasteAndDeleteKeepFilesUntilTheProjectIsSaved)
     project->SetModified(false);
     ASSERT_TRUE(note->Cut());
     EXPECT_TRUE(project->IsModified());
-    EXPECT_EQ(m_manager->GetClipboardDocument(), note);
+    EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), note);
     EXPECT_EQ(note->GetParent(), nullptr);
     EXPECT_EQ(note->GetProject(), nullptr);
     EXPECT_TRUE(folder->GetChildren().empty());
@@ -297,7 +297,7 @@ TEST_F(Documents, TemplatesAndRootNodes)
     EXPECT_EQ(empty.CreateDocument(), nullptr);
     EXPECT_EQ(empty.CreateView(), nullptr);
 
-    pmRootDocument* global = m_manager->GetGlobalRoot();
+    pmRootDocument* global = m_manager->GetOpenProjects().GetGlobalRoot();
     EXPECT_EQ(global->GetTitle(), wxT("Projects"));
     EXPECT_EQ(global->GetIconName(), wxT("toplevel"));
     EXPECT_TRUE(global->IsTransient());

@@ -92,7 +92,7 @@ protected:
         {
             m_manager->CloseAllViews();
             m_manager->GetLayout().GetAuiManager().UnInit();
-            m_manager->SetProjectTree(nullptr);
+            m_manager->GetOpenProjects().SetProjectTree(nullptr);
             m_frame->Destroy();
             for (wxWindow* window : std::vector<wxWindow*>(wxTopLevelWindows.begin(),
                                                            wxTopLevelWindows.end()))
@@ -205,7 +205,7 @@ TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
     EXPECT_FALSE(aui.GetPane(wxT("Output")).IsOk());
     EXPECT_EQ(aui.GetPane(wxT("Client Area")).window, Area());
     EXPECT_TRUE(Area()->GetMultiDocumentMode());
-    EXPECT_NE(m_manager->GetProjectTree(), nullptr);
+    EXPECT_NE(m_manager->GetOpenProjects().GetProjectTree(), nullptr);
     EXPECT_NE(m_frame->GetMenuBar(), nullptr);
     EXPECT_EQ(m_frame->GetToolBar()->GetName(), wxT("toolbar"));
     EXPECT_EQ(m_manager->GetClientArea(m_frame), Area());
@@ -223,7 +223,7 @@ TEST_F(FrameTest, TheLayoutHasTheWorkspaceTheClientAreaAndTheOutputWhenAsked)
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->GetTitle(), wxT("Find"));
     EXPECT_FALSE(find->GetWindowStyle() & wxFR_REPLACEDIALOG);
-    EXPECT_EQ(find->GetData(), &m_manager->GetFindReplaceData());
+    EXPECT_EQ(find->GetData(), &m_manager->GetSearch().GetFindReplaceData());
     m_frame->ShowReplaceDialog(0);
     ASSERT_NE(m_frame->GetFindDialog(), nullptr);
     EXPECT_EQ(m_frame->GetFindDialog()->GetTitle(), wxT("Replace"));
@@ -254,7 +254,7 @@ TEST_F(FrameTest, SingleDocumentModeSharesOneViewObjectPerViewClass)
     EXPECT_EQ(ViewOf(second), view);
     EXPECT_EQ(first->GetView(), nullptr);
     EXPECT_EQ(view->m_windowsCreated, 1);
-    EXPECT_EQ(m_manager->GetOpenViews(), std::vector<pmView*>{view});
+    EXPECT_EQ(m_manager->GetViews().GetOpenViews(), std::vector<pmView*>{view});
 
     // Another view class gets a view of its own; going back reuses the first.
     ASSERT_TRUE(m_manager->OpenDocument(other));
@@ -324,10 +324,10 @@ TEST_F(FrameTest, TheFrameTitleNamesTheShownDocumentAndItsChanges)
     note->SetModified(true);
     ASSERT_TRUE(m_manager->OpenDocument(note));
     EXPECT_EQ(m_frame->GetTitle(), wxT("Formwrighter - [Dlg*]"));
-    EXPECT_EQ(m_manager->GetFrameTitle(m_manager->GetGlobalRoot()), wxT("Formwrighter"));
+    EXPECT_EQ(m_manager->GetFrameTitle(m_manager->GetOpenProjects().GetGlobalRoot()), wxT("Formwrighter"));
     EXPECT_EQ(m_manager->GetFrameTitle(nullptr), wxT("Formwrighter"));
 
-    m_manager->SetUpdateFrameTitles(false);
+    m_manager->GetViews().SetUpdateFrameTitles(false);
     NoteDocument* other = AddViewed(project->GetRootDocument(), wxT("Other"));
     ASSERT_TRUE(m_manager->OpenDocument(other));
     EXPECT_EQ(m_frame->GetTitle(), wxT("Formwrighter - [Dlg*]"));
@@ -577,7 +577,7 @@ TEST_F(RoutingTest, ClosingTheMainFrameAsksTheModulesAndARefusalKeepsEverything)
     EXPECT_FALSE(m_frame->Close(false));
     EXPECT_EQ(m_module->closings, 1);
     EXPECT_TRUE(m_frame->IsShown());
-    EXPECT_EQ(m_manager->GetProjects().size(), 1u);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), 1u);
     EXPECT_NE(note->GetView(), nullptr);
 
     m_module->allowClose = true;
@@ -586,9 +586,9 @@ TEST_F(RoutingTest, ClosingTheMainFrameAsksTheModulesAndARefusalKeepsEverything)
     ScriptedAnswerer answers({}, wxNO);
     EXPECT_TRUE(m_frame->CloseFrame());
     EXPECT_FALSE(m_frame->IsShown());
-    EXPECT_TRUE(m_manager->GetProjects().empty());
-    EXPECT_TRUE(m_manager->GetOpenViews().empty());
-    EXPECT_EQ(m_manager->GetRememberedProjects().GetCount(), 1u);
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
+    EXPECT_TRUE(m_manager->GetViews().GetOpenViews().empty());
+    EXPECT_EQ(m_manager->GetOpenProjects().GetRememberedProjects().GetCount(), 1u);
     EXPECT_EQ(m_manager->GetLayout().GetMainWindowStatus(), m_frame->IsMaximized() ? 1 : 0);
 }
 

@@ -122,7 +122,7 @@ protected:
         m_frame = new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
         wxTheApp->SetTopWindow(m_frame);
         ASSERT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, 0));
-        m_tree = m_manager->GetProjectTree();
+        m_tree = m_manager->GetOpenProjects().GetProjectTree();
         ASSERT_NE(m_tree, nullptr);
     }
     void TearDown() override
@@ -270,7 +270,7 @@ TEST_F(FrameCommands, DeleteAndCutAskFirstAndRemoveTheShownDocumentOnlyOnYes)
         // The view went with the document (the tree may show another).
         EXPECT_EQ(CurrentDocument() == note, !gone);
         // A cut document waits on the clipboard; a deleted one is gone.
-        EXPECT_EQ(m_manager->GetClipboardDocument() == note, gone && c.id == wxID_CUT);
+        EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument() == note, gone && c.id == wxID_CUT);
         m_manager->ClearClipboard();
         CloseQuietly(project);
     }
@@ -295,7 +295,7 @@ TEST_F(FrameCommands, PasteGoesUnderADocumentThatTakesChildrenElseBeforeIt)
     ASSERT_TRUE(Show(clip));
     EXPECT_EQ(UpdateOf(wxID_COPY), "enabled");   // the selected folder may be copied
     Send(wxID_COPY);
-    pmDocument* clipboard = m_manager->GetClipboardDocument();
+    pmDocument* clipboard = m_manager->GetDocumentOperations().GetClipboardDocument();
     ASSERT_NE(clipboard, nullptr);
     EXPECT_NE(clipboard, clip);
     EXPECT_EQ(clipboard->GetTitle(), wxT("clip"));
@@ -315,7 +315,7 @@ TEST_F(FrameCommands, PasteGoesUnderADocumentThatTakesChildrenElseBeforeIt)
         ASSERT_TRUE(copy->IsKindOf(wxCLASSINFO(LeafNote)));
         EXPECT_EQ(static_cast<LeafNote*>(copy)->m_text, wxT("clip text"));
     }
-    EXPECT_EQ(m_manager->GetClipboardDocument(), clipboard);
+    EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), clipboard);
 
     Select(leaf);
     EXPECT_EQ(UpdateOf(wxID_PASTE), "enabled");
@@ -390,7 +390,7 @@ TEST_F(FrameCommands, TheModeCommandMovesTheShownDocumentAndCloseDocumentNeedsIt
     {
         SCOPED_TRACE(multi);
         Send(pmID_MULTI_DOCUMENT_MODE);
-        EXPECT_EQ(m_manager->GetMultiDocumentMode(), multi);
+        EXPECT_EQ(m_manager->GetViews().GetMultiDocumentMode(), multi);
         EXPECT_EQ(area->GetMultiDocumentMode(), multi);
         ASSERT_NE(note->GetView(), nullptr);
         EXPECT_EQ(note->GetView()->GetContainer() == static_cast<wxWindow*>(area->GetSingleSlot()),
@@ -406,8 +406,8 @@ TEST_F(FrameCommands, TheModeCommandMovesTheShownDocumentAndCloseDocumentNeedsIt
     EXPECT_EQ(note->GetView(), nullptr);
     EXPECT_EQ(area->GetSlotCount(), 0);
 
-    ASSERT_TRUE(Show(m_manager->GetGlobalRoot()));
-    EXPECT_EQ(CurrentDocument(), m_manager->GetGlobalRoot());
+    ASSERT_TRUE(Show(m_manager->GetOpenProjects().GetGlobalRoot()));
+    EXPECT_EQ(CurrentDocument(), m_manager->GetOpenProjects().GetGlobalRoot());
     EXPECT_EQ(UpdateOf(pmID_CLOSE_DOCUMENT), "disabled");
 }
 
@@ -450,11 +450,11 @@ TEST_F(FrameCommands, DockingFollowsCanUndockAndCloseProjectInAnUndockedFrameClo
     ASSERT_NE(undocked, nullptr);
     ScriptedAnswerer answers({}, wxNO);
     ::Send(undocked, wxID_CLOSE);
-    EXPECT_EQ(m_manager->GetProjects(), pmProjectList{kept});
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects(), pmProjectList{kept});
 
     // In the main frame the current project is closed.
     Send(wxID_CLOSE);
-    EXPECT_TRUE(m_manager->GetProjects().empty());
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
     EXPECT_TRUE(answers.Asked().empty());
 }
 

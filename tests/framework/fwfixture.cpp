@@ -34,7 +34,7 @@ void FrameworkTest::TearDown()
 wxString FrameworkTest::OpenRefused(const wxString& path, const wxString& question, double seconds)
 {
     const std::string before = ReadBytes(path);
-    const size_t projects = m_manager->GetProjects().size();
+    const size_t projects = m_manager->GetOpenProjects().GetProjects().size();
     ScriptedAnswerer answers;
     LogCapture log;
     const auto start = std::chrono::steady_clock::now();
@@ -44,7 +44,7 @@ wxString FrameworkTest::OpenRefused(const wxString& path, const wxString& questi
     if (!answers.Asked().empty()) {
         EXPECT_EQ(answers.Asked()[0].message, question);
     }
-    EXPECT_EQ(m_manager->GetProjects().size(), projects);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), projects);
     EXPECT_EQ(before, ReadBytes(path));
     const std::vector<wxString> errors = log.Messages(wxLOG_Error);
     EXPECT_EQ(errors.size(), 1u) << log.Dump();
@@ -77,7 +77,7 @@ LeafNote* FrameworkTest::AddLeaf(pmDocument* parent, const wxString& title)
 
 void FrameworkTest::InTree(pmProject* project)
 {
-    m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
+    m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetOpenProjects().GetGlobalRoot());
 }
 
 }  // namespace fwtest

@@ -312,7 +312,7 @@ save('code.fwp', text('guide-utf8') + block(HEADER + [('doc_count', 3)]) + block
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxT("An error occurred loading the project file."));
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(ReadBytes(path), row.bytes);
         EXPECT_FALSE(wxFileName::FileExists(path + wxT(".tmp")));
     }
@@ -476,7 +476,7 @@ TEST_F(RecordFormat, ConfigurationStoreFilesThatCannotBeUsedAreRefused)
         EXPECT_EQ(m_manager->OpenProject(path, false), nullptr);
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxString::FromUTF8(row.message));
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(row.bytes, ReadBytes(path));
     }
 }
@@ -559,7 +559,7 @@ open(sys.argv[1], 'wb').write(b'')
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
         for (const char* part : row.message)
             EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(part)) << part << "\n" << log.Dump();
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(before, ReadBytes(path));
         wxRemoveFile(path);
     }
@@ -805,7 +805,7 @@ open(sys.argv[1], 'wb').write(b'')
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
         for (const char* part : row.message)
             EXPECT_TRUE(log.Messages(wxLOG_Error)[0].Contains(part)) << part << "\n" << log.Dump();
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(size, wxFileName::GetSize(path).GetValue());
         EXPECT_EQ(changed, wxFileName(path).GetModificationTime());
         wxRemoveFile(path);

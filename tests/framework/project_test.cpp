@@ -255,7 +255,7 @@ TEST_F(Manager, CurrentProjectAndOpenProjects)
     pmProject* second = MakeProject(wxT("Second.fwp"));
     EXPECT_EQ(m_manager->GetCurrentProject(), nullptr);
     EXPECT_TRUE(m_manager->HasProject(second));
-    EXPECT_EQ(m_manager->GetGlobalRoot()->GetChildren(),
+    EXPECT_EQ(m_manager->GetOpenProjects().GetGlobalRoot()->GetChildren(),
               (pmDocumentList{first->GetRootDocument(), second->GetRootDocument()}));
 
     // Paths are compared as normalised absolute paths, case and all.
@@ -264,14 +264,14 @@ TEST_F(Manager, CurrentProjectAndOpenProjects)
     EXPECT_FALSE(m_manager->IsProjectOpen(m_dir.File(wxT("second.fwp"))));
 
     m_manager->RememberOpenProjects();
-    EXPECT_EQ(m_manager->GetRememberedProjects().size(), 2u);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetRememberedProjects().size(), 2u);
     ScriptedAnswerer discard({}, wxNO);
     EXPECT_TRUE(m_manager->CloseAllProjects());
-    EXPECT_TRUE(m_manager->GetProjects().empty());
-    EXPECT_TRUE(m_manager->GetGlobalRoot()->GetChildren().empty());
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetGlobalRoot()->GetChildren().empty());
     // The files were never saved: reopening finds nothing, yet answers true.
     EXPECT_TRUE(m_manager->ReopenProjects());
-    EXPECT_TRUE(m_manager->GetProjects().empty());
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
     EXPECT_FALSE(m_manager->OpenLastProject());
 }
 
@@ -350,7 +350,7 @@ TEST_F(Manager, MessagesHooksTilesAndTheDocumentsOfEveryProject)
     m_manager->DestroyAllDocuments();
     EXPECT_TRUE(first->GetRootDocument()->GetChildren().empty());
     EXPECT_TRUE(second->GetRootDocument()->GetChildren().empty());
-    EXPECT_EQ(m_manager->GetProjects().size(), 2u);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), 2u);
 
     // The project's own accessors.
     first->SetAuthor(wxT("Ann"));
@@ -400,7 +400,7 @@ TEST_F(Manager, TheProjectTreeShowsProjectsAndItsSelectionPicksTheCurrentOne)
 {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, wxT("tree"));
     wxTreeCtrl* tree = new wxTreeCtrl(frame, wxID_ANY);
-    m_manager->SetProjectTree(tree);
+    m_manager->GetOpenProjects().SetProjectTree(tree);
     pmProject* first = MakeProject(wxT("first.fwp"));
     pmProject* second = MakeProject(wxT("second.fwp"));
     ASSERT_TRUE(first->GetRootDocument()->GetTreeItem().IsOk());
@@ -428,7 +428,7 @@ TEST_F(Manager, TheProjectTreeShowsProjectsAndItsSelectionPicksTheCurrentOne)
 
     ScriptedAnswerer discard({}, wxNO);
     EXPECT_TRUE(m_manager->CloseAllProjects());
-    m_manager->SetProjectTree(nullptr);
+    m_manager->GetOpenProjects().SetProjectTree(nullptr);
     frame->Destroy();
 }
 
@@ -462,7 +462,7 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     m_manager->GetLayout().SetDefaultRect(wxRect(-20, 30, 640, 480));
     ASSERT_TRUE(m_manager->LoadSettings(*config));
     EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect(), wxRect(0, 30, 640, 480));
-    EXPECT_EQ(m_manager->GetFindReplaceData().GetFlags(), 1);
+    EXPECT_EQ(m_manager->GetSearch().GetFindReplaceData().GetFlags(), 1);
     EXPECT_EQ(config->ReadLong(wxT("FindReplace/WrapFind"), -1), 1);
     EXPECT_EQ(config->ReadLong(wxT("FindReplace/DocWrapFind"), -1), 0);
     EXPECT_EQ(module->m_loaded, wxT("none"));
@@ -470,18 +470,18 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
     m_manager->GetLayout().SetMainWindowRect(wxRect(5, 6, 700, 500));
     m_manager->GetLayout().SetMainWindowStatus(1);
     m_manager->SetMultiDocumentMode(false);
-    m_manager->GetFindReplaceData().SetFindString(wxT("needle"));
+    m_manager->GetSearch().GetFindReplaceData().SetFindString(wxT("needle"));
     ASSERT_TRUE(m_manager->SaveSettings(*config));
     EXPECT_EQ(config->ReadLong(wxT("Windows/MainWindowWidth"), -1), 700);
 
     m_manager->GetLayout().SetMainWindowRect(wxRect(-1, -1, -1, -1));
     m_manager->SetMultiDocumentMode(true);
-    m_manager->GetFindReplaceData().SetFindString(wxEmptyString);
+    m_manager->GetSearch().GetFindReplaceData().SetFindString(wxEmptyString);
     ASSERT_TRUE(m_manager->LoadSettings(*config));
     EXPECT_EQ(m_manager->GetLayout().GetMainWindowRect(), wxRect(5, 6, 700, 500));
     EXPECT_EQ(m_manager->GetLayout().GetMainWindowStatus(), 1);
-    EXPECT_FALSE(m_manager->GetMultiDocumentMode());
-    EXPECT_EQ(m_manager->GetFindReplaceData().GetFindString(), wxT("needle"));
+    EXPECT_FALSE(m_manager->GetViews().GetMultiDocumentMode());
+    EXPECT_EQ(m_manager->GetSearch().GetFindReplaceData().GetFindString(), wxT("needle"));
     EXPECT_EQ(module->m_loaded, wxT("saved"));
 
     // A stored position left of the screen comes back at its edge; with the
@@ -529,12 +529,12 @@ TEST(ManagerLife, ProjectsAndDocumentsReachTheManagerTheyWereMadeUnder)
     // Outside any project (the global root, a clipboard copy, no document
     // at all) the application's manager answers.
     EXPECT_EQ(pmManagerOf(loose), manager);
-    EXPECT_EQ(pmManagerOf(manager->GetGlobalRoot()), manager);
+    EXPECT_EQ(pmManagerOf(manager->GetOpenProjects().GetGlobalRoot()), manager);
     EXPECT_EQ(pmManagerOf(nullptr), manager);
 
     // Closing a project detaches it from the manager it reached.
     delete attached;
-    EXPECT_TRUE(manager->GetProjects().empty());
+    EXPECT_TRUE(manager->GetOpenProjects().GetProjects().empty());
     delete standalone;
     delete loose;
     delete manager;

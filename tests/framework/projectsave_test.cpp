@@ -184,7 +184,7 @@ TEST_F(ProjectSave, SavedProjectsOpenWithTheirDocuments)
                                                   wxT("data-document"), wxEmptyString, false));
     ASSERT_TRUE(project->SaveWithRetry(path));
     ASSERT_TRUE(project->Close());
-    EXPECT_TRUE(m_manager->GetProjects().empty());
+    EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
 
     pmProject* opened = m_manager->OpenProject(path, true);
     ASSERT_NE(opened, nullptr);
@@ -206,7 +206,7 @@ TEST_F(ProjectSave, SavedProjectsOpenWithTheirDocuments)
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].message,
               wxT("Sorry, this project is already in use.\nPlease choose another project."));
-    EXPECT_EQ(m_manager->GetProjects().size(), 1u);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), 1u);
 }
 
 TEST_F(ProjectSave, FilesThatAreNotProjectsAreRefusedWithAMessage)
@@ -237,7 +237,7 @@ TEST_F(ProjectSave, FilesThatAreNotProjectsAreRefusedWithAMessage)
         ASSERT_EQ(answers.Asked().size(), 1u);
         EXPECT_EQ(answers.Asked()[0].message, wxString::FromUTF8(c.message));
         EXPECT_EQ(answers.Asked()[0].caption, wxT("Formwrighter"));
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(ReadBytes(path), c.bytes);
     }
     ScriptedAnswerer answers;
@@ -323,7 +323,7 @@ TEST_F(ProjectSave, ModuleHooksRunInTheirOrderAndAVetoedSaveWritesNothing)
     // A module that refuses to let the project close keeps it open.
     module->m_refuse.insert("OnProjectClosing");
     EXPECT_FALSE(m_manager->CloseAllProjects());
-    EXPECT_EQ(m_manager->GetProjects().size(), 1u);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), 1u);
     // The log goes with this test; so does the module.
     pmModule::UnregisterModule(module);
     delete module;

@@ -29,10 +29,11 @@ public:
                       pmDocument* subDocument) override
     {
         shown.push_back(document);
-        if (selectOnShow && select && GetProjectTree() && document->GetTreeItem().IsOk())
+        if (selectOnShow && select && GetOpenProjects().GetProjectTree() &&
+            document->GetTreeItem().IsOk())
         {
             pmSetProgrammaticSelection(true);
-            GetProjectTree()->SelectItem(document->GetTreeItem());
+            GetOpenProjects().GetProjectTree()->SelectItem(document->GetTreeItem());
             pmSetProgrammaticSelection(false);
         }
         return true;
@@ -108,13 +109,13 @@ protected:
                                               m_dir.File(wxT("settings.cnf")), wxEmptyString,
                                               wxCONFIG_USE_LOCAL_FILE));
         Frame()->CreateStatusBar();
-        m_manager->SetCurrentFrame(Frame());
+        m_manager->GetViews().SetCurrentFrame(Frame());
         m_workspace = new pmWorkspace(Frame(), m_manager);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_workspace, 1, wxEXPAND);
         Frame()->SetSizer(sizer);
         Frame()->Show();
-        m_tree = wxDynamicCast(m_manager->GetProjectTree(), pmTreeCtrl);
+        m_tree = wxDynamicCast(m_manager->GetOpenProjects().GetProjectTree(), pmTreeCtrl);
         m_report = wxDynamicCast(m_manager->GetSearch().GetReport(), pmSearchReportCtrl);
         m_text = wxDynamicCast(m_workspace->FindWindow(pmID_SEARCH_TEXT), pmSearchTextCtrl);
         ASSERT_NE(m_tree, nullptr);
@@ -137,7 +138,7 @@ protected:
         m_beta->names.Add(wxT("DigitalisDialog"));
 
         // The global root heads the tree, selectable as the application's is.
-        pmDocument* global = m_manager->GetGlobalRoot();
+        pmDocument* global = m_manager->GetOpenProjects().GetGlobalRoot();
         m_tree->DeleteAllItems();
         pmClearTreeItemIds(global);
         global->SetTreeItem(m_tree->AddRoot(wxT("Projects"), -1, -1, new pmTreeData(global)));
@@ -378,12 +379,12 @@ TEST_F(Search, ModulesSeeEverySearchAndTheirRowsCount)
 
     // Without a status bar nothing is said, and nothing is asked.
     wxFrame* bare = new wxFrame(Frame(), wxID_ANY, wxT("bare"));
-    m_manager->SetCurrentFrame(bare);
+    m_manager->GetViews().SetCurrentFrame(bare);
     module->addRow = false;
     EXPECT_FALSE(m_manager->SearchDocuments(wxT("nowhere")));
     EXPECT_EQ(Status(), wxT("2 documents found."));
     EXPECT_TRUE(answers.Asked().empty());
-    m_manager->SetCurrentFrame(Frame());
+    m_manager->GetViews().SetCurrentFrame(Frame());
 
     // Without the report a search does nothing and says so.
     module->searches.clear();
@@ -510,7 +511,7 @@ TEST_F(Search, FindGoesThroughTheFollowingDocumentsAndEndsWhereItFirstMovedTo)
         bool found;
         std::vector<wxString> shown;
     };
-    const wxString global = m_manager->GetGlobalRoot()->GetTitle();
+    const wxString global = m_manager->GetOpenProjects().GetGlobalRoot()->GetTitle();
     const wxString project = m_project->GetRootDocument()->GetTitle();
     const Case cases[] = {
         {"on past the end to the top", wxT("Beta"), wxT("fox"), 0, true,
@@ -532,7 +533,7 @@ TEST_F(Search, FindGoesThroughTheFollowingDocumentsAndEndsWhereItFirstMovedTo)
         Select(m_named.at(c.selected));
         Manager()->shown.clear();
         ScriptedAnswerer answers;
-        EXPECT_EQ(m_manager->FindInNextDocuments(c.text, c.findFlags, nullptr), c.found)
+        EXPECT_EQ(m_manager->GetSearch().FindInNextDocuments(c.text, c.findFlags, nullptr), c.found)
             << c.what;
         EXPECT_EQ(Titles(Manager()->shown), c.shown) << c.what;
         if (c.found)
@@ -554,7 +555,7 @@ TEST_F(Search, FindGoesThroughTheFollowingDocumentsAndEndsWhereItFirstMovedTo)
     {
         Select(m_named.at(selected));
         ScriptedAnswerer answers;
-        EXPECT_FALSE(m_manager->FindInNextDocuments(wxT("zebra"), 0, nullptr));
+        EXPECT_FALSE(m_manager->GetSearch().FindInNextDocuments(wxT("zebra"), 0, nullptr));
         EXPECT_EQ(answers.Asked().size(), 1u);
     }
 }

@@ -50,7 +50,7 @@ TEST_F(SearchPage, ReportAboveAnEntryFieldThatSearchesOnEnter)
     EXPECT_EQ(m_report->GetId(), pmID_SEARCH_REPORT);
     EXPECT_EQ(m_report->GetName(), wxT("listCtrl"));
     EXPECT_TRUE(m_report->InReportView());
-    EXPECT_EQ(m_report->GetImageList(wxIMAGE_LIST_SMALL), m_manager->GetTreeImageList());
+    EXPECT_EQ(m_report->GetImageList(wxIMAGE_LIST_SMALL), m_manager->GetOpenProjects().GetTreeImageList());
     const std::vector<std::pair<wxString, int>> columns = {
         {wxT("Title"), 100}, {wxT("Created"), 100}, {wxT("Parent"), 200}};
     ASSERT_EQ(m_report->GetColumnCount(), 3);

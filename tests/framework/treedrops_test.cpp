@@ -257,7 +257,7 @@ TEST_F(TreeDrops, DropsOnTheDocumentItsSubtreeOrAnotherProjectLeaveBothFilesAsTh
     for (const Case& c : cases)
     {
         ASSERT_TRUE(Drag(note, c.target, c.keys)) << c.name;
-        EXPECT_EQ(m_manager->GetClipboardDocument(), nullptr) << c.name;
+        EXPECT_EQ(m_manager->GetDocumentOperations().GetClipboardDocument(), nullptr) << c.name;
         EXPECT_EQ(Save(project), mine) << c.name;
         EXPECT_EQ(Save(other), theirs) << c.name;
     }

@@ -379,7 +379,7 @@ TEST_F(ViewContainerTest, DraggingAnUndockedViewMovesItsFrameAndDocksOverTheMain
     own->Show();
     auto* ownArea = new pmMultiDocumentContainerWindow(false, own);
     own->SendSizeEvent();
-    m_manager->SetCurrentFrame(m_frame->frame);
+    m_manager->GetViews().SetCurrentFrame(m_frame->frame);
     NoteDocument* note = MakeNote(wxT("Apart"));
     m_manager->ShowDocument(note, ownArea);
     auto* view = static_cast<ContainerView*>(note->GetView());

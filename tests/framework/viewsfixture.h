@@ -77,7 +77,7 @@ protected:
         m_frame->frame->SendSizeEvent();
         m_views->m_frame = m_frame->frame;
         m_views->m_area = m_area;
-        m_manager->SetCurrentFrame(m_frame->frame);
+        m_manager->GetViews().SetCurrentFrame(m_frame->frame);
         m_project = MakeProject();
     }
 

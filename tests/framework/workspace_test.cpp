@@ -90,13 +90,13 @@ TEST_F(Workspace, HoldsTheProjectTreeAndTheSearchPageInTheToolkitsOwnColours)
     EXPECT_EQ(workspace->GetPageText(1), wxT("Search"));
     EXPECT_EQ(workspace->GetSelection(), 0);
 
-    pmTreeCtrl* tree = wxDynamicCast(m_manager->GetProjectTree(), pmTreeCtrl);
+    pmTreeCtrl* tree = wxDynamicCast(m_manager->GetOpenProjects().GetProjectTree(), pmTreeCtrl);
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->GetParent(), workspace->GetPage(0));
     EXPECT_EQ(tree->GetId(), pmID_PROJECT_TREE);
     EXPECT_EQ(tree->GetName(), wxT("treeCtrl"));
     EXPECT_TRUE(tree->HasFlag(wxTR_HAS_BUTTONS));
-    EXPECT_EQ(tree->GetImageList(), m_manager->GetTreeImageList());
+    EXPECT_EQ(tree->GetImageList(), m_manager->GetOpenProjects().GetTreeImageList());
     EXPECT_EQ(tree->GetHelpText(), wxT("Manage your projects and documents here."));
     ASSERT_NE(workspace->GetTreeSizer(), nullptr);
     EXPECT_EQ(workspace->GetTreeSizer()->GetItem(tree)->GetProportion(), 1);
@@ -141,7 +141,7 @@ TEST_F(Workspace, PagesFollowTheBitsAndAnEnabledThemeColoursThem)
     for (const Case& c : cases)
     {
         theme.Enable(c.enabled);
-        m_manager->SetProjectTree(nullptr);
+        m_manager->GetOpenProjects().SetProjectTree(nullptr);
         m_manager->GetSearch().SetReport(nullptr);
         pmWorkspace* workspace = new pmWorkspace(Frame(), m_manager, wxID_ANY, c.pages);
         std::vector<wxString> titles;
@@ -154,11 +154,11 @@ TEST_F(Workspace, PagesFollowTheBitsAndAnEnabledThemeColoursThem)
                 << c.pages;
         }
         EXPECT_EQ(titles, c.titles);
-        EXPECT_EQ(m_manager->GetProjectTree() != nullptr, bool(c.pages & pmWORKSPACE_PROJECT_TREE));
+        EXPECT_EQ(m_manager->GetOpenProjects().GetProjectTree() != nullptr, bool(c.pages & pmWORKSPACE_PROJECT_TREE));
         EXPECT_EQ(m_manager->GetSearch().GetReport() != nullptr, bool(c.pages & pmWORKSPACE_SEARCH));
         workspace->Destroy();
         // The panes let go of the manager when they go.
-        EXPECT_EQ(m_manager->GetProjectTree(), nullptr);
+        EXPECT_EQ(m_manager->GetOpenProjects().GetProjectTree(), nullptr);
         EXPECT_EQ(m_manager->GetSearch().GetReport(), nullptr);
     }
     m_manager->SetUITheme(nullptr);
@@ -225,7 +225,7 @@ TEST_F(Workspace, MovingBetweenProjectsTellsTheManagerAndBringsTheClientAreaForw
     central->AddPage(clientPage, wxT("documents"), false);
     Manager()->clientArea = new wxPanel(clientPage);
     pmTreeCtrl* tree = new pmTreeCtrl(Frame());
-    m_manager->SetProjectTree(tree);
+    m_manager->GetOpenProjects().SetProjectTree(tree);
 
     pmProject* first = MakeProject(wxT("first.fwp"));
     pmProject* second = MakeProject(wxT("second.fwp"));
@@ -370,7 +370,7 @@ TEST_F(Workspace, DraggingMovesTheDocumentWithTheMoveFlagAndSelectsIt)
     EXPECT_EQ(moves[1].document, folder);
     EXPECT_EQ(moves[1].before, nullptr);
     EXPECT_TRUE(moves[0].moveFlag && moves[1].moveFlag);
-    EXPECT_FALSE(m_manager->GetKeepClipboardFiles());
+    EXPECT_FALSE(m_manager->GetDocumentOperations().GetKeepClipboardFiles());
     second = pasted(wxT("second"));
     EXPECT_EQ(folder->GetChildren(), pmDocumentList{second});
     EXPECT_EQ(root->GetChildren(), (pmDocumentList{folder, first}));
@@ -394,7 +394,7 @@ TEST_F(Workspace, DraggingMovesTheDocumentWithTheMoveFlagAndSelectsIt)
     ASSERT_TRUE(Drag(tree, second, first, false, true));
     second = pasted(wxT("second"));
     EXPECT_EQ(first->GetChildren(), pmDocumentList{second});
-    EXPECT_FALSE(m_manager->GetKeepClipboardFiles());
+    EXPECT_FALSE(m_manager->GetDocumentOperations().GetKeepClipboardFiles());
 }
 
 TEST_F(Workspace, DropsWithoutAPlaceChangeNothing)
@@ -409,8 +409,8 @@ TEST_F(Workspace, DropsWithoutAPlaceChangeNothing)
     ShowItems(project);
     ShowItems(other);
     // The global root as an item of its own.
-    tree->SetItemData(tree->GetRootItem(), new pmTreeData(m_manager->GetGlobalRoot()));
-    pmDocument* globalRoot = m_manager->GetGlobalRoot();
+    tree->SetItemData(tree->GetRootItem(), new pmTreeData(m_manager->GetOpenProjects().GetGlobalRoot()));
+    pmDocument* globalRoot = m_manager->GetOpenProjects().GetGlobalRoot();
     globalRoot->SetTreeItem(tree->GetRootItem());
 
     struct Case

@@ -44,12 +44,12 @@ public:
     void OnCurrentProjectChanged(pmProject* project) override { projectChanges.push_back(project); }
     bool CutDocument(pmDocument* document) override
     {
-        moves.push_back({"cut", document, nullptr, GetKeepClipboardFiles()});
+        moves.push_back({"cut", document, nullptr, GetDocumentOperations().GetKeepClipboardFiles()});
         return pmProjectManager::CutDocument(document);
     }
     pmDocument* PasteDocument(pmDocument* parent, pmDocument* before) override
     {
-        moves.push_back({"paste", parent, before, GetKeepClipboardFiles()});
+        moves.push_back({"paste", parent, before, GetDocumentOperations().GetKeepClipboardFiles()});
         return pmProjectManager::PasteDocument(parent, before);
     }
     bool SearchDocuments(const wxString& text) override
@@ -118,7 +118,7 @@ protected:
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(tree, 1, wxEXPAND);
         Frame()->SetSizer(sizer);
-        m_manager->SetProjectTree(tree);
+        m_manager->GetOpenProjects().SetProjectTree(tree);
         Frame()->Show();
         Frame()->Layout();
         return tree;
@@ -127,8 +127,8 @@ protected:
     // Gives the project's documents their tree items, expanded.
     void ShowItems(pmProject* project)
     {
-        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetGlobalRoot());
-        wxTreeCtrl* tree = m_manager->GetProjectTree();
+        m_manager->AddDocumentToTree(project->GetRootDocument(), m_manager->GetOpenProjects().GetGlobalRoot());
+        wxTreeCtrl* tree = m_manager->GetOpenProjects().GetProjectTree();
         tree->ExpandAll();
         RunEventsFor(30);
     }

@@ -285,7 +285,7 @@ void ShowWorkspacePageOf(pmProjectManager* manager, wxWindow* window)
 // Selects the document's item in the project tree with a click.
 bool SelectInTree(pmProjectManager* manager, pmDocument* document)
 {
-    wxTreeCtrl* tree = manager->GetProjectTree();
+    wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
     if (!tree || !document || !document->GetTreeItem().IsOk())
         return false;
     if (manager->GetSelectedObject() == document)
@@ -745,7 +745,7 @@ private:
                     TypeIntoProperty(editor, box, wbPROP_MEMBER_VARIABLE_NAME, wxT("m_auto")));
         // Ctrl+C and Ctrl+V on its item in the project tree.
         report.Step(wxT("select check box"), SelectInTree(manager, box->GetOwnDocument()));
-        wxWindow* tree = manager->GetProjectTree();
+        wxWindow* tree = manager->GetOpenProjects().GetProjectTree();
         XKeys(tree, wxT("ctrl+c"));
         const size_t before = m_holder->GetChildCount();
         wbProxy* holder = m_holder;
@@ -881,7 +881,7 @@ private:
             report.Step(wxString(wxT("type id name ")) + id, TypeIntoProperty(editor, button, wxT("Id name"), id));
         }
         const wxString title = m_design->GetTitle();
-        wxTreeCtrl* tree = manager->GetProjectTree();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
         const wxString treeText = tree->GetItemText(m_design->GetTreeItem());
         report.Line(wxT("design ") + title + wxT(" tree ") + treeText);
 
@@ -992,7 +992,7 @@ private:
             {
                 report.Step(wxT("View > Multi-Document Mode"), PickMenu(wxT("v"), wxT("m")));
                 report.Step(wxT("multi-document mode"),
-                            RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                            RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
                 SelectInTree(manager, m_design);
                 RunEventsFor(500);
             }
@@ -1038,7 +1038,7 @@ private:
         if (!report.Step(wxT("select button"), SelectInTree(manager, button->GetOwnDocument())))
             return;
         wbProxy* holder = m_holder;
-        XKeys(manager->GetProjectTree(), wxT("alt+Delete"));
+        XKeys(manager->GetOpenProjects().GetProjectTree(), wxT("alt+Delete"));
         report.Step(wxT("alt+delete deletes"),
                     RunEventsUntil([this, holder, button] { return !Holds(holder, button); }, 3000));
         report.Step(wxT("alt+delete asked first"), Asked(wxT("Delete Document")));
@@ -1051,7 +1051,7 @@ private:
             return;
         RunEventsFor(300);
         const int before = CountAsked();
-        XKeys(manager->GetProjectTree(), wxT("alt+Delete"));
+        XKeys(manager->GetOpenProjects().GetProjectTree(), wxT("alt+Delete"));
         report.Step(wxT("alt+delete deletes the design"),
                     RunEventsUntil([project] { return !FirstDialog(project); }, 3000));
         RunEventsFor(300);
@@ -1078,7 +1078,7 @@ private:
     // drags with the pointer.
     bool DragInTree(pmProjectManager* manager, pmDocument* from, pmDocument* to)
     {
-        wxTreeCtrl* tree = manager->GetProjectTree();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
         // The palette may have the tree's place in the workspace.
         ShowWorkspacePageOf(manager, tree);
         tree->EnsureVisible(from->GetTreeItem());
@@ -1147,7 +1147,7 @@ private:
         report.Step(wxT("id name kept on the move"), second->GetPropertyString(wbPROP_ID_NAME) == name,
                     second->GetPropertyString(wbPROP_ID_NAME));
         SelectInTree(manager, second->GetOwnDocument());
-        XKeys(manager->GetProjectTree(), wxT("ctrl+z"));
+        XKeys(manager->GetOpenProjects().GetProjectTree(), wxT("ctrl+z"));
         report.Step(wxT("move undone"), RunEventsUntil([&before] { return !before(); }, 3000));
         report.Step(wxT("id value kept on undo"), second->GetPropertyLong(wbPROP_ID_VALUE) == value,
                     wxString::Format(wxT("%ld"), second->GetPropertyLong(wbPROP_ID_VALUE)));
@@ -1172,13 +1172,13 @@ private:
     void MultiDocument(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        if (!manager->GetMultiDocumentMode())
+        if (!manager->GetViews().GetMultiDocumentMode())
         {
             wxCommandEvent multi(wxEVT_MENU, pmID_MULTI_DOCUMENT_MODE);
             Frame()->GetEventHandler()->ProcessEvent(multi);
             RunEventsFor(500);
         }
-        report.Step(wxT("multi-document mode"), manager->GetMultiDocumentMode());
+        report.Step(wxT("multi-document mode"), manager->GetViews().GetMultiDocumentMode());
         // The design is changed: a button from the palette.
         wbDialogDocument* design = m_design;
         wbProxy* button = InsertFromPalette(manager, m_holder, wxT("wxButton"));
@@ -1223,7 +1223,7 @@ private:
         pmProjectManager* manager = GetProjectManager();
         report.Step(wxT("View > Multi-Document Mode"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode"),
-                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                    RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         wbDialogDocument* design = m_design;
         SelectInTree(manager, design);
         RunEventsFor(800);
@@ -1346,7 +1346,7 @@ private:
         report.Step(wxT("and in the status bar"), status.Contains(own), status);
         // The text field the grid leaves open would take the keys: the
         // user clicks the button's item in the tree first.
-        wxTreeCtrl* tree = manager->GetProjectTree();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
         ShowWorkspacePageOf(manager, tree);
         wxRect item;
         if (tree->GetBoundingRect(button->GetOwnDocument()->GetTreeItem(), item, true))
@@ -1575,7 +1575,7 @@ private:
         SurfaceShown(report, wxT("at the start"));
         report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode"),
-                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                    RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         SurfaceShown(report, wxT("in multi-document mode"));
         // Undocked and docked again in that mode.
         wbDialogDocument* design = m_design;
@@ -1602,7 +1602,7 @@ private:
         SurfaceShown(report, wxT("beside a second design"));
         report.Step(wxT("View > Multi-Document Mode off"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("single-document mode"),
-                    RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+                    RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
         SurfaceShown(report, wxT("after multi-document mode"));
         manager->SaveAll();
         // File > Exit: the program ends as a user ends it and keeps the

@@ -456,7 +456,7 @@ void ShowWorkspacePageOf(pmProjectManager* manager, wxWindow* window)
 // picks what to add to.
 bool SelectInProjectTree(pmProjectManager* manager, pmDocument* document)
 {
-    wxTreeCtrl* tree = manager->GetProjectTree();
+    wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
     if (!tree || !document->GetTreeItem().IsOk())
     {
         std::fprintf(stderr, "driver: %s has no tree item\n", (const char*)document->GetTitle().utf8_str());
@@ -1512,7 +1512,7 @@ private:
         report.Step(wxT("undo"), done, button->GetPropertyString(wbPROP_ID_NAME));
         // The text field that Undo left in the property grid would take
         // the keys for itself: the user clicks the button's tree item first.
-        wxTreeCtrl* tree = manager->GetProjectTree();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
         wxRect item;
         pmDocument* buttonDocument = button->GetOwnDocument();
         if (buttonDocument)
@@ -1802,7 +1802,7 @@ private:
         // the mode off again.
         report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode on"),
-                    RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                    RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         // View > Undock Window with the design shown, then Dock Window in
         // the design's own frame.
         SelectInProjectTree(manager, design);
@@ -1829,7 +1829,7 @@ private:
         RunEventsFor(500);
         report.Step(wxT("View > Multi-Document Mode off"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode off"),
-                    RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+                    RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
 
         // Saved, then File > Open Project: the Elements sample, typed into
         // the toolkit's file chooser; its first dialog opened.
@@ -1848,7 +1848,7 @@ private:
             if (report.Step(wxT("sample dialog"), elements && SelectInProjectTree(manager, elements)))
             {
                 if (!ViewOf(elements))
-                    XKeys(manager->GetProjectTree(), wxT("Return"));
+                    XKeys(manager->GetOpenProjects().GetProjectTree(), wxT("Return"));
                 report.Step(wxT("sample dialog shown"),
                             RunEventsUntil([elements] { return ViewOf(elements) &&
                                                                ViewOf(elements)->GetPropertyEditor(); }, 10000),
@@ -1871,7 +1871,7 @@ private:
         pmProjectManager* manager = GetProjectManager();
         report.Step(wxT("sample: Multi-Document Mode on"),
                     PickMenu(wxT("v"), wxT("m")) &&
-                        RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         SelectInProjectTree(manager, design);
         RunEventsFor(500);
         report.Step(wxT("sample: View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
@@ -1891,7 +1891,7 @@ private:
         RunEventsFor(500);
         report.Step(wxT("sample: Multi-Document Mode off"),
                     PickMenu(wxT("v"), wxT("m")) &&
-                        RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+                        RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
         RunEventsUntil(NoDialogOpen, 5000);
         int notes = 0;
         for (int line = 0; output && line < output->GetLineCount(); ++line)
@@ -1930,7 +1930,7 @@ private:
             if (multi)
                 report.Step(wxT("views: Multi-Document Mode on"),
                             PickMenu(wxT("v"), wxT("m")) &&
-                                RunEventsUntil([manager] { return manager->GetMultiDocumentMode(); }, 3000));
+                                RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
             for (pmDocument* design : designs)
             {
                 const bool shown = SelectInProjectTree(manager, design) && RunEventsUntil([design] {
@@ -1948,7 +1948,7 @@ private:
                 RunEventsFor(500);
                 report.Step(wxT("views: Multi-Document Mode off"),
                             PickMenu(wxT("v"), wxT("m")) &&
-                                RunEventsUntil([manager] { return !manager->GetMultiDocumentMode(); }, 3000));
+                                RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
             }
         }
 
@@ -2071,7 +2071,7 @@ private:
         // Not open yet: the user opens it from the tree.
         if (!ViewOf(design))
         {
-            wxTreeCtrl* tree = manager->GetProjectTree();
+            wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
             tree->EnsureVisible(design->GetTreeItem());
             RunEventsFor(200);
             wxRect rect;
@@ -2089,7 +2089,7 @@ private:
                                               editor->GetPaletteSwitcher()->IsShownOnScreen());
         report.Step(wxT("property editor shown"),
                     view->GetPropertyEditor() && view->GetPropertyEditor()->IsShownOnScreen());
-        report.Step(wxT("project tree shown"), manager->GetProjectTree()->IsShownOnScreen());
+        report.Step(wxT("project tree shown"), manager->GetOpenProjects().GetProjectTree()->IsShownOnScreen());
         const wxString screenshot = Env("FW_DRIVE_SCREENSHOT");
         if (!screenshot.empty())
             report.Step(wxT("screenshot"), WriteScreenshot(GetTopWindow(), screenshot), screenshot);

@@ -81,7 +81,7 @@ void DesignProjectTest::SetUp()
 void DesignProjectTest::TearDown()
 {
     ScriptedAnswerer discard({}, wxNO);
-    for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+    for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
         CloseProject(project);
     pmModule::CleanUpModules();
     delete m_manager;

@@ -14,7 +14,7 @@ namespace fwtest
 inline void DeleteProjectManager(pmProjectManager* manager)
 {
     ScriptedAnswerer discard({}, wxNO);
-    for (pmProject* project : pmProjectList(manager->GetProjects()))
+    for (pmProject* project : pmProjectList(manager->GetOpenProjects().GetProjects()))
     {
         project->SetModified(false);
         delete project;

@@ -244,7 +244,7 @@ TEST_F(DesignCommands, FolderCommandsFollowTheSelection)
         EXPECT_EQ(StateOf(Of(&wbImportExportModule::OnUpdateAddImageFiles)), c.imagesState) << c.selected->GetTitle();
     }
     // Nothing selected: nothing to add to.
-    m_manager->GetProjectTree()->UnselectAll();
+    m_manager->GetOpenProjects().GetProjectTree()->UnselectAll();
     EXPECT_EQ(StateOf(Of(&wbCodeModule::OnUpdateAddSourceFiles)), "disabled");
 }
 
@@ -302,7 +302,7 @@ TEST_F(DesignCommands, ProjectOutlineTickFollowsTheTree)
     EXPECT_EQ(StateOf(Of(&wbPaneModule::OnUpdateToggleProjectOutline)), "unticked");
     m_frame->Show();
     ASSERT_TRUE(fwtest::RunEventsUntil(
-        [this] { return m_manager->GetProjectTree()->IsShownOnScreen(); }, 2000));
+        [this] { return m_manager->GetOpenProjects().GetProjectTree()->IsShownOnScreen(); }, 2000));
     EXPECT_EQ(StateOf(Of(&wbPaneModule::OnUpdateToggleProjectOutline)), "ticked");
 }
 

@@ -258,7 +258,7 @@ TEST_F(DocumentCommands, SortChildrenKeepsFoldersInTheirPlaces)
     EXPECT_EQ(titles, (std::vector<wxString>{wxT("b"), wxT("c"), wxT("d"), wxT("z folder"), wxT("a folder")}));
     EXPECT_TRUE(m_project->IsModified());
     // The tree shows the new order.
-    wxTreeCtrl* tree = m_manager->GetProjectTree();
+    wxTreeCtrl* tree = m_manager->GetOpenProjects().GetProjectTree();
     wxTreeItemIdValue cookie;
     std::vector<wxString> items;
     for (wxTreeItemId item = tree->GetFirstChild(parent->GetTreeItem(), cookie); item.IsOk();

@@ -220,7 +220,7 @@ TEST_F(ElementCommands, ReplaceDoesNothingOutsideADesignsElements)
         Select(selected);
         m_module->ReplaceElement();
     }
-    m_manager->GetProjectTree()->UnselectAll();
+    m_manager->GetOpenProjects().GetProjectTree()->UnselectAll();
     m_module->ReplaceElement();
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(m_design->GetElement()->GetClassInfo()->GetClassName(), wxString(wxT("wbDialogProxy")));

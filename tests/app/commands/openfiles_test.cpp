@@ -72,7 +72,7 @@ protected:
     // Closes every project without questions.
     void CloseAll()
     {
-        for (pmProject* project : pmProjectList(m_manager->GetProjects()))
+        for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
         {
             project->SetModified(false);
             project->Close();
@@ -101,7 +101,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
     EXPECT_TRUE(chooser.Asked().empty());
 
     ASSERT_TRUE(m_manager->IsProjectOpen(projectPath));
-    pmProject* project = m_manager->GetProjects().back();
+    pmProject* project = m_manager->GetOpenProjects().GetProjects().back();
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->m_workingMode, 3);
@@ -160,7 +160,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
         ASSERT_EQ(declined.Asked().size(), 1u);
         EXPECT_EQ(declined.Asked()[0].caption, wxString(wxT("Open XRC")));
         EXPECT_EQ(ReadBytes(projectPath), saved);
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
     }
     FileChooser accepted({wxYES});
     accepted.m_file = xrc;
@@ -188,7 +188,7 @@ TEST_F(OpenFilesTest, WhatCannotBeOpenedIsSaid)
         ScriptedAnswerer answers({}, wxOK);
         EXPECT_FALSE(wbOpenProjectFileTellingUser(m_manager, text, m_frame));
         ASSERT_EQ(answers.Asked().size(), 1u);
-        EXPECT_TRUE(m_manager->GetProjects().empty());
+        EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
         EXPECT_EQ(ReadBytes(text), "just some notes\n");
     }
     // Cancelling the file dialog opens nothing and says nothing.
@@ -216,9 +216,9 @@ TEST_F(OpenFilesTest, OtherProjectsStayOpenOnlyWhenSeveralMayBeOpen)
         m_manager->WriteConfigBool(wxT("General/ViewMultipleProjects"), several);
         ScriptedAnswerer answers({}, wxNO);
         ASSERT_TRUE(wbOpenProjectFileTellingUser(m_manager, second, m_frame));
-        EXPECT_EQ(m_manager->GetProjects().size(), several ? 2u : 1u);
+        EXPECT_EQ(m_manager->GetOpenProjects().GetProjects().size(), several ? 2u : 1u);
         EXPECT_TRUE(m_manager->IsProjectOpen(second));
-        pmProject* opened = m_manager->GetProjects().back();
+        pmProject* opened = m_manager->GetOpenProjects().GetProjects().back();
         opened->SetModified(false);
         opened->Close();
     }

@@ -272,7 +272,7 @@ TEST_F(SettingsPagesTest, SaveAsXmlOffMakesTheNextNewProjectARecordFile)
     Config()->Write(wxT("General/SaveAsXML"), false);
     Open();
     Press(m_dialog.get(), wxID_OK);
-    EXPECT_EQ(m_manager->GetPreferredFileFormat(), pmPROJECT_FORMAT_RECORDS);
+    EXPECT_EQ(m_manager->GetOpenProjects().GetPreferredFileFormat(), pmPROJECT_FORMAT_RECORDS);
     pmProject* project = m_manager->NewProject(m_dir.File(wxT("q/q.fwp")), false);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->GetFileFormat(), pmPROJECT_FORMAT_RECORDS);
