@@ -159,8 +159,13 @@ void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
     // its usual width and the design surface the rest: the design needs
     // the room more than the property names do.
     const int right = saved > 0 ? saved : FromDIP(320);
-    if (width - right >= FromDIP(200))
-        m_splitter->SetSashPosition(width - right, true);
+    // A new editor is first laid out in its view's window before that
+    // window has its place (a hundred pixels wide): the split waits for
+    // the room it is meant for, as the sash gravity below would keep a
+    // property editor squeezed there at that width for good.
+    if (!m_splitter->IsShownOnScreen() || width - right < FromDIP(200))
+        return;
+    m_splitter->SetSashPosition(width - right, true);
     // Later size changes go to the left pane.
     m_splitter->SetSashGravity(1.0);
     m_sashPending = false;
@@ -169,7 +174,9 @@ void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
 void wbDialogEditorContainerWindow::OnSashPositionChanged(wxSplitterEvent& event)
 {
     wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings();
-    if (!settings)
+    // Until the split is made, the sash moves only where the toolkit pushes
+    // it in a window without its room yet: no place the user chose.
+    if (!settings || m_sashPending)
         return;
     if (event.GetId() == wbID_EDITOR_SPLITTER)
         settings->editorSplitterSize = event.GetSashPosition();
