@@ -174,11 +174,12 @@ void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
 void wbDialogEditorContainerWindow::OnSashPositionChanged(wxSplitterEvent& event)
 {
     wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings();
-    // Until the split is made, the sash moves only where the toolkit pushes
-    // it in a window without its room yet: no place the user chose.
-    if (!settings || m_sashPending)
+    if (!settings)
         return;
-    if (event.GetId() == wbID_EDITOR_SPLITTER)
+    // Until the split is made, this splitter's sash moves only where the
+    // toolkit pushes it in a window without its room yet: no place the
+    // user chose.
+    if (event.GetId() == wbID_EDITOR_SPLITTER && !m_sashPending)
         settings->editorSplitterSize = event.GetSashPosition();
     else if (event.GetId() == wbID_PROPERTY_EDITOR_SPLITTER)
         settings->propertyEditorSplitterSize = event.GetSashPosition();
