@@ -21,7 +21,8 @@ const wbSettingDefault kGeneralDefaults[] = {
     {"General/UseDialogUnits", D::Bool, 0, nullptr, false},
     {"General/CopyImages", D::Bool, 0, nullptr, false},
     {"General/ShowProjectOutline", D::Bool, 1, nullptr, false},
-    {"General/ShowOutputWindow", D::Bool, 0, nullptr, false},
+    // The output pane shows at a first start.
+    {"General/ShowOutputWindow", D::Bool, 1, nullptr, false},
     {"General/PropertyEditorPosition", D::Long, 1, nullptr, false},
     {"General/SaveAsXML", D::Bool, 1, nullptr, false},
     {"General/ExpandElementsOnSelection", D::Bool, 1, nullptr, false},

@@ -642,6 +642,9 @@ void wbAppStartup::BuildMainFrame()
     // Image files dropped on the project tree join the current project.
     if (wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree())
         tree->SetDropTarget(new wbTreeCtrlTarget);
+    // The side panes the user hid stay hidden, whatever layout was saved.
+    if (wbPaneModule* paneModule = wbPaneModule::Find())
+        paneModule->HidePanesAsLastLeft();
     // The catalogue browser: a workspace page beside the project tree.
     wbAddElementSelectionPage(wxDynamicCast(manager->GetLayout().GetWorkspace(), wxAuiNotebook));
     // Processes report to the output window; the frame's idle time reads

@@ -255,7 +255,7 @@ bool wbDialogView::Close(bool hide)
         editor->ClearProperties();
         wxSplitterWindow* splitter = m_editorWindow->GetSplitter();
         if (wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings())
-            if (splitter->IsSplit())
+            if (splitter->IsSplit() && !m_editorWindow->IsSplitPending())
                 settings->propertyEditorWindowSize = splitter->GetSize().x - splitter->GetSashPosition();
     }
     if (document && m_headerTab && m_implementationTab)

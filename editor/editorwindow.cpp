@@ -159,8 +159,13 @@ void wbDialogEditorContainerWindow::OnIdle(wxIdleEvent& event)
     // its usual width and the design surface the rest: the design needs
     // the room more than the property names do.
     const int right = saved > 0 ? saved : FromDIP(320);
-    if (width - right >= FromDIP(200))
-        m_splitter->SetSashPosition(width - right, true);
+    // A new editor is first laid out in its view's window before that
+    // window has its place (a hundred pixels wide): the split waits for
+    // the room it is meant for, as the sash gravity below would keep a
+    // property editor squeezed there at that width for good.
+    if (!m_splitter->IsShownOnScreen() || width - right < FromDIP(200))
+        return;
+    m_splitter->SetSashPosition(width - right, true);
     // Later size changes go to the left pane.
     m_splitter->SetSashGravity(1.0);
     m_sashPending = false;
@@ -171,7 +176,10 @@ void wbDialogEditorContainerWindow::OnSashPositionChanged(wxSplitterEvent& event
     wbEditorWindowSettings* settings = wbGetEditorServices().GetWindowSettings();
     if (!settings)
         return;
-    if (event.GetId() == wbID_EDITOR_SPLITTER)
+    // Until the split is made, this splitter's sash moves only where the
+    // toolkit pushes it in a window without its room yet: no place the
+    // user chose.
+    if (event.GetId() == wbID_EDITOR_SPLITTER && !m_sashPending)
         settings->editorSplitterSize = event.GetSashPosition();
     else if (event.GetId() == wbID_PROPERTY_EDITOR_SPLITTER)
         settings->propertyEditorSplitterSize = event.GetSashPosition();

@@ -61,8 +61,11 @@ public:
     // definitions again.
     void RebuildPalettes();
     // The sash goes back to where the settings put it, once the window
-    // is idle.
+    // is idle and has room for both panes.
     void RestoreSplit();
+    // The split waits for its room: the sash is still where the window's
+    // construction put it, not where the user left it.
+    bool IsSplitPending() const { return m_sashPending; }
 
 protected:
     // Pops the menu up; a separate step so that it can be watched.

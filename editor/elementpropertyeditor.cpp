@@ -20,6 +20,7 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
+#include <wx/wupdlock.h>
 
 #include "base/ui/windowhelpers.h"
 #include "base/ui/windowtree.h"
@@ -468,6 +469,12 @@ void wbPropertyEditor::ShowProperties(wbProxy* element)
         wbProperties& properties = element->GetProperties();
         if (m_manager)
         {
+            // Frozen while it fills, as the plain grid below: each row's
+            // colour would otherwise repaint the grid at once, and with it
+            // every pending part of the frame, the design surface too,
+            // before the toolkit has laid out what the last step put there
+            // (a property sheet's new page and its tab).
+            wxWindowUpdateLocker filling(m_manager);
             for (size_t i = 0; i < properties.GetCount(); ++i)
                 AddProperty(properties.GetNth(i), false);
             m_manager->SelectPage(page);

@@ -3,6 +3,7 @@
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 #include "app/buildandrun/outputwindow.h"
+#include "app/commands/panemodule.h"
 #include "base/ui/messages.h"
 #include "base/ui/processstream.h"
 #include "framework/module.h"
@@ -394,6 +395,7 @@ void wbProcessRunner::ShowOutputWindow(bool show, int page)
     {
         pane->Show(show);
         manager->GetLayout().GetAuiManager().Update();
+        wbPaneModule::RememberOutputWindowShown(show);
     }
     else
         output->Show(show);

@@ -165,13 +165,34 @@ void wbPaneModule::ShowOutputWindow(bool show, int page)
             manager->GetLayout().GetAuiManager().Update();
         }
     }
-    else if (pane->IsShown())
+    // Only a pane on the screen has the height the user gave it: before the
+    // frame is first shown (a start that hides the pane) it has whatever the
+    // layout left it, which must not take the place of the user's height.
+    else if (pane->IsShown() && output->IsShownOnScreen())
         manager->WriteConfigInt(kOutputHeightKey, output->GetSize().y);
     pane->Show(show);
     manager->GetLayout().GetAuiManager().Update();
     if (show && page >= 1 && page <= kOutputPages)
         output->SetSelection(size_t(page - 1));
-    manager->WriteConfigBool(kShowOutputWindowKey, show);
+    RememberOutputWindowShown(show);
+}
+
+void wbPaneModule::HidePanesAsLastLeft()
+{
+    pmProjectManager* manager = Manager();
+    if (!manager)
+        return;
+    // A first start finds both keys absent: both panes show.
+    if (!manager->GetConfigBool(kShowProjectOutlineKey, true))
+        ShowProjectOutline(false);
+    if (!manager->GetConfigBool(kShowOutputWindowKey, true))
+        ShowOutputWindow(false, 0);
+}
+
+void wbPaneModule::RememberOutputWindowShown(bool show)
+{
+    if (pmProjectManager* manager = Manager())
+        manager->WriteConfigBool(kShowOutputWindowKey, show);
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbPaneModule, pmModule);

@@ -33,6 +33,14 @@ public:
     // 150 without) or hidden (its height kept); page 1 to 4 selects the
     // output, errors, debugger or analysis page, 0 leaves the page.
     void ShowOutputWindow(bool show, int page);
+    // At start-up: the panes whose key says the user left them hidden
+    // ("General/ShowProjectOutline", "General/ShowOutputWindow" false) are
+    // hidden; an absent key leaves its pane shown.
+    void HidePanesAsLastLeft();
+    // "General/ShowOutputWindow", for whatever shows or hides the output
+    // pane (a build's start and end too), so that the next start finds it
+    // as it was left.
+    static void RememberOutputWindowShown(bool show);
     static bool IsOutputWindowShown();
     static bool IsProjectOutlineShown();
     // The name of the pane ("projects" ... "events") holding the focus

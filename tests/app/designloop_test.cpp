@@ -298,8 +298,8 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 
 // Multi-document mode on, the design undocked and docked in it, a second
 // design in a tab of its own, and the mode off leave the design surface its
-// room, and so does the next start, which
-// reads the layout the exit saved. There a drag
+// room, and the property editor its column, and so does the next start,
+// which reads the layout the exit saved. There a drag
 // of the sash squeezes the surface, and View > Restore Default Layout gives
 // it its room again.
 TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
@@ -317,6 +317,14 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
                             "the surface has its room beside a second design", "single-document mode",
                             "the surface has its room after multi-document mode", "File > Exit"});
         EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
+        {
+            // The sash kept for the next start is one the user could have
+            // left, not where the toolkit pushed it in a design's window
+            // before that window had its room (a hundred pixels wide).
+            wxFileConfig settings(wxEmptyString, wxEmptyString, DesignerSettingsFile(home), wxEmptyString,
+                                  wxCONFIG_USE_LOCAL_FILE);
+            EXPECT_GE(settings.ReadLong(wxT("Windows/DialogEditor/EditorSplitterSize"), 0), 200);
+        }
         const std::string second = RunLoop(home, later, "restore", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(second)) << second;
         ExpectSteps(second, {"the surface has its room at the start", "the sash dragged",

@@ -277,7 +277,7 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
                 {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
                  "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
                  "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok",
-                 "Analyze Now ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
+                 "property sheet added ok", "property sheet page added ok", "Analyze Now ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
                  "debugger quit ok", "undocked ok", "docked ok", "multi-document mode on ok",
                  "multi-document mode off ok", "Elements sample open ok", "sample dialog shown ok",
                  "sample undocked ok", "sample docked ok", "the canvas note said once in the Output pane ok",

@@ -47,7 +47,7 @@ TEST(AppSettings, FreshFileGetsEveryRegisteredDefaultAndKeepsStoredValues)
         {"General/ShowWelcomeDialog", "0"},
         {"General/LoadLastProject", "0"},
         {"General/LoadHelpOnDemand", "1"},
-        {"General/ShowOutputWindow", "0"},
+        {"General/ShowOutputWindow", "1"},      // the pane shows at a first start
         {"General/AutoReloadModifiedFiles", "1"},
         {"General/Custom display scale", "1.0"},
         {"General/CustomPaletteToolCount", "20"},

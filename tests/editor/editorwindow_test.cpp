@@ -107,6 +107,12 @@ TEST_F(EditorWindowTest, MovedSashesAreStoredUnderTheirOwnSettings)
         event.SetSashPosition(position);
         splitter->GetEventHandler()->ProcessEvent(event);
     };
+    // Before the split is made the sash goes where the toolkit pushes it,
+    // in a window that has not got its room yet: that is no one's choice.
+    move(window->GetSplitter(), 50);
+    EXPECT_EQ(m_services.settings.editorSplitterSize, 200);
+    m_frame->frame->Show();
+    ASSERT_TRUE(fwtest::RunEventsUntil([window] { return !window->IsSplitPending(); }, 3000));
     move(window->GetSplitter(), 321);
     move(window->GetPropertyEditor()->GetSplitter(), 123);
     EXPECT_EQ(m_services.settings.editorSplitterSize, 321);

@@ -1542,20 +1542,23 @@ private:
     // --- the design surface's room ------------------------------------------------------------------
 
     // Whether the surface has the room the editor gives it: all of the
-    // splitter but the property editor's usual column (and the sash).
+    // splitter but the property editor's usual column (and the sash); and
+    // the property editor that column, not a sliver of it.
     wxString SurfaceRoom(bool& roomy)
     {
         wbDialogView* view = ViewOf(m_design);
         wbDialogEditorContainerWindow* editor = view ? view->GetEditorWindow() : nullptr;
         wxWindow* surface = view ? view->GetDesignSurface() : nullptr;
+        wxWindow* properties = view ? view->GetPropertyEditor() : nullptr;
         roomy = false;
-        if (!editor || !surface || !surface->IsShownOnScreen())
+        if (!editor || !surface || !properties || !surface->IsShownOnScreen())
             return wxT("(no surface shown)");
         const int splitter = editor->GetSplitter()->GetSize().x;
         const int column = editor->FromDIP(320);
-        roomy = surface->GetSize().x >= splitter - column - editor->FromDIP(20);
+        const int slack = editor->FromDIP(20);
+        roomy = surface->GetSize().x >= splitter - column - slack && properties->GetSize().x >= column - slack;
         return wxString::Format(wxT("(surface %d of the splitter's %d, property editor %d)"), surface->GetSize().x,
-                                splitter, view->GetPropertyEditor() ? view->GetPropertyEditor()->GetSize().x : 0);
+                                splitter, properties->GetSize().x);
     }
 
     bool SurfaceShown(Report& report, const wxString& when)

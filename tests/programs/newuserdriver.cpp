@@ -31,7 +31,8 @@
 //   FW_DRIVE=long    as "xuser", then on through the rest of a day's
 //                    work: Settings left with OK, an image imported, a
 //                    hand-written RC file imported, XRC exported and
-//                    imported again, the analyser, Build Project with g++
+//                    imported again, a property sheet given a page, the
+//                    analyser, Build Project with g++
 //                    and Run, the debugger started and quit, the design
 //                    undocked and docked, multi-document mode on and off,
 //                    and the Elements sample opened and looked around in
@@ -64,6 +65,7 @@
 #include <wx/checklst.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
+#include <wx/bookctrl.h>
 #include <wx/wizard.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
@@ -115,6 +117,7 @@
 #include "dialogs/newwindowdialog.h"
 #include "editor/paletteswitcher.h"
 #include "elements/containers/testrundialog.h"
+#include "elements/wizards/propertysheetproxy.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -772,21 +775,22 @@ private:
         }
         else if (dialog->FindWindow(wbNewDialog::ID_CLASS_NAME))
         {
-            // The names the user gives the new dialog, field by field.
-            const struct
-            {
-                int id;
-                const wxChar* text;
-            } fields[] = {{wbNewDialog::ID_TITLE, wxT("Greeting")},
-                          {wbNewDialog::ID_CLASS_NAME, wxT("GreetDialog")},
-                          {wbNewDialog::ID_IMPLEMENTATION, wxT("greetdialog.cpp")},
-                          {wbNewDialog::ID_HEADER, wxT("greetdialog.h")}};
+            // The names the user gives the new dialog, field by field; a
+            // property sheet's files are its own.
+            const int ids[] = {wbNewDialog::ID_TITLE, wbNewDialog::ID_CLASS_NAME, wbNewDialog::ID_IMPLEMENTATION,
+                               wbNewDialog::ID_HEADER};
+            const wxChar* const names[][4] = {
+                {wxT("Greeting"), wxT("GreetDialog"), wxT("greetdialog.cpp"), wxT("greetdialog.h")},
+                {wxT("Preferences"), wxT("PrefsSheet"), wxT("prefssheet.cpp"), wxT("prefssheet.h")}};
+            auto* base = wxDynamicCast(dialog->FindWindow(wbNewDialog::ID_BASE_CLASS), wxChoice);
+            const bool sheet = base && base->FindString(wxT("wxPropertySheetDialog")) != wxNOT_FOUND;
+            const auto& given = names[sheet ? 1 : 0];
             bool typed = true;
             wxString values;
-            for (const auto& field : fields)
+            for (size_t field = 0; field < WXSIZEOF(ids); ++field)
             {
-                auto* text = wxDynamicCast(dialog->FindWindow(field.id), wxTextCtrl);
-                typed = text && Shown(text) && TypeInto(text, text, field.text) && typed;
+                auto* text = wxDynamicCast(dialog->FindWindow(ids[field]), wxTextCtrl);
+                typed = text && Shown(text) && TypeInto(text, text, given[field]) && typed;
                 values += (text ? text->GetValue() : wxString(wxT("?"))) + wxT(" ");
             }
             m_report.Step(wxT("new dialog names"), typed, values);
@@ -1738,6 +1742,32 @@ private:
             report.Step(wxT("File > Import Dialog from XRC"), PickMenu(wxT("f"), wxT("i")));
             report.Step(wxT("XRC imported"), RunEventsUntil([&] { return documents() > before; }, 10000));
             RunEventsUntil(NoDialogOpen, 5000);
+        }
+
+        // Element > Add Property Sheet Dialog, then a page for it: a panel
+        // from the palette, which the sheet's book shows as its tab.
+        {
+            pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+            SelectInProjectTree(manager, design);
+            report.Step(wxT("Element > Add Property Sheet Dialog"), PickMenu(wxT("l"), wxT("r")));
+            RunEventsUntil(NoDialogOpen, 10000);
+            auto* added = windows && !windows->GetChildren().empty()
+                              ? wxDynamicCast(windows->GetChildren().back(), wbDialogDocument)
+                              : nullptr;
+            auto* sheet = added ? wxDynamicCast(added->GetElement(), wbPropertySheetDialogProxy) : nullptr;
+            if (report.Step(wxT("property sheet added"),
+                            sheet && RunEventsUntil([sheet] { return ViewOf(sheet->GetDocument()) &&
+                                                                     sheet->GetLiveBookCtrl(); }, 5000)))
+            {
+                RunEventsFor(500);
+                wbProxy* page = AddFromPalette(manager, sheet, wxT("wxPanel"), report);
+                wxBookCtrlBase* book = sheet->GetLiveBookCtrl();
+                report.Step(wxT("property sheet page added"),
+                            page && RunEventsUntil([book] { return book->GetPageCount() == 1; }, 3000) &&
+                                book->GetPage(0) == page->GetLiveWindow(),
+                            book ? wxString::Format(wxT("(%zu pages)"), book->GetPageCount()) : wxString());
+                RunEventsFor(500);
+            }
         }
 
         // The analyser: its page of the output pane, Analyze Now.

@@ -212,6 +212,33 @@ std::string SavedPaneShown(const wxString& settingsFile, const wxString& pane)
     return info.name.empty() ? std::string() : info.IsShown() ? "shown" : "hidden";
 }
 
+// One session of the designer on the copy of the sample in the home
+// folder, as "session NAME": started, the keys of $KEYS (if any) typed in
+// its main window, left with Alt+F4.
+const char* const kDesignerSession =
+    "session() {\n"
+    "  \"$DESIGNER\" \"$PROJECT\" >>designer.log 2>&1 & pid=$!\n"
+    "  w=$(timeout 60 xdotool search --sync --onlyvisible --name ' - Formwrighter$' | head -1)\n"
+    "  [ -n \"$w\" ] && echo \"main window $1\"\n"
+    "  xdotool mousemove --window \"$w\" 300 20; sleep 0.5\n"
+    "  [ -z \"$KEYS\" ] || { xdotool key $KEYS; sleep 0.5; }\n"
+    "  xdotool key alt+F4\n"
+    "  i=0; while [ $i -lt 300 ] && kill -0 $pid 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n"
+    "  kill -0 $pid 2>/dev/null && { echo \"still running $1\"; kill $pid; }\n"
+    "  wait $pid; echo \"exit $1 $?\"\n"
+    "}\n";
+
+// Runs the sessions the script names in a home that has the sample and the
+// settings after the setup wizard; what the script printed.
+std::string RunSessions(const fwtest::TempDir& home, const std::string& sessions, const std::string& keys,
+                        const std::string& environment = std::string())
+{
+    EXPECT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
+    return fwtest::RunScriptOnOwnDisplay(home, kDesignerSession + sessions,
+                                         "PROJECT=" + fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
+                                             " KEYS=" + fwtest::ShellQuote(keys) + " " + environment);
+}
+
 // The pane layout outlives the session: the user hides the output pane
 // (Shift+Ctrl+O) and exits (Alt+F4); the next start comes up with it
 // hidden, so showing it again and exiting saves it shown. A start from
@@ -221,33 +248,73 @@ TEST(PaneLayoutAcrossStarts, AHiddenOutputPaneStaysHiddenAtTheNextStart)
 {
     fwtest::TempDir home;
     ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
-    ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
     const wxString settings = fwtest::DesignerSettingsFile(home);
-    const std::string script =
-        "session() {\n"
-        "  \"$DESIGNER\" \"$PROJECT\" >>designer.log 2>&1 & pid=$!\n"
-        "  w=$(timeout 60 xdotool search --sync --onlyvisible --name ' - Formwrighter$' | head -1)\n"
-        "  [ -n \"$w\" ] && echo \"main window $1\"\n"
-        "  xdotool mousemove --window \"$w\" 300 20; sleep 0.5\n"
-        "  xdotool key shift+ctrl+o; sleep 0.5\n"
-        "  xdotool key alt+F4\n"
-        "  i=0; while [ $i -lt 300 ] && kill -0 $pid 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n"
-        "  kill -0 $pid 2>/dev/null && { echo \"still running $1\"; kill $pid; }\n"
-        "  wait $pid; echo \"exit $1 $?\"\n"
-        "}\n"
-        "session first\n"
-        "cp \"$SETTINGS\" first.cnf\n"
-        "sed -i 's/caption=Bookshelf;/caption=Buecherregal;/' \"$SETTINGS\"\n"
-        "session second\n";
-    const std::string output = fwtest::RunScriptOnOwnDisplay(
-        home, script,
-        "PROJECT=" + fwtest::ShellQuote(home.File("Elements.fwp").ToStdString()) +
-            " SETTINGS=" + fwtest::ShellQuote(settings.ToStdString()));
+    const std::string output = RunSessions(home,
+                                           "session first\n"
+                                           "cp \"$SETTINGS\" first.cnf\n"
+                                           "sed -i 's/caption=Bookshelf;/caption=Buecherregal;/' \"$SETTINGS\"\n"
+                                           "session second\n",
+                                           "shift+ctrl+o", "SETTINGS=" + fwtest::ShellQuote(settings.ToStdString()));
     for (const char* step : {"main window first", "exit first 0", "main window second", "exit second 0"})
         EXPECT_NE(std::string::npos, output.find(step)) << step << "\n" << output;
     EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Output")) << output;
     EXPECT_EQ("hidden", SavedPaneShown(home.File("first.cnf"), "Bookshelf")) << "every pane is in the layout";
     EXPECT_EQ("shown", SavedPaneShown(settings, "Output")) << output;
     EXPECT_EQ(_("Bookshelf").ToStdString(), SavedPane(settings, "Bookshelf").caption.ToStdString());
+}
+
+// The settings "General/ShowOutputWindow" and "General/ShowProjectOutline",
+// written by hand, say at the start whether the panes show, whatever
+// layout the settings hold: false hides the pane, an absent key leaves it
+// shown. Shift+Ctrl+O (View > Show Output Window) then shows a pane the
+// start hid, and the setting says so; the height the user gave the pane
+// is kept through a start that hides it.
+TEST(PaneLayoutAcrossStarts, TheSettingsSayWhetherThePanesShowAtTheStart)
+{
+    const struct
+    {
+        const char* settings;
+        const char* keys;
+        const char* output;
+        const char* outline;
+        bool outputSetting;
+    } cases[] = {
+        {"", "", "shown", "shown", true},
+        {"ShowOutputWindow=0\n", "", "hidden", "shown", false},
+        {"ShowOutputWindow=0\n", "shift+ctrl+o", "shown", "shown", true},
+        {"ShowOutputWindow=1\nShowProjectOutline=0\n", "", "shown", "hidden", true},
+    };
+    // As a user left them: a layout with both panes shown, the output pane
+    // 220 high; neither key.
+    fwtest::TempDir before;
+    ASSERT_TRUE(fwtest::MarkSetupWizardRun(before));
+    const wxString left = fwtest::DesignerSettingsFile(before);
+    const std::string first = RunSessions(before, "session layout\n", "");
+    ASSERT_EQ("shown", SavedPaneShown(left, "Output")) << first;
+    {
+        wxFileConfig config(wxEmptyString, wxEmptyString, left, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        config.DeleteEntry("General/ShowOutputWindow");
+        config.DeleteEntry("General/ShowProjectOutline");
+        config.Write("Misc/OutputWindowY", 220);
+    }
+    for (const auto& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.settings) + " keys " + each.keys);
+        fwtest::TempDir home;
+        ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
+        const wxString settings = fwtest::DesignerSettingsFile(home);
+        std::string text = fwtest::ReadBytes(left);
+        const size_t general = text.find("[General]\n");
+        ASSERT_NE(std::string::npos, general) << text;
+        text.insert(general + 10, each.settings);
+        ASSERT_TRUE(fwtest::WriteBytes(settings, text));
+        const std::string output = RunSessions(home, "session start\n", each.keys);
+        EXPECT_NE(std::string::npos, output.find("exit start 0")) << output;
+        EXPECT_EQ(each.output, SavedPaneShown(settings, "Output")) << output;
+        EXPECT_EQ(each.outline, SavedPaneShown(settings, "Workspace")) << output;
+        wxFileConfig config(wxEmptyString, wxEmptyString, settings, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+        EXPECT_EQ(each.outputSetting, config.ReadBool("General/ShowOutputWindow", !each.outputSetting));
+        EXPECT_EQ(220, config.ReadLong("Misc/OutputWindowY", 0));
+    }
 }
 }  // namespace
