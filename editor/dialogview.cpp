@@ -739,10 +739,9 @@ void wbDialogView::CommitPropertyEdit()
 
 namespace
 {
-// The main tool bar's platform box (wbID_PLATFORM_COMBO); the tool bar may
-// be absent.
-// The box on the main frame's tool bar and on each undocked frame's: the
-// user sees the platform on whichever frame shows the design.
+// The platform box (wbID_PLATFORM_COMBO) on the main frame's tool bar and
+// on each undocked frame's, which may have none: the user sees the platform
+// on whichever frame shows the design.
 std::vector<wxComboBox*> FindPlatformChoices()
 {
     std::vector<wxComboBox*> boxes;

@@ -25,9 +25,9 @@ public:
 
     static wbDocumentCommandModule* Find();
 
-    void OnNewDocument(wxCommandEvent& event);                   // New (700)
-    // Delete (703) of an element inside a design; other documents are left
-    // to the framework's delete.
+    void OnNewDocument(wxCommandEvent& event);                   // New (pmID_NEW_DOCUMENT)
+    // Delete (pmID_DELETE_DOCUMENT) of an element inside a design; other
+    // documents are left to the framework's delete.
     void OnDeleteDocument(wxCommandEvent& event);
     void OnUpdateDeleteDocument(wxUpdateUIEvent& event);
     void OnAddTextDocument(wxCommandEvent& event);  // wbID_ADD_TEXT_DOCUMENT

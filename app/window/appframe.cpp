@@ -11,6 +11,7 @@
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
 #include "framework/panes/tabctrl.h"
+#include "widgets/customisabletoolbar.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
@@ -29,7 +30,7 @@ wxBEGIN_EVENT_TABLE(wbFrame, pmFrame)
     EVT_MENU(wbID_TOGGLE_TOOLBAR, wbFrame::OnToggleToolbar)
     EVT_UPDATE_UI(wbID_TOGGLE_TOOLBAR, wbFrame::OnUpdateToggleToolbar)
     EVT_MENU(wbID_CUSTOMISE_TOOLBARS, wbFrame::OnCustomiseToolbars)
-    EVT_MENU(815, wbFrame::OnCustomiseToolbar)
+    EVT_MENU(wxID_CUSTOMISE_TOOLBAR, wbFrame::OnCustomiseToolbar)
     EVT_MENU(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnToggleFullScreen)
     EVT_UPDATE_UI(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnUpdateToggleFullScreen)
 wxEND_EVENT_TABLE()
