@@ -28,6 +28,7 @@
 #include "framework/settingsdialog.h"
 #include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "toolkit/elementdescriptions.h"
 
 #include <wx/display.h>
@@ -48,6 +49,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
+
+#include <vector>
 
 namespace
 {
@@ -298,6 +301,28 @@ wbCustomCommandDefinitions* wbGetMenuCustomCommands()
 void wbSetMenuCustomCommands(wbCustomCommandDefinitions* commands)
 {
     g_menuCustomCommands = commands;
+}
+
+bool wbRegisterProgramCommandNumbers()
+{
+    std::vector<int> custom;
+    for (int id = wbID_CUSTOM_CONTEXT_FIRST; id <= wbID_CUSTOM_EDIT_TOOLS; ++id)
+        custom.push_back(id);
+    const struct
+    {
+        const wxChar* owner;
+        std::vector<int> numbers;
+    } lists[] = {
+        {wxT("framework"), {pmFRAMEWORK_COMMANDS(pmCOMMAND_NUMBER)}},
+        {wxT("editor"), {wbEDITOR_COMMANDS(pmCOMMAND_NUMBER)}},
+        {wxT("application"), {wbAPP_COMMANDS(pmCOMMAND_NUMBER)}},
+        {wxT("custom commands"), custom},
+    };
+    bool claimed = true;
+    for (const auto& list : lists)
+        if (!wbRegisterCommandNumbers(list.owner, list.numbers))
+            claimed = false;
+    return claimed;
 }
 
 void wbFillToolsMenu(wxMenu* menu)

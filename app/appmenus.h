@@ -17,6 +17,12 @@ class wxWindow;
 wbCustomCommandDefinitions* wbGetMenuCustomCommands();
 void wbSetMenuCustomCommands(wbCustomCommandDefinitions* commands);
 
+// Claims the numbers of the program's commands (the framework's, the
+// editor's and the application's lists, and the custom commands' range), so
+// that no element kind takes one. False when a kind holds one: the lists
+// that hold none are claimed still.
+bool wbRegisterProgramCommandNumbers();
+
 // Appends the item as wxMenu::Append does, showing only the key its label
 // names: GTK would give a standard identifier without a key of its own
 // the key of the toolkit's stock item (Close Project Ctrl+W, which is

@@ -131,7 +131,7 @@ public:
     void ReplaceElement();
     static wbDialogDocument* GetTargetElementDocument();
 
-    // --- the configuration choice (1448) ----------------------------------------
+    // --- the configuration choice (wbID_CONFIGURATION_CHOICE) ------------------
     // Refilled when the current project changes; enabled with a project.
     void OnUpdateConfigurationChoice(wxUpdateUIEvent& event);
 

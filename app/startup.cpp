@@ -157,6 +157,10 @@ bool wbAppStartup::Run()
 
     // Before anything reads a project: its elements are made by class name.
     wbRegisterAllElements();
+    if (!wbRegisterProgramCommandNumbers())
+    {
+        wxFAIL_MSG("a command of the program has an element kind's number");
+    }
 
     wxString settingsFolder;
     {

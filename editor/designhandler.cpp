@@ -13,8 +13,10 @@
 #include "editor/dialogview.h"
 #include "editor/elementviews.h"
 #include "editor/elementpropertyeditor.h"
+#include "editor/elementtoolids.h"
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/windowproxy.h"
+#include "framework/commandids.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -62,7 +64,6 @@ struct SurfaceState
 // The context menu's commands.
 enum
 {
-    ID_ADD_ELEMENT = 1262,
     ID_COPY = 1550,
     ID_PASTE = 1551,
     ID_CUT = 1552,
@@ -80,10 +81,7 @@ enum
     ID_DELETE_CELL_IN_ROW = 1566,
     ID_DELETE_CELL_IN_COLUMN = 1567,
     ID_INSERT_MENU = 1568,
-    ID_DELETE_MENU = 1569,
-    ID_PASTE_BEFORE = 800,
-    ID_PASTE_AFTER = 801,
-    ID_PASTE_AS_CHILD = 802
+    ID_DELETE_MENU = 1569
 };
 
 SurfaceState& State()
@@ -707,7 +705,7 @@ wxMenu* wbProxyEvtHandler::CreateContextMenu(bool gridBagItems)
     auto* childDocument = wxDynamicCast(document, wbDialogControlDocument);
     wbDialogDocument* top = childDocument ? childDocument->GetTopDialogDocument() : nullptr;
 
-    menu->Append(ID_ADD_ELEMENT, _("Add &Element..."));
+    menu->Append(wbID_ADD_ELEMENT, _("Add &Element..."));
     menu->AppendSeparator();
     menu->Append(ID_CUT, _("Cu&t"))->Enable(document && manager && manager->CanCutDocument(document));
     menu->Append(ID_COPY, _("&Copy"))->Enable(document && manager && manager->CanCopyDocument(document));
@@ -715,9 +713,9 @@ wxMenu* wbProxyEvtHandler::CreateContextMenu(bool gridBagItems)
     menu->Append(ID_PASTE, _("&Paste"))->Enable(!state.contextElement && manager && manager->CanPasteNewDocument());
     // The framework's paste commands reach the main frame through the
     // window that shows the menu.
-    menu->Append(ID_PASTE_BEFORE, _("Paste &Before This Document"));
-    menu->Append(ID_PASTE_AFTER, _("Paste &After This Document"));
-    menu->Append(ID_PASTE_AS_CHILD, _("Paste As C&hild of This Document"));
+    menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This Document"));
+    menu->Append(pmID_PASTE_AFTER, _("Paste &After This Document"));
+    menu->Append(pmID_PASTE_AS_CHILD, _("Paste As C&hild of This Document"));
     menu->AppendSeparator();
     menu->Append(ID_DELETE, _("&Delete"))->Enable(top && top->CanModifyDocument(childDocument));
     if (gridBagItems)

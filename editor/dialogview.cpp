@@ -24,6 +24,7 @@
 #include "editor/editorservices.h"
 #include "editor/editorwindow.h"
 #include "editor/elementpropertyeditor.h"
+#include "editor/elementtoolids.h"
 #include "editor/paletteswitcher.h"
 #include "editor/eventhandlereditor.h"
 #include "editor/variableeditor.h"
@@ -738,16 +739,14 @@ void wbDialogView::CommitPropertyEdit()
 
 namespace
 {
-// The main toolbar's platform box; the toolbar may be absent.
-const wxWindowID kPlatformChoiceId = 1447;
-
-// The box on the main frame's tool bar and on each undocked frame's: the
-// user sees the platform on whichever frame shows the design.
+// The platform box (wbID_PLATFORM_COMBO) on the main frame's tool bar and
+// on each undocked frame's, which may have none: the user sees the platform
+// on whichever frame shows the design.
 std::vector<wxComboBox*> FindPlatformChoices()
 {
     std::vector<wxComboBox*> boxes;
     for (wxWindow* frame : wxTopLevelWindows)
-        if (auto* box = wxDynamicCast(frame->FindWindow(kPlatformChoiceId), wxComboBox))
+        if (auto* box = wxDynamicCast(frame->FindWindow(wbID_PLATFORM_COMBO), wxComboBox))
             boxes.push_back(box);
     return boxes;
 }

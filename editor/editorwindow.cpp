@@ -12,12 +12,10 @@
 #include "editor/elementpropertyeditor.h"
 #include "editor/paletteswitcher.h"
 #include "framework/projectmanager.h"
+#include "model/kindnumbers.h"
 
 namespace
 {
-// The palette tools' identifiers: the element kinds' commands.
-const int kFirstElementKind = 1300;
-const int kLastElementKind = 2200;
 
 wbAddElementMode ModeOf(int commandId)
 {
@@ -36,13 +34,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDialogEditorContainerWindow, wxWindow);
 wxBEGIN_EVENT_TABLE(wbDialogEditorContainerWindow, wxWindow)
     EVT_SPLITTER_SASH_POS_CHANGED(wxID_ANY, wbDialogEditorContainerWindow::OnSashPositionChanged)
     EVT_SIZE(wbDialogEditorContainerWindow::OnSize)
-    EVT_TOOL_RCLICKED_RANGE(kFirstElementKind, kLastElementKind, wbDialogEditorContainerWindow::OnToolRightClick)
-    EVT_MENU(wbID_ADD_ELEMENT, wbDialogEditorContainerWindow::OnAddCommand)
+    // The palette tools: the kinds' commands, the custom controls' last.
+    EVT_TOOL_RCLICKED_RANGE(wbKIND_BUTTON, wbCUSTOM_CONTROL_LAST_ID, wbDialogEditorContainerWindow::OnToolRightClick)
+    EVT_MENU(wbID_ADD_ELEMENT_AT_SELECTION, wbDialogEditorContainerWindow::OnAddCommand)
     EVT_MENU(wbID_INSERT_ELEMENT_BEFORE, wbDialogEditorContainerWindow::OnAddCommand)
     EVT_MENU(wbID_ADD_ELEMENT_AFTER, wbDialogEditorContainerWindow::OnAddCommand)
     EVT_MENU(wbID_ADD_ELEMENT_AS_CHILD, wbDialogEditorContainerWindow::OnAddCommand)
     EVT_MENU(wbID_DESCRIBE_ELEMENT_KIND, wbDialogEditorContainerWindow::OnAddCommand)
-    EVT_UPDATE_UI(wbID_ADD_ELEMENT, wbDialogEditorContainerWindow::OnUpdateAddCommand)
+    EVT_UPDATE_UI(wbID_ADD_ELEMENT_AT_SELECTION, wbDialogEditorContainerWindow::OnUpdateAddCommand)
     EVT_UPDATE_UI(wbID_INSERT_ELEMENT_BEFORE, wbDialogEditorContainerWindow::OnUpdateAddCommand)
     EVT_UPDATE_UI(wbID_ADD_ELEMENT_AFTER, wbDialogEditorContainerWindow::OnUpdateAddCommand)
     EVT_UPDATE_UI(wbID_ADD_ELEMENT_AS_CHILD, wbDialogEditorContainerWindow::OnUpdateAddCommand)
@@ -208,7 +207,7 @@ void wbDialogEditorContainerWindow::CreateAddMenu()
     if (m_addMenu)
         return;
     m_addMenu = std::make_unique<wxMenu>();
-    m_addMenu->Append(wbID_ADD_ELEMENT, _("&Add"));
+    m_addMenu->Append(wbID_ADD_ELEMENT_AT_SELECTION, _("&Add"));
     m_addMenu->AppendSeparator();
     m_addMenu->Append(wbID_INSERT_ELEMENT_BEFORE, _("&Insert Before"));
     m_addMenu->Append(wbID_ADD_ELEMENT_AFTER, _("Add A&fter"));

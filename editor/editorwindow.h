@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// The palette tool's pop-up menu's commands.
+#include "editor/elementtoolids.h"
+
 class wxMenu;
 class wxSplitterEvent;
 class wxSplitterWindow;
@@ -20,16 +23,6 @@ class wbPropertyEditor;
 enum
 {
     wbID_EDITOR_SPLITTER = 1800
-};
-
-// The palette tool's pop-up menu.
-enum
-{
-    wbID_ADD_ELEMENT = 1760,
-    wbID_INSERT_ELEMENT_BEFORE = 1761,
-    wbID_ADD_ELEMENT_AFTER = 1762,
-    wbID_ADD_ELEMENT_AS_CHILD = 1764,
-    wbID_DESCRIBE_ELEMENT_KIND = 1765
 };
 
 // Rebuilds the custom pages of the palettes of every open editor, after the

@@ -390,7 +390,7 @@ void wbPropertyEditor::CreateElementToolBar()
         {wbID_TOGGLE_STRETCH_FACTOR, wxITEM_CHECK, "Toggle the stretch factor"},
         {0, wxITEM_SEPARATOR, nullptr},
         {wbID_DESCRIBE_ELEMENT, wxITEM_CHECK, "Describe the selected item."},
-        {1640, wxITEM_NORMAL, "Show wxWidgets help on this class."},
+        {wbID_HELP_ON_CLASS, wxITEM_NORMAL, "Show wxWidgets help on this class."},
     };
     for (const Tool& tool : tools)
     {

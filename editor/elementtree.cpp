@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "custom/customcontrols.h"
+#include "model/kindnumbers.h"
 #include "framework/projectmanager.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
@@ -69,7 +70,7 @@ void wbElementCtrl::UpdateTree(const wxString& appKind, bool force)
             AddElement(category, description->GetName(), description->GetId());
         }
 
-    AddElement(wbCATEGORY_CUSTOM, wxT("Foreign Window"), wbFOREIGN_WINDOW_ID);
+    AddElement(wbCATEGORY_CUSTOM, wxT("Foreign Window"), wbKIND_FOREIGN_WINDOW);
     if (const wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions())
         for (size_t i = 0; i < definitions->GetCount(); ++i)
             AddElement(wbCATEGORY_CUSTOM, definitions->Item(i)->m_name, wbCUSTOM_CONTROL_FIRST_ID + int(i));

@@ -18,9 +18,6 @@ enum
     wbELEMENT_TREE_ALL = wbELEMENT_TREE_MANAGED_WINDOWS | wbELEMENT_TREE_SIZERS
 };
 
-// The kind identifier of "Foreign Window", listed whatever the app kind.
-enum { wbFOREIGN_WINDOW_ID = 1327 };
-
 // The selector's controls.
 enum
 {

@@ -1,6 +1,7 @@
 #include "framework/document.h"
 
 #include "base/ui/messages.h"
+#include "framework/commandids.h"
 #include "framework/doctemplate.h"
 #include "framework/fwutils.h"
 #include "framework/module.h"
@@ -330,21 +331,21 @@ wxMenu* pmDocument::CreateContextMenu()
     pmProjectManager* manager = pmManagerOf(this);
     wxString noun = manager ? manager->GetNoun(pmNOUN_DOCUMENT, true) : wxString(wxT("Document"));
     wxMenu* menu = new wxMenu;
-    menu->Append(700, _("&New") + wxT(" ") + noun + wxT("..."), wxEmptyString);
+    menu->Append(pmID_NEW_DOCUMENT, _("&New") + wxT(" ") + noun + wxT("..."), wxEmptyString);
     menu->AppendSeparator();
-    menu->Append(800, _("Paste &Before This ") + noun, wxEmptyString);
-    menu->Append(801, _("Paste &After This ") + noun, wxEmptyString);
-    menu->Append(802, _("Paste As &Child of This ") + noun, wxEmptyString);
+    menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This ") + noun, wxEmptyString);
+    menu->Append(pmID_PASTE_AFTER, _("Paste &After This ") + noun, wxEmptyString);
+    menu->Append(pmID_PASTE_AS_CHILD, _("Paste As &Child of This ") + noun, wxEmptyString);
     menu->AppendSeparator();
-    menu->Append(806, _("C&opy"), wxEmptyString);
-    menu->Append(805, _("Cu&t"), wxEmptyString);
-    menu->Append(807, _("&Delete"), wxEmptyString);
+    menu->Append(pmID_COPY_SELECTION, _("C&opy"), wxEmptyString);
+    menu->Append(pmID_CUT_SELECTION, _("Cu&t"), wxEmptyString);
+    menu->Append(pmID_DELETE_SELECTION, _("&Delete"), wxEmptyString);
     menu->AppendSeparator();
-    menu->Append(816, _("&Sort"), wxEmptyString);
+    menu->Append(pmID_SORT_SELECTION, _("&Sort"), wxEmptyString);
     menu->AppendSeparator();
-    menu->Append(808, _("&Rename..."), wxEmptyString);
+    menu->Append(pmID_RENAME_SELECTION, _("&Rename..."), wxEmptyString);
     menu->AppendSeparator();
-    menu->Append(625, _("&Properties..."), wxEmptyString);
+    menu->Append(pmID_DOCUMENT_PROPERTIES, _("&Properties..."), wxEmptyString);
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "model/elementregistry.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "model/proxy.h"
@@ -17,10 +18,33 @@ wbElementKindList& Kinds()
     static wbElementKindList kinds;
     return kinds;
 }
+// The numbers the commands hold, with the owner that claimed each.
+std::map<int, wxString>& CommandNumbers()
+{
+    static std::map<int, wxString> numbers;
+    return numbers;
+}
+
+// Whether a kind (of a class other than the one given) or a command
+// (of an owner other than the one given) holds the number.
+bool IsTaken(int number, const wxString* kindClass, const wxString* commandOwner)
+{
+    const wbElementKind* kind = wbFindElementKind(number);
+    if (kind && (!kindClass || kind->GetClassName() != *kindClass))
+        return true;
+    static const int submenus[] = {wbELEMENT_SUBMENUS(pmCOMMAND_NUMBER)};
+    if (std::find(std::begin(submenus), std::end(submenus), number) != std::end(submenus))
+        return true;
+    auto command = CommandNumbers().find(number);
+    return command != CommandNumbers().end() && (!commandOwner || command->second != *commandOwner);
+}
 }  // namespace
 
-void wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds)
+bool wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds)
 {
+    for (const wbElementKind& kind : kinds)
+        if (IsTaken(kind.GetId(), &className, nullptr))
+            return false;
     wbElementKindList& registered = Kinds();
     for (wbElementKind kind : kinds)
     {
@@ -32,6 +56,25 @@ void wbRegisterElementKinds(const wxString& className, const wbElementKindList& 
         else
             registered.insert(at, kind);
     }
+    return true;
+}
+
+bool wbRegisterCommandNumbers(const wxString& owner, const std::vector<int>& numbers)
+{
+    for (int number : numbers)
+        if (IsTaken(number, nullptr, &owner))
+            return false;
+    wbUnregisterCommandNumbers(owner);
+    for (int number : numbers)
+        CommandNumbers()[number] = owner;
+    return true;
+}
+
+void wbUnregisterCommandNumbers(const wxString& owner)
+{
+    std::map<int, wxString>& numbers = CommandNumbers();
+    for (auto it = numbers.begin(); it != numbers.end();)
+        it = it->second == owner ? numbers.erase(it) : std::next(it);
 }
 
 void wbUnregisterElementClass(const wxString& className)

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <wx/arrstr.h>
+#include <wx/debug.h>
 #include <wx/object.h>
 #include <wx/string.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "framework/commandids.h"
 
 class wbProxy;
 class wbElementDescriptions;
@@ -56,25 +59,29 @@ enum wbKindParentRule
 };
 
 // The Element menu's submenus that kinds take a place in, by the id of the
-// submenu's own item; the top rows are the Element menu's own, where the
-// kinds that start a design of their own stand (and the main tool bar's
-// popup of top-level elements shows them).
+// submenu's own item, which no kind may take (a list, as the commands are
+// declared: framework/commandids.h); the top rows are the Element menu's
+// own, where the kinds that start a design of their own stand (and the main
+// tool bar's popup of top-level elements shows them).
+#define wbELEMENT_SUBMENUS(X)                                                            \
+    X(wbELEMENT_SUBMENU_SIZERS, 1376)                                                    \
+    X(wbELEMENT_SUBMENU_STATIC, 1377)                                                    \
+    X(wbELEMENT_SUBMENU_CONTAINERS, 1378)                                                \
+    X(wbELEMENT_SUBMENU_PICKERS, 1380)                                                   \
+    X(wbELEMENT_SUBMENU_BOOKS, 1381)                                                     \
+    X(wbELEMENT_SUBMENU_ADVANCED, 1382)                                                  \
+    X(wbELEMENT_SUBMENU_BUTTONS, 1393)                                                   \
+    X(wbELEMENT_SUBMENU_TEXT, 1394)                                                      \
+    X(wbELEMENT_SUBMENU_LISTS, 1395)                                                     \
+    X(wbELEMENT_SUBMENU_RANGE, 1396)                                                     \
+    X(wbELEMENT_SUBMENU_TOOLBAR, 1617)                                                   \
+    X(wbELEMENT_SUBMENU_MENUBAR, 1624)
+
 enum wbElementSubmenu
 {
     wbELEMENT_SUBMENU_NONE = 0,
     wbELEMENT_MENU_TOP_ROWS = 1,
-    wbELEMENT_SUBMENU_SIZERS = 1376,
-    wbELEMENT_SUBMENU_STATIC = 1377,
-    wbELEMENT_SUBMENU_CONTAINERS = 1378,
-    wbELEMENT_SUBMENU_PICKERS = 1380,
-    wbELEMENT_SUBMENU_BOOKS = 1381,
-    wbELEMENT_SUBMENU_ADVANCED = 1382,
-    wbELEMENT_SUBMENU_BUTTONS = 1393,
-    wbELEMENT_SUBMENU_TEXT = 1394,
-    wbELEMENT_SUBMENU_LISTS = 1395,
-    wbELEMENT_SUBMENU_RANGE = 1396,
-    wbELEMENT_SUBMENU_TOOLBAR = 1617,
-    wbELEMENT_SUBMENU_MENUBAR = 1624
+    wbELEMENT_SUBMENUS(pmCOMMAND_ENUMERATOR)
 };
 
 // Sets what tells a kind apart from the other kinds of its class on a
@@ -295,22 +302,36 @@ private:
 
 typedef std::vector<wbElementKind> wbElementKindList;
 
-// Registers the kinds a class declares under its class name; a kind whose
-// identifier is registered already replaces the earlier one.
-void wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds);
+// Registers the kinds a class declares under its class name. A kind's
+// number is its command too, so a number that a kind of another class or a
+// command (wbRegisterCommandNumbers) holds is taken: then none of the kinds
+// is registered, the holder stays, and the answer is false. A class that
+// registers its kinds again replaces its own.
+bool wbRegisterElementKinds(const wxString& className, const wbElementKindList& kinds);
 
 // Registers an element class together with the catalogue kinds it declares
-// in its static GetCatalogueKinds().
+// in its static GetCatalogueKinds(). The program's own kinds take numbers
+// nothing else holds (model/kindnumbers.h).
 template <class T>
 void wbRegisterElementKind()
 {
     wbRegisterElementClass<T>();
-    wbRegisterElementKinds(wxCLASSINFO(T)->GetClassName(), T::GetCatalogueKinds());
+    if (!wbRegisterElementKinds(wxCLASSINFO(T)->GetClassName(), T::GetCatalogueKinds()))
+    {
+        wxFAIL_MSG(wxString(wxCLASSINFO(T)->GetClassName()) + wxT(" declares a kind whose number is taken"));
+    }
 }
 
 // Forgets a class and the kinds it declared, as when the module that
-// brought it goes away.
+// brought it goes away; their numbers are free again.
 void wbUnregisterElementClass(const wxString& className);
+
+// Claims the numbers of an owner's commands (a menu's items, a window's
+// tools), so that no kind takes them. False, claiming none, when a kind or
+// another owner's command holds one of them; an owner that claims again
+// replaces its own claim.
+bool wbRegisterCommandNumbers(const wxString& owner, const std::vector<int>& numbers);
+void wbUnregisterCommandNumbers(const wxString& owner);
 
 // The registered kinds in identifier order.
 const wbElementKindList& wbGetElementKinds();

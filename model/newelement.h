@@ -5,23 +5,11 @@
 
 #include <wx/string.h>
 
+// The kinds that start a design of their own (wbKIND_DIALOG, ...).
+#include "model/kindnumbers.h"
+
 class wxWindow;
 
-// Kind identifiers of the commands that add top-level elements.
-enum
-{
-    wbKIND_WIZARD = 1334,
-    wbKIND_FRAME = 1336,
-    wbKIND_MENU = 1338,
-    wbKIND_MENU_BAR = 1339,
-    wbKIND_APPLICATION = 1340,
-    wbKIND_PROPERTY_SHEET = 1345,
-    wbKIND_TOP_LEVEL_CLASS = 1352,
-    wbKIND_DIALOG = 1387,
-    wbKIND_PANEL = 1390,
-    wbKIND_FRAME_IP = 1835,
-    wbKIND_APPLICATION_2 = 1837
-};
 
 // What the new-element (or new-application) dialog answered.
 struct wbNewElementAnswers
@@ -46,7 +34,7 @@ void wbSetNewElementRequest(int kindId, bool ask);
 bool wbGetNewElementAsk();
 
 // The element class a kind identifier makes; empty for kinds that name no
-// element class of this program (yet), and for 1352, whose class comes from
+// element class of this program (yet), and for the top-level class, whose class comes from
 // the chosen base class.
 wxString wbGetNewElementClassName(int kindId);
 // The caption of the kind's dialog; empty when no dialog is shown.

@@ -75,7 +75,10 @@ enum wbElementTrait : std::uint64_t
     wbTRAIT_CUSTOM_CONTROL = 1ULL << 29,
     wbTRAIT_CUSTOM_BOOK = 1ULL << 30,
     wbTRAIT_FOREIGN_CONTROL = 1ULL << 31,
-    wbTRAIT_APP = 1ULL << 32              // the application object
+    wbTRAIT_APP = 1ULL << 32,             // the application object
+    // A control whose label says what it does (a button, a check box, a
+    // radio button): without one the user cannot tell.
+    wbTRAIT_ACTION_LABEL = 1ULL << 33
 };
 
 // What an element's handling of a changed property came to, named after

@@ -36,16 +36,16 @@ const char* const paletteCategories[] = {
 std::vector<wbElementKind> ToolkitCommands()
 {
     return {
-        wbElementKind(1862, tasksCategory, 10, "Set Up Formwrighter")
+        wbElementKind(wbID_SET_UP, tasksCategory, 10, "Set Up Formwrighter")
             .Description(wxTRANSLATE("This task helps you set up compiler paths and other basic information."))
             .EveryAppKind(),
-        wbElementKind(1651, tasksCategory, 20, "Analyze Project")
+        wbElementKind(wbID_ANALYZE_PROJECT, tasksCategory, 20, "Analyze Project")
             .Description(wxTRANSLATE("This task analyzes your project."))
             .EveryAppKind(),
-        wbElementKind(1650, tasksCategory, 30, "Set Up Data Transfer")
+        wbElementKind(wbID_SET_UP_DATA_TRANSFER, tasksCategory, 30, "Set Up Data Transfer")
             .Description(wxTRANSLATE("This task helps you set up data transfer for the selected window."))
             .EveryAppKind(),
-        wbElementKind(1652, tasksCategory, 40, "Add Function")
+        wbElementKind(wbID_ADD_FUNCTION, tasksCategory, 40, "Add Function")
             .Description(wxTRANSLATE("This task adds a function to the selected window class."))
             .EveryAppKind(),
     };
@@ -123,10 +123,19 @@ std::vector<wbElementKind> PaletteKinds()
 
 void wbStandardToolkit::RegisterCatalogueKinds()
 {
+    // The tasks are commands of the application: their numbers are no
+    // kind's.
+    std::vector<int> tasks;
+    for (const wbElementKind& task : ToolkitCommands())
+        tasks.push_back(task.GetId());
+    if (!wbRegisterCommandNumbers(wxT("tasks"), tasks))
+    {
+        wxFAIL_MSG("a task's number is an element kind's");
+    }
     // The top-level class takes the class the user picks as its base; no
     // element class declares it.
-    wbRegisterElementKinds(wxEmptyString, {
-        wbElementKind(1352, "Advanced", 90, "Top-level class")
+    const bool registered = wbRegisterElementKinds(wxEmptyString, {
+        wbElementKind(wbKIND_TOP_LEVEL_CLASS, "Advanced", 90, "Top-level class")
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 60)
             .MenuLabel(wxTRANSLATE("Add W&indow at Top Level"))
             .MenuHelp(wxTRANSLATE("Adds an arbitrary window class as a top-level element."))
@@ -136,6 +145,10 @@ void wbStandardToolkit::RegisterCatalogueKinds()
             .NewDesignCaption(wxTRANSLATE("Add New Top Level Class"))
             .BaseClasses(AnyWindowBaseClass),
     });
+    if (!registered)
+    {
+        wxFAIL_MSG("the top-level class's number is taken");
+    }
 }
 
 bool wbStandardToolkit::AddElementDescriptions(wbElementDescriptions& catalogue)

@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+// The kinds' numbers; the user's custom controls take theirs from
+// wbCUSTOM_CONTROL_FIRST_ID up, in definition order.
+#include "model/kindnumbers.h"
+
 class wbElementDescriptions;
 class wbProxy;
 class pmDocument;
@@ -18,12 +22,6 @@ class pmDocument;
 // The app kind of a project that names none.
 #define wbSTANDARD_TOOLKIT_NAME wxT("Standard")
 
-// The element a new project starts with: the application element.
-enum { wbDEFAULT_ELEMENT_ID = 1340 };
-
-// Kind identifiers from here up stand for the user's custom control
-// definitions, in definition order.
-enum { wbCUSTOM_CONTROL_FIRST_ID = 2000 };
 
 class wbToolkit : public wxObject
 {
@@ -41,6 +39,8 @@ public:
                                wbProxy*& element) = 0;
     virtual bool AddElementDescriptions(wbElementDescriptions& catalogue) = 0;
     virtual wxArrayString GetBaseClassChoices(const wbElementDescriptions& catalogue, int id) = 0;
+    // The element a new project starts with (the standard toolkit's is the
+    // application element).
     virtual int GetDefaultElementId() = 0;
 
 private:
@@ -58,7 +58,7 @@ public:
                        wbProxy*& element) override;
     bool AddElementDescriptions(wbElementDescriptions& catalogue) override;
     wxArrayString GetBaseClassChoices(const wbElementDescriptions& catalogue, int id) override;
-    int GetDefaultElementId() override { return wbDEFAULT_ELEMENT_ID; }
+    int GetDefaultElementId() override { return wbKIND_APPLICATION; }
 
     // Dialogs, frames, wizards, property sheets and top-level classes are
     // made as new element documents by the application, which registers

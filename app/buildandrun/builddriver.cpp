@@ -2,6 +2,7 @@
 // its current build configuration. Build tools run as the application's
 // one current process, each in its own folder and with its own
 // environment; the designer's working folder and environment never change.
+#include "app/appmenuids.h"
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 
@@ -34,21 +35,6 @@
 
 namespace
 {
-enum
-{
-    kIdGenerateMakefile = 1850,
-    kIdAnalyzeProject = 1651,
-    kIdBuildProject = 1851,
-    kIdRebuildProject = 1852,
-    kIdCleanProject = 1853,
-    kIdRunProject = 1855,
-    kIdBuildWxWidgets = 1856,
-    kIdCleanWxWidgets = 1857,
-    kIdBuildAndRunProject = 1860,
-    kIdDebugProject = 1861,
-    kIdRegenerateAll = 1391
-};
-
 wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -338,7 +324,7 @@ bool wbBuildModule::StartMakeTool(bool build, bool rebuild)
         return false;
     }
     WriteProcessHeader(target, folder);
-    return StartTool(command, folder, build ? kIdBuildProject : kIdCleanProject, target, environment);
+    return StartTool(command, folder, build ? wbID_BUILD_PROJECT : wbID_CLEAN_PROJECT, target, environment);
 }
 
 bool wbBuildModule::BuildProject(bool rebuild)
@@ -431,7 +417,7 @@ bool wbBuildModule::BuildWxWidgets(bool build, bool clean)
     return runner && runner->StartProcess(words,
                                           target.kind->GetWxBuildCommand(target.project, target.configuration,
                                                                          build, clean),
-                                          folder, kIdBuildWxWidgets, target.configuration->GetTitle(),
+                                          folder, wbID_BUILD_WXWIDGETS, target.configuration->GetTitle(),
                                           &environment);
 }
 
@@ -659,23 +645,23 @@ void wbBuildModule::BindBuildCommands()
     wbSetExtraSourceFiles([](pmProject* project, wxArrayString& files) {
         wbAddGeneratedSourceFiles(project, FindDialogModuleClientData(project), files);
     });
-    Bind(wxEVT_MENU, &wbBuildModule::OnGenerateMakefile, this, kIdGenerateMakefile);
-    Bind(wxEVT_MENU, &wbBuildModule::OnBuildProject, this, kIdBuildProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnRebuildProject, this, kIdRebuildProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnCleanProject, this, kIdCleanProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnRunProject, this, kIdRunProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnBuildAndRunProject, this, kIdBuildAndRunProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnDebugProject, this, kIdDebugProject);
-    Bind(wxEVT_MENU, &wbBuildModule::OnBuildWxWidgets, this, kIdBuildWxWidgets);
-    Bind(wxEVT_MENU, &wbBuildModule::OnCleanWxWidgets, this, kIdCleanWxWidgets);
-    Bind(wxEVT_MENU, &wbBuildModule::OnRegenerateAll, this, kIdRegenerateAll);
-    Bind(wxEVT_MENU, &wbBuildModule::OnAnalyzeProject, this, kIdAnalyzeProject);
-    for (int id : {kIdGenerateMakefile, kIdBuildProject, kIdRebuildProject, kIdCleanProject,
-                   kIdRunProject, kIdBuildAndRunProject, kIdBuildWxWidgets, kIdCleanWxWidgets})
+    Bind(wxEVT_MENU, &wbBuildModule::OnGenerateMakefile, this, wbID_GENERATE_MAKEFILE);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildProject, this, wbID_BUILD_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRebuildProject, this, wbID_REBUILD_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnCleanProject, this, wbID_CLEAN_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRunProject, this, wbID_RUN_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildAndRunProject, this, wbID_BUILD_AND_RUN_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnDebugProject, this, wbID_DEBUG_PROJECT);
+    Bind(wxEVT_MENU, &wbBuildModule::OnBuildWxWidgets, this, wbID_BUILD_WXWIDGETS);
+    Bind(wxEVT_MENU, &wbBuildModule::OnCleanWxWidgets, this, wbID_CLEAN_WXWIDGETS);
+    Bind(wxEVT_MENU, &wbBuildModule::OnRegenerateAll, this, wbID_REGENERATE_ALL);
+    Bind(wxEVT_MENU, &wbBuildModule::OnAnalyzeProject, this, wbID_ANALYZE_PROJECT);
+    for (int id : {wbID_GENERATE_MAKEFILE, wbID_BUILD_PROJECT, wbID_REBUILD_PROJECT, wbID_CLEAN_PROJECT,
+                   wbID_RUN_PROJECT, wbID_BUILD_AND_RUN_PROJECT, wbID_BUILD_WXWIDGETS, wbID_CLEAN_WXWIDGETS})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() && !ProcessRuns()); },
              id);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() != nullptr); },
-         kIdRegenerateAll);
+         wbID_REGENERATE_ALL);
     // Debugging needs a configuration of a kind that has a debugger here.
     Bind(wxEVT_UPDATE_UI,
          [](wxUpdateUIEvent& event) {
@@ -685,5 +671,5 @@ void wbBuildModule::BindBuildCommands()
              event.Enable(kind == wxT("GCC") || kind == wxT("MinGW") || kind == wxT("Cygwin") ||
                           kind == wxT("VC++ Project"));
          },
-         kIdDebugProject);
+         wbID_DEBUG_PROJECT);
 }

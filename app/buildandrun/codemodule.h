@@ -45,15 +45,16 @@ public:
     // Help On Class: the selected word of the current code tab, or the
     // selected element's class page, in the Bookshelf pane.
     void ShowClassHelp();
-    // Help On Class (1640): the class reference of the selected element.
+    // Help On Class (wbID_HELP_ON_CLASS): the class reference of the selected
+    // element.
     void OnHelpOnClass(wxCommandEvent& event);
     void OnAddSourceFiles(wxCommandEvent& event);
     void OnUpdateAddSourceFiles(wxUpdateUIEvent& event);         // inside the Sources folder
 
     // --- the element view's code pages ---------------------------------------
     // Dialog Editor, Header Source, Implementation Source, XRC Source
-    // (1510-1513): the element view's page; the code pages are filled
-    // first with the design as it is.
+    // (wbID_SHOW_DIALOG_EDITOR to wbID_SHOW_XRC_SOURCE): the element view's
+    // page; the code pages are filled first with the design as it is.
     void OnShowEditorPage(wxCommandEvent& event);
     void OnUpdateEditorPages(wxUpdateUIEvent& event);
     // After an editor wrote a file: every other open element document checks

@@ -5,11 +5,13 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+// The main tool bar's configuration choice (wbID_CONFIGURATION_CHOICE).
+#include "app/appmenuids.h"
+
 class pmProject;
 class wbConfigDataDocument;
 
-// The main tool bar's configuration choice and its first item.
-enum { wbID_CONFIGURATION_CHOICE = 1448 };
+// The configuration choice's first item.
 #define wbNO_CONFIGURATION wxT("<None>")
 
 // Appends the name of every registered compiler kind that has one, in

@@ -12,19 +12,15 @@
 #include <memory>
 #include <vector>
 
+// The commands a process is started for (wbID_BUILD_PROJECT, ...).
+#include "app/appmenuids.h"
+
 class wxEventLoopBase;
 class wxTextInputStreamEx;
 class pmProject;
 class wbOutputWindow;
 class wbProcessRunner;
 
-// Command ids a process is started for.
-enum
-{
-    wbID_BUILD_PROJECT = 1851,
-    wbID_CLEAN_PROJECT = 1853,
-    wbID_BUILD_WXWIDGETS = 1856
-};
 
 // A child process whose standard streams are read by polling.
 class wbPipedProcessBase : public wxProcess

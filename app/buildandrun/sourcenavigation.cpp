@@ -1,6 +1,7 @@
 // From a compiler message in the Output pane to the source line it names,
 // the word a code page offers for help and adding source files.
 #include "app/buildandrun/codemodule.h"
+#include "app/appmenuids.h"
 #include "app/dialogmodule.h"
 #include "app/appmodule.h"
 
@@ -236,12 +237,12 @@ wbCodeModule* wbCodeModule::Find()
 
 void wbCodeModule::BindNavigationCommands()
 {
-    Bind(wxEVT_MENU, &wbCodeModule::OnHelpOnClass, this, 1640);
+    Bind(wxEVT_MENU, &wbCodeModule::OnHelpOnClass, this, wbID_HELP_ON_CLASS);
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) {
         pmProjectManager* manager = pmGetProjectManager();
         auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
         event.Enable(document && document->GetElement());
-    }, 1640);
-    Bind(wxEVT_MENU, &wbCodeModule::OnGoToSourceLine, this, 1859);
-    Bind(wxEVT_MENU, &wbCodeModule::OnAddSourceFiles, this, 1260);
+    }, wbID_HELP_ON_CLASS);
+    Bind(wxEVT_MENU, &wbCodeModule::OnGoToSourceLine, this, wbID_GO_TO_SOURCE_LINE);
+    Bind(wxEVT_MENU, &wbCodeModule::OnAddSourceFiles, this, wbID_ADD_SOURCE_FILES);
 }

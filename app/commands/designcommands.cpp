@@ -363,16 +363,11 @@ void wbDialogModule::OnConfigurations(wxCommandEvent&)
 
 // --- the element view's pages -------------------------------------------------
 
-namespace
-{
-const int kFirstEditorPageCommand = 1510;  // Dialog Editor; then h, cpp, xrc
-}  // namespace
-
 void wbCodeModule::OnShowEditorPage(wxCommandEvent& event)
 {
     wbDialogView* view = SelectedElementView();
     wxBookCtrlBase* book = view ? view->GetBook().GetBookCtrl() : nullptr;
-    const int page = event.GetId() - kFirstEditorPageCommand;
+    const int page = event.GetId() - wbID_SHOW_DIALOG_EDITOR;  // then h, cpp, xrc
     if (!book || page < wbDialogView::PAGE_EDITOR || page > wbDialogView::PAGE_XRC)
         return;
     wbDialogDocument* current = view->GetCurrentCodeDocument();

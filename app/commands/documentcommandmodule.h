@@ -25,19 +25,20 @@ public:
 
     static wbDocumentCommandModule* Find();
 
-    void OnNewDocument(wxCommandEvent& event);                   // New (700)
-    // Delete (703) of an element inside a design; other documents are left
-    // to the framework's delete.
+    void OnNewDocument(wxCommandEvent& event);                   // New (pmID_NEW_DOCUMENT)
+    // Delete (pmID_DELETE_DOCUMENT) of an element inside a design; other
+    // documents are left to the framework's delete.
     void OnDeleteDocument(wxCommandEvent& event);
     void OnUpdateDeleteDocument(wxUpdateUIEvent& event);
-    void OnAddTextDocument(wxCommandEvent& event);               // 1383
-    void OnAddFolder(wxCommandEvent& event);                     // 1386
-    // Refresh (1389): the selected design's view is made again, with the
-    // selected element selected again.
+    void OnAddTextDocument(wxCommandEvent& event);  // wbID_ADD_TEXT_DOCUMENT
+    void OnAddFolder(wxCommandEvent& event);  // wbID_ADD_FOLDER
+    // Refresh (wbID_REFRESH_WINDOW): the selected design's view is made
+    // again, with the selected element selected again.
     void OnRefreshWindow(wxCommandEvent& event);
     void OnUpdateRefreshWindow(wxUpdateUIEvent& event);
-    // "Describe the selected item." (1802): the property editor's
-    // description pane describes the selected element while it is on.
+    // "Describe the selected item." (wbID_DESCRIBE_ELEMENT): the property
+    // editor's description pane describes the selected element while it is
+    // on.
     void OnDescribeElement(wxCommandEvent& event);
     void OnUpdateDescribeElement(wxUpdateUIEvent& event);
 

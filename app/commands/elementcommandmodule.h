@@ -59,10 +59,11 @@ public:
     // The element document a new child element goes into (a tool bar's
     // while one of its tools is selected); null when none is selected.
     static wbDialogDocument* GetTargetElementDocument();
-    // The Element menu's new top-level designs: dialog (1387) and top-level
-    // class (1352), panel (1390), wizard (1334), frame (1336), property
-    // sheet dialog (1345), standalone menu (1338) and menu bar (1339), and
-    // the application element (1340).
+    // The Element menu's new top-level designs: dialog (wbKIND_DIALOG) and
+    // top-level class (wbKIND_TOP_LEVEL_CLASS), panel (wbKIND_PANEL), wizard
+    // (wbKIND_WIZARD), frame (wbKIND_FRAME), property sheet dialog
+    // (wbKIND_PROPERTY_SHEET), standalone menu (wbKIND_MENU) and menu bar
+    // (wbKIND_MENU_BAR), and the application element (wbKIND_APPLICATION).
     void OnAddTopLevelElement(wxCommandEvent& event);
     void OnAddTopLevelPanel(wxCommandEvent& event);
     void OnAddWizard(wxCommandEvent& event);
@@ -71,7 +72,7 @@ public:
     void OnAddStandaloneMenu(wxCommandEvent& event);
     void OnAddStandaloneMenuBar(wxCommandEvent& event);
     void OnAddApplicationClass(wxCommandEvent& event);
-    // "&Replace Element..." (1263).
+    // "&Replace Element..." (wbID_REPLACE_ELEMENT).
     void OnReplaceElement(wxCommandEvent& event);
     void OnUpdateChooseAndAddElement(wxUpdateUIEvent& event);
     void OnUpdateReplaceElement(wxUpdateUIEvent& event);
@@ -82,33 +83,33 @@ public:
     void OnShowAddTopLevelMenu(wxCommandEvent& event);
     void OnUpdateCanCreateDocument(wxUpdateUIEvent& event);
     void OnUpdateAddChildElement(wxUpdateUIEvent& event);
-    // Add Element... (1262): a kind chosen in the element selector is added
+    // Add Element... (wbID_ADD_ELEMENT): a kind chosen in the element selector is added
     // by its own command.
     void OnChooseAndAddElement(wxCommandEvent& event);
 
     // --- insertion commands: menu bars, menus, tool bars, status bars, the
     // standard button sizer and custom controls -------------------------------
     // Each command's own handler runs the shared insertion of its row.
-    void OnAddMenuBar(wxCommandEvent& event);                    // 1601
-    void OnAddMenu(wxCommandEvent& event);                       // 1620
-    void OnAddMenuItem(wxCommandEvent& event);                   // 1621
-    void OnAddSubmenu(wxCommandEvent& event);                    // 1622
-    void OnAddMenuSeparator(wxCommandEvent& event);              // 1623
-    void OnAddToolBar(wxCommandEvent& event);                    // 1600
-    void OnAddAuiToolBar(wxCommandEvent& event);                 // 1603
-    void OnAddButtonTool(wxCommandEvent& event);                 // 1610
-    void OnAddChoiceTool(wxCommandEvent& event);                 // 1613
-    void OnAddComboBoxTool(wxCommandEvent& event);               // 1614
-    void OnAddTextCtrlTool(wxCommandEvent& event);               // 1615
-    void OnAddSpinCtrlTool(wxCommandEvent& event);               // 1616
-    void OnAddToolSeparator(wxCommandEvent& event);              // 1612
-    void OnAddStatusBar(wxCommandEvent& event);                  // 1602
-    void OnAddStdDialogButtonSizer(wxCommandEvent& event);       // 1346
+    void OnAddMenuBar(wxCommandEvent& event);  // wbKIND_FRAME_MENU_BAR
+    void OnAddMenu(wxCommandEvent& event);  // wbKIND_BAR_MENU
+    void OnAddMenuItem(wxCommandEvent& event);  // wbKIND_MENU_ITEM
+    void OnAddSubmenu(wxCommandEvent& event);  // wbKIND_SUBMENU
+    void OnAddMenuSeparator(wxCommandEvent& event);  // wbKIND_MENU_SEPARATOR
+    void OnAddToolBar(wxCommandEvent& event);  // wbKIND_TOOL_BAR
+    void OnAddAuiToolBar(wxCommandEvent& event);  // wbKIND_AUI_TOOL_BAR
+    void OnAddButtonTool(wxCommandEvent& event);  // wbKIND_TOOL_BUTTON
+    void OnAddChoiceTool(wxCommandEvent& event);  // wbKIND_CHOICE_TOOL
+    void OnAddComboBoxTool(wxCommandEvent& event);  // wbKIND_COMBO_BOX_TOOL
+    void OnAddTextCtrlTool(wxCommandEvent& event);  // wbKIND_TEXT_TOOL
+    void OnAddSpinCtrlTool(wxCommandEvent& event);  // wbKIND_SPIN_CTRL_TOOL
+    void OnAddToolSeparator(wxCommandEvent& event);  // wbKIND_TOOL_SEPARATOR
+    void OnAddStatusBar(wxCommandEvent& event);  // wbKIND_STATUS_BAR
+    void OnAddStdDialogButtonSizer(wxCommandEvent& event);  // wbKIND_STD_DIALOG_BUTTON_SIZER
     void OnInsertionCommand(wxCommandEvent& event);
     void OnUpdateInsertionCommand(wxUpdateUIEvent& event);
     void OnAddCustomControl(wxCommandEvent& event);
 
-    // --- sizer-item commands (1400-1412) --------------------------------------
+    // --- sizer-item commands (wbID_ALIGN_LEFT to wbID_TOGGLE_STRETCH_FACTOR) ---
     void OnSetAlignment(wxCommandEvent& event);
     void OnUpdateAlignment(wxUpdateUIEvent& event);
     void OnToggleBorder(wxCommandEvent& event);

@@ -49,16 +49,6 @@ namespace
 const wxChar kWizardImage[] = wxT("wizard.png");
 const wxChar kManagedWindows[] = wxT("Managed Windows");
 
-// Add commands that no kind declares; they reach the toolkit, which
-// makes nothing for them.
-enum
-{
-    kAddWithoutKindFirst = 1810,
-    kAddWithoutKindSecond = 1811,
-    kAddWithoutKindThird = 1830,
-    kAddWithoutKindFourth = 1831
-};
-
 pmProjectManager* Manager()
 {
     return pmGetProjectManager();
@@ -265,7 +255,8 @@ std::vector<int> wbGetAddElementCommandIds()
         if (submenu != wbELEMENT_SUBMENU_NONE && submenu != wbELEMENT_MENU_TOP_ROWS && !kind.HasInsertionCommand())
             ids.push_back(kind.GetId());
     }
-    for (int id : {kAddWithoutKindFirst, kAddWithoutKindSecond, kAddWithoutKindThird, kAddWithoutKindFourth})
+    for (int id : {wbID_ADD_WITHOUT_KIND_FIRST, wbID_ADD_WITHOUT_KIND_SECOND, wbID_ADD_WITHOUT_KIND_THIRD,
+                   wbID_ADD_WITHOUT_KIND_FOURTH})
         ids.push_back(id);
     return ids;
 }
@@ -410,7 +401,7 @@ void wbElementCommandModule::NewApplicationElement()
     }
     wbElementDescriptions* catalogue = Catalogue();
     wbToolkit* toolkit = catalogue ? catalogue->FindToolkit(data->m_appKind) : nullptr;
-    const int kindId = toolkit ? toolkit->GetDefaultElementId() : int(wbDEFAULT_ELEMENT_ID);
+    const int kindId = toolkit ? toolkit->GetDefaultElementId() : int(wbKIND_APPLICATION);
     wbSetNewElementRequest(kindId, false);
 
     NewElementFlagScope raised;

@@ -9,6 +9,9 @@
 #include <functional>
 #include <vector>
 
+// The element commands: wbID_ADD_ELEMENT, wbID_REPLACE_ELEMENT.
+#include "app/appmenuids.h"
+
 class pmDocument;
 class pmProject;
 class wbElementKind;
@@ -17,12 +20,6 @@ class wxImage;
 class wxMenu;
 class wxWindow;
 
-// Command identifiers of the element commands.
-enum
-{
-    wbID_ADD_ELEMENT = 1262,       // "&Add Element..."
-    wbID_REPLACE_ELEMENT = 1263    // "&Replace Element..."
-};
 
 // The label of a kind's row in the Element menu: the kind's own, or "Add "
 // and the kind's name; translated.

@@ -266,7 +266,7 @@ void wbElementCommandModule::BindElementMenuCommands()
             Bind(wxEVT_UPDATE_UI, &wbElementCommandModule::OnUpdateInsertionCommand, this, kind.GetId());
         }
     Bind(wxEVT_MENU, &wbElementCommandModule::OnAddCustomControl, this, wbCUSTOM_CONTROL_FIRST_ID,
-         wbCUSTOM_CONTROL_FIRST_ID + 200);
+         wbCUSTOM_CONTROL_LAST_ID);
 
     // How the selected element sits in its parent sizer.
     Bind(wxEVT_MENU, &wbElementCommandModule::OnSetAlignment, this, wbID_ALIGN_LEFT, wbID_EXPAND_HORIZONTALLY);

@@ -353,6 +353,6 @@ void wbPaneModule::BindPaneCommands()
     Bind(wxEVT_UPDATE_UI, &wbPaneModule::OnUpdateToggleOutputWindow, this, wbID_TOGGLE_OUTPUT_WINDOW);
     Bind(wxEVT_MENU, &wbPaneModule::OnSwitchWindow, this, wbID_SWITCH_WINDOW);
     Bind(wxEVT_MENU, &wbPaneModule::OnCheckForUpdates, this, wbID_CHECK_FOR_UPDATES);
-    Bind(wxEVT_MENU, &wbPaneModule::OnRestoreDefaultLayout, this, 1392);
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(!g_defaultLayout.empty()); }, 1392);
+    Bind(wxEVT_MENU, &wbPaneModule::OnRestoreDefaultLayout, this, wbID_RESTORE_DEFAULT_LAYOUT);
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(!g_defaultLayout.empty()); }, wbID_RESTORE_DEFAULT_LAYOUT);
 }

@@ -52,18 +52,18 @@ public:
     // The pane switcher; the pane chosen is shown and selected.
     void ShowPaneSwitcher();
     void ActivatePane(const wxString& name);
-    void OnSwitchWindow(wxCommandEvent& event);                   // 1399
+    void OnSwitchWindow(wxCommandEvent& event);  // wbID_SWITCH_WINDOW
     void OnToggleProjectOutline(wxCommandEvent& event);           // the Workspace pane
     void OnUpdateToggleProjectOutline(wxUpdateUIEvent& event);    // tick: tree shown
     void OnToggleOutputWindow(wxCommandEvent& event);             // the Output pane
     void OnUpdateToggleOutputWindow(wxUpdateUIEvent& event);      // tick: output shown
     // The panes' layout the designer started with, and Restore Default
-    // Layout (1392) going back to it.
+    // Layout (wbID_RESTORE_DEFAULT_LAYOUT) going back to it.
     static void SetDefaultLayout(const wxString& perspective);
     void OnRestoreDefaultLayout(wxCommandEvent& event);
     // Check for Updates: a package chosen is downloaded, and the user told
     // where it lies; it is never started by the designer.
-    void OnCheckForUpdates(wxCommandEvent& event);                // 1449
+    void OnCheckForUpdates(wxCommandEvent& event);  // wbID_CHECK_FOR_UPDATES
 
 private:
     void BindPaneCommands();

@@ -8,6 +8,7 @@
 #include <wx/variant.h>
 
 #include "editor/dialogview.h"
+#include "editor/elementtoolids.h"
 #include "framework/document.h"
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
@@ -26,14 +27,14 @@ struct AlignmentRow
 };
 
 const AlignmentRow kAlignments[] = {
-    {1400, wxT("AlignH"), wxT("Left"), wbALIGN_HORIZONTALLY},
-    {1401, wxT("AlignH"), wxT("Right"), wbALIGN_HORIZONTALLY},
-    {1405, wxT("AlignH"), wxT("Centre"), wbALIGN_HORIZONTALLY},
-    {1407, wxT("AlignH"), wxT("Expand"), wbALIGN_HORIZONTALLY},
-    {1402, wxT("AlignV"), wxT("Top"), wbALIGN_VERTICALLY},
-    {1403, wxT("AlignV"), wxT("Bottom"), wbALIGN_VERTICALLY},
-    {1404, wxT("AlignV"), wxT("Centre"), wbALIGN_VERTICALLY},
-    {1406, wxT("AlignV"), wxT("Expand"), wbALIGN_VERTICALLY},
+    {wbID_ALIGN_LEFT, wxT("AlignH"), wxT("Left"), wbALIGN_HORIZONTALLY},
+    {wbID_ALIGN_RIGHT, wxT("AlignH"), wxT("Right"), wbALIGN_HORIZONTALLY},
+    {wbID_ALIGN_CENTRE_HORIZONTALLY, wxT("AlignH"), wxT("Centre"), wbALIGN_HORIZONTALLY},
+    {wbID_EXPAND_HORIZONTALLY, wxT("AlignH"), wxT("Expand"), wbALIGN_HORIZONTALLY},
+    {wbID_ALIGN_TOP, wxT("AlignV"), wxT("Top"), wbALIGN_VERTICALLY},
+    {wbID_ALIGN_BOTTOM, wxT("AlignV"), wxT("Bottom"), wbALIGN_VERTICALLY},
+    {wbID_ALIGN_CENTRE_VERTICALLY, wxT("AlignV"), wxT("Centre"), wbALIGN_VERTICALLY},
+    {wbID_EXPAND_VERTICALLY, wxT("AlignV"), wxT("Expand"), wbALIGN_VERTICALLY},
 };
 
 struct BorderRow
@@ -43,10 +44,10 @@ struct BorderRow
 };
 
 const BorderRow kBorders[] = {
-    {1408, wxT("wxLEFT")},
-    {1409, wxT("wxRIGHT")},
-    {1410, wxT("wxTOP")},
-    {1411, wxT("wxBOTTOM")},
+    {wbID_LEFT_BORDER, wxT("wxLEFT")},
+    {wbID_RIGHT_BORDER, wxT("wxRIGHT")},
+    {wbID_TOP_BORDER, wxT("wxTOP")},
+    {wbID_BOTTOM_BORDER, wxT("wxBOTTOM")},
 };
 
 const wxChar kStretchFactor[] = wxT("Stretch factor");

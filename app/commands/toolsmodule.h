@@ -23,8 +23,9 @@ public:
 
     static wbToolsModule* Find();
 
-    // The custom commands of the Tools menu (1951-1998) and of the project
-    // tree's menu (1901-1950), found by the item's id; Edit Tools (1999).
+    // The custom commands of the Tools menu (wbID_CUSTOM_TOOLS_FIRST to
+    // _LAST) and of the project tree's menu (wbID_CUSTOM_CONTEXT_FIRST to
+    // _LAST), found by the item's id; Edit Tools (wbID_CUSTOM_EDIT_TOOLS).
     void OnToolsMenuCommand(wxCommandEvent& event);
     void OnContextMenuCommand(wxCommandEvent& event);
     void OnEditTools(wxCommandEvent& event);

@@ -43,9 +43,9 @@ public:
     // Windows folder, read in the project's source encoding; a missing
     // file stops the run.
     bool ImportRC();
-    void OnImportRC(wxCommandEvent& event);                      // 1258
-    void OnExportXRC(wxCommandEvent& event);                     // 1252, 1254
-    void OnImportXRC(wxCommandEvent& event);                     // 1253
+    void OnImportRC(wxCommandEvent& event);  // wbID_IMPORT_RC
+    void OnExportXRC(wxCommandEvent& event);  // wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY
+    void OnImportXRC(wxCommandEvent& event);  // wbID_IMPORT_XRC
 
     // Lets the user choose image files and adds each to the current project
     // (copied or linked as "General/CopyImages" says), opening the last one.

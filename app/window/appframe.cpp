@@ -11,6 +11,7 @@
 #include "framework/commandids.h"
 #include "framework/projectmanager.h"
 #include "framework/panes/tabctrl.h"
+#include "widgets/customisabletoolbar.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
@@ -26,10 +27,10 @@ wxBEGIN_EVENT_TABLE(wbFrame, pmFrame)
     EVT_AUINOTEBOOK_PAGE_CHANGED(pmID_DOCUMENT_NOTEBOOK, wbFrame::OnNotebookPageChanged)
     EVT_MENU(wbID_TOGGLE_STATUS_BAR, wbFrame::OnToggleStatusBar)
     EVT_UPDATE_UI(wbID_TOGGLE_STATUS_BAR, wbFrame::OnUpdateToggleStatusBar)
-    EVT_MENU(1805, wbFrame::OnToggleToolbar)
-    EVT_UPDATE_UI(1805, wbFrame::OnUpdateToggleToolbar)
-    EVT_MENU(1806, wbFrame::OnCustomiseToolbars)
-    EVT_MENU(815, wbFrame::OnCustomiseToolbar)
+    EVT_MENU(wbID_TOGGLE_TOOLBAR, wbFrame::OnToggleToolbar)
+    EVT_UPDATE_UI(wbID_TOGGLE_TOOLBAR, wbFrame::OnUpdateToggleToolbar)
+    EVT_MENU(wbID_CUSTOMISE_TOOLBARS, wbFrame::OnCustomiseToolbars)
+    EVT_MENU(wxID_CUSTOMISE_TOOLBAR, wbFrame::OnCustomiseToolbar)
     EVT_MENU(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnToggleFullScreen)
     EVT_UPDATE_UI(wbID_TOGGLE_FULL_SCREEN, wbFrame::OnUpdateToggleFullScreen)
 wxEND_EVENT_TABLE()

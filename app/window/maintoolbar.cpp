@@ -113,28 +113,28 @@ void wbRegisterMainToolbar(wxToolBarCustomisationManager& manager, bool smallDis
     info->SetLabelsAllowed(true);
     info->SetUsingLabels(!smallDisplay);
 
-    AddTool(*info, 5002, wxT("New project"), _("New"), _("Create a new project"));
-    AddTool(*info, 5000, wxT("Open project"), _("Open"), _("Open a project"));
-    AddTool(*info, 5003, wxT("Save project"), _("Save"), _("Save the project"));
+    AddTool(*info, wxID_NEW, wxT("New project"), _("New"), _("Create a new project"));
+    AddTool(*info, wxID_OPEN, wxT("Open project"), _("Open"), _("Open a project"));
+    AddTool(*info, wxID_SAVE, wxT("Save project"), _("Save"), _("Save the project"));
     info->AddSeparatorItem();
-    AddTool(*info, 5007, wxT("Undo"), _("Undo"), _("Undo"));
-    AddTool(*info, 5008, wxT("Redo"), _("Redo"), _("Redo"));
+    AddTool(*info, wxID_UNDO, wxT("Undo"), _("Undo"), _("Undo"));
+    AddTool(*info, wxID_REDO, wxT("Redo"), _("Redo"), _("Redo"));
     info->AddSeparatorItem();
-    AddTool(*info, 5032, wxT("Copy"), _("Copy"), _("Copy"));
-    AddTool(*info, 5031, wxT("Cut"), _("Cut"), _("Cut"));
-    AddTool(*info, 5033, wxT("Paste"), _("Paste"), _("Paste"));
+    AddTool(*info, wxID_COPY, wxT("Copy"), _("Copy"), _("Copy"));
+    AddTool(*info, wxID_CUT, wxT("Cut"), _("Cut"), _("Cut"));
+    AddTool(*info, wxID_PASTE, wxT("Paste"), _("Paste"), _("Paste"));
     info->AddSeparatorItem();
     // Document navigation stays off the toolbar until the user wants it.
-    AddTool(*info, 703, wxT("Delete document"), _("Delete"), _("Delete the active document"),
+    AddTool(*info, pmID_DELETE_DOCUMENT, wxT("Delete document"), _("Delete"), _("Delete the active document"),
             false);
-    AddTool(*info, 701, wxT("Previous document"), _("Left"), _("Previous document"), false);
-    AddTool(*info, 702, wxT("Next document"), _("Right"), _("Next document"), false);
+    AddTool(*info, pmID_PREVIOUS_DOCUMENT, wxT("Previous document"), _("Left"), _("Previous document"), false);
+    AddTool(*info, pmID_NEXT_DOCUMENT, wxT("Next document"), _("Right"), _("Next document"), false);
     info->AddSeparatorItem();
-    AddTool(*info, 1259, wxT("New element"), _("Element"), _("New top-level element"));
+    AddTool(*info, wbID_SHOW_ADD_TOP_LEVEL_MENU, wxT("New element"), _("Element"), _("New top-level element"));
     info->AddSeparatorItem();
     // Builds and runs, whatever its name says.
-    AddTool(*info, 1860, wxT("Build project"), _("Build"), _("Build and run the project"));
-    AddTool(*info, 751, wxT("Settings"), _("Settings"), _("Edit project and global settings"));
+    AddTool(*info, wbID_BUILD_AND_RUN_PROJECT, wxT("Build project"), _("Build"), _("Build and run the project"));
+    AddTool(*info, wbID_SETTINGS, wxT("Settings"), _("Settings"), _("Edit project and global settings"));
     info->AddSeparatorItem();
     info->AddControlItem(wbID_PLATFORM_COMBO, wxT("Platform"), _("Platform"),
                          _("Select a platform"));
@@ -142,7 +142,7 @@ void wbRegisterMainToolbar(wxToolBarCustomisationManager& manager, bool smallDis
     info->AddControlItem(wbID_CONFIGURATION_CHOICE, wxT("Configuration"), _("Config"),
                          _("Select a configuration"));
     info->AddSeparatorItem();
-    AddTool(*info, 5112, wxT("Describe"), _("Describe"),
+    AddTool(*info, wxID_CONTEXT_HELP, wxT("Describe"), _("Describe"),
             _("Describes the window under the pointer"));
     manager.AddInfo(info);
 }

@@ -15,9 +15,9 @@ class wxToolBarCustomisationManager;
 // The settings group of the toolbar customisation.
 #define wbTOOLBARS_SETTINGS_PATH wxT("Toolbars")
 
-// The main toolbar's platform combo box (the configuration choice is
-// wbID_CONFIGURATION_CHOICE).
-enum { wbID_PLATFORM_COMBO = 1447 };
+// The main toolbar's commands and its platform box (wbID_PLATFORM_COMBO)
+// and configuration choice.
+#include "app/appmenuids.h"
 
 // The customisation manager the designer's frames build their toolbars
 // from: the application's, or one a test put in place; null when none.

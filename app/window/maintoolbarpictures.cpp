@@ -1,4 +1,5 @@
 #include "app/window/maintoolbarpictures.h"
+#include "app/appmenuids.h"
 
 #include <wx/artprov.h>
 #include <wx/brush.h>
@@ -18,14 +19,21 @@ const struct
     int command;
     const wxChar* id;
 } kPictures[] = {
-    {5002, wxT("wbART_MAIN_NEW")},       {5000, wxT("wbART_MAIN_OPEN")},
-    {5003, wxT("wbART_MAIN_SAVE")},      {5007, wxT("wbART_MAIN_UNDO")},
-    {5008, wxT("wbART_MAIN_REDO")},      {5032, wxT("wbART_MAIN_COPY")},
-    {5031, wxT("wbART_MAIN_CUT")},       {5033, wxT("wbART_MAIN_PASTE")},
-    {703, wxT("wbART_MAIN_DELETE")},     {701, wxT("wbART_MAIN_PREVIOUS")},
-    {702, wxT("wbART_MAIN_NEXT")},       {1259, wxT("wbART_MAIN_ELEMENT")},
-    {1860, wxT("wbART_MAIN_BUILD")},     {751, wxT("wbART_MAIN_SETTINGS")},
-    {5112, wxT("wbART_MAIN_DESCRIBE")},
+    {wxID_NEW, wxT("wbART_MAIN_NEW")},
+    {wxID_OPEN, wxT("wbART_MAIN_OPEN")},
+    {wxID_SAVE, wxT("wbART_MAIN_SAVE")},
+    {wxID_UNDO, wxT("wbART_MAIN_UNDO")},
+    {wxID_REDO, wxT("wbART_MAIN_REDO")},
+    {wxID_COPY, wxT("wbART_MAIN_COPY")},
+    {wxID_CUT, wxT("wbART_MAIN_CUT")},
+    {wxID_PASTE, wxT("wbART_MAIN_PASTE")},
+    {pmID_DELETE_DOCUMENT, wxT("wbART_MAIN_DELETE")},
+    {pmID_PREVIOUS_DOCUMENT, wxT("wbART_MAIN_PREVIOUS")},
+    {pmID_NEXT_DOCUMENT, wxT("wbART_MAIN_NEXT")},
+    {wbID_SHOW_ADD_TOP_LEVEL_MENU, wxT("wbART_MAIN_ELEMENT")},
+    {wbID_BUILD_AND_RUN_PROJECT, wxT("wbART_MAIN_BUILD")},
+    {wbID_SETTINGS, wxT("wbART_MAIN_SETTINGS")},
+    {wxID_CONTEXT_HELP, wxT("wbART_MAIN_DESCRIBE")},
 };
 
 const wxColour kOutline(60, 60, 70);

@@ -14,6 +14,7 @@
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/sourcefile.h"
@@ -302,14 +303,14 @@ wxString wbAppProxy::GenerateHelpControllerCreation()
 std::vector<wbElementKind> wbAppProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1340)
+        wbElementKind(wbKIND_APPLICATION)
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 120, true)
             .MenuLabel(wxTRANSLATE("Add &Application Class"))
             .MenuHelp(wxTRANSLATE("Adds an application class."))
             .MakesNewDesign()
             .NewDesignCaption(wxTRANSLATE("New Application")),
         // The application command of the other toolkits: a design of its own.
-        wbElementKind(1837)
+        wbElementKind(wbKIND_APPLICATION_2)
             .Parent(wbPARENT_NEW_DOCUMENT)
             .MakesNewDesign()
             .NewDesignCaption(wxTRANSLATE("New Application")),

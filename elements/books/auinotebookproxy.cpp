@@ -9,6 +9,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -318,7 +319,7 @@ void wbAuiNotebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 std::vector<wbElementKind> wbAuiNotebookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1351, "Books", 60, "wxAuiNotebook")
+        wbElementKind(wbKIND_AUI_NOTEBOOK, "Books", 60, "wxAuiNotebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxAuiNotebook."))
             .ReadsXRC("wxAuiNotebook", &ReadXRCTags)

@@ -4,6 +4,7 @@
 
 #include "base/text/markup.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -50,7 +51,7 @@ void wbChoicebookProxy::GetHeaderIncludes(wxArrayString& includes)
 std::vector<wbElementKind> wbChoicebookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1348, "Books", 30, "wxChoicebook")
+        wbElementKind(wbKIND_CHOICEBOOK, "Books", 30, "wxChoicebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxChoicebook."))
             .ReadsXRC("wxChoicebook", &ReadXRCTags)

@@ -4,6 +4,7 @@
 
 #include "base/text/markup.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -49,7 +50,7 @@ void wbListbookProxy::GetHeaderIncludes(wxArrayString& includes)
 std::vector<wbElementKind> wbListbookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1343, "Books", 20, "wxListbook")
+        wbElementKind(wbKIND_LISTBOOK, "Books", 20, "wxListbook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxListbook."))
             .ReadsXRC("wxListbook", &ReadXRCTags)

@@ -10,6 +10,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -124,12 +125,12 @@ int wbNotebookProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbNotebookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1309, "Books", 10, "wxNotebook")
+        wbElementKind(wbKIND_NOTEBOOK, "Books", 10, "wxNotebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxNotebook."))
             .ReadsXRC("wxNotebook", &ReadXRCTags)
             .Description(wxTRANSLATE("A book containing pages accessed by clicking on tabs. Usually you will add wxPanels for pages, and each wxPanel should have a top-level sizer."))
             .HowToTopic("How to work with wxNotebook controls"),
-        wbElementKind(1365),
+        wbElementKind(wbKIND_NOTEBOOK_WITHOUT_ROW),
     };
 }

@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -75,7 +76,7 @@ void wbToolbookProxy::RebuildLivePages(bool designHandlers, bool createMissing)
 std::vector<wbElementKind> wbToolbookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1705, "Books", 50, "wxToolbook")
+        wbElementKind(wbKIND_TOOLBOOK, "Books", 50, "wxToolbook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxToolbook."))
             .ReadsXRC("wxToolbook", &ReadXRCTags)

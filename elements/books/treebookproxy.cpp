@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/pagelevels.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -140,7 +141,7 @@ wxString wbTreebookProxy::GenerateAddPageCode(const wxString& book, int flags)
 std::vector<wbElementKind> wbTreebookProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1349, "Books", 40, "wxTreebook")
+        wbElementKind(wbKIND_TREEBOOK, "Books", 40, "wxTreebook")
             .MenuPlace(wbELEMENT_SUBMENU_BOOKS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxTreebook."))
             .ReadsXRC("wxTreebook", &ReadXRCTags)

@@ -31,6 +31,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -745,7 +746,7 @@ void wbDialogProxy::WriteXRCTitleTags(wbXRCExporter& exporter, int level)
 std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1387, "Managed Windows", 10, "wxDialog")
+        wbElementKind(wbKIND_DIALOG, "Managed Windows", 10, "wxDialog")
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 10)
             .MenuLabel(wxTRANSLATE("Add &Dialog"))
             .MenuHelp(wxTRANSLATE("Adds a top-level wxDialog."))
@@ -757,7 +758,7 @@ std::vector<wbElementKind> wbDialogProxy::GetCatalogueKinds()
             .NewDesignCaption(wxTRANSLATE("Add New Dialog"))
             .BaseClasses("wxDialog|wxPanel"),
         // A top-level panel is a dialog design whose base class is a panel.
-        wbElementKind(1390)
+        wbElementKind(wbKIND_PANEL)
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 20)
             .MenuLabel(wxTRANSLATE("Add Top-Level &Panel"))
             .MenuHelp(wxTRANSLATE("Adds a top-level wxPanel."))

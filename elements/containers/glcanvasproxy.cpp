@@ -13,6 +13,7 @@
 #include "elements/window/designpanels.h"
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -171,7 +172,7 @@ wxString wbGLCanvasProxy::GetDescription()
 std::vector<wbElementKind> wbGLCanvasProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1350, "Advanced", 50, "wxGLCanvas")
+        wbElementKind(wbKIND_GL_CANVAS, "Advanced", 50, "wxGLCanvas")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxGLCanvas."))
             .Description(wxTRANSLATE("A control for displaying OpenGL graphics.")),

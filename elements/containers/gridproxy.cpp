@@ -10,6 +10,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -293,7 +294,7 @@ wxString wbGridProxy::GetXRCClassName(const wbXRCSettings& settings, bool previe
 std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1323, "Advanced", 40, "wxGrid")
+        wbElementKind(wbKIND_GRID, "Advanced", 40, "wxGrid")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGrid."))
             .ReadsXRC("wxGrid", &wbWindowProxy::ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbHtmlWindowProxy, wbWindowProxy);
@@ -205,7 +206,7 @@ int wbHtmlWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbHtmlWindowProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1330, "Advanced", 60, "wxHtmlWindow")
+        wbElementKind(wbKIND_HTML_WINDOW, "Advanced", 60, "wxHtmlWindow")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxHtmlWindow."))
             .ReadsXRC("wxHtmlWindow", &ReadXRCTags)

@@ -11,6 +11,7 @@
 #include "elements/window/designpanels.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbPanelProxy, wbWindowProxy);
@@ -222,7 +223,7 @@ int wbPanelProxy::WriteXRCTags(wbXRCExporter&, int&)
 std::vector<wbElementKind> wbPanelProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1322, "Containers", 10, "wxPanel")
+        wbElementKind(wbKIND_CHILD_PANEL, "Containers", 10, "wxPanel")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxPanel."))
             .ReadsXRC("wxPanel", &ReadXRCTags, wbXRC_FIT_TO_CONTENT)

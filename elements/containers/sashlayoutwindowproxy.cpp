@@ -6,6 +6,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 // Registered under the panel: a kind test for the plain sash window does not
@@ -110,7 +111,7 @@ wxString wbSashLayoutWindowProxy::GenerateSashSettingsCode(const wxString& varia
 std::vector<wbElementKind> wbSashLayoutWindowProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1347, "Containers", 50, "wxSashLayoutWindow")
+        wbElementKind(wbKIND_SASH_LAYOUT_WINDOW, "Containers", 50, "wxSashLayoutWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxSashLayoutWindow."))
             .ReadsXRC("wxSashLayoutWindow", &wbWindowProxy::ReadXRCTags)

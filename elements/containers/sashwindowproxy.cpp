@@ -4,6 +4,7 @@
 #include <wx/sashwin.h>
 
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 // Registered under the panel, as the sash layout window is: a kind test for
@@ -29,7 +30,7 @@ wxWindow* wbSashWindowProxy::MakeLiveWindow(wxWindow* parent, bool)
 std::vector<wbElementKind> wbSashWindowProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1341, "Containers", 40, "wxSashWindow")
+        wbElementKind(wbKIND_SASH_WINDOW, "Containers", 40, "wxSashWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSashWindow."))
             .ReadsXRC("wxSashWindow", &wbWindowProxy::ReadXRCTags)

@@ -7,6 +7,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 #include "codegen/elementcode.h"
@@ -240,7 +241,7 @@ int wbScrolledWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbScrolledWindowProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1324, "Containers", 20, "wxScrolledWindow")
+        wbElementKind(wbKIND_SCROLLED_WINDOW, "Containers", 20, "wxScrolledWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxScrolledWindow."))
             .ReadsXRC("wxScrolledWindow", &ReadXRCTags, wbXRC_FIT_TO_CONTENT)

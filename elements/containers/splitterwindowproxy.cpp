@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -379,7 +380,7 @@ int wbSplitterWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbSplitterWindowProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1325, "Containers", 30, "wxSplitterWindow")
+        wbElementKind(wbKIND_SPLITTER_WINDOW, "Containers", 30, "wxSplitterWindow")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxSplitterWindow."))
             .ReadsXRC("wxSplitterWindow", &ReadXRCTags)

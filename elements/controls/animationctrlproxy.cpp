@@ -13,6 +13,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -157,7 +158,7 @@ wxArrayString wbAnimationCtrlProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbAnimationCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1708, "Static", 70, "wxAnimationCtrl")
+        wbElementKind(wbKIND_ANIMATION_CTRL, "Static", 70, "wxAnimationCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxAnimationCtrl."))
             .ReadsXRC("wxAnimationCtrl", &ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
@@ -271,7 +272,7 @@ int wbBitmapButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbBitmapButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1301, "Buttons", 20, "wxBitmapButton")
+        wbElementKind(wbKIND_BITMAP_BUTTON, "Buttons", 20, "wxBitmapButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxBitmapButton."))
             .ReadsXRC("wxBitmapButton", &ReadXRCTags)

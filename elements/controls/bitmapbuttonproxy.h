@@ -25,7 +25,11 @@ public:
     wbProxy* Clone() const override { return new wbBitmapButtonProxy(*this); }
     // Not a button to the code that asks for one: its run-time class is a
     // control's, and a stock label or a dialog's button row means text buttons.
-    std::uint64_t GetKindTraits() const override { return wbButtonProxy::GetKindTraits() & ~wbTRAIT_BUTTON; }
+    // Its picture, not a label, says what it does.
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbButtonProxy::GetKindTraits() & ~(wbTRAIT_BUTTON | wbTRAIT_ACTION_LABEL);
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;

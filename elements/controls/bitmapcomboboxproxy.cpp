@@ -6,6 +6,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapComboBoxProxy, wbOwnerDrawnComboBoxProxy);
@@ -45,7 +46,7 @@ void wbBitmapComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
 std::vector<wbElementKind> wbBitmapComboBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1712, "Lists", 80, "wxBitmapComboBox")
+        wbElementKind(wbKIND_BITMAP_COMBO_BOX, "Lists", 80, "wxBitmapComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 90)
             .MenuHelp(wxTRANSLATE("Adds a wxBitmapComboBox."))
             .ReadsXRC("wxBitmapComboBox", &ReadXRCTags, wbXRC_READS_CHILDREN)

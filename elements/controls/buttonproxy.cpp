@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbButtonProxy, wbControlProxy);
@@ -162,7 +163,7 @@ int wbButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1300, "Buttons", 10, "wxButton")
+        wbElementKind(wbKIND_BUTTON, "Buttons", 10, "wxButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxButton."))
             .ReadsXRC("wxButton", &ReadXRCTags)

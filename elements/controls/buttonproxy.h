@@ -19,7 +19,10 @@ public:
     wbButtonProxy(const wbButtonProxy& other) : wbControlProxy(other) {}
 
     wbProxy* Clone() const override { return new wbButtonProxy(*this); }
-    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_BUTTON; }
+    std::uint64_t GetKindTraits() const override
+    {
+        return wbControlProxy::GetKindTraits() | wbTRAIT_BUTTON | wbTRAIT_ACTION_LABEL;
+    }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     void PlaceLiveWindow() override;

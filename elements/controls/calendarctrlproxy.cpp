@@ -8,6 +8,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -137,7 +138,7 @@ void wbCalendarCtrlProxy::PopDesignHandler()
 std::vector<wbElementKind> wbCalendarCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1333, "Advanced", 30, "wxCalendarCtrl")
+        wbElementKind(wbKIND_CALENDAR_CTRL, "Advanced", 30, "wxCalendarCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxCalendarCtrl."))
             .ReadsXRC("wxCalendarCtrl", &wbWindowProxy::ReadXRCTags)

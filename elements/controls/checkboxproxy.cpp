@@ -12,6 +12,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckBoxProxy, wbControlProxy);
@@ -133,7 +134,7 @@ wbStyleRules wbCheckBoxProxy::GetStyleRules() const
 std::vector<wbElementKind> wbCheckBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1319, "Buttons", 40, "wxCheckBox")
+        wbElementKind(wbKIND_CHECK_BOX, "Buttons", 40, "wxCheckBox")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxCheckBox."))
             .ReadsXRC("wxCheckBox", &ReadXRCTags)

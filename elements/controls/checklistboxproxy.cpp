@@ -11,6 +11,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckListBoxProxy, wbControlProxy);
@@ -99,7 +100,7 @@ int wbCheckListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbCheckListBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1328, "Lists", 30, "wxCheckListBox")
+        wbElementKind(wbKIND_CHECK_LIST_BOX, "Lists", 30, "wxCheckListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxCheckListBox."))
             .ReadsXRC("wxCheckListBox|wxCheckList", &ReadXRCTags)

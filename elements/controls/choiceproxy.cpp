@@ -12,6 +12,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbChoiceProxy, wbControlProxy);
@@ -102,14 +103,14 @@ int wbChoiceProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbChoiceProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1303, "Lists", 40, "wxChoice")
+        wbElementKind(wbKIND_CHOICE, "Lists", 40, "wxChoice")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxChoice."))
             .ReadsXRC("wxChoice", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+U")
             .Template("%PARENT%, %IDENTIFIER%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings. Essentially it is a read-only combobox, but may be implemented differently from a combobox on some platforms.")),
-        wbElementKind(1613, "Toolbar", 50, "wxChoice tool")
+        wbElementKind(wbKIND_CHOICE_TOOL, "Toolbar", 50, "wxChoice tool")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 40)
             .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxChoice tool."))

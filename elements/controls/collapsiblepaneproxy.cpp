@@ -15,6 +15,7 @@
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -153,7 +154,7 @@ wxWindow* wbCollapsiblePaneProxy::GetLiveClientWindow() const
 std::vector<wbElementKind> wbCollapsiblePaneProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1709, "Containers", 60, "wxCollapsiblePane")
+        wbElementKind(wbKIND_COLLAPSIBLE_PANE, "Containers", 60, "wxCollapsiblePane")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxCollapsiblePane."))
             .ReadsXRC("wxCollapsiblePane", &ReadXRCTags, wbXRC_READS_CHILDREN)

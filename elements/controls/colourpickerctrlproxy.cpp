@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -116,7 +117,7 @@ wxArrayString wbColourPickerCtrlProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1700, "Pickers", 20, "wxColourPickerCtrl")
+        wbElementKind(wbKIND_COLOUR_PICKER, "Pickers", 20, "wxColourPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxColourPickerCtrl."))
             .ReadsXRC("wxColourPickerCtrl", &ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbComboBoxProxy, wbChoiceProxy);
@@ -142,14 +143,14 @@ void wbComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
 std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1302, "Lists", 50, "wxComboBox")
+        wbElementKind(wbKIND_COMBO_BOX, "Lists", 50, "wxComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxComboBox."))
             .ReadsXRC("wxComboBox", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+Y")
             .Template("%PARENT%, %IDENTIFIER%, %Initial value%, %POSITION%, %SIZE%, %Strings%, %STYLE%")
             .Description(wxTRANSLATE("Lets the user choose from a drop-down list of strings, but also has a text field for typing a value not in the list (except in read-only mode).")),
-        wbElementKind(1614, "Toolbar", 60, "wxComboBox tool")
+        wbElementKind(wbKIND_COMBO_BOX_TOOL, "Toolbar", 60, "wxComboBox tool")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 50)
             .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxComboBox tool."))

@@ -8,6 +8,7 @@
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbComboCtrlProxy, wbComboBoxProxy);
@@ -149,7 +150,7 @@ void wbComboCtrlProxy::PopDesignHandler()
 std::vector<wbElementKind> wbComboCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1710, "Lists", 60, "wxComboCtrl")
+        wbElementKind(wbKIND_COMBO_CTRL, "Lists", 60, "wxComboCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxComboCtrl."))
             .ReadsXRC("wxComboCtrl", &wbComboBoxProxy::ReadXRCTags)

@@ -10,6 +10,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbContextHelpButtonProxy, wbBitmapButtonProxy);
@@ -109,7 +110,7 @@ int wbContextHelpButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbContextHelpButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1329, "Buttons", 60, "wxContextHelpButton")
+        wbElementKind(wbKIND_CONTEXT_HELP_BUTTON, "Buttons", 60, "wxContextHelpButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxContextHelpButton."))
             .Description(wxTRANSLATE("When clicked, puts the application into a context help mode showing help for window the user subsequently clicks on.")),

@@ -6,6 +6,7 @@
 
 #include "base/text/markup.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -154,7 +155,7 @@ wbStyleRules wbDatePickerCtrlProxy::GetStyleRules() const
 std::vector<wbElementKind> wbDatePickerCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1342, "Pickers", 10, "wxDatePickerCtrl")
+        wbElementKind(wbKIND_DATE_PICKER, "Pickers", 10, "wxDatePickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxDatePickerCtrl."))
             .ReadsXRC("wxDatePickerCtrl", &wbWindowProxy::ReadXRCTags)

@@ -15,6 +15,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -193,7 +194,7 @@ int wbDirCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbDirCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1332, "Advanced", 20, "wxGenericDirCtrl")
+        wbElementKind(wbKIND_DIR_CTRL, "Advanced", 20, "wxGenericDirCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 30)
             .MenuLabel(wxTRANSLATE("Add wxDirCtrl"))
             .MenuHelp(wxTRANSLATE("Adds a wxDirCtrl."))

@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -109,7 +110,7 @@ wxArrayString wbDirPickerCtrlProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbDirPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1703, "Pickers", 50, "wxDirPickerCtrl")
+        wbElementKind(wbKIND_DIR_PICKER, "Pickers", 50, "wxDirPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxDirPickerCtrl."))
             .ReadsXRC("wxDirPickerCtrl", &ReadXRCTags)

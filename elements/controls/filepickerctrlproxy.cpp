@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -136,7 +137,7 @@ wbStyleRules wbFilePickerCtrlProxy::GetStyleRules() const
 std::vector<wbElementKind> wbFilePickerCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1702, "Pickers", 40, "wxFilePickerCtrl")
+        wbElementKind(wbKIND_FILE_PICKER, "Pickers", 40, "wxFilePickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxFilePickerCtrl."))
             .ReadsXRC("wxFilePickerCtrl", &ReadXRCTags)

@@ -8,6 +8,7 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -103,7 +104,7 @@ wxArrayString wbFontPickerCtrlProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbFontPickerCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1701, "Pickers", 30, "wxFontPickerCtrl")
+        wbElementKind(wbKIND_FONT_PICKER, "Pickers", 30, "wxFontPickerCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_PICKERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxFontPickerCtrl."))
             .ReadsXRC("wxFontPickerCtrl", &ReadXRCTags)

@@ -8,6 +8,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "elements/window/xrctagwriter.h"
@@ -138,7 +139,7 @@ wxString wbForeignCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& p
 std::vector<wbElementKind> wbForeignCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1327, "Custom", 10, "Foreign Window")
+        wbElementKind(wbKIND_FOREIGN_WINDOW, "Custom", 10, "Foreign Window")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 10)
             .MenuHelp(wxTRANSLATE("Adds a foreign window."))
             .ReadsXRC("unknown", &ReadXRCTags, wbXRC_ANY_CLASS | wbXRC_FIT_TO_CONTENT)

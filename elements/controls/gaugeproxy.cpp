@@ -16,6 +16,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -136,7 +137,7 @@ int wbGaugeProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbGaugeProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1320, "Static", 60, "wxGauge")
+        wbElementKind(wbKIND_GAUGE, "Static", 60, "wxGauge")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxGauge."))
             .ReadsXRC("wxGauge", &ReadXRCTags)

@@ -11,6 +11,7 @@
 #include "elements/controls/virtualcallbacks.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -172,7 +173,7 @@ wxArrayString wbHtmlListBoxProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbHtmlListBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1706, "Lists", 100, "wxHtmlListBox")
+        wbElementKind(wbKIND_HTML_LIST_BOX, "Lists", 100, "wxHtmlListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 100)
             .MenuHelp(wxTRANSLATE("Adds a wxHtmlListBox."))
             .ReadsXRC("wxHtmlListBox", &ReadXRCTags)

@@ -12,6 +12,7 @@
 #include "elements/controls/pickerctrlproxy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -189,7 +190,7 @@ wbStyleRules wbHyperlinkCtrlProxy::GetStyleRules() const
 std::vector<wbElementKind> wbHyperlinkCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1713, "Advanced", 70, "wxHyperlinkCtrl")
+        wbElementKind(wbKIND_HYPERLINK_CTRL, "Advanced", 70, "wxHyperlinkCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxHyperlinkCtrl."))
             .ReadsXRC("wxHyperlinkCtrl", &ReadXRCTags)

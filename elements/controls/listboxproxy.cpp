@@ -11,6 +11,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbListBoxProxy, wbControlProxy);
@@ -89,7 +90,7 @@ int wbListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbListBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1304, "Lists", 10, "wxListBox")
+        wbElementKind(wbKIND_LIST_BOX, "Lists", 10, "wxListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxListBox."))
             .ReadsXRC("wxListBox", &ReadXRCTags)

@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -215,7 +216,7 @@ wbStyleRules wbListCtrlProxy::GetStyleRules() const
 std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1305, "Lists", 20, "wxListCtrl")
+        wbElementKind(wbKIND_LIST_CTRL, "Lists", 20, "wxListCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxListCtrl."))
             .ReadsXRC("wxListCtrl", &wbWindowProxy::ReadXRCTags)

@@ -16,6 +16,7 @@
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -197,7 +198,7 @@ wxArrayString wbMediaCtrlProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbMediaCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1344, "Advanced", 80, "wxMediaCtrl")
+        wbElementKind(wbKIND_MEDIA_CTRL, "Advanced", 80, "wxMediaCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 90)
             .MenuHelp(wxTRANSLATE("Adds a wxMediaCtrl"))
             .Template("%PARENT%, %IDENTIFIER%, %Filename%, %POSITION%, %SIZE%, %STYLE%")

@@ -4,6 +4,7 @@
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy, wbComboCtrlProxy);
 
@@ -73,7 +74,7 @@ wxArrayString wbOwnerDrawnComboBoxProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbOwnerDrawnComboBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1711, "Lists", 70, "wxOwnerDrawnComboBox")
+        wbElementKind(wbKIND_OWNER_DRAWN_COMBO_BOX, "Lists", 70, "wxOwnerDrawnComboBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 80)
             .MenuHelp(wxTRANSLATE("Adds a wxOwnerDrawnComboBox."))
             .ReadsXRC("wxOwnerDrawnComboBox", &ReadXRCTags)

@@ -17,6 +17,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -197,7 +198,7 @@ int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbRadioBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1318, "Lists", 90, "wxRadioBox")
+        wbElementKind(wbKIND_RADIO_BOX, "Lists", 90, "wxRadioBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxRadioBox."))
             .ReadsXRC("wxRadioBox", &ReadXRCTags)

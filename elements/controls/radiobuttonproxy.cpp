@@ -11,6 +11,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbRadioButtonProxy, wbControlProxy);
@@ -126,7 +127,7 @@ int wbRadioButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbRadioButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1317, "Buttons", 50, "wxRadioButton")
+        wbElementKind(wbKIND_RADIO_BUTTON, "Buttons", 50, "wxRadioButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxRadioButton."))
             .ReadsXRC("wxRadioButton", &ReadXRCTags)

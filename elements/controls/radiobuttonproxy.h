@@ -20,6 +20,7 @@ public:
     wbRadioButtonProxy(const wbRadioButtonProxy& other) : wbControlProxy(other) {}
 
     wbProxy* Clone() const override { return new wbRadioButtonProxy(*this); }
+    std::uint64_t GetKindTraits() const override { return wbControlProxy::GetKindTraits() | wbTRAIT_ACTION_LABEL; }
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;

@@ -11,6 +11,7 @@
 #include "elements/controls/pickerctrlproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "widgets/richtexttablepropertiesdialog.h"
@@ -160,7 +161,7 @@ wbPropertyChange ApplyTextEntryChange(wbControlProxy* element, wbProperty* prope
 std::vector<wbElementKind> wbRichTextCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1704, "Text", 30, "wxRichTextCtrl")
+        wbElementKind(wbKIND_RICH_TEXT_CTRL, "Text", 30, "wxRichTextCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxRichTextCtrl."))
             .ReadsXRC("wxRichTextCtrl", &ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -152,7 +153,7 @@ int wbScrollBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbScrollBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1331, "Range", 10, "wxScrollBar")
+        wbElementKind(wbKIND_SCROLL_BAR, "Range", 10, "wxScrollBar")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxScrollBar."))
             .ReadsXRC("wxScrollBar", &ReadXRCTags)

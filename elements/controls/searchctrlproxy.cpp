@@ -8,6 +8,7 @@
 #include "elements/controls/richtextctrlproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -99,7 +100,7 @@ wxString wbSearchCtrlProxy::GetDescription()
 std::vector<wbElementKind> wbSearchCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1718, "Text", 40, "wxSearchCtrl")
+        wbElementKind(wbKIND_SEARCH_CTRL, "Text", 40, "wxSearchCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSearchCtrl."))
             .ReadsXRC("wxSearchCtrl", &ReadXRCTags)

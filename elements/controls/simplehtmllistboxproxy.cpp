@@ -3,6 +3,7 @@
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSimpleHtmlListBoxProxy, wbHtmlListBoxProxy);
 
@@ -65,7 +66,7 @@ wxArrayString wbSimpleHtmlListBoxProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbSimpleHtmlListBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1707, "Lists", 110, "wxSimpleHtmlListBox")
+        wbElementKind(wbKIND_SIMPLE_HTML_LIST_BOX, "Lists", 110, "wxSimpleHtmlListBox")
             .MenuPlace(wbELEMENT_SUBMENU_LISTS, 110)
             .MenuHelp(wxTRANSLATE("Adds a wxSimpleHtmlListBox."))
             .ReadsXRC("wxSimpleHtmlListBox", &ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSliderProxy, wbControlProxy);
@@ -132,7 +133,7 @@ int wbSliderProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbSliderProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1321, "Range", 30, "wxSlider")
+        wbElementKind(wbKIND_SLIDER, "Range", 30, "wxSlider")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxSlider."))
             .ReadsXRC("wxSlider", &ReadXRCTags)

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSpinButtonProxy, wbControlProxy);
@@ -112,7 +113,7 @@ int wbSpinButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbSpinButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1307, "Buttons", 70, "wxSpinButton")
+        wbElementKind(wbKIND_SPIN_BUTTON, "Buttons", 70, "wxSpinButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 40)
             .MenuHelp(wxTRANSLATE("Adds a wxSpinButton"))
             .ReadsXRC("wxSpinButton", &ReadXRCTags)

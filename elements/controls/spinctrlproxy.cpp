@@ -14,6 +14,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -128,14 +129,14 @@ int wbSpinCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1308, "Range", 20, "wxSpinCtrl")
+        wbElementKind(wbKIND_SPIN_CTRL, "Range", 20, "wxSpinCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_RANGE, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxSpinCtrl."))
             .ReadsXRC("wxSpinCtrl", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+S")
             .Template("%PARENT%, %IDENTIFIER%, wxEmptyString, %POSITION%, %SIZE%, %STYLE%, %Minimum value%, %Maximum value%, %Initial value%")
             .Description(wxTRANSLATE("Displays up and down buttons for incrementing and decrementing a value, and also supplies a text field for entering the value directly.")),
-        wbElementKind(1616, "Toolbar", 80, "wxSpinCtrl tool")
+        wbElementKind(wbKIND_SPIN_CTRL_TOOL, "Toolbar", 80, "wxSpinCtrl tool")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 70)
             .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxSpinCtrl tool."))

@@ -14,6 +14,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -142,7 +143,7 @@ int wbStaticBitmapProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbStaticBitmapProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1313, "Static", 20, "wxStaticBitmap")
+        wbElementKind(wbKIND_STATIC_BITMAP, "Static", 20, "wxStaticBitmap")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticBitmap."))
             .ReadsXRC("wxStaticBitmap", &ReadXRCTags)

@@ -12,6 +12,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -118,7 +119,7 @@ int wbStaticBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbStaticBoxProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1314, "Static", 30, "wxStaticBox")
+        wbElementKind(wbKIND_STATIC_BOX, "Static", 30, "wxStaticBox")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticBox."))
             .ReadsXRC("wxStaticBox", &ReadXRCTags)

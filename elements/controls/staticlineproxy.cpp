@@ -9,6 +9,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -111,7 +112,7 @@ void PresetDirection(wbProxy* element, wbProxy* parent, wbKindPreset preset)
 std::vector<wbElementKind> wbStaticLineProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1315, "Static", 40, "wxStaticLine (horizontal)")
+        wbElementKind(wbKIND_HORIZONTAL_LINE, "Static", 40, "wxStaticLine (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 40)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxStaticLine."))
             .ReadsXRC("wxStaticLine", &wbWindowProxy::ReadXRCTags)
@@ -119,7 +120,7 @@ std::vector<wbElementKind> wbStaticLineProxy::GetCatalogueKinds()
             .Description(wxTRANSLATE("Draws a horizontal line."))
             .Preset(wbPRESET_HORIZONTAL_LINE)
             .PresetHook(PresetDirection),
-        wbElementKind(1316, "Static", 50, "wxStaticLine (vertical)")
+        wbElementKind(wbKIND_VERTICAL_LINE, "Static", 50, "wxStaticLine (vertical)")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 50)
             .MenuHelp(wxTRANSLATE("Adds a vertical wxStaticLine."))
             .Accelerator("Ctrl+Alt+J")

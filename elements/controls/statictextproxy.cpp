@@ -12,6 +12,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStaticTextProxy, wbControlProxy);
@@ -151,7 +152,7 @@ int wbStaticTextProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbStaticTextProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1312, "Static", 10, "wxStaticText")
+        wbElementKind(wbKIND_STATIC_TEXT, "Static", 10, "wxStaticText")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 10)
             .MenuHelp(wxTRANSLATE("Adds a wxStaticText."))
             .ReadsXRC("wxStaticText", &ReadXRCTags)

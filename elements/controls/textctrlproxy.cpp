@@ -15,6 +15,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -261,7 +262,7 @@ void PresetLines(wbProxy* element, wbProxy*, wbKindPreset preset)
 std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1310, "Text", 10, "wxTextCtrl (single-line)")
+        wbElementKind(wbKIND_SINGLE_LINE_TEXT, "Text", 10, "wxTextCtrl (single-line)")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 10)
             .MenuHelp(wxTRANSLATE("Adds a single-line wxTextCtrl."))
             .ReadsXRC("wxTextCtrl", &ReadXRCTags)
@@ -270,7 +271,7 @@ std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
             .Description(wxTRANSLATE("A field for entering a single line of text."))
             .Preset(wbPRESET_SINGLE_LINE)
             .PresetHook(PresetLines),
-        wbElementKind(1311, "Text", 20, "wxTextCtrl (multiline)")
+        wbElementKind(wbKIND_MULTILINE_TEXT, "Text", 20, "wxTextCtrl (multiline)")
             .MenuPlace(wbELEMENT_SUBMENU_TEXT, 20)
             .MenuHelp(wxTRANSLATE("Adds a multiline wxTextCtrl."))
             .Accelerator("Ctrl+Alt+M")
@@ -278,7 +279,7 @@ std::vector<wbElementKind> wbTextCtrlProxy::GetCatalogueKinds()
             .Description(wxTRANSLATE("A field for entering multiple lines of text. See also wxRichTextCtrl."))
             .Preset(wbPRESET_MULTILINE)
             .PresetHook(PresetLines),
-        wbElementKind(1615, "Toolbar", 70, "wxTextCtrl tool")
+        wbElementKind(wbKIND_TEXT_TOOL, "Toolbar", 70, "wxTextCtrl tool")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 60)
             .Insertion(wbToolBarToolInsertion())
             .Description(wxTRANSLATE("A wxTextCtrl tool."))

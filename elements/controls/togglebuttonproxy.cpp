@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbToggleButtonProxy, wbCheckBoxProxy);
@@ -67,7 +68,7 @@ wxArrayString wbToggleButtonProxy::GetCustomConstructorTemplate()
 std::vector<wbElementKind> wbToggleButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1337, "Buttons", 30, "wxToggleButton")
+        wbElementKind(wbKIND_TOGGLE_BUTTON, "Buttons", 30, "wxToggleButton")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 30)
             .MenuHelp(wxTRANSLATE("Adds a wxToggleButton."))
             .ReadsXRC("wxToggleButton", &ReadXRCTags)

@@ -6,6 +6,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbTreeCtrlProxy, wbControlProxy);
@@ -183,7 +184,7 @@ int wbTreeCtrlProxy::WriteXRCTags(wbXRCExporter&, int&)
 std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1306, "Advanced", 10, "wxTreeCtrl")
+        wbElementKind(wbKIND_TREE_CTRL, "Advanced", 10, "wxTreeCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 20)
             .MenuHelp(wxTRANSLATE("Adds a wxTreeCtrl."))
             .ReadsXRC("wxTreeCtrl", &wbWindowProxy::ReadXRCTags)

@@ -15,6 +15,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -249,7 +250,7 @@ wxString wbAuiToolBarProxy::GetDescription()
 std::vector<wbElementKind> wbAuiToolBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1603, "Toolbar", 20, "wxAuiToolBar")
+        wbElementKind(wbKIND_AUI_TOOL_BAR, "Toolbar", 20, "wxAuiToolBar")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 20)
             .Insertion(wbAuiToolBarInsertion())
             .Description(wxTRANSLATE("A horizontal or vertical AUI toolbar control. This can be used anywhere a normal control is used, and is particularly suited to AUI layouts.")),

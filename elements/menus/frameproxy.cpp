@@ -25,6 +25,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -625,7 +626,7 @@ bool wbFrameProxy::RunPreview(bool, bool)
 std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+        wbElementKind(wbKIND_FRAME, "Managed Windows", 20, "wxFrame")
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 40)
             .MenuLabel(wxTRANSLATE("Add &Frame"))
             .MenuHelp(wxTRANSLATE("Adds a wxFrame."))
@@ -640,7 +641,7 @@ std::vector<wbElementKind> wbFrameProxy::GetCatalogueKinds()
                          "wxDocMDIParentFrame|wxDocMDIChildFrame|wxAuiMDIParentFrame|wxAuiMDIChildFrame"),
         // The frame command of the in-place editing toolkits: it asks as a
         // frame does and names no class of its own.
-        wbElementKind(1835)
+        wbElementKind(wbKIND_FRAME_IP)
             .Parent(wbPARENT_NEW_DOCUMENT)
             .NewDesignCaption(wxTRANSLATE("Add New Frame")),
     };

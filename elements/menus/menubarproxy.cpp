@@ -9,6 +9,7 @@
 #include "elements/window/frameemulator.h"
 #include "elements/window/previewframe.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuBarProxy, wbWindowProxy);
@@ -83,7 +84,7 @@ wxString wbMenuBarProxy::GetDescription()
 std::vector<wbElementKind> wbMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1601, "Menubar", 10, "wxMenuBar")
+        wbElementKind(wbKIND_FRAME_MENU_BAR, "Menubar", 10, "wxMenuBar")
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 10)
             .Insertion(wbMenuBarInsertion())
             .ReadsXRC("wxMenuBar", &ReadXRCTags)

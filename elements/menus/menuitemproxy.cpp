@@ -14,6 +14,7 @@
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuItemProxy, wbProxy);
@@ -200,7 +201,7 @@ wxString wbMenuItemProxy::GenerateTextureHandler(int, wbProxy*, wbEventHandlerIn
 std::vector<wbElementKind> wbMenuItemProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1621, "Menubar", 30, "wxMenu item")
+        wbElementKind(wbKIND_MENU_ITEM, "Menubar", 30, "wxMenu item")
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 30)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add menu item"))

@@ -10,6 +10,7 @@
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -143,7 +144,7 @@ wxString wbMenuProxy::GetDescription()
 std::vector<wbElementKind> wbMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1620, "Menubar", 20, "wxMenu")
+        wbElementKind(wbKIND_BAR_MENU, "Menubar", 20, "wxMenu")
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 20, true)
             .Insertion(wbMenuInsertion())
             .MenuLabel(wxTRANSLATE("Add menu"))

@@ -3,6 +3,7 @@
 #include "elements/insertionrules.h"
 #include "elements/menus/menusupport.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbMenuSeparatorProxy, wbMenuItemProxy);
 
@@ -14,7 +15,7 @@ wbPropertyChange wbMenuSeparatorProxy::OnPropertyChanged(wbProperty* property, c
 std::vector<wbElementKind> wbMenuSeparatorProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1623, "Menubar", 40, "wxMenu separator")
+        wbElementKind(wbKIND_MENU_SEPARATOR, "Menubar", 40, "wxMenu separator")
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 50, true)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add separator"))

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -46,7 +47,7 @@ wxString wbStandaloneMenuBarProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1339)
+        wbElementKind(wbKIND_MENU_BAR)
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 80)
             .MenuLabel(wxTRANSLATE("Add Menu&bar"))
             .MenuHelp(wxTRANSLATE("Adds a standalone wxMenuBar."))

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -49,7 +50,7 @@ wxString wbStandaloneMenuProxy::GenerateMenuFunctionBody()
 std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1338)
+        wbElementKind(wbKIND_MENU)
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 70)
             .MenuLabel(wxTRANSLATE("Add &Menu"))
             .MenuHelp(wxTRANSLATE("Adds a standalone wxMenu."))

@@ -18,6 +18,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -304,7 +305,7 @@ int wbStatusBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1602, "Containers", 80, "wxStatusBar")
+        wbElementKind(wbKIND_STATUS_BAR, "Containers", 80, "wxStatusBar")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 70)
             .Insertion(wbStatusBarInsertion())
             .MenuHelp(wxTRANSLATE("Adds a wxStatusBar."))

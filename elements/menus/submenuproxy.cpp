@@ -5,6 +5,7 @@
 #include "elements/insertionrules.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSubmenuProxy, wbMenuProxy);
@@ -35,7 +36,7 @@ void wbSubmenuProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 std::vector<wbElementKind> wbSubmenuProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1622)
+        wbElementKind(wbKIND_SUBMENU)
             .MenuPlace(wbELEMENT_SUBMENU_MENUBAR, 40)
             .Insertion(wbMenuEntryInsertion())
             .MenuLabel(wxTRANSLATE("Add submenu"))

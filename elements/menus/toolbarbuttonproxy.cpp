@@ -17,6 +17,7 @@
 #include "elements/menus/toolbarsettings.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -322,7 +323,7 @@ bool wbToolBarSeparatorProxy::AddToLiveToolBar(wxWindow* toolbar)
 std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1610, "Toolbar", 30, "wxToolBar button")
+        wbElementKind(wbKIND_TOOL_BUTTON, "Toolbar", 30, "wxToolBar button")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 30, true)
             .Insertion(wbToolInsertion())
             .MenuLabel(wxTRANSLATE("Add button tool"))
@@ -335,7 +336,7 @@ std::vector<wbElementKind> wbToolBarButtonProxy::GetCatalogueKinds()
 std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1612, "Toolbar", 40, "wxToolBar separator")
+        wbElementKind(wbKIND_TOOL_SEPARATOR, "Toolbar", 40, "wxToolBar separator")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 80, true)
             .Insertion(wbToolBarToolInsertion())
             .MenuLabel(wxTRANSLATE("Add separator"))

@@ -19,6 +19,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/genflags.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -449,7 +450,7 @@ wxString wbToolBarProxy::GetDescription()
 std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1600, "Toolbar", 10, "wxToolBar")
+        wbElementKind(wbKIND_TOOL_BAR, "Toolbar", 10, "wxToolBar")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 10)
             .Insertion(wbToolBarInsertion())
             .ReadsXRC("wxToolBar", &ReadXRCTags)

@@ -8,6 +8,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
@@ -124,7 +125,7 @@ void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
 std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1359, "Sizers", 10, "wxBoxSizer (horizontal)")
+        wbElementKind(wbKIND_HORIZONTAL_BOX_SIZER, "Sizers", 10, "wxBoxSizer (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxBoxSizer."))
             .ReadsXRC("wxBoxSizer", &ReadXRCTags)
@@ -133,7 +134,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
             .Preset(wbPRESET_HORIZONTAL)
             .PresetHook(PresetOrientation)
             .EveryAppKind(),
-        wbElementKind(1360, "Sizers", 20, "wxBoxSizer (vertical)")
+        wbElementKind(wbKIND_VERTICAL_BOX_SIZER, "Sizers", 20, "wxBoxSizer (vertical)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 20)
             .MenuHelp(wxTRANSLATE("Adds a vertical wxBoxSizer."))
             .Accelerator("Ctrl+Alt+V")

@@ -12,6 +12,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbFlexGridSizerProxy, wbGridSizerProxy);
@@ -286,7 +287,7 @@ void wbFlexGridSizerProxy::WriteXRCGrowables(wbXRCExporter& exporter, int level)
 std::vector<wbElementKind> wbFlexGridSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1364, "Sizers", 60, "wxFlexGridSizer")
+        wbElementKind(wbKIND_FLEX_GRID_SIZER, "Sizers", 60, "wxFlexGridSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxFlexGridSizer."))
             .ReadsXRC("wxFlexGridSizer", &ReadXRCTags)

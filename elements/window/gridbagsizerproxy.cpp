@@ -12,6 +12,7 @@
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -438,7 +439,7 @@ void wbGridBagSizerProxy::WriteXRCItemTags(wbProxy* child, wbXRCExporter& export
 std::vector<wbElementKind> wbGridBagSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1366, "Sizers", 70, "wxGridBagSizer")
+        wbElementKind(wbKIND_GRID_BAG_SIZER, "Sizers", 70, "wxGridBagSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 70)
             .ReadsXRC("wxGridBagSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A sizer that can lay out items in a virtual grid like a wxFlexGridSizer, but supports explicit positioning of elements, and elements can optionally span more than one row and/or column."))

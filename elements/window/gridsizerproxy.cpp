@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridSizerProxy, wbSizerProxy);
@@ -132,7 +133,7 @@ int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 std::vector<wbElementKind> wbGridSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1363, "Sizers", 50, "wxGridSizer")
+        wbElementKind(wbKIND_GRID_SIZER, "Sizers", 50, "wxGridSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGridSizer."))
             .ReadsXRC("wxGridSizer", &ReadXRCTags)

@@ -11,6 +11,7 @@
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/sizerproxy.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
@@ -239,7 +240,7 @@ int wbSpacerProxy::WriteXRCTags(wbXRCExporter&, int&)
 std::vector<wbElementKind> wbSpacerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1326, "Sizers", 90, "Spacer")
+        wbElementKind(wbKIND_SPACER, "Sizers", 90, "Spacer")
             .MenuPlace(wbELEMENT_SUBMENU_BUTTONS, 80, true)
             .MenuHelp(wxTRANSLATE("Adds a spacer."))
             .ReadsXRC("spacer|sizeritem", &ReadXRCTags)

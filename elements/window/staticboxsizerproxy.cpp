@@ -16,6 +16,7 @@
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -300,7 +301,7 @@ void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
 std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1361, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
+        wbElementKind(wbKIND_HORIZONTAL_STATIC_BOX_SIZER, "Sizers", 30, "wxStaticBoxSizer (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 30)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxStaticBoxSizer."))
             .ReadsXRC("wxStaticBoxSizer", &ReadXRCTags)
@@ -308,7 +309,7 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
             .Preset(wbPRESET_HORIZONTAL)
             .PresetHook(PresetOrientation)
             .EveryAppKind(),
-        wbElementKind(1362, "Sizers", 40, "wxStaticBoxSizer (vertical)")
+        wbElementKind(wbKIND_VERTICAL_STATIC_BOX_SIZER, "Sizers", 40, "wxStaticBoxSizer (vertical)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a vertical wxStaticBoxSizer."))
             .Description(wxTRANSLATE("A box for laying out elements vertically, grouped with a box and an optional label."))

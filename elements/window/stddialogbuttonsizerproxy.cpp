@@ -11,6 +11,7 @@
 #include "framework/project.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStdDialogButtonSizerProxy, wbBoxSizerProxy);
@@ -217,7 +218,7 @@ int wbStdDialogButtonSizerProxy::WriteXRCTags(wbXRCExporter&, int&)
 std::vector<wbElementKind> wbStdDialogButtonSizerProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1346, "Sizers", 80, "wxStdDialogButtonSizer")
+        wbElementKind(wbKIND_STD_DIALOG_BUTTON_SIZER, "Sizers", 80, "wxStdDialogButtonSizer")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 80)
             .Insertion(wbChildInsertion())
             .MenuHelp(wxTRANSLATE("Adds a wxStdDialogButtonSizer."))

@@ -128,12 +128,9 @@ void CheckEmptyLabel(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
     if (!services.IsIntegrityCheckEnabled(EmptyLabelCheck) || !element->HasProperty(wbPROP_LABEL) ||
         !element->GetPropertyString(wbPROP_LABEL).empty())
         return;
-    const wxString kind = element->GetClassInfo()->GetClassName();
-    const bool button = kind == wxT("wbButtonProxy");
-    if (!button && kind != wxT("wbToggleButtonProxy") && kind != wxT("wbCheckBoxProxy") &&
-        kind != wxT("wbRadioButtonProxy"))
+    if (!element->HasTrait(wbTRAIT_ACTION_LABEL))
         return;
-    if (button && IsGlobalId(element->GetPropertyString(wbPROP_ID_NAME)))
+    if (element->HasTrait(wbTRAIT_BUTTON) && IsGlobalId(element->GetPropertyString(wbPROP_ID_NAME)))
         return;
     services.AddIntegrityFinding(findings, EmptyLabelCheck, element, nullptr);
 }

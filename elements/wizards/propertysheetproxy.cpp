@@ -30,6 +30,7 @@
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -718,7 +719,7 @@ void wbPropertySheetDialogProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, i
 std::vector<wbElementKind> wbPropertySheetDialogProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1345, "Managed Windows", 30, "wxPropertySheetDialog")
+        wbElementKind(wbKIND_PROPERTY_SHEET, "Managed Windows", 30, "wxPropertySheetDialog")
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 50)
             .MenuLabel(wxTRANSLATE("Add P&roperty Sheet Dialog"))
             .MenuHelp(wxTRANSLATE("Adds a wxPropertySheetDialog."))

@@ -14,6 +14,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/kindnumbers.h"
 #include "model/propertynames.h"
 #include "model/sourcefile.h"
 
@@ -376,7 +377,7 @@ wxString wbWizardPageProxy::GetXRCClassName(const wbXRCSettings& settings, bool 
 std::vector<wbElementKind> wbWizardPageProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1335, "Containers", 70, "wxWizardPage")
+        wbElementKind(wbKIND_WIZARD_PAGE, "Containers", 70, "wxWizardPage")
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxWizardPage."))
             .ReadsXRC("wxWizardPage|wxWizardPageSimple", &ReadXRCTags)

@@ -23,6 +23,7 @@
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "widgets/scrollingwizard.h"
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
@@ -643,7 +644,7 @@ void wbWizardProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)
 std::vector<wbElementKind> wbWizardProxy::GetCatalogueKinds()
 {
     return {
-        wbElementKind(1334, "Managed Windows", 40, "wxWizard")
+        wbElementKind(wbKIND_WIZARD, "Managed Windows", 40, "wxWizard")
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 30)
             .MenuLabel(wxTRANSLATE("Add &Wizard"))
             .MenuHelp(wxTRANSLATE("Adds a wxWizard."))

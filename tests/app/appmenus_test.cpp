@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "framework/rootdocuments.h"
 #include "framework/settingsdialog.h"
 #include "framework/panes/tabctrl.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 #include "support/commandhost.h"
 #include "support/testsupport.h"
@@ -686,14 +688,25 @@ TEST_F(AppMenus, TheSettingsDialogNeverShrinksToAStoredSizeAndKeepsItsSizeAfterC
 TEST_F(AppMenus, CommandsWaitForWhatTheyActOnAndTheOthersAreOn)
 {
     // No start layout taken, no element picked, no source files to add.
-    for (int id : {wbID_RESTORE_DEFAULT_LAYOUT,
-                   wbID_HELP_ON_CLASS,
-                   wbID_ADD_SOURCE_FILES})
+    for (int id : std::initializer_list<int>{wbID_RESTORE_DEFAULT_LAYOUT, wbID_HELP_ON_CLASS, wbID_ADD_SOURCE_FILES})
         EXPECT_EQ("disabled", StateOf(id)) << id;
     EXPECT_EQ("enabled", StateOf(wbID_SETTINGS));
     // Those that exist now, with a project open.
-    for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC, wbID_SWITCH_WINDOW,
-                   wbID_CHECK_FOR_UPDATES, wbID_SET_UP})
+    for (int id : std::initializer_list<int>{wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC,
+                                             wbID_IMPORT_RC, wbID_SWITCH_WINDOW, wbID_CHECK_FOR_UPDATES, wbID_SET_UP})
         EXPECT_NE("disabled", StateOf(id)) << id;
+}
+
+// The program's commands and the element kinds share one range of numbers:
+// no command of the framework, the editor, the application or the custom
+// commands has a kind's number, and once claimed no kind takes one.
+TEST(ProgramCommandNumbers, NoCommandHasAKindsNumberAndNoKindTakesOne)
+{
+    EXPECT_TRUE(wbRegisterProgramCommandNumbers());
+    for (int id : std::initializer_list<int>{pmID_NEW_DOCUMENT, wbID_ALIGN_LEFT, wbID_EXPORT_XRC, wbID_CUSTOM_TOOLS_FIRST})
+    {
+        EXPECT_FALSE(wbRegisterElementKinds(wxT("wbNumberTakerProxy"), {wbElementKind(id)})) << id;
+        EXPECT_EQ(wbFindElementKind(id), nullptr) << id;
+    }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "framework/projectmanager.h"
 #include "model/elementregistry.h"
+#include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "support/managersupport.h"
 #include "support/testsupport.h"
@@ -55,27 +56,27 @@ protected:
         // The element classes, a layer above the dialogs, declare the
         // standard kinds; these few stand for them (the tool bar among the
         // base classes a top-level class may take, the wizard page not).
-        wbRegisterElementKinds(wxT("wbButtonProxy"), {wbElementKind(1300, "Buttons", 10, "wxButton")});
-        wbRegisterElementKinds(wxT("wbPanelProxy"), {wbElementKind(1322, "Containers", 10, "wxPanel")});
-        wbRegisterElementKinds(wxT("wbWizardPageProxy"), {wbElementKind(1335, "Containers", 70, "wxWizardPage")});
-        wbRegisterElementKinds(wxT("wbNotebookProxy"), {wbElementKind(1309, "Books", 10, "wxNotebook")});
-        wbRegisterElementKinds(wxT("wbGridProxy"), {wbElementKind(1323, "Advanced", 40, "wxGrid")});
-        wbRegisterElementKinds(wxT("wbToolBarProxy"), {wbElementKind(1600, "Toolbar", 10, "wxToolBar")});
+        wbRegisterElementKinds(wxT("wbButtonProxy"), {wbElementKind(wbKIND_BUTTON, "Buttons", 10, "wxButton")});
+        wbRegisterElementKinds(wxT("wbPanelProxy"), {wbElementKind(wbKIND_CHILD_PANEL, "Containers", 10, "wxPanel")});
+        wbRegisterElementKinds(wxT("wbWizardPageProxy"), {wbElementKind(wbKIND_WIZARD_PAGE, "Containers", 70, "wxWizardPage")});
+        wbRegisterElementKinds(wxT("wbNotebookProxy"), {wbElementKind(wbKIND_NOTEBOOK, "Books", 10, "wxNotebook")});
+        wbRegisterElementKinds(wxT("wbGridProxy"), {wbElementKind(wbKIND_GRID, "Advanced", 40, "wxGrid")});
+        wbRegisterElementKinds(wxT("wbToolBarProxy"), {wbElementKind(wbKIND_TOOL_BAR, "Toolbar", 10, "wxToolBar")});
         // The top-level kinds with the base classes a new design may take;
         // the top-level class is the toolkit's own.
         wbStandardToolkit::RegisterCatalogueKinds();
         wbRegisterElementKinds(wxT("wbDialogProxy"),
-                               {wbElementKind(1387, "Managed Windows", 10, "wxDialog").BaseClasses("wxDialog|wxPanel"),
-                                wbElementKind(1390).BaseClasses("wxDialog|wxPanel")});
+                               {wbElementKind(wbKIND_DIALOG, "Managed Windows", 10, "wxDialog").BaseClasses("wxDialog|wxPanel"),
+                                wbElementKind(wbKIND_PANEL).BaseClasses("wxDialog|wxPanel")});
         wbRegisterElementKinds(wxT("wbFrameProxy"),
-                               {wbElementKind(1336, "Managed Windows", 20, "wxFrame")
+                               {wbElementKind(wbKIND_FRAME, "Managed Windows", 20, "wxFrame")
                                     .BaseClasses("wxFrame|wxMDIParentFrame|wxMDIChildFrame|wxDocParentFrame|"
                                                  "wxDocChildFrame|wxDocMDIParentFrame|wxDocMDIChildFrame|"
                                                  "wxAuiMDIParentFrame|wxAuiMDIChildFrame")});
         wbRegisterElementKinds(wxT("wbWizardProxy"),
-                               {wbElementKind(1334, "Managed Windows", 30, "wxWizard").BaseClasses("wxWizard")});
+                               {wbElementKind(wbKIND_WIZARD, "Managed Windows", 30, "wxWizard").BaseClasses("wxWizard")});
         wbRegisterElementKinds(wxT("wbPropertySheetDialogProxy"),
-                               {wbElementKind(1345, "Managed Windows", 40, "wxPropertySheetDialog")
+                               {wbElementKind(wbKIND_PROPERTY_SHEET, "Managed Windows", 40, "wxPropertySheetDialog")
                                     .BaseClasses("wxPropertySheetDialog")});
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbSetElementCatalogue(&m_catalogue);

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/treectrl.h>
 
+#include <initializer_list>
 #include <set>
 
 #include "app/commands/elementcommands.h"
@@ -242,7 +243,7 @@ TEST_F(ElementCommands, TheElementCommandsAreEnabledInsideTheWindowsFolder)
     {
         SCOPED_TRACE(c.first->GetTitle());
         Select(c.first);
-        for (int id : {wbID_ADD_ELEMENT, wbID_REPLACE_ELEMENT})
+        for (int id : std::initializer_list<int>{wbID_ADD_ELEMENT, wbID_REPLACE_ELEMENT})
         {
             wxUpdateUIEvent update(id);
             EXPECT_TRUE(m_elements->ProcessEvent(update));

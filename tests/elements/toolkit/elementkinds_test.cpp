@@ -444,22 +444,23 @@ TEST(ElementKinds, TheRegistryHoldsEveryKindWithItsWholeCatalogueRow)
     ASSERT_EQ(kinds.size(), expected);
 }
 
-// Registering a kind again under its identifier replaces it, and the list
-// stays in identifier order, so that a class registered twice (the
-// registration runs once a program, but tests may repeat it) does not
-// double its kinds.
-TEST(ElementKinds, RegisteringAgainReplacesByIdentifier)
+// A kind's number is its command: another class asking for a built-in
+// kind's number is refused and the kind stays its class's. The class itself
+// registering again replaces its kind in place, so that a class registered
+// twice (the registration runs once a program, but tests may repeat it)
+// does not double its kinds.
+TEST(ElementKinds, AKindsNumberStaysWithItsClass)
 {
     const size_t before = wbGetElementKinds().size();
-    const wbElementKind* button = wbFindElementKind(1300);
+    const wbElementKind* button = wbFindElementKind(wbKIND_BUTTON);
     ASSERT_NE(button, nullptr);
     const wbElementKind saved = *button;
-    wbRegisterElementKinds(wxT("wbOtherProxy"), {wbElementKind(1300, "Buttons", 10, "Other")});
+    EXPECT_FALSE(wbRegisterElementKinds(wxT("wbOtherProxy"), {wbElementKind(wbKIND_BUTTON, "Buttons", 10, "Other")}));
     EXPECT_EQ(wbGetElementKinds().size(), before);
-    EXPECT_EQ(wbFindElementKind(1300)->GetClassName(), wxT("wbOtherProxy"));
-    EXPECT_STREQ(wbFindElementKind(1300)->GetName(), "Other");
-    wbRegisterElementKinds(saved.GetClassName(), {saved});
-    EXPECT_EQ(wbFindElementKind(1300)->GetClassName(), wxT("wbButtonProxy"));
+    EXPECT_EQ(wbFindElementKind(wbKIND_BUTTON)->GetClassName(), wxT("wbButtonProxy"));
+    EXPECT_STREQ(wbFindElementKind(wbKIND_BUTTON)->GetName(), "wxButton");
+    EXPECT_TRUE(wbRegisterElementKinds(saved.GetClassName(), {saved}));
+    EXPECT_EQ(wbGetElementKinds().size(), before);
     EXPECT_EQ(wbFindElementKind(99999), nullptr);
 }
 

@@ -84,6 +84,7 @@ TEST(KindTraits, EveryElementClassAnswersTheKindsOfItsClass)
         {wbTRAIT_CUSTOM_BOOK, {"wbCustomBookProxy"}, false},
         {wbTRAIT_FOREIGN_CONTROL, {"wbForeignCtrlProxy"}, false},
         {wbTRAIT_APP, {"wbAppProxy"}, false},
+        {wbTRAIT_ACTION_LABEL, {"wbButtonProxy", "wbCheckBoxProxy", "wbRadioButtonProxy"}, false},
     };
     const std::vector<std::unique_ptr<wbProxy>> elements = MakeOneOfEachClass();
     ASSERT_FALSE(elements.empty());
