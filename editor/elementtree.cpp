@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "custom/customcontrols.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
@@ -286,6 +287,6 @@ void wbElementSelector::OnOKUpdate(wxUpdateUIEvent& event)
 
 void wbElementSelector::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Element selector dialog"), this);
 }

@@ -2,6 +2,7 @@
 
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/panes/tabctrl.h"
@@ -48,7 +49,7 @@ pmMultiDocumentContainerWindow::pmMultiDocumentContainerWindow(bool multiDocumen
                                                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel")), m_multiDocumentMode(multiDocumentMode)
 {
-    SetBackgroundColour(pmGetPaneBackgroundColour());
+    SetBackgroundColour(pmGetPaneBackgroundColour(pmManagerOfWindow(parent)));
 
     m_navigationBar = new pmDocumentNavigationBar(this, wxID_ANY, wxPoint(0, 0),
                                                   ScaleSizeByDisplay(wxSize(100, 30)),

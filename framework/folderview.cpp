@@ -70,7 +70,8 @@ void pmHTMLFolderHTMLWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
 
 void pmHTMLFolderHTMLWindow::FollowLink(const wxString& target)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmHTMLFolderView* view = GetFolderView();
+    pmProjectManager* manager = pmManagerOf(view ? view->GetDocument() : nullptr);
     if (manager && manager->OnHTMLLinkClicked(target))
         return;
     if (target.empty())
