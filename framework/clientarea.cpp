@@ -114,7 +114,7 @@ void pmMultiDocumentContainerWindow::MakeCurrent(pmContainerWindow* slot)
     slot->SetSize(GetViewRect());
     slot->Show();
     pmView* view = slot->GetCurrentView();
-    pmProjectManager* manager = pmManagerOf(view ? view->GetDocument() : nullptr);
+    pmProjectManager* manager = pmManagerOfDocumentIn(view ? view->GetDocument() : nullptr, this);
     if (view && manager && manager->GetUpdateFrameTitles())
         if (wxFrame* frame = pmGetParentFrame(this))
             frame->SetTitle(manager->GetFrameTitle(view->GetDocument()));
@@ -201,7 +201,7 @@ void pmMultiDocumentContainerWindow::SetMultiDocumentMode(bool multiDocumentMode
 {
     pmView* currentView = m_currentSlot ? m_currentSlot->GetCurrentView() : nullptr;
     pmDocument* document = currentView ? currentView->GetDocument() : nullptr;
-    pmProjectManager* manager = pmManagerOf(document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(document, this);
     bool changed = multiDocumentMode != m_multiDocumentMode;
     if (changed && multiDocumentMode)
     {
@@ -313,7 +313,7 @@ void pmDocumentNavigationBar::OnTabChanged(pmTabCtrlEvent& event)
             clientArea->SwitchToSlot(slot);
         pmView* view = slot->GetCurrentView();
         pmDocument* document = view ? view->GetDocument() : nullptr;
-        pmProjectManager* manager = pmManagerOf(document);
+        pmProjectManager* manager = pmManagerOfDocumentIn(document, this);
         wxTreeCtrl* tree = manager ? manager->GetProjectTree() : nullptr;
         if (document && tree && document->GetTreeItem().IsOk())
             pmSelectTreeItemProgrammatically(tree, document->GetTreeItem());

@@ -122,6 +122,12 @@ pmProjectManager* pmManagerOfWindow(const wxWindow* window, const pmProject* pro
     return manager ? manager : pmManagerOfWindow(window);
 }
 
+pmProjectManager* pmManagerOfDocumentIn(const pmDocument* document, const wxWindow* window)
+{
+    pmProjectManager* manager = pmManagerOf(document);
+    return manager ? manager : pmManagerOfWindow(window);
+}
+
 pmProjectManager* pmFrameEventHandler::GetProjectManager() const
 {
     return m_frame ? m_frame->GetProjectManager() : nullptr;

@@ -10,6 +10,7 @@ class wxFindReplaceDialog;
 class wxAuiNotebookEvent;
 class wxUpdateUIEvent;
 class pmDocument;
+class pmDocumentTemplate;
 class pmFrame;
 class pmMultiDocumentContainerWindow;
 class pmProject;
@@ -31,6 +32,9 @@ bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument
 // Whether the manager has not been deleted yet: a window that keeps its
 // manager asks before it talks to it on the way out.
 bool pmIsProjectManagerAlive(const pmProjectManager* manager);
+// The manager that lists the document template among its templates; null
+// when none does.
+pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind);
 
 // The manager of the frame that holds the window (the window itself, or its
 // nearest parent that is a framework frame); a window outside any frame (a
@@ -40,6 +44,9 @@ pmProjectManager* pmManagerOfWindow(const wxWindow* window);
 // The project's manager when the window works on a project that has one,
 // else the window's.
 pmProjectManager* pmManagerOfWindow(const wxWindow* window, const pmProject* project);
+// The document's manager (pmManagerOf), else the manager of the window that
+// shows it: a document outside any project is shown for the frame's.
+pmProjectManager* pmManagerOfDocumentIn(const pmDocument* document, const wxWindow* window);
 
 // Decides where a frame's events go: a command goes first to the window
 // with the keyboard focus, then to the current view, then to every module,

@@ -32,16 +32,27 @@ const int kLeastCentredHeight = 800;
 // The managers that still exist, with the number of layouts each has (a
 // manager replaces its first layout with its own kind): every manager
 // owns a layout from its construction to its destruction.
-std::map<const pmProjectManager*, int>& LiveManagers()
+std::map<pmProjectManager*, int>& LiveManagers()
 {
-    static std::map<const pmProjectManager*, int> managers;
+    static std::map<pmProjectManager*, int> managers;
     return managers;
 }
 }  // namespace
 
 bool pmIsProjectManagerAlive(const pmProjectManager* manager)
 {
-    return manager && LiveManagers().count(manager) > 0;
+    return manager && LiveManagers().count(const_cast<pmProjectManager*>(manager)) > 0;
+}
+
+pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind)
+{
+    for (const auto& entry : LiveManagers())
+    {
+        const std::vector<pmDocumentTemplate*>& kinds = entry.first->GetTemplates();
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+            return entry.first;
+    }
+    return nullptr;
 }
 
 pmFrameLayout::pmFrameLayout(pmProjectManager& manager) : m_manager(manager)

@@ -1436,7 +1436,7 @@ bool pmProjectManager::ActivateSearchResult(pmSearchData* record)
 
 pmDocument* pmProjectManager::ChooseNewDocumentKind(wxWindow* parent, const wxString& argument)
 {
-    pmNewDocumentDialog dialog(parent);
+    pmNewDocumentDialog dialog(parent, this);
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     return dialog.CreateDocument(argument);

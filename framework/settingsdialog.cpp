@@ -413,7 +413,7 @@ void pmSettingsDialog::OnHelp(wxCommandEvent& event)
     if (!item.IsOk() || !m_tree->IsSelected(item))
         return;
     pmSettingsTreeData* data = static_cast<pmSettingsTreeData*>(m_tree->GetItemData(item));
-    pmProjectManager* manager = pmManagerOfWindow(this);
+    pmProjectManager* manager = m_manager ? m_manager : pmManagerOfWindow(this);
     if (data && manager)
         manager->ShowHelp(data->GetName() + wxT(" ") + _("Settings"), this);
 }

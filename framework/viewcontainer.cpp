@@ -606,7 +606,8 @@ void pmHeaderWindow::OnLeftUp(wxMouseEvent& event)
     wxPoint offset = event.GetPosition() - m_pressPoint;
     if (MayUndock(view) && MovedBeyondClick(offset))
     {
-        pmProjectManager* manager = pmManagerOf(view->GetDocument());
+        // The frame's manager, the one that allowed the undocking.
+        pmProjectManager* manager = pmManagerOfWindow(this);
         wxFrame* undocked = view->IsDocked() ? nullptr : view->GetUndockedFrame();
         if (!undocked)
         {

@@ -259,7 +259,7 @@ bool pmTextNoteView::Activate()
     if (!container || !m_textCtrl)
         return false;
     pmDocument* document = GetDocument();
-    m_textCtrl->SetFont(DefaultFont(pmManagerOf(GetDocument())));
+    m_textCtrl->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
     bool loadedHere = !document->IsLoaded() && document->Load();
     TransferFromDocument(document);
     if (loadedHere && document->IsModified())
@@ -315,7 +315,7 @@ void pmTextNoteView::RefreshView()
 {
     pmView::RefreshView();
     if (m_textCtrl)
-        m_textCtrl->SetFont(DefaultFont(pmManagerOf(GetDocument())));
+        m_textCtrl->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
 }
 
 bool pmTextNoteView::Import(wxWindow* parent)
@@ -659,5 +659,5 @@ void pmShortcutView::RefreshView()
 {
     pmView::RefreshView();
     if (m_panel && m_panel->GetDescriptionCtrl())
-        m_panel->GetDescriptionCtrl()->SetFont(DefaultFont(pmManagerOf(GetDocument())));
+        m_panel->GetDescriptionCtrl()->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
 }
