@@ -126,6 +126,7 @@ bool ShowSettingsDialog(const wxString& pagePath, wxWindow* parent)
         parent = manager->FindTopLevelFrame();
     pmSettingsDialog dialog(parent, wxID_ANY, _("Settings"), wxDefaultPosition, wxDefaultSize,
                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    dialog.SetProjectManager(manager);
     int width = -1;
     int height = -1;
     if (manager)

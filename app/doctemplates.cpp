@@ -295,7 +295,7 @@ void wbRegisterDocumentTemplates(pmProjectManager& manager)
         }
         // Each compiler kind is a template of its own class; the project
         // file knows them by their type names.
-        if (pmDocumentTemplate* configTemplate = wbMakeConfigTemplate(typeName, kind.description))
+        if (pmDocumentTemplate* configTemplate = wbMakeConfigTemplate(typeName, kind.description, &manager))
         {
             manager.AddTemplate(configTemplate);
             continue;

@@ -99,6 +99,8 @@ class wbAppServices : public wbDocumentLibraryServices
 public:
     explicit wbAppServices(wbApp& app) : m_app(app) {}
 
+    // The application's manager, from when it is made until it is deleted.
+    pmProjectManager* GetProjectManager() const override { return m_app.GetProjectManager(); }
     wxString GetAppDir() const override { return m_app.GetAppDir(); }
     wxString GetSettingsFilePath() const override { return m_app.GetSettingsFilePath(); }
     bool IsPortable() const override { return m_app.GetSettingsLocation().portable; }

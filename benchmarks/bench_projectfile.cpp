@@ -143,7 +143,7 @@ int main(int argc, char** argv)
     wxString path = folder + wxT("/bench.fwp");
 
     Timer buildTimer;
-    pmProject* project = new pmProject(true);
+    pmProject* project = new pmProject(manager, true);
     project->SetFilename(path);
     project->SetHasFile(true);
     project->SetEncoding(encoding);
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     long rssBeforeLoad = StatusKB("VmRSS:");
 
     Timer loadTimer;
-    pmProject* loaded = new pmProject(true);
+    pmProject* loaded = new pmProject(manager, true);
     bool read = loaded->ReadXML(path);
     std::string loadTime = loadTimer.Report();
     long loadedDocuments = CountDocuments(loaded->GetRootDocument());

@@ -132,6 +132,9 @@ pmDocument* wbConfigDataTemplate::CreateDocument()
     pmDocument* document = pmDocumentTemplate::CreateDocument();
     if (auto* configuration = wxDynamicCast(document, wbConfigDataDocument))
     {
+        // Defining the settings reads the manager's (where the toolkit was
+        // found) before the configuration joins a project.
+        configuration->SetManagerOutsideProject(m_manager);
         configuration->SetTemplateName(GetName());
         DefineProperties(configuration, 1);
     }
@@ -1005,7 +1008,9 @@ bool wbConfigDataTemplateWatcom::ValidateCompilerPath(const wxString& path, wxSt
 
 // --- the kinds by type name --------------------------------------------------
 
-pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name)
+namespace
+{
+wbConfigDataTemplate* MakeConfigTemplate(const wxString& typeName, const wxString& name)
 {
     wxClassInfo* document = wxCLASSINFO(wbConfigDataDocument);
     if (typeName == wbCONFIG_ROOT_TYPE_NAME)
@@ -1027,6 +1032,16 @@ pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxStrin
     if (typeName == wxT("openwatcom-config-data-document"))
         return new wbConfigDataTemplateWatcom(document, nullptr, name, typeName);
     return nullptr;
+}
+}  // namespace
+
+pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name,
+                                         pmProjectManager* manager)
+{
+    wbConfigDataTemplate* kind = MakeConfigTemplate(typeName, name);
+    if (kind)
+        kind->SetProjectManager(manager);
+    return kind;
 }
 
 // --- the compiler roots of the path variables --------------------------------

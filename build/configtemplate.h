@@ -14,6 +14,7 @@
 
 class pmDocument;
 class pmProject;
+class pmProjectManager;
 class wbConfigDataDocument;
 class wbIntegrityErrorInstanceArray;
 
@@ -39,6 +40,10 @@ public:
     static const std::vector<wbConfigDataTemplate*>& GetTemplates();
 
     wxString GetName() const { return GetDescription(0); }
+    // The manager the configurations this kind makes work for until they
+    // join a project.
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
+    pmProjectManager* GetProjectManager() const { return m_manager; }
     const wxString& GetLongDescription() const { return m_longDescription; }
     void SetLongDescription(const wxString& text) { m_longDescription = text; }
 
@@ -284,6 +289,7 @@ protected:
 
 private:
     wxString m_longDescription;
+    pmProjectManager* m_manager = nullptr;
 
     wxDECLARE_CLASS(wbConfigDataTemplate);
 };
@@ -581,8 +587,10 @@ public:
 
 // A template of the compiler kind stored under this document type name
 // ("gcc-config-data-document" ...; "config-data-document" is the plain
-// base of the "Configurations" root); null for another type name.
-pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name);
+// base of the "Configurations" root); null for another type name. Its
+// configurations work for the manager until they join a project.
+pmDocumentTemplate* wbMakeConfigTemplate(const wxString& typeName, const wxString& name,
+                                         pmProjectManager* manager);
 
 // The path variables the expansion reads; the application registers its
 // table (not owned), null forgets it.

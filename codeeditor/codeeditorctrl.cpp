@@ -4,6 +4,7 @@
 #include "base/ui/windowhelpers.h"
 #include "codeeditor/editorsettings.h"
 #include "codeeditor/findreplace.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 #include <wx/ffile.h>
@@ -475,7 +476,7 @@ bool wbCodeEditorCtrl::SaveToFile(const wxString& path, const wxString& encoding
     const wxString text = GetAllText();
     if (path.empty())
         return false;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     const pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     // A file read here is written back in the encoding that read it: the
     // project's may be one that could not decode it.

@@ -9,6 +9,7 @@
 
 #include "base/ui/messages.h"
 #include "codeeditor/sourceeditor.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 
@@ -35,9 +36,13 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-wxWindow* MessageParent()
+// The main frame of the manager of the window's document (of the window's
+// frame when it shows none).
+wxWindow* MessageParent(const wxWindow* window, const pmDocument* document)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(document);
+    if (!manager)
+        manager = pmManagerOfWindow(window);
     return manager ? manager->FindTopLevelFrame() : nullptr;
 }
 
@@ -46,9 +51,9 @@ bool ReadConfigBool(pmProjectManager* manager, const wxString& key, bool default
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 
-void ClipboardProblem(const wxString& message)
+void ClipboardProblem(const wxString& message, const wxWindow* window, const pmDocument* document)
 {
-    AskUser(message, _("Clipboard problem"), wxOK | wxICON_EXCLAMATION, MessageParent());
+    AskUser(message, _("Clipboard problem"), wxOK | wxICON_EXCLAMATION, MessageParent(window, document));
 }
 }  // namespace
 
@@ -228,7 +233,7 @@ void wbSourceEditorCodeWindow::OnCopy(wxCommandEvent&)
     wxClipboardLocker clipboard;
     if (!clipboard)
     {
-        ClipboardProblem(_("Sorry, could not open the clipboard."));
+        ClipboardProblem(_("Sorry, could not open the clipboard."), this, m_document);
         return;
     }
     // Line feeds alone, as the code tabs put them on this platform's
@@ -236,7 +241,7 @@ void wbSourceEditorCodeWindow::OnCopy(wxCommandEvent&)
     wxString text = m_editor->GetAllText();
     text.Replace(wxT("\r\n"), wxT("\n"));
     if (!wxTheClipboard->SetData(new wxTextDataObject(text)))
-        ClipboardProblem(_("Sorry, could not copy to the clipboard."));
+        ClipboardProblem(_("Sorry, could not copy to the clipboard."), this, m_document);
 }
 
 void wbSourceEditorCodeWindow::OnReload(wxCommandEvent&)
@@ -249,7 +254,7 @@ void wbSourceEditorCodeWindow::OnReload(wxCommandEvent&)
     if (m_editor->IsModified())
     {
         if (AskUser(_("Discard edits?"), _("Reload source"), wxYES_NO | wxICON_QUESTION,
-                    MessageParent()) != wxYES)
+                    MessageParent(this, m_document)) != wxYES)
             return;
         m_editor->DiscardUndoHistory();
     }

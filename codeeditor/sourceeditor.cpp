@@ -16,6 +16,7 @@
 #include "codeeditor/sourcecodewindow.h"
 #include "framework/fwutils.h"
 #include "framework/project.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
 #include "framework/viewcontainer.h"
@@ -349,7 +350,7 @@ bool wbSourceEditorDocument::CheckExternalModification()
     m_fileTime = time;
     if (!IsModified())
         return true;
-    pmProjectManager* manager = pmManagerOf(this);
+    pmProjectManager* manager = pmManagerOfDocumentIn(this, GetView() ? GetView()->GetContainer() : nullptr);
     if (manager && !manager->GetConfigBool(wxT("General/PromptForReload"), true))
         return true;
     const wxString message = wxString::Format(

@@ -13,6 +13,7 @@
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/memberentries.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -258,6 +259,6 @@ void wbAddFunctionDialog::OnOkClick(wxCommandEvent&)
 
 void wbAddFunctionDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Add function dialog"), this);
 }

@@ -7,6 +7,7 @@
 #include <wx/valgen.h>
 
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbExpandVariablesDialog, wxDialog);
@@ -80,7 +81,7 @@ void wbExpandVariablesDialog::OnOkClick(wxCommandEvent& event)
 
 void wbExpandVariablesDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Expand variables dialog"), this);
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/ui/windowhelpers.h"
 #include "build/configdocument.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbImportConfigurationsDialog, wxDialog);
@@ -122,7 +123,7 @@ void wbImportConfigurationsDialog::OnOkClick(wxCommandEvent&)
 
 void wbImportConfigurationsDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Import configurations dialog"), this);
 }
 

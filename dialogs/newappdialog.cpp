@@ -11,6 +11,7 @@
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbNewAppDialog, wxDialog);
@@ -21,14 +22,14 @@ wxBEGIN_EVENT_TABLE(wbNewAppDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 void MakeAppClassNames(const wxString& projectName, wxString& className, wxString& implementationFile,
-                       wxString& headerFile)
+                       wxString& headerFile, pmProjectManager* manager)
 {
     className = MakeSafeFilename(projectName, false) + wxT("App");
     className[0] = wxToupper(className[0]);
     implementationFile = className + wxT(".cpp");
     headerFile = className + wxT(".h");
     bool preserveCase = false;
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (manager)
         manager->ReadConfigBool(wxT("General/PreserveFilenameCase"), preserveCase);
     if (!preserveCase)
     {
@@ -66,7 +67,8 @@ bool wbNewAppDialog::ShowToolTips()
 
 void wbNewAppDialog::SetDefaultNames(const wxString& baseName)
 {
-    MakeAppClassNames(baseName, m_className, m_implementationFilename, m_headerFilename);
+    MakeAppClassNames(baseName, m_className, m_implementationFilename, m_headerFilename,
+                      pmManagerOfWindow(this));
 }
 
 void wbNewAppDialog::CreateControls()
@@ -137,6 +139,6 @@ void wbNewAppDialog::OnOkClick(wxCommandEvent&)
 
 void wbNewAppDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("New application class dialog"), this);
 }

@@ -7,6 +7,8 @@
 
 #include "dialogs/newwindowdialog.h"
 
+class pmProjectManager;
+
 class wbNewAppDialog : public wxDialog
 {
 public:
@@ -53,6 +55,6 @@ private:
 // The application class for a project name: the name without blanks and
 // the characters no file name takes, "App" appended, the first letter in
 // upper case; its files are the class name with ".cpp" and ".h", in lower
-// case unless the user keeps the case.
+// case unless the manager's settings keep the case.
 void MakeAppClassNames(const wxString& projectName, wxString& className, wxString& implementationFile,
-                       wxString& headerFile);
+                       wxString& headerFile, pmProjectManager* manager);

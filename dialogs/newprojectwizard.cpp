@@ -35,10 +35,6 @@ namespace
 wbNewProjectWizard::ProjectsFolderSource g_projectsFolder;
 wxAppResources* g_resources = nullptr;
 
-pmProjectManager* Manager()
-{
-    return pmGetProjectManager();
-}
 
 wxString Caption()
 {
@@ -84,10 +80,14 @@ wxBEGIN_EVENT_TABLE(wbNewProjectWizard, wxScrollingWizard)
     EVT_WIZARD_HELP(wbID_NEW_PROJECT_WIZARD, wbNewProjectWizard::OnHelp)
 wxEND_EVENT_TABLE()
 
-wbNewProjectWizard::wbNewProjectWizard() : m_temporaryProject(new pmProject(false)) {}
+wbNewProjectWizard::wbNewProjectWizard(pmProjectManager* manager)
+    : m_manager(manager), m_temporaryProject(new pmProject(manager, false))
+{
+}
 
-wbNewProjectWizard::wbNewProjectWizard(wxWindow* parent, wxWindowID id, const wxPoint& pos)
-    : m_temporaryProject(new pmProject(false))
+wbNewProjectWizard::wbNewProjectWizard(wxWindow* parent, pmProjectManager* manager, wxWindowID id,
+                                       const wxPoint& pos)
+    : m_manager(manager), m_temporaryProject(new pmProject(manager, false))
 {
     Create(parent, id, pos);
 }
@@ -150,7 +150,7 @@ bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
     m_workingMode = 0;
     m_appKind = wxT("Standard");
 
-    pmProjectManager* manager = Manager();
+    pmProjectManager* manager = m_manager;
     m_userName = GetNewProjectDefault(wxT("Project author"));
     if (m_userName.empty() && manager)
         manager->ReadConfigString(wxT("General/ProjectUserName"), m_userName);
@@ -224,8 +224,8 @@ void wbNewProjectWizard::OnHelp(wxWizardEvent& event)
     else if (info == wxCLASSINFO(wbNewProjectWizardConfigsPage))
         topic = wxT("Configuration page");
     if (!topic.empty())
-        if (pmProjectManager* manager = Manager())
-            manager->ShowHelp(topic, this);
+        if (m_manager)
+            m_manager->ShowHelp(topic, this);
 }
 
 void wbNewProjectWizard::CopyConfigurationsTo(pmProject* project)
@@ -279,7 +279,7 @@ bool wbNewProjectInitialDetailsPage::Create(wbNewProjectWizard* wizard)
     m_templateCtrl = nullptr;
     m_authorCtrl = nullptr;
     m_copyrightCtrl = nullptr;
-    if (pmProjectManager* manager = Manager())
+    if (pmProjectManager* manager = wizard->GetProjectManager())
     {
         manager->ReadConfigString(wxT("Templates/TemplateFilename"), wizard->m_templateFilename);
         manager->ReadConfigBool(wxT("Templates/UseTemplate"), wizard->m_useTemplate);
@@ -289,7 +289,7 @@ bool wbNewProjectInitialDetailsPage::Create(wbNewProjectWizard* wizard)
 
     // Folders of recent projects, each once.
     const wxSize size = m_folderCtrl->GetSize();
-    if (pmProjectManager* manager = Manager())
+    if (pmProjectManager* manager = wizard->GetProjectManager())
     {
         wxFileHistory& history = manager->GetFileHistory();
         for (size_t i = 0; i < history.GetCount(); ++i)
@@ -304,7 +304,7 @@ bool wbNewProjectInitialDetailsPage::Create(wbNewProjectWizard* wizard)
     if (!wizard->m_templateFilename.empty())
         m_templateCtrl->Append(wizard->m_templateFilename);
     wxArrayString recent;
-    if (pmProjectManager* manager = Manager())
+    if (pmProjectManager* manager = wizard->GetProjectManager())
         TokenizeToArray(manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), wxT(";"),
                         recent);
     for (const wxString& each : recent)
@@ -438,7 +438,7 @@ bool wbNewProjectInitialDetailsPage::CheckAnswers()
     wxString baseName = wizard->m_projectFilename;
     StripFileExtension(baseName);
     MakeAppClassNames(baseName, wizard->m_appClassName, wizard->m_appImplementationFilename,
-                      wizard->m_appHeaderFilename);
+                      wizard->m_appHeaderFilename, wizard->GetProjectManager());
     return true;
 }
 

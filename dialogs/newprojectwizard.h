@@ -16,6 +16,7 @@
 #include "widgets/wizardpagebase.h"
 
 class pmProject;
+class pmProjectManager;
 class wxAppResources;
 class wxCheckBox;
 class wxCheckListBox;
@@ -56,9 +57,11 @@ enum
 class wbNewProjectWizard : public wxScrollingWizard
 {
 public:
-    wbNewProjectWizard();
-    wbNewProjectWizard(wxWindow* parent, wxWindowID id = wbID_NEW_PROJECT_WIZARD,
-                       const wxPoint& pos = wxDefaultPosition);
+    // The wizard reads the manager's settings and recent projects, and
+    // its temporary project works for it.
+    explicit wbNewProjectWizard(pmProjectManager* manager = nullptr);
+    wbNewProjectWizard(wxWindow* parent, pmProjectManager* manager,
+                       wxWindowID id = wbID_NEW_PROJECT_WIZARD, const wxPoint& pos = wxDefaultPosition);
     ~wbNewProjectWizard() override;
 
     bool Create(wxWindow* parent, wxWindowID id = wbID_NEW_PROJECT_WIZARD, const wxPoint& pos = wxDefaultPosition);
@@ -70,6 +73,7 @@ public:
     // project, making its "Configurations" document when it has none.
     void CopyConfigurationsTo(pmProject* project);
     pmProject* GetTemporaryProject() const { return m_temporaryProject; }
+    pmProjectManager* GetProjectManager() const { return m_manager; }
 
     wxBitmap GetBitmapResource(const wxString& name);
     wxIcon GetIconResource(const wxString& name) { return wxNullIcon; }
@@ -121,6 +125,7 @@ public:
 private:
     void OnHelp(wxWizardEvent& event);
 
+    pmProjectManager* m_manager = nullptr;
     pmProject* m_temporaryProject = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(wbNewProjectWizard);

@@ -13,6 +13,7 @@
 #include "base/text/identifiers.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/elementregistry.h"
 #include "model/newelement.h"
@@ -206,13 +207,14 @@ void wbNewDialog::CreateControls()
     ok->SetDefault();
 }
 
-wxString wbNewDialog::MakeFilename(const wxString& name, const wxString& extension)
+wxString wbNewDialog::MakeFilename(const wxString& name, const wxString& extension,
+                                  pmProjectManager* manager)
 {
     if (name.empty())
         return wxString();
     wxString file = MakeSafeFilename(name, false);
     bool preserveCase = false;
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (manager)
         preserveCase = manager->GetConfigBool(wxT("General/PreserveFilenameCase"), false);
     if (!preserveCase)
         file.MakeLower();
@@ -236,8 +238,9 @@ void wbNewDialog::OnClassNameUpdated(wxCommandEvent&)
     if (!m_classNameCtrl || !m_implementationCtrl || !m_headerCtrl)
         return;
     const wxString className = m_classNameCtrl->GetValue();
-    m_implementationCtrl->ChangeValue(MakeFilename(className, wxT("cpp")));
-    m_headerCtrl->ChangeValue(MakeFilename(className, wxT("h")));
+    pmProjectManager* manager = pmManagerOfWindow(this);
+    m_implementationCtrl->ChangeValue(MakeFilename(className, wxT("cpp"), manager));
+    m_headerCtrl->ChangeValue(MakeFilename(className, wxT("h"), manager));
 }
 
 bool wbNewDialog::IsFilenameInUse(const wxString& filename)
@@ -273,6 +276,6 @@ void wbNewDialog::OnOkClick(wxCommandEvent&)
 void wbNewDialog::OnHelpClick(wxCommandEvent&)
 {
     const NewWindowKind* kind = FindKind(m_elementKind);
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(kind ? wxString(kind->helpTopic) : wxString(), this);
 }

@@ -11,6 +11,7 @@
 class wxChoice;
 class wxSizer;
 class wxTextCtrl;
+class pmProjectManager;
 
 // Whether another element of the project already generates into the file;
 // the message then says which.
@@ -55,9 +56,11 @@ public:
     void SetGlobalXRCFilename(const wxString& filename) { m_globalXrcFilename = filename; }
 
     // The name with the characters no file name takes (blanks too)
-    // removed, lower-cased unless the user keeps the case, then "." and the
-    // extension; empty for an empty name.
-    static wxString MakeFilename(const wxString& name, const wxString& extension);
+    // removed, lower-cased unless the manager's settings keep the case (no
+    // manager: lower-cased), then "." and the extension; empty for an empty
+    // name.
+    static wxString MakeFilename(const wxString& name, const wxString& extension,
+                                 pmProjectManager* manager = nullptr);
     static bool ShowToolTips();
 
 private:

@@ -9,6 +9,7 @@
 
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbRegenerateDialog, wxDialog);
@@ -91,7 +92,7 @@ bool wbRegenerateDialog::GetMerge() const
 
 void wbRegenerateDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Regenerate source dialog"), this);
 }
 

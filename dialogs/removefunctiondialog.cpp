@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "base/ui/messages.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/modelservices.h"
 
@@ -65,7 +66,7 @@ void wbRemoveFunctionDialog::CreateControls()
 
 void wbRemoveFunctionDialog::OnHelpClick(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Remove function dialog"), this);
 }
 

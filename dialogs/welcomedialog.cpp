@@ -12,6 +12,7 @@
 #include "base/files/documents.h"
 #include "base/resources/appresources.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 namespace
@@ -136,7 +137,7 @@ void wbWelcomeDialog::CreateControls()
     for (const Button& each : buttons)
         column->Add(new wxButton(this, each.id, wxGetTranslation(each.label)), 0, wxGROW | wxALL, 5);
 
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     if (!manager || manager->GetFileHistory().GetCount() == 0)
         FindWindow(wbID_WELCOME_OPEN_LAST)->Disable();
 
@@ -148,14 +149,14 @@ void wbWelcomeDialog::CreateControls()
 
 bool wbWelcomeDialog::TransferDataToWindow()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     m_showNextTime->SetValue(manager && manager->GetConfigBool(SHOW_WELCOME_KEY, false));
     return wxDialog::TransferDataToWindow();
 }
 
 bool wbWelcomeDialog::TransferDataFromWindow()
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->WriteConfigBool(SHOW_WELCOME_KEY, m_showNextTime->GetValue());
     return wxDialog::TransferDataFromWindow();
 }
@@ -171,7 +172,7 @@ void wbWelcomeDialog::OnClosingButton(wxCommandEvent& event)
 
 void wbWelcomeDialog::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxEmptyString, this);
 }
 

@@ -11,6 +11,7 @@
 
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/modelservices.h"
 
@@ -144,11 +145,11 @@ void wbElementDerivationDialog::CreateControls()
     }
 }
 
-wxString wbElementDerivationDialog::MakeFilename(const wxString& base, const wxString& extension)
+wxString wbElementDerivationDialog::MakeFilename(const wxString& base, const wxString& extension,
+                                                pmProjectManager* manager)
 {
     if (base.empty())
         return wxString();
-    pmProjectManager* manager = pmGetProjectManager();
     const bool preserveCase = manager && manager->GetConfigBool(wbSETTING_PRESERVE_FILENAME_CASE, false);
     return (preserveCase ? base : base.Lower()) + wxT(".") + extension;
 }
@@ -160,8 +161,9 @@ void wbElementDerivationDialog::OnClassNameUpdated(wxCommandEvent&)
     const wxString name = m_classNameText->GetValue();
     if (name.empty())
         return;
-    m_implementationText->ChangeValue(MakeFilename(name, wxT("cpp")));
-    m_headerText->ChangeValue(MakeFilename(name, wxT("h")));
+    pmProjectManager* manager = pmManagerOfWindow(this);
+    m_implementationText->ChangeValue(MakeFilename(name, wxT("cpp"), manager));
+    m_headerText->ChangeValue(MakeFilename(name, wxT("h"), manager));
 }
 
 void wbElementDerivationDialog::OnSeparateFilesUpdate(wxUpdateUIEvent& event)
@@ -196,7 +198,7 @@ void wbElementDerivationDialog::OnOK(wxCommandEvent& event)
 
 void wbElementDerivationDialog::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Element derivation dialog"), this);
 }
 

@@ -10,6 +10,7 @@ class wxCheckBox;
 class wxStaticText;
 class wxTextCtrl;
 class wxUpdateUIEvent;
+class pmProjectManager;
 struct wbDerivedClassChoice;
 
 enum
@@ -48,9 +49,10 @@ public:
     bool GetExternalImplementation() const { return m_externalImplementation; }
     bool GetSeparateFiles() const { return m_separateFiles; }
 
-    // "base.extension", lower case unless the settings keep the case; empty
-    // for an empty base.
-    static wxString MakeFilename(const wxString& base, const wxString& extension);
+    // "base.extension", lower case unless the manager's settings keep the
+    // case (no manager: lower case); empty for an empty base.
+    static wxString MakeFilename(const wxString& base, const wxString& extension,
+                                 pmProjectManager* manager = nullptr);
 
     void OnClassNameUpdated(wxCommandEvent& event);
     void OnSeparateFilesUpdate(wxUpdateUIEvent& event);

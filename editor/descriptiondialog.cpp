@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "base/ui/htmlwindow.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "toolkit/elementdescription.h"
 
@@ -94,6 +95,6 @@ void wbShowElementDescription(const wbElementDescription& description, wxWindow*
                                       _("Element Description"));
     if (dialog.ShowModal() != wxID_HELP || dialog.GetHelpTopic().empty())
         return;
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(parent))
         manager->ShowHelp(dialog.GetHelpTopic(), parent);
 }

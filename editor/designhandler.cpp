@@ -119,9 +119,9 @@ wxWindow* LiveWindowOf(wbProxy* element)
     return element ? element->GetLiveWindow() : nullptr;
 }
 
-void ReportCannotMove()
+void ReportCannotMove(wbProxy* element)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = ManagerOf(element);
     AskUser(_("Cannot move to this position."), _("Grid Bag Sizer Item Move"), wxOK | wxICON_INFORMATION,
             manager ? manager->FindTopLevelFrame() : nullptr);
 }
@@ -535,12 +535,12 @@ void wbProxyEvtHandler::Drop(wxMouseEvent& event, const wxPoint& point)
     if (wxGBSizerItem* occupant = live->FindItemAtPosition(cell))
     {
         if (occupant != moved)
-            ReportCannotMove();
+            ReportCannotMove(m_element);
         return;
     }
     if (live->CheckForIntersection(cell, moved->GetSpan(), moved))
     {
-        ReportCannotMove();
+        ReportCannotMove(m_element);
         return;
     }
     wbProxy* element = state.draggedSpacer ? state.draggedSpacer : m_element;
@@ -922,7 +922,7 @@ bool wbProxyEvtHandler::ShiftGridBagCells(int rowDelta, int columnDelta, bool si
         after.push_back(entry.second);
     if (!ShiftIsValid(after))
     {
-        ReportCannotMove();
+        ReportCannotMove(m_element);
         return false;
     }
     top->GetOrCreateHistory()->Submit(command.release());

@@ -35,9 +35,8 @@ void wbEditorServices::DescribeElementKind(int kindId, wxWindow* parent)
 }
 
 
-bool wbGetEditorConfigBool(const wxString& key, bool defaultValue)
+bool wbGetEditorConfigBool(pmProjectManager* manager, const wxString& key, bool defaultValue)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigBool(key, defaultValue) : defaultValue;
 }
 

@@ -11,6 +11,7 @@
 
 class wxWindow;
 class wbElementDescriptions;
+class pmProjectManager;
 
 // The editor window's sizes and flags, saved with the program's settings.
 struct wbEditorWindowSettings
@@ -51,9 +52,9 @@ public:
     virtual void DescribeElementKind(int kindId, wxWindow* parent);
 };
 
-// A boolean setting of the program's configuration; the default without
-// a project manager.
-bool wbGetEditorConfigBool(const wxString& key, bool defaultValue);
+// A boolean setting of the manager's configuration; the default without a
+// manager.
+bool wbGetEditorConfigBool(pmProjectManager* manager, const wxString& key, bool defaultValue);
 
 // The registered services; never null.
 wbEditorServices& wbGetEditorServices();

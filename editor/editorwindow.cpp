@@ -11,6 +11,7 @@
 #include "editor/editorservices.h"
 #include "editor/elementpropertyeditor.h"
 #include "editor/paletteswitcher.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/kindnumbers.h"
 
@@ -75,7 +76,7 @@ wbDialogEditorContainerWindow::wbDialogEditorContainerWindow(wxWindow* parent, w
     m_propertyEditor = new wbPropertyEditor(m_splitter, wxID_ANY, wxDefaultPosition, wxSize(width, 200),
                                             wxBORDER_NONE | 0x20);
 
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     long position = 1;
     if (!manager || !manager->ReadConfigLong(wxT("General/PropertyEditorPosition"), position))
         position = 1;

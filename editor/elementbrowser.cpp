@@ -12,6 +12,7 @@
 #include "editor/editorservices.h"
 #include "editor/elementtree.h"
 #include "editor/propertyeditorctrl.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
 #include "toolkit/elementdescription.h"
@@ -51,7 +52,7 @@ wxColour wbDefaultPropertiesData::GetPropertyColour(const wxString& name)
 {
     const wxColour base = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     const wxColour alternate =
-        wbGetEditorConfigBool(wxT("General/ColourProperties"), false) ? wxColour(240, 240, 240) : base;
+        wbGetEditorConfigBool(m_manager, wxT("General/ColourProperties"), false) ? wxColour(240, 240, 240) : base;
     for (size_t i = 0; i < m_properties.GetCount(); ++i)
         if (m_properties.GetNth(i)->GetName() == name)
             return i % 2 == 0 ? alternate : base;
@@ -98,6 +99,7 @@ bool wbElementSelectionPanel::Create(wxWindow* parent, wxWindowID id, const wxPo
                                      long style)
 {
     wxScrolledWindow::Create(parent, id, pos, size, style, wxT("panel"));
+    m_data.SetProjectManager(pmManagerOfWindow(this));
     CreateControls();
     Centre(wxBOTH);
     return true;
@@ -239,7 +241,7 @@ void wbElementSelectionPanel::OnLinkClicked(wxHtmlLinkEvent& event)
         event.Skip();
         return;
     }
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(topic, nullptr);
 }
 
@@ -276,7 +278,7 @@ void wbElementSelectionPanel::OnInsertAsChild(wxCommandEvent&)
 
 void wbElementSelectionPanel::OnInsertUpdate(wxUpdateUIEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     pmDocument* selected = manager ? manager->GetSelectedObject() : nullptr;
     event.Enable(m_tree && m_tree->IsElementSelected() && wxDynamicCast(selected, wbDialogDocument) != nullptr);
 }

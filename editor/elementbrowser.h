@@ -13,6 +13,7 @@ class wxCheckBox;
 class wxHtmlLinkEvent;
 class wxPropertyEditorCtrl;
 class wxTreeEvent;
+class pmProjectManager;
 class wbElementCtrl;
 class wbElementDescription;
 class wbHtmlWindow;
@@ -58,8 +59,12 @@ public:
     // grey (the first) and the window colour.
     wxColour GetPropertyColour(const wxString& name) override;
 
+    // The manager whose settings colour the rows.
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
+
 private:
     wbElementDescription* m_description = nullptr;
+    pmProjectManager* m_manager = nullptr;
 
     wxDECLARE_CLASS(wbDefaultPropertiesData);
 };

@@ -32,6 +32,7 @@
 #include "elements/menus/standalonemenubarproxy.h"
 #include "elements/menus/standalonemenuproxy.h"
 #include "framework/project.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/dialogcommand.h"
 #include "model/dialogdocument.h"
@@ -239,9 +240,9 @@ wbPropertyEditor::wbPropertyEditor(wxWindow* parent, wxWindowID id, const wxPoin
                                    long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
-    m_tabbed = wbGetEditorConfigBool(wxT("General/UseTabbedPropertyEditor"), true);
+    m_tabbed = wbGetEditorConfigBool(pmManagerOfWindow(parent), wxT("General/UseTabbedPropertyEditor"), true);
     CreateControls();
-    UpdatePropertyColours(false);
+    UpdatePropertyColours(false, pmManagerOfWindow(parent));
     Panels().push_back(this);
     SetMinSize(wxSize(50, 50));
 }
@@ -257,7 +258,7 @@ void wbPropertyEditor::CreateControls()
     m_title = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY,
                              wxDefaultValidator, wxT("text"));
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
-    if (!wbGetEditorConfigBool(wxT("General/UseClassicElementToolBars"), false))
+    if (!wbGetEditorConfigBool(pmManagerOfWindow(this), wxT("General/UseClassicElementToolBars"), false))
     {
         CreateSizerMenu();
         CreateElementToolBar();
@@ -667,10 +668,10 @@ void wbPropertyEditor::FocusGrid()
     GetGrid()->SetFocus();
 }
 
-void wbPropertyEditor::UpdatePropertyColours(bool refreshAll)
+void wbPropertyEditor::UpdatePropertyColours(bool refreshAll, pmProjectManager* manager)
 {
     g_oddRowColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    g_evenRowColour = wbGetEditorConfigBool(wxT("General/ColourProperties"), true) ? wxColour(240, 240, 240) : g_oddRowColour;
+    g_evenRowColour = wbGetEditorConfigBool(manager, wxT("General/ColourProperties"), true) ? wxColour(240, 240, 240) : g_oddRowColour;
     if (refreshAll)
         for (wbPropertyEditor* panel : Panels())
             panel->UpdateAllProperties(false);
@@ -768,7 +769,7 @@ bool wbPropertyEditor::ApplySetterChange(wbProxy* element, wbProperty* property,
 
 bool wbPropertyEditor::EditProperty(wxWindow* parent)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     wxPGProperty* row = nullptr;
     wbProperty* property = GetSelectedProperty(&row);
@@ -809,7 +810,7 @@ bool wbPropertyEditor::EditMainProperty(wbProxy* element)
     }
     else
         m_grid->SelectProperty(row, false);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     EditProperty(manager ? manager->FindTopLevelFrame() : nullptr);
     return true;
 }
@@ -826,7 +827,7 @@ void wbPropertyEditor::OnEditorButton(wxCommandEvent&)
 
 void wbPropertyEditor::OnPropertyDoubleClick(wxPropertyGridEvent&)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     EditProperty(manager ? manager->FindTopLevelFrame() : nullptr);
 }
 
@@ -858,7 +859,7 @@ void wbPropertyEditor::OnGridItemToggled(wxPropertyGridEvent& event)
 
 void wbPropertyEditor::OnSysColourChanged(wxSysColourChangedEvent& event)
 {
-    UpdatePropertyColours(true);
+    UpdatePropertyColours(true, pmManagerOfWindow(this));
     event.Skip();
 }
 
@@ -870,7 +871,7 @@ void wbPropertyEditor::OnInsertSizer(wxCommandEvent&)
 
 void wbPropertyEditor::OnUpdateInsertSizer(wxUpdateUIEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     auto* document = manager ? wxDynamicCast(manager->GetSelectedObject(2), wbDialogDocument) : nullptr;
     wbProxy* element = document ? document->GetElement() : nullptr;
     event.Enable(element && !wxDynamicCast(element, wbStandaloneMenuBarProxy) &&

@@ -24,6 +24,7 @@ class wxSplitterWindow;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 class wxBestToolBar;
+class pmProjectManager;
 class wbProxy;
 class wbProperty;
 
@@ -96,8 +97,9 @@ public:
     // Gives the keyboard focus to the grid (in tabbed mode the current
     // page's).
     void FocusGrid();
-    // Recomputes the two row colours; refreshAll colours every panel again.
-    static void UpdatePropertyColours(bool refreshAll);
+    // Recomputes the two row colours from the manager's settings;
+    // refreshAll colours every panel again.
+    static void UpdatePropertyColours(bool refreshAll, pmProjectManager* manager);
 
     // Opens the selected row's dialog and applies what it gives.
     bool EditProperty(wxWindow* parent);

@@ -7,6 +7,7 @@
 
 #include "custom/customcontrols.h"
 #include "model/kindnumbers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
@@ -287,6 +288,6 @@ void wbElementSelector::OnOKUpdate(wxUpdateUIEvent& event)
 
 void wbElementSelector::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Element selector dialog"), this);
 }

@@ -6,6 +6,7 @@
 
 #include "editor/editorservices.h"
 #include "editor/palettetoolbar.h"
+#include "framework/frame.h"
 #include "toolkit/elementdescriptions.h"
 #include "toolkit/toolkit.h"
 
@@ -53,7 +54,7 @@ bool wbPaletteSwitcherCtrl::BuildPalettes()
 
 wxBookCtrlBase* wbPaletteSwitcherCtrl::AddPalette(const wxString& toolkitName)
 {
-    const bool compact = wbGetEditorConfigBool(wxT("General/UseCompactPalette"), false);
+    const bool compact = wbGetEditorConfigBool(pmManagerOfWindow(this), wxT("General/UseCompactPalette"), false);
     wxBookCtrlBase* book;
     if (compact)
     {

@@ -11,6 +11,7 @@
 
 #include "custom/customcontrols.h"
 #include "editor/paletteswitcher.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "toolkit/elementdescription.h"
 #include "toolkit/elementdescriptions.h"
@@ -125,9 +126,8 @@ void wbPaletteToolBar::SetMenuPopper(const MenuPopper& popper)
     Popper() = popper;
 }
 
-int wbGetCustomPaletteToolCount()
+int wbGetCustomPaletteToolCount(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     const int count = manager ? manager->GetConfigInt(wbSETTING_CUSTOM_PALETTE_TOOL_COUNT, kDefaultCustomToolCount)
                               : kDefaultCustomToolCount;
     // The settings dialog offers only this range; a hand-edited file may not
@@ -177,7 +177,7 @@ bool CreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCt
                                 wbPaletteToolBarList& customToolBars)
 {
     const wxBitmap allBitmap = wbMakeAllToolBitmap();
-    const int perPage = wbGetCustomPaletteToolCount();
+    const int perPage = wbGetCustomPaletteToolCount(pmManagerOfWindow(book));
     wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
     const int count = definitions ? int(definitions->GetCount()) : 0;
     // The foreign window takes the first place of the first page.

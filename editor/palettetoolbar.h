@@ -18,6 +18,7 @@ class wbCustomControlDefinitions;
 class wbElementDescription;
 class wbElementDescriptions;
 class wbPaletteToolBarList;
+class pmProjectManager;
 
 // Custom control tools take this identifier plus the definition's position.
 enum
@@ -73,8 +74,9 @@ bool CreatePaletteToolBar(const wbElementDescriptions& catalogue, const wxBitmap
 bool CreateCustomPaletteToolBar(const wbElementDescriptions& catalogue, wxBookCtrlBase* book,
                                 wbPaletteToolBarList& customToolBars);
 
-// The most tools on one custom page: the setting, held to 1..1000.
-int wbGetCustomPaletteToolCount();
+// The most tools on one custom page: the manager's setting (the default
+// without a manager), held to 1..1000.
+int wbGetCustomPaletteToolCount(pmProjectManager* manager);
 
 // The "All" tool's picture: a black triangle pointing down.
 wxBitmap wbMakeAllToolBitmap();

@@ -20,6 +20,7 @@
 #include "base/ui/windowhelpers.h"
 #include "editor/propertyeditordata.h"
 #include "framework/images/imageimportdialog.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 
 namespace
@@ -290,7 +291,7 @@ wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxSt
     wxString folder;
     if (config)
         config->Read(kLastImageFolderKey, &folder);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(parent);
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     ixImportImageDialog dialog(folder, project, true, false, _("Please choose an image to embed."), parent,
                                _("Image Chooser"), wxDefaultPosition, wxDefaultSize,

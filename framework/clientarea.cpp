@@ -2,6 +2,7 @@
 
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/panes/tabctrl.h"
@@ -48,7 +49,7 @@ pmMultiDocumentContainerWindow::pmMultiDocumentContainerWindow(bool multiDocumen
                                                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel")), m_multiDocumentMode(multiDocumentMode)
 {
-    SetBackgroundColour(pmGetPaneBackgroundColour());
+    SetBackgroundColour(pmGetPaneBackgroundColour(pmManagerOfWindow(parent)));
 
     m_navigationBar = new pmDocumentNavigationBar(this, wxID_ANY, wxPoint(0, 0),
                                                   ScaleSizeByDisplay(wxSize(100, 30)),
@@ -113,7 +114,7 @@ void pmMultiDocumentContainerWindow::MakeCurrent(pmContainerWindow* slot)
     slot->SetSize(GetViewRect());
     slot->Show();
     pmView* view = slot->GetCurrentView();
-    pmProjectManager* manager = pmManagerOf(view ? view->GetDocument() : nullptr);
+    pmProjectManager* manager = pmManagerOfDocumentIn(view ? view->GetDocument() : nullptr, this);
     if (view && manager && manager->GetViews().GetUpdateFrameTitles())
         if (wxFrame* frame = pmGetParentFrame(this))
             frame->SetTitle(manager->GetFrameTitle(view->GetDocument()));
@@ -200,7 +201,7 @@ void pmMultiDocumentContainerWindow::SetMultiDocumentMode(bool multiDocumentMode
 {
     pmView* currentView = m_currentSlot ? m_currentSlot->GetCurrentView() : nullptr;
     pmDocument* document = currentView ? currentView->GetDocument() : nullptr;
-    pmProjectManager* manager = pmManagerOf(document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(document, this);
     bool changed = multiDocumentMode != m_multiDocumentMode;
     if (changed && multiDocumentMode)
     {
@@ -312,7 +313,7 @@ void pmDocumentNavigationBar::OnTabChanged(pmTabCtrlEvent& event)
             clientArea->SwitchToSlot(slot);
         pmView* view = slot->GetCurrentView();
         pmDocument* document = view ? view->GetDocument() : nullptr;
-        pmProjectManager* manager = pmManagerOf(document);
+        pmProjectManager* manager = pmManagerOfDocumentIn(document, this);
         wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
         if (document && tree && document->GetTreeItem().IsOk())
             pmSelectTreeItemProgrammatically(tree, document->GetTreeItem());

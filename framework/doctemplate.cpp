@@ -1,6 +1,7 @@
 #include "framework/doctemplate.h"
 
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "framework/view.h"
 
@@ -36,7 +37,12 @@ pmDocument* pmDocumentTemplate::CreateDocument()
         return nullptr;
     pmDocument* document = wxDynamicCast(m_documentClass->CreateObject(), pmDocument);
     if (document)
+    {
         document->SetTypeName(GetDocumentTypeName());
+        // Until it joins a project, the new document works for the manager
+        // this kind is registered with (its title follows the kind's flag).
+        document->SetManagerOutsideProject(pmFindManagerOfTemplate(this));
+    }
     return document;
 }
 

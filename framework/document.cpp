@@ -120,9 +120,16 @@ wxString pmDocument::GetFullPath() const
 
 pmProjectManager* pmManagerOf(const pmDocument* document)
 {
-    if (document && document->GetProject())
-        return document->GetProject()->GetProjectManager();
-    return pmGetProjectManager();
+    // A subtree on the clipboard has left its project: its top knows whose
+    // clipboard holds it.
+    for (const pmDocument* each = document; each; each = each->GetParent())
+    {
+        if (each->GetProject())
+            return each->GetProject()->GetProjectManager();
+        if (each->GetManagerOutsideProject())
+            return each->GetManagerOutsideProject();
+    }
+    return nullptr;
 }
 
 wxString pmDocument::GetDisplayTitle() const
@@ -387,6 +394,7 @@ bool pmDocument::Cut()
         manager->ClearClipboard();
         manager->SetClipboardDocument(this);
     }
+    SetManagerOutsideProject(manager);
     RemoveFromProject();
     return true;
 }
@@ -401,6 +409,7 @@ bool pmDocument::Copy()
         return false;
     if (manager)
         manager->SetClipboardDocument(copy);
+    copy->SetManagerOutsideProject(manager);
     return true;
 }
 
@@ -469,6 +478,7 @@ bool pmDocument::DetachFromProject()
 bool pmDocument::InsertInto(pmDocument* parent, pmDocument* sibling, pmProject* project, int flag)
 {
     m_project = project;
+    m_managerOutsideProject = nullptr;
     AttachTo(parent, sibling);
     SetProjectRecursively(project);
     if (project)

@@ -13,6 +13,7 @@ class wxOutputStream;
 class wxTextOutputStream;
 class wxVariant;
 class pmProject;
+class pmProjectManager;
 class pmView;
 class pmVariantArray;
 
@@ -169,6 +170,12 @@ public:
     void SetParent(pmDocument* parent) { m_parent = parent; }
     pmProject* GetProject() const { return m_project; }
     void SetProject(pmProject* project) { m_project = project; }
+    // The manager a document outside any project works for, handed over by
+    // whoever keeps it there: the manager to its global root, the clipboard
+    // to the documents it holds, a template to the documents it builds.
+    // Not copied; a project's manager comes first.
+    pmProjectManager* GetManagerOutsideProject() const { return m_managerOutsideProject; }
+    void SetManagerOutsideProject(pmProjectManager* manager) { m_managerOutsideProject = manager; }
     const wxDateTime& GetCreated() const { return m_created; }
     void SetCreated(const wxDateTime& date) { m_created = date; }
     long GetSavedId() const { return m_savedId; }
@@ -200,6 +207,7 @@ private:
     pmDocumentList m_children;
     pmDocument* m_parent = nullptr;
     pmProject* m_project = nullptr;
+    pmProjectManager* m_managerOutsideProject = nullptr;
     wxDateTime m_created;
     int m_titleMode = 0;
     long m_savedId = 0;

@@ -124,7 +124,7 @@ pmDocument* pmDocumentFactory::CreateNewDocumentOfClass(const wxString& title,
 
 pmDocument* pmDocumentFactory::ChooseNewDocumentKind(wxWindow* parent, const wxString& argument)
 {
-    pmNewDocumentDialog dialog(parent);
+    pmNewDocumentDialog dialog(parent, &m_manager);
     if (dialog.ShowModal() != wxID_OK)
         return nullptr;
     return dialog.CreateDocument(argument);

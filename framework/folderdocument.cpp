@@ -102,7 +102,7 @@ pmDocument* pmHTMLFolderDocument::Clone() const
     pmHTMLFolderDocument* copy = new pmHTMLFolderDocument(GetTitle());
     copy->CopyFrom(*this);
     copy->CopyFolderTexts(*this);
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);
@@ -266,7 +266,7 @@ pmDocument* pmTextFolderDocument::Clone() const
     copy->CopyFrom(*this);
     copy->m_text = m_text;
     copy->m_font = m_font;
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);

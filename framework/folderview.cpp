@@ -12,6 +12,7 @@
 #include "base/ui/launch.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
@@ -70,7 +71,8 @@ void pmHTMLFolderHTMLWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
 
 void pmHTMLFolderHTMLWindow::FollowLink(const wxString& target)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmHTMLFolderView* view = GetFolderView();
+    pmProjectManager* manager = pmManagerOfDocumentIn(view ? view->GetDocument() : nullptr, this);
     if (manager && manager->OnHTMLLinkClicked(target))
         return;
     if (target.empty())
@@ -112,7 +114,7 @@ pmHtmlContainerWindow::pmHtmlContainerWindow(pmHTMLFolderView* view, wxWindow* p
     m_htmlWindow = new pmHTMLFolderHTMLWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                               wxHW_SCROLLBAR_AUTO | wxBORDER_NONE);
     SetBackgroundColour(colour);
-    pmProjectManager* manager = pmManagerOf(m_view ? m_view->GetDocument() : nullptr);
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_view ? m_view->GetDocument() : nullptr, this);
     SetHelpText(wxString::Format(_("Welcome to %s!"),
                                  manager ? manager->GetAppName() : wxString()));
 }

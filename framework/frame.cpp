@@ -4,6 +4,7 @@
 #include "framework/clientarea.h"
 #include "framework/document.h"
 #include "framework/module.h"
+#include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/view.h"
@@ -106,9 +107,35 @@ pmDocument* pmFrameEventHandler::GetCurrentDocument()
     return view ? view->GetDocument() : nullptr;
 }
 
+pmProjectManager* pmManagerOfWindow(const wxWindow* window)
+{
+    for (const wxWindow* each = window; each; each = each->GetParent())
+        if (auto* frame = wxDynamicCast(each, pmFrame))
+            return frame->GetProjectManager();
+    auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, pmFrame);
+    return top ? top->GetProjectManager() : nullptr;
+}
+
+pmProjectManager* pmManagerOfWindow(const wxWindow* window, const pmProject* project)
+{
+    pmProjectManager* manager = project ? project->GetProjectManager() : nullptr;
+    return manager ? manager : pmManagerOfWindow(window);
+}
+
+pmProjectManager* pmManagerOfDocumentIn(const pmDocument* document, const wxWindow* window)
+{
+    pmProjectManager* manager = pmManagerOf(document);
+    return manager ? manager : pmManagerOfWindow(window);
+}
+
+pmProjectManager* pmFrameEventHandler::GetProjectManager() const
+{
+    return m_frame ? m_frame->GetProjectManager() : nullptr;
+}
+
 bool pmFrameEventHandler::CloseFrame()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (!m_frame || !manager)
         return true;
     if (!m_frame->IsMainFrame())
@@ -209,7 +236,7 @@ pmFrame::~pmFrame()
         m_findDialog->Destroy();
     // The file history lists the recent projects in a menu of this frame's
     // bar: it must not write into the menu once the bar is gone.
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (wxMenuBar* bar = manager ? GetMenuBar() : nullptr)
         for (size_t i = 0; i < bar->GetMenuCount(); ++i)
             manager->GetFileHistory().RemoveMenu(bar->GetMenu(i));
@@ -227,14 +254,14 @@ bool pmFrame::IsMainFrame() const
 
 void pmFrame::LayoutClientArea()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (wxWindow* layout = manager ? manager->GetLayout().GetLayoutWindow() : nullptr)
         layout->SetSize(wxRect(wxPoint(0, 0), GetClientSize()));
 }
 
 void pmFrame::ShowFindReplaceDialog(int flags, bool replace)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (!manager)
         return;
     if (m_findDialog)
@@ -280,7 +307,7 @@ void pmFrame::OnSize(wxSizeEvent& event)
         event.Skip();
         return;
     }
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = GetProjectManager())
         if (!IsIconized() && !IsMaximized())
             manager->GetLayout().SetMainWindowRect(GetRect());
     LayoutClientArea();
@@ -291,7 +318,7 @@ void pmFrame::OnSize(wxSizeEvent& event)
 void pmFrame::OnMove(wxMoveEvent& event)
 {
     event.Skip();
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (IsMainFrame() || m_dockingSuppressed || !manager)
         return;
     pmView* view = GetCurrentView();
@@ -322,7 +349,7 @@ void pmFrame::OnIdle(wxIdleEvent& event)
     if (!IsMainFrame() && m_dockPending && view && view->GetDocument())
     {
         m_dockPending = false;
-        if (pmProjectManager* manager = pmGetProjectManager())
+        if (pmProjectManager* manager = GetProjectManager())
             manager->DockDocument(view->GetDocument());
         return;
     }
@@ -353,7 +380,7 @@ void pmFrame::OnFind(wxFindDialogEvent& event)
 {
     // Reached only when the current document has no further match.
     static bool running = false;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (running || !IsMainFrame() || !manager)
         return;
     running = true;

@@ -10,8 +10,10 @@ class wxFindReplaceDialog;
 class wxAuiNotebookEvent;
 class wxUpdateUIEvent;
 class pmDocument;
+class pmDocumentTemplate;
 class pmFrame;
 class pmMultiDocumentContainerWindow;
+class pmProject;
 class pmProjectManager;
 class pmView;
 
@@ -26,6 +28,25 @@ void pmEndRoutingEvent(int id, wxEventType type);
 // False when neither may take it (or nothing is selected or on the
 // clipboard).
 bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument*& before);
+
+// Whether the manager has not been deleted yet: a window that keeps its
+// manager asks before it talks to it on the way out.
+bool pmIsProjectManagerAlive(const pmProjectManager* manager);
+// The manager that lists the document template among its templates; null
+// when none does.
+pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind);
+
+// The manager of the frame that holds the window (the window itself, or its
+// nearest parent that is a framework frame); a window outside any frame (a
+// dialog made without a parent) belongs to the application's top window, as
+// the toolkit places it. Null when that frame was given no manager.
+pmProjectManager* pmManagerOfWindow(const wxWindow* window);
+// The project's manager when the window works on a project that has one,
+// else the window's.
+pmProjectManager* pmManagerOfWindow(const wxWindow* window, const pmProject* project);
+// The document's manager (pmManagerOf), else the manager of the window that
+// shows it: a document outside any project is shown for the frame's.
+pmProjectManager* pmManagerOfDocumentIn(const pmDocument* document, const wxWindow* window);
 
 // Decides where a frame's events go: a command goes first to the window
 // with the keyboard focus, then to the current view, then to every module,
@@ -51,6 +72,8 @@ public:
     // events of its other children while it takes them down).
     pmMultiDocumentContainerWindow* GetMultiDocumentClientArea() const;
     pmFrame* GetFrame() const { return m_frame; }
+    // The frame's manager; null without a frame.
+    pmProjectManager* GetProjectManager() const;
     // The view of the current container and its document, or null.
     pmView* GetCurrentView();
     pmDocument* GetCurrentDocument();
@@ -115,6 +138,15 @@ public:
     void ShowReplaceDialog(int flags);
     wxFindReplaceDialog* GetFindDialog() const { return m_findDialog; }
 
+    // The manager this frame works for, given by whoever makes the frame;
+    // the windows inside the frame reach it through pmManagerOfWindow.
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
+    // Null once that manager is gone.
+    pmProjectManager* GetProjectManager() const
+    {
+        return pmIsProjectManagerAlive(m_manager) ? m_manager : nullptr;
+    }
+
     // Set right after an undocked frame is made, so that placing it does
     // not dock it again at once; cleared at the next idle time.
     bool GetDockingSuppressed() const { return m_dockingSuppressed; }
@@ -136,6 +168,7 @@ private:
     void ShowFindReplaceDialog(int flags, bool replace);
 
     pmFrameEventHandler m_handler;
+    pmProjectManager* m_manager = nullptr;
     wxFindReplaceDialog* m_findDialog = nullptr;
     bool m_dockingSuppressed = false;
     bool m_dockPending = false;

@@ -395,7 +395,7 @@ bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument
 void pmFrameEventHandler::OnSimpleCommand(wxCommandEvent& event)
 {
     const SimpleCommand* command = FindSimpleCommand(event.GetId());
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (command && command->run && manager)
         command->run(*manager, *this);
 }
@@ -403,7 +403,7 @@ void pmFrameEventHandler::OnSimpleCommand(wxCommandEvent& event)
 void pmFrameEventHandler::OnUpdateSimpleCommand(wxUpdateUIEvent& event)
 {
     const SimpleCommand* command = FindSimpleCommand(event.GetId());
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (!command || !manager)
     {
         event.Enable(false);
@@ -416,7 +416,7 @@ void pmFrameEventHandler::OnUpdateSimpleCommand(wxUpdateUIEvent& event)
 
 void pmFrameEventHandler::OnRecentProject(wxCommandEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     if (!manager)
         return;
     wxFileHistory& history = manager->GetFileHistory();
@@ -432,7 +432,7 @@ void pmFrameEventHandler::OnUpdateDisabled(wxUpdateUIEvent& event)
 
 void pmFrameEventHandler::OnDeleteOrCutDocument(wxCommandEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     pmDocument* document = GetCurrentDocument();
     if (!manager || !document)
         return;
@@ -449,7 +449,7 @@ void pmFrameEventHandler::OnDeleteOrCutDocument(wxCommandEvent& event)
 
 void pmFrameEventHandler::OnPaste(wxCommandEvent&)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     pmDocument* parent = nullptr;
     pmDocument* before = nullptr;
     if (manager && pmFindPastePlace(*manager, parent, before))
@@ -458,7 +458,7 @@ void pmFrameEventHandler::OnPaste(wxCommandEvent&)
 
 void pmFrameEventHandler::OnUpdatePaste(wxUpdateUIEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     pmDocument* parent = nullptr;
     pmDocument* before = nullptr;
     event.Enable(manager && pmFindPastePlace(*manager, parent, before));

@@ -21,23 +21,59 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
 // The least height of a first start's frame centred at four fifths of the
 // display; lower displays are filled.
 const int kLeastCentredHeight = 800;
+
+// The managers that still exist, with the number of layouts each has (a
+// manager replaces its first layout with its own kind): every manager
+// owns a layout from its construction to its destruction.
+std::map<pmProjectManager*, int>& LiveManagers()
+{
+    static std::map<pmProjectManager*, int> managers;
+    return managers;
+}
 }  // namespace
 
-pmFrameLayout::pmFrameLayout(pmProjectManager& manager) : m_manager(manager) {}
+bool pmIsProjectManagerAlive(const pmProjectManager* manager)
+{
+    return manager && LiveManagers().count(const_cast<pmProjectManager*>(manager)) > 0;
+}
 
-pmFrameLayout::~pmFrameLayout() = default;
+pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind)
+{
+    for (const auto& entry : LiveManagers())
+    {
+        const std::vector<pmDocumentTemplate*>& kinds = entry.first->GetTemplates();
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
+            return entry.first;
+    }
+    return nullptr;
+}
+
+pmFrameLayout::pmFrameLayout(pmProjectManager& manager) : m_manager(manager)
+{
+    ++LiveManagers()[&manager];
+}
+
+pmFrameLayout::~pmFrameLayout()
+{
+    auto& managers = LiveManagers();
+    auto entry = managers.find(&m_manager);
+    if (entry != managers.end() && --entry->second <= 0)
+        managers.erase(entry);
+}
 
 wxFrame* pmFrameLayout::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
                                     long style)
 {
     auto* frame = new pmFrame(nullptr, id, title, wxPoint(m_mainX, m_mainY),
                               wxSize(m_mainWidth, m_mainHeight), style);
+    frame->SetProjectManager(&m_manager);
     if (icon.IsOk())
         frame->SetIcon(icon);
     if (m_mainWindowStatus == 1)
@@ -145,6 +181,7 @@ wxFrame* pmFrameLayout::CreateUndockedFrame(const wxRect* rect)
     wxPoint pos = rect ? rect->GetPosition() : wxDefaultPosition;
     wxSize size = rect ? rect->GetSize() : wxDefaultSize;
     auto* frame = new pmFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size);
+    frame->SetProjectManager(&m_manager);
     auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY,
                                                           wxDefaultPosition, wxDefaultSize,
                                                           wxCLIP_CHILDREN);

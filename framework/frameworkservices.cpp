@@ -3,11 +3,11 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 
-const pmProject* pmLibraryServices::ProjectOrCurrent(const pmProject* project)
+const pmProject* pmLibraryServices::ProjectOrCurrent(const pmProject* project) const
 {
     if (project)
         return project;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     return manager ? manager->GetCurrentProject() : nullptr;
 }
 
@@ -25,6 +25,6 @@ wxString pmLibraryServices::GetProjectDataFolder(const pmProject* project) const
 
 bool pmLibraryServices::ReadConfigBool(const wxString& key, bool& value) const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = GetProjectManager();
     return manager && manager->ReadConfigBool(key, value);
 }

@@ -6,6 +6,7 @@
 #include "base/ui/launch.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
 #include "widgets/uitheme.h"
@@ -530,7 +531,7 @@ void pmSetViewBackground(wxWindow* window)
 {
     // Only a user-interface theme changes the background; without one the
     // toolkit's own colours stay.
-    if (wxUITheme* theme = pmGetEnabledUITheme(); window && theme)
+    if (wxUITheme* theme = pmGetEnabledUITheme(pmManagerOfWindow(window)); window && theme)
         theme->ApplyBackgroundColour(window);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/dialogbuttons.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
@@ -19,18 +20,18 @@
 
 namespace
 {
-wxString DocumentNoun(bool capitalise = false)
+wxString DocumentNoun(pmProjectManager* manager, bool capitalise = false)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetNoun(pmNOUN_DOCUMENT, capitalise) : wxString(_("document"));
 }
 }  // namespace
 
-pmNewDocumentDialog::pmNewDocumentDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, _("New ") + DocumentNoun(true), wxDefaultPosition,
-               ScaleSizeByDisplay(wxSize(400, 300)), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX,
-               wxT("dialog"))
+pmNewDocumentDialog::pmNewDocumentDialog(wxWindow* parent, pmProjectManager* manager)
+    : m_manager(manager ? manager : pmManagerOfWindow(parent))
 {
+    Create(parent, wxID_ANY, _("New ") + DocumentNoun(m_manager, true), wxDefaultPosition,
+           ScaleSizeByDisplay(wxSize(400, 300)), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX,
+           wxT("dialog"));
     Bind(wxEVT_BUTTON, &pmNewDocumentDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &pmNewDocumentDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &pmNewDocumentDialog::OnHelp, this, wxID_HELP);
@@ -43,8 +44,7 @@ pmNewDocumentDialog::pmNewDocumentDialog(wxWindow* parent)
     FillKinds();
     if (!m_kinds.empty())
         m_kindList->SetSelection(0);
-    pmProjectManager* manager = pmGetProjectManager();
-    if (pmDocument* selected = manager ? manager->GetSelectedObject(2) : nullptr)
+    if (pmDocument* selected = m_manager ? m_manager->GetSelectedObject(2) : nullptr)
         m_asChild->SetValue(wxDynamicCast(selected, pmProjectRootNode) ||
                             selected->CanHaveChildren());
     UpdateParentMessage();
@@ -54,7 +54,7 @@ pmNewDocumentDialog::pmNewDocumentDialog(wxWindow* parent)
 
 void pmNewDocumentDialog::CreateControls()
 {
-    const wxString noun = DocumentNoun();
+    const wxString noun = DocumentNoun(m_manager);
     const int border = ScaleByDisplay(5);
     const int labelFlags = wxLEFT | wxRIGHT | wxTOP;
 
@@ -88,7 +88,7 @@ void pmNewDocumentDialog::CreateControls()
 
 void pmNewDocumentDialog::FillKinds()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager)
         return;
     for (pmDocumentTemplate* kind : manager->GetTemplates())
@@ -105,7 +105,7 @@ void pmNewDocumentDialog::FillKinds()
 
 pmDocument* pmNewDocumentDialog::GetParentDocument()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager)
         return nullptr;
     pmDocument* document = manager->GetSelectedObject(2);
@@ -122,7 +122,7 @@ void pmNewDocumentDialog::UpdateParentMessage()
     pmDocument* parent = GetParentDocument();
     if (parent)
         m_parentMessage->SetLabelText(wxString::Format(_("%s will be created as a child of %s"),
-                                                       DocumentNoun(true),
+                                                       DocumentNoun(m_manager, true),
                                                        parent->GetDisplayTitle()));
     else
         m_parentMessage->SetLabelText(_("Could not find a suitable parent."));
@@ -137,12 +137,12 @@ pmDocument* pmNewDocumentDialog::CreateDocument(const wxString& argument)
     pmDocument* parent = GetParentDocument();
     if (!parent)
     {
-        const wxString noun = DocumentNoun();
+        const wxString noun = DocumentNoun(m_manager);
         AskUser(wxString::Format(_("Please select a parent %s first."), noun),
                 wxString::Format(_("New %s"), noun), wxOK | wxCENTRE, this);
         return nullptr;
     }
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!m_chosenTemplate || !manager)
         return nullptr;
     return manager->CreateNewDocumentOfClass(title, m_chosenTemplate->GetDocumentClassInfo(),
@@ -169,8 +169,8 @@ void pmNewDocumentDialog::OnCancel(wxCommandEvent& event)
 
 void pmNewDocumentDialog::OnHelp(wxCommandEvent& event)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->ShowHelp(_("New ") + DocumentNoun(), this);
+    if (pmProjectManager* manager = m_manager)
+        manager->ShowHelp(_("New ") + DocumentNoun(m_manager), this);
 }
 
 void pmNewDocumentDialog::OnAsChild(wxCommandEvent& event)

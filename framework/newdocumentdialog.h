@@ -12,6 +12,7 @@ class wxStaticText;
 class wxTextCtrl;
 class pmDocument;
 class pmDocumentTemplate;
+class pmProjectManager;
 
 class pmNewDocumentDialog : public wxDialog
 {
@@ -24,7 +25,9 @@ public:
         ID_AS_CHILD = 653
     };
 
-    explicit pmNewDocumentDialog(wxWindow* parent);
+    // The kinds and the selection are the given manager's; without one, the
+    // manager of the frame the dialog opens over.
+    explicit pmNewDocumentDialog(wxWindow* parent, pmProjectManager* manager = nullptr);
 
     // The document the new one goes under, or null when there is none.
     pmDocument* GetParentDocument();
@@ -50,6 +53,7 @@ private:
     void OnAsChild(wxCommandEvent& event);
 
     // Every user-creatable description of every template: no fixed limit.
+    pmProjectManager* m_manager;
     std::vector<pmDocumentTemplate*> m_kinds;
     pmDocumentTemplate* m_chosenTemplate = nullptr;
     wxListBox* m_kindList = nullptr;

@@ -77,12 +77,11 @@ void pmProjectClientDataStore::Clear()
 // ---------------------------------------------------------------------------
 // Construction and destruction
 
-pmProject::pmProject(bool attach)
+pmProject::pmProject(pmProjectManager* manager, bool attach)
 {
-    // A project is made under the application's manager and keeps it; the
-    // manager clears it when it goes first.
-    m_manager = pmGetProjectManager();
-    pmProjectManager* manager = m_manager;
+    // The project keeps its manager; the manager clears it when it goes
+    // first.
+    m_manager = manager;
     if (manager)
         m_fileFormat = manager->GetOpenProjects().GetPreferredFileFormat() == pmPROJECT_FORMAT_XML
                            ? pmPROJECT_FORMAT_XML
@@ -128,7 +127,7 @@ pmProject::~pmProject()
 
 pmDocument* pmProject::CreateRootNode()
 {
-    return new pmProjectRootNode;
+    return new pmProjectRootNode(wxT("Root"), m_manager);
 }
 
 pmDocument* pmProject::CreateDataRoot()

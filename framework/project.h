@@ -55,9 +55,9 @@ private:
     std::vector<pmProjectClientData*> m_entries;
 };
 
-// The manager of a document: its project's, else (the global root, the
-// clipboard's copies, a document being built, no document) the
-// application's.
+// The manager of a document: its project's; for the global root, the
+// manager that made it; else (the clipboard's copies, a document being
+// built, no document) none: a caller that needs one then is handed it.
 pmProjectManager* pmManagerOf(const pmDocument* document);
 
 // Project file formats.
@@ -70,7 +70,10 @@ enum
 class pmProject : public wxObject
 {
 public:
-    explicit pmProject(bool attach = true);
+    // The project works for the given manager (none for a project made
+    // only to hold documents for a while) and, when attach is set, is
+    // handed to it at once.
+    explicit pmProject(pmProjectManager* manager, bool attach = true);
     ~pmProject() override;
 
     virtual void AddView(pmView* view);

@@ -60,12 +60,12 @@ pmProjectManager::~pmProjectManager()
 
 pmProject* pmProjectManager::CreateProject()
 {
-    return new pmProject(true);
+    return new pmProject(this, true);
 }
 
 pmRootDocument* pmProjectManager::CreateRootDocument()
 {
-    return new pmRootDocument;
+    return new pmRootDocument(wxT("Root"), this);
 }
 
 bool pmProjectManager::Initialize(const wxString& directory)
@@ -353,15 +353,14 @@ wxUITheme* pmProjectManager::GetEnabledUITheme() const
     return m_uiTheme && m_uiTheme->IsEnabled() ? m_uiTheme : nullptr;
 }
 
-wxUITheme* pmGetEnabledUITheme()
+wxUITheme* pmGetEnabledUITheme(const pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetEnabledUITheme() : nullptr;
 }
 
-wxColour pmGetPaneBackgroundColour()
+wxColour pmGetPaneBackgroundColour(const pmProjectManager* manager)
 {
-    wxUITheme* theme = pmGetEnabledUITheme();
+    wxUITheme* theme = pmGetEnabledUITheme(manager);
     return theme ? theme->GetColour(wxSYS_COLOUR_BTNFACE)
                  : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
 }

@@ -737,8 +737,9 @@ private:
 
 // The single project manager; null before it is constructed.
 pmProjectManager* pmGetProjectManager();
-// The single manager's colour theme when one is installed and on, else null.
-wxUITheme* pmGetEnabledUITheme();
+// The manager's colour theme when one is installed and on, else null (also
+// without a manager).
+wxUITheme* pmGetEnabledUITheme(const pmProjectManager* manager);
 // The background of the framework's panes: the theme's button face colour
-// when a theme is on, else the system's.
-wxColour pmGetPaneBackgroundColour();
+// when the manager's theme is on, else the system's.
+wxColour pmGetPaneBackgroundColour(const pmProjectManager* manager);

@@ -9,9 +9,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(pmRootView, pmHTMLFolderView);
 
 const wxString pmProjectRootNode::sm_typeName(wxT("root-document"));
 
-pmRootDocument::pmRootDocument(const wxString& title) : pmHTMLFolderDocument(title)
+pmRootDocument::pmRootDocument(const wxString& title, pmProjectManager* manager)
+    : pmHTMLFolderDocument(title)
 {
-    pmProjectManager* manager = pmManagerOf(this);
+    SetManagerOutsideProject(manager);
     if (manager)
     {
         wxString noun = manager->GetNoun(pmNOUN_PROJECTS, true);
@@ -35,7 +36,8 @@ pmDocument* pmRootDocument::Clone() const
     return copy;
 }
 
-pmProjectRootNode::pmProjectRootNode(const wxString& title) : pmRootDocument(title)
+pmProjectRootNode::pmProjectRootNode(const wxString& title, pmProjectManager* manager)
+    : pmRootDocument(title, manager)
 {
     SetIconName(wxT("project"));
     SetTypeName(sm_typeName);

@@ -4,11 +4,16 @@
 #include "framework/folderdocument.h"
 #include "framework/folderview.h"
 
+class pmProjectManager;
+
 // The one document above all open projects, owned by the project manager.
 class pmRootDocument : public pmHTMLFolderDocument
 {
 public:
-    explicit pmRootDocument(const wxString& title = wxT("Root"));
+    // The global root has no project to ask for its manager: its maker
+    // hands it over, and the root takes the manager's project noun.
+    explicit pmRootDocument(const wxString& title = wxT("Root"),
+                            pmProjectManager* manager = nullptr);
 
     pmView* CreateView() override;
     bool WriteHTMLBody(wxTextOutputStream& stream, bool flag) override { return true; }
@@ -23,7 +28,8 @@ private:
 class pmProjectRootNode : public pmRootDocument
 {
 public:
-    explicit pmProjectRootNode(const wxString& title = wxT("Root"));
+    explicit pmProjectRootNode(const wxString& title = wxT("Root"),
+                               pmProjectManager* manager = nullptr);
 
     wxString GetDefaultIconName() const override;
     pmDocument* Clone() const override;

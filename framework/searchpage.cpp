@@ -3,6 +3,7 @@
 #include "base/graphics/displayscale.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "framework/searchresults.h"
 
@@ -35,11 +36,11 @@ int wxCALLBACK CompareRows(wxIntPtr a, wxIntPtr b, wxIntPtr column)
 }
 }  // namespace
 
-pmSearchReportCtrl::pmSearchReportCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                       const wxSize& size, long style)
-    : wxListCtrl(parent, id, pos, size, style, wxDefaultValidator, wxT("listCtrl"))
+pmSearchReportCtrl::pmSearchReportCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id,
+                                       const wxPoint& pos, const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style, wxDefaultValidator, wxT("listCtrl")), m_manager(manager)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (manager)
         SetImageList(manager->GetOpenProjects().GetTreeImageList(), wxIMAGE_LIST_SMALL);
     InsertColumn(0, _("Title"), wxLIST_FORMAT_LEFT, ScaleByDisplay(100));
     InsertColumn(1, _("Created"), wxLIST_FORMAT_LEFT, ScaleByDisplay(100));
@@ -51,14 +52,14 @@ pmSearchReportCtrl::~pmSearchReportCtrl()
     // The icon list is the manager's; the manager must not keep a report
     // that is gone.
     SetImageList(nullptr, wxIMAGE_LIST_SMALL);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmIsProjectManagerAlive(m_manager) ? m_manager : nullptr;
     if (manager && manager->GetSearch().GetReport() == this)
         manager->GetSearch().SetReport(nullptr);
 }
 
 long pmSearchReportCtrl::AddResult(const pmSearchData& record)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     int image = manager ? manager->FindIcon(record.m_iconName) : -1;
     long row = InsertItem(GetItemCount(), record.m_title, image);
     if (row < 0)
@@ -115,7 +116,7 @@ int pmSearchReportCtrl::CompareRecords(const pmSearchData& a, const pmSearchData
 
 void pmSearchReportCtrl::OnItemSelected(wxListEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     pmSearchData* record = GetRecord(event.GetIndex());
     if (manager && record)
         manager->ActivateTreeItem(record);
@@ -144,16 +145,18 @@ void pmSearchReportCtrl::OnDeleteAllItems(wxListEvent& event)
     event.Skip();
 }
 
-pmSearchTextCtrl::pmSearchTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value,
-                                   const wxPoint& pos, const wxSize& size, long style)
-    : wxTextCtrl(parent, id, value, pos, size, style, wxDefaultValidator, wxT("text"))
+pmSearchTextCtrl::pmSearchTextCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id,
+                                   const wxString& value, const wxPoint& pos, const wxSize& size,
+                                   long style)
+    : wxTextCtrl(parent, id, value, pos, size, style, wxDefaultValidator, wxT("text")),
+      m_manager(manager)
 {
 }
 
 void pmSearchTextCtrl::OnEnter(wxCommandEvent& event)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->SearchDocuments(GetValue());
+    if (m_manager)
+        m_manager->SearchDocuments(GetValue());
 }
 
 wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
@@ -161,11 +164,11 @@ wxPanel* pmCreateSearchPage(wxWindow* parent, pmProjectManager* manager)
     wxPanel* panel = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxCLIP_CHILDREN, wxT("panel"));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-    pmSearchReportCtrl* report = new pmSearchReportCtrl(panel, pmID_SEARCH_REPORT);
+    pmSearchReportCtrl* report = new pmSearchReportCtrl(panel, manager, pmID_SEARCH_REPORT);
     sizer->Add(report, 1, wxEXPAND, 0);
 
     wxBoxSizer* entryRow = new wxBoxSizer(wxHORIZONTAL);
-    pmSearchTextCtrl* text = new pmSearchTextCtrl(panel, pmID_SEARCH_TEXT, wxEmptyString,
+    pmSearchTextCtrl* text = new pmSearchTextCtrl(panel, manager, pmID_SEARCH_TEXT, wxEmptyString,
                                                   wxDefaultPosition,
                                                   ScaleSizeByDisplay(wxSize(80, -1)),
                                                   wxTE_PROCESS_ENTER);

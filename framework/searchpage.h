@@ -26,7 +26,8 @@ enum
 class pmSearchReportCtrl : public wxListCtrl
 {
 public:
-    pmSearchReportCtrl(wxWindow* parent, wxWindowID id = pmID_SEARCH_REPORT,
+    // The report shows the manager's icons and hands its rows to it.
+    pmSearchReportCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id = pmID_SEARCH_REPORT,
                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                        long style = wxBORDER_SUNKEN | wxLC_REPORT);
     ~pmSearchReportCtrl() override;
@@ -54,6 +55,7 @@ private:
     void OnDeleteItem(wxListEvent& event);
     void OnDeleteAllItems(wxListEvent& event);
 
+    pmProjectManager* m_manager;
     std::vector<std::unique_ptr<pmSearchData>> m_records;
 
     wxDECLARE_CLASS(pmSearchReportCtrl);
@@ -64,12 +66,14 @@ private:
 class pmSearchTextCtrl : public wxTextCtrl
 {
 public:
-    pmSearchTextCtrl(wxWindow* parent, wxWindowID id = pmID_SEARCH_TEXT,
+    pmSearchTextCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id = pmID_SEARCH_TEXT,
                      const wxString& value = wxEmptyString, const wxPoint& pos = wxDefaultPosition,
                      const wxSize& size = wxDefaultSize, long style = wxTE_PROCESS_ENTER);
 
 private:
     void OnEnter(wxCommandEvent& event);
+
+    pmProjectManager* m_manager;
 
     wxDECLARE_CLASS(pmSearchTextCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -3,6 +3,7 @@
 #include "base/graphics/displayscale.h"
 #include "base/ui/windowtree.h"
 #include "framework/dialogbuttons.h"
+#include "framework/frame.h"
 #include "framework/module.h"
 #include "framework/projectmanager.h"
 
@@ -412,7 +413,7 @@ void pmSettingsDialog::OnHelp(wxCommandEvent& event)
     if (!item.IsOk() || !m_tree->IsSelected(item))
         return;
     pmSettingsTreeData* data = static_cast<pmSettingsTreeData*>(m_tree->GetItemData(item));
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager ? m_manager : pmManagerOfWindow(this);
     if (data && manager)
         manager->ShowHelp(data->GetName() + wxT(" ") + _("Settings"), this);
 }

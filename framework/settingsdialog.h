@@ -10,6 +10,7 @@
 #include <vector>
 
 class wxHtmlWindow;
+class pmProjectManager;
 class pmSettingsDialog;
 
 // The base of every settings page. Pages move values between their
@@ -141,6 +142,10 @@ public:
 
     static void SetLastPagePath(const wxString& path);
 
+    // The manager whose help the dialog's Help button asks (the frame's
+    // the dialog opens over when none is given).
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
+
 private:
     void CreateControls();
     void SizeTree();
@@ -158,6 +163,7 @@ private:
     void Finish(int returnCode);
 
     pmSettingsTreeCtrl* m_tree = nullptr;
+    pmProjectManager* m_manager = nullptr;
     pmSettingsContainerWindow* m_pageArea = nullptr;
     pmHtmlSettingsPage* m_htmlPage = nullptr;
     pmSettingsPage* m_currentPage = nullptr;

@@ -3,6 +3,7 @@
 #include "base/ui/messages.h"
 #include "framework/clientarea.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/viewcontainer.h"
@@ -46,13 +47,13 @@ wxFrame* pmView::GetFrame() const
 {
     if (m_undockedFrame)
         return m_undockedFrame;
-    pmProjectManager* manager = pmManagerOf(m_document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_document, m_container);
     return manager ? manager->GetCurrentFrame() : nullptr;
 }
 
 wxWindow* pmView::GetClientArea() const
 {
-    pmProjectManager* manager = pmManagerOf(m_document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_document, m_container);
     wxFrame* frame = pmGetParentFrame(m_container);
     return frame && manager ? manager->GetClientArea(frame) : nullptr;
 }
@@ -103,7 +104,7 @@ void pmView::UpdateTitle()
         container->GetHeader()->SetTitle(m_document->GetDisplayTitle());
         container->GetHeader()->Refresh();
     }
-    pmProjectManager* manager = pmManagerOf(m_document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_document, m_container);
     wxTreeCtrl* tree = manager ? manager->GetOpenProjects().GetProjectTree() : nullptr;
     if (tree && m_document->GetTreeItem().IsOk())
         tree->SetItemText(m_document->GetTreeItem(), m_document->GetDisplayTitle());
@@ -145,7 +146,7 @@ void pmView::UpdateTabTitle()
         if (m_docked && index >= 0 && clientArea->GetCurrentSlot() != slot)
             return;
     }
-    pmProjectManager* manager = pmManagerOf(m_document);
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_document, m_container);
     if (!manager || !manager->GetViews().GetUpdateFrameTitles())
         return;
     wxString title = manager->GetFrameTitle(m_document);

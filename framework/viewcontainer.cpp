@@ -2,6 +2,7 @@
 
 #include "base/graphics/displayscale.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/view.h"
@@ -76,7 +77,7 @@ wxEND_EVENT_TABLE()
 
 pmContainerWindow::pmContainerWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                      const wxSize& size, long style)
-    : wxWindow(parent, id, pos, size, style, wxT("panel"))
+    : wxWindow(parent, id, pos, size, style, wxT("panel")), m_manager(pmManagerOfWindow(parent))
 {
     LiveContainers().push_back(this);
 }
@@ -90,7 +91,7 @@ pmContainerWindow::~pmContainerWindow()
     // them; the others live only here.
     std::vector<pmView*> views;
     views.swap(m_views);
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmIsProjectManagerAlive(m_manager) ? m_manager : nullptr;
     for (pmView* view : views)
     {
         bool open = false;
@@ -109,6 +110,10 @@ pmView* pmContainerWindow::FindOrAddView(pmView* view)
     for (pmView* hosted : m_views)
         if (hosted->GetClassInfo() == view->GetClassInfo())
             return hosted;
+    // The views open here are their manager's (the frame's, else their
+    // documents'): the slot leaves them to it when it goes.
+    if (!m_manager)
+        m_manager = pmManagerOf(view->GetDocument());
     m_views.push_back(view);
     return view;
 }
@@ -144,7 +149,7 @@ pmViewContainerWindow::pmViewContainerWindow(wxWindow* parent, wxWindowID id, co
                                              const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
-    if (wxUITheme* theme = pmGetEnabledUITheme())
+    if (wxUITheme* theme = pmGetEnabledUITheme(pmManagerOfWindow(parent)))
         SetBackgroundColour(theme->GetColour(wxSYS_COLOUR_BTNFACE));
 }
 
@@ -354,11 +359,11 @@ pmHeaderWindow::pmHeaderWindow(wxWindow* parent, wxWindowID id, const wxPoint& p
                                const wxSize& size, long style)
     : wxPanel(parent, id, pos, size, style, wxT("panel"))
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(parent);
     int headerStyle = manager ? manager->GetHeaderStyle() : 0;
     if (!(headerStyle & pmHEADER_NO_BACKGROUND))
     {
-        wxUITheme* theme = pmGetEnabledUITheme();
+        wxUITheme* theme = pmGetEnabledUITheme(manager);
         if (theme)
             theme->ApplyBackgroundColour(this);
         else
@@ -436,7 +441,7 @@ void pmHeaderWindow::PlaceEditor()
 
 void pmHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     int style = manager ? manager->GetHeaderStyle() : 0;
     int w = size.x, h = size.y;
     int margin = ScaleByDisplay(2);
@@ -448,7 +453,7 @@ void pmHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
         dc.SetPen(wxPen(background));
         dc.DrawRectangle(0, 0, w, h);
 
-        wxUITheme* theme = pmGetEnabledUITheme();
+        wxUITheme* theme = pmGetEnabledUITheme(manager);
         wxColour face = theme ? theme->GetColour(wxSYS_COLOUR_BTNFACE)
                               : manager ? manager->GetHeaderColour() : background;
         dc.SetBrush(wxBrush(face));
@@ -501,7 +506,7 @@ void pmHeaderWindow::PaintHeader(wxDC& dc, const wxSize& size)
 
 void pmHeaderWindow::OnPaint(wxPaintEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     if (manager && (manager->GetHeaderStyle() & pmHEADER_NO_BACKGROUND))
     {
         // Without a background of its own, the header draws straight over
@@ -516,7 +521,7 @@ void pmHeaderWindow::OnPaint(wxPaintEvent& event)
 
 bool pmHeaderWindow::MayUndock(pmView* view) const
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this);
     return manager && manager->GetAllowUndocking() && manager->CanUndock(view);
 }
 
@@ -601,7 +606,8 @@ void pmHeaderWindow::OnLeftUp(wxMouseEvent& event)
     wxPoint offset = event.GetPosition() - m_pressPoint;
     if (MayUndock(view) && MovedBeyondClick(offset))
     {
-        pmProjectManager* manager = pmManagerOf(view->GetDocument());
+        // The frame's manager, the one that allowed the undocking.
+        pmProjectManager* manager = pmManagerOfWindow(this);
         wxFrame* undocked = view->IsDocked() ? nullptr : view->GetUndockedFrame();
         if (!undocked)
         {

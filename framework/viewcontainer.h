@@ -10,6 +10,7 @@
 class wxDC;
 class wxFrame;
 class wxStatusBar;
+class pmProjectManager;
 class pmView;
 class pmHeaderWindow;
 
@@ -47,6 +48,7 @@ private:
 
     pmView* m_currentView = nullptr;
     std::vector<pmView*> m_views;
+    pmProjectManager* m_manager = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(pmContainerWindow);
     wxDECLARE_EVENT_TABLE();

@@ -2,6 +2,7 @@
 
 #include "framework/doctemplate.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -60,11 +61,12 @@ const int ITEM_HIT_FLAGS = wxTREE_HITTEST_ONITEMBUTTON | wxTREE_HITTEST_ONITEMIC
                            wxTREE_HITTEST_ONITEMINDENT | wxTREE_HITTEST_ONITEMLABEL;
 }  // namespace
 
-pmTreeCtrl::pmTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                       long style)
-    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, wxT("treeCtrl"))
+pmTreeCtrl::pmTreeCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id,
+                       const wxPoint& pos, const wxSize& size, long style)
+    : wxTreeCtrl(parent, id, pos, size, style, wxDefaultValidator, wxT("treeCtrl")),
+      m_manager(manager)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (manager)
     {
         SetImageList(manager->GetOpenProjects().GetTreeImageList());
         SetHelpText(wxString::Format(_("Manage your %s and %s here."),
@@ -78,7 +80,7 @@ pmTreeCtrl::~pmTreeCtrl()
     SetImageList(nullptr);
     delete m_contextMenu;
     // The manager must not keep a tree that is gone.
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmIsProjectManagerAlive(m_manager) ? m_manager : nullptr;
     if (manager && manager->GetOpenProjects().GetProjectTree() == this)
         manager->GetOpenProjects().SetProjectTree(nullptr);
 }
@@ -128,7 +130,7 @@ void pmTreeCtrl::OnSelectionChanged(wxTreeEvent& event)
         return;
     if (m_expectSelection && item == m_expectedItem && m_expectedCount++ > 0)
         return;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     pmDocument* document = GetItemDocument(item);
     pmDocument* topLevel = document ? document->GetTopLevelDocument() : nullptr;
     if (!manager || !topLevel)
@@ -157,7 +159,7 @@ void pmTreeCtrl::ShowCentralPage()
 {
     // When the frame keeps its client area on a page of a central notebook,
     // that page comes to the front with the document.
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     wxWindow* clientArea = manager ? manager->GetClientArea(wxGetTopLevelParent(this)) : nullptr;
     for (wxWindow* window = clientArea; window && !window->IsTopLevel();
          window = window->GetParent())
@@ -199,7 +201,7 @@ void pmTreeCtrl::OnContextMenu(wxContextMenuEvent& event)
     SelectItem(item);
     if (!document)
         return;
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     wxMenu* menu = manager ? manager->CreateContextMenu(document) : document->CreateContextMenu();
     delete m_contextMenu;
     m_contextMenu = menu;
@@ -221,7 +223,7 @@ void pmTreeCtrl::OnMouseModifiers(wxMouseEvent& event)
 
 void pmTreeCtrl::OnBeginDrag(wxTreeEvent& event)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     pmDocument* document = GetItemDocument(event.GetItem());
     if (!manager || !document || !manager->CanCutDocument(document))
     {
@@ -270,7 +272,7 @@ void pmTreeCtrl::OnEndDrag(wxTreeEvent& event)
 
 void pmTreeCtrl::MoveDocument(pmDocument* dragged, pmDocument* target, int placement)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = m_manager;
     if (!manager)
         return;
     pmDocument* parent = placement == pmDROP_AS_CHILD ? target : target->GetParent();
@@ -311,16 +313,16 @@ pmWorkspace::pmWorkspace(wxWindow* parent, pmProjectManager* manager, wxWindowID
 {
     m_mgr.SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE |
                    wxAUI_MGR_NO_VENETIAN_BLINDS_FADE | wxAUI_MGR_LIVE_RESIZE);
-    if (wxUITheme* theme = pmGetEnabledUITheme())
+    if (wxUITheme* theme = pmGetEnabledUITheme(manager))
         SetArtProvider(theme->CreateTabArt());
 
     if (pages & pmWORKSPACE_PROJECT_TREE)
     {
         pmWrapperPanel* page = new pmWrapperPanel(this, wxID_ANY, wxDefaultPosition,
                                                   wxDefaultSize, wxCLIP_CHILDREN);
-        page->SetBackgroundColour(pmGetPaneBackgroundColour());
+        page->SetBackgroundColour(pmGetPaneBackgroundColour(manager));
         m_treeSizer = new wxBoxSizer(wxVERTICAL);
-        pmTreeCtrl* tree = new pmTreeCtrl(page, pmID_PROJECT_TREE, wxDefaultPosition,
+        pmTreeCtrl* tree = new pmTreeCtrl(page, manager, pmID_PROJECT_TREE, wxDefaultPosition,
                                           wxDefaultSize,
                                           wxBORDER_SUNKEN | wxCLIP_CHILDREN | wxTR_HAS_BUTTONS);
         m_treeSizer->Add(tree, 1, wxEXPAND, 0);
@@ -333,7 +335,7 @@ pmWorkspace::pmWorkspace(wxWindow* parent, pmProjectManager* manager, wxWindowID
     if (pages & pmWORKSPACE_SEARCH)
     {
         wxPanel* page = pmCreateSearchPage(this, manager);
-        page->SetBackgroundColour(pmGetPaneBackgroundColour());
+        page->SetBackgroundColour(pmGetPaneBackgroundColour(manager));
         AddPage(page, _("Search"), false);
     }
 }

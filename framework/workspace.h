@@ -48,7 +48,9 @@ enum
 class pmTreeCtrl : public wxTreeCtrl
 {
 public:
-    pmTreeCtrl(wxWindow* parent, wxWindowID id = pmID_PROJECT_TREE,
+    // The tree shows the manager's documents and hands the user's acts to
+    // it.
+    pmTreeCtrl(wxWindow* parent, pmProjectManager* manager, wxWindowID id = pmID_PROJECT_TREE,
                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                long style = wxTR_HAS_BUTTONS);
     ~pmTreeCtrl() override;
@@ -102,6 +104,7 @@ private:
     bool m_controlDown = false;
     bool m_shiftDown = false;
     wxMenu* m_contextMenu = nullptr;
+    pmProjectManager* m_manager;
     pmProject* m_lastProject = nullptr;
     wxTreeItemId m_expectedItem;
     bool m_expectSelection = false;

@@ -40,5 +40,7 @@ public:
 class wbDocumentLibraryServices : public pmLibraryServices
 {
 public:
+    using pmLibraryServices::pmLibraryServices;
+
     bool GetTextFileSettings(const pmProject* project, wbTextFileSettings& settings) const override;
 };

@@ -68,7 +68,10 @@ void wbModelServices::CopyDocumentToClipboard(pmDocument* document)
     pmDocument* copy = document->CloneTree();
     manager->ClearClipboard();
     if (copy)
+    {
         manager->SetClipboardDocument(copy);
+        copy->SetManagerOutsideProject(manager);
+    }
 }
 void wbModelServices::ExpandDocumentTreeItem(pmDocument* document)
 {

@@ -13,6 +13,7 @@
 #include "base/ui/windowhelpers.h"
 #include "base/ui/windowtree.h"
 #include "codegen/dataclass.h"
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -167,7 +168,7 @@ bool wbDataExchangeWizard::Run()
 
 void wbDataExchangeWizard::OnHelp(wxWizardEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
         manager->ShowHelp(wxT("Data transfer wizard"), this);
 }
 
@@ -316,9 +317,10 @@ bool wbDataExchangeWizardFilenamePage::TransferDataToWindow()
     if (wbDataExchangeWizard* wizard = wbDataExchangeWizard::GetCurrent())
     {
         if (m_headerFilename.empty())
-            m_headerFilename = MakeClassFilename(wizard->GetDataClassName(), wxT("h"));
+            m_headerFilename = MakeClassFilename(wizard->GetDataClassName(), wxT("h"), pmManagerOfWindow(this));
         if (m_implementationFilename.empty())
-            m_implementationFilename = MakeClassFilename(wizard->GetDataClassName(), wxT("cpp"));
+            m_implementationFilename =
+                MakeClassFilename(wizard->GetDataClassName(), wxT("cpp"), pmManagerOfWindow(this));
     }
     return wxWizardPageSimple::TransferDataToWindow();
 }
@@ -352,12 +354,12 @@ wxWizardPage* wbDataExchangeWizardFinishPage::GetPrev() const
 
 // --- file names and the command's work ----------------------------------------------
 
-wxString MakeClassFilename(const wxString& className, const wxString& extension)
+wxString MakeClassFilename(const wxString& className, const wxString& extension,
+                           pmProjectManager* manager)
 {
     if (className.empty())
         return wxString();
     wxString name = MakeSafeFilename(className, false);
-    pmProjectManager* manager = pmGetProjectManager();
     if (!(manager && manager->GetConfigBool(wxT("General/PreserveFilenameCase"), false)))
         name.MakeLower();
     return name + wxT(".") + extension;

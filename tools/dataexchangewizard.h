@@ -7,6 +7,7 @@
 
 #include "widgets/scrollingwizard.h"
 
+class pmProjectManager;
 class wbProxy;
 class wxAppResources;
 class wbDataExchangeWizardClassPage;
@@ -154,9 +155,10 @@ public:
 };
 
 // The class's name made a file name: safe characters, lower case unless
-// "General/PreserveFilenameCase" is on, then "." and the extension; empty
-// for an empty class name.
-wxString MakeClassFilename(const wxString& className, const wxString& extension);
+// "General/PreserveFilenameCase" is on in the manager's settings, then "."
+// and the extension; empty for an empty class name.
+wxString MakeClassFilename(const wxString& className, const wxString& extension,
+                           pmProjectManager* manager);
 
 // The data-transfer command's work after Finish: the wizard's values become
 // the window's data class properties and, for a class this window manages,

@@ -640,7 +640,7 @@ bool wbAnswerNewElementWithDefaults(int kindId, const wxString& caption, const w
     if (kindId == wbKIND_APPLICATION || kindId == wbKIND_APPLICATION_2)
     {
         MakeAppClassNames(projectName, answers.m_className, answers.m_implementationFilename,
-                          answers.m_headerFilename);
+                          answers.m_headerFilename, pmGetProjectManager());
         return true;
     }
     // "Add New Property Sheet Dialog" makes "MyPropertySheetDialog", then

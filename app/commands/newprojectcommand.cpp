@@ -281,7 +281,7 @@ pmProject* RunNewProjectCommand(wxWindow* parent)
     // A new project builds as it stands: it starts with the standard
     // configurations of the compiler here, which the wizard's configurations
     // page shows for the user to change before they reach the project.
-    wbNewProjectWizard wizard;
+    wbNewProjectWizard wizard(pmGetProjectManager());
     AddStandardConfigurations(wizard.GetTemporaryProject(),
                               wbConfigDataTemplate::FindTemplate(wbPLATFORM_COMPILER_KIND));
     wizard.Create(parent, wbID_NEW_PROJECT_WIZARD);

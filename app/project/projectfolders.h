@@ -7,6 +7,7 @@
 
 class pmDocument;
 class pmProject;
+class pmProjectManager;
 class wbDialogModuleClientData;
 
 // Makes the three folders of a new project, in the order Windows, Sources,
@@ -95,6 +96,8 @@ void SetCurrentConfiguration(pmProject* project, const wxString& configuration);
 // the command.
 void ShowNoConfigurationMessage(const wxString& caption);
 
-// The application class and its file names for a project name.
+// The application class and its file names for a project name, the
+// file names' case kept when the manager's settings say so.
 void MakeAppClassNames(const wxString& projectName, wxString& className,
-                       wxString& implementationFile, wxString& headerFile);
+                       wxString& implementationFile, wxString& headerFile,
+                       pmProjectManager* manager);

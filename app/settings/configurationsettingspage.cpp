@@ -387,7 +387,7 @@ void wbConfigurationSettingsPage::OnImportConfigurations(wxCommandEvent&)
                                            _("Project files (*.fwp)|*.fwp|All files (*.*)|*.*"), TopLevel());
     if (path.empty() || !wxFileExists(path))
         return;
-    auto* other = new pmProject(false);
+    auto* other = new pmProject(m_project->GetProjectManager(), false);
     if (!other->Load(path))
     {
         delete other;

@@ -262,7 +262,7 @@ bool wbGeneralSettingsPage::TransferDataFromWindow()
     manager->GetOpenProjects().SetPreferredFileFormat(
         manager->GetConfigBool(SAVE_AS_XML, true) ? pmPROJECT_FORMAT_XML : pmPROJECT_FORMAT_RECORDS);
     if (manager->GetConfigBool(COLOUR_PROPERTIES, false) != colouredBefore)
-        wbPropertyEditor::UpdatePropertyColours(true);
+        wbPropertyEditor::UpdatePropertyColours(true, manager);
     return true;
 }
 

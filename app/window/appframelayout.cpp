@@ -17,6 +17,7 @@ wxFrame* wbFrameLayout::CreateFrame(wxWindowID id, const wxString& title, const 
 {
     const wxRect rect = GetMainWindowRect();
     auto* frame = new wbFrame(nullptr, id, title, rect.GetPosition(), rect.GetSize(), style);
+    frame->SetProjectManager(&GetManager());
     if (icon.IsOk())
         frame->SetIcon(icon);
     if (GetMainWindowStatus() == 1)
@@ -45,6 +46,7 @@ wxFrame* wbFrameLayout::CreateUndockedFrame(const wxRect* rect)
     const wxSize size = rect ? rect->GetSize() : wxDefaultSize;
     auto* frame = new wbFrame(nullptr, wxID_ANY, _("Undocked Frame"), pos, size,
                               wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN);
+    frame->SetProjectManager(&GetManager());
     auto* clientArea = new pmMultiDocumentContainerWindow(false, frame, wxID_ANY, wxDefaultPosition,
                                                           wxDefaultSize, wxCLIP_CHILDREN);
     frame->SetClientArea(clientArea);

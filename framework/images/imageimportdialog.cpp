@@ -14,6 +14,7 @@
 
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/images/projectimagebrowser.h"
 #include "framework/projectmanager.h"
@@ -21,24 +22,17 @@
 
 namespace
 {
-long ExtraButtonSpace()
+long ExtraButtonSpace(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetConfigLong("General/ExtraButtonSpace", 0) : 0;
 }
 
-bool UseToolTips()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager && manager->GetConfigBool("General/UseToolTips", false);
-}
-
-void SetHelp(wxWindow* window, const wxString& text)
+void SetHelp(wxWindow* window, const wxString& text, pmProjectManager* manager)
 {
     if (!window)
         return;
     window->SetHelpText(text);
-    if (UseToolTips())
+    if (manager && manager->GetConfigBool("General/UseToolTips", false))
         window->SetToolTip(text);
 }
 
@@ -85,7 +79,8 @@ bool ixImportImageDialog::Create(const wxString& pathToSelect, pmProject* projec
 void ixImportImageDialog::CreateControls(bool filesPageFirst)
 {
     const int border = 5;
-    const int buttonBorder = 5 + static_cast<int>(ExtraButtonSpace());
+    pmProjectManager* manager = pmManagerOfWindow(this, m_project);
+    const int buttonBorder = 5 + static_cast<int>(ExtraButtonSpace(manager));
     auto* top = new wxBoxSizer(wxVERTICAL);
 
     auto* promptText = new wxStaticText(this, ID_PROMPT, wxString('X', 59));
@@ -129,12 +124,12 @@ void ixImportImageDialog::CreateControls(bool filesPageFirst)
         for (const auto& b : listButtons)
         {
             auto* button = new wxButton(this, b.id, b.label);
-            SetHelp(button, b.help);
+            SetHelp(button, b.help, manager);
             buttons->Add(button, 0, wxEXPAND | wxALL, border);
         }
         row->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
         top->Add(row, 0, wxEXPAND);
-        SetHelp(m_list, _("Shows all the images you have chosen."));
+        SetHelp(m_list, _("Shows all the images you have chosen."), manager);
     }
 
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
@@ -143,15 +138,15 @@ void ixImportImageDialog::CreateControls(bool filesPageFirst)
     choices.Add(_("Take copies"));
     m_linkOrCopy = new wxChoice(this, ID_LINK_OR_COPY, wxDefaultPosition, wxSize(150, -1), choices);
     m_linkOrCopy->SetSelection(m_takeCopies ? 1 : 0);
-    SetHelp(m_linkOrCopy, _("Choose whether to link to image(s) or create a copy."));
+    SetHelp(m_linkOrCopy, _("Choose whether to link to image(s) or create a copy."), manager);
     bottom->Add(m_linkOrCopy, 0, wxALIGN_CENTER_VERTICAL | wxALL, buttonBorder);
     bottom->AddStretchSpacer();
     auto* ok = new wxButton(this, wxID_OK, _("&OK"));
     auto* cancel = new wxButton(this, wxID_CANCEL, _("&Cancel"));
     auto* help = new wxButton(this, wxID_HELP, _("&Help"));
-    SetHelp(ok, _("Confirms the choices you made in this dialog."));
-    SetHelp(cancel, _("Cancels the operation."));
-    SetHelp(help, _("Shows online help for this dialog."));
+    SetHelp(ok, _("Confirms the choices you made in this dialog."), manager);
+    SetHelp(cancel, _("Cancels the operation."), manager);
+    SetHelp(help, _("Shows online help for this dialog."), manager);
     for (wxButton* button : {ok, cancel, help})
         bottom->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, buttonBorder);
     ok->SetDefault();
@@ -305,7 +300,7 @@ void ixImportImageDialog::OnOK(wxCommandEvent&)
 
 void ixImportImageDialog::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
+    if (pmProjectManager* manager = pmManagerOfWindow(this, m_project))
         manager->ShowHelp("Import images dialog", this);
 }
 

@@ -13,6 +13,7 @@
 #include <wx/valtext.h>
 
 #include "base/ui/messages.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/projectmanager.h"
 
@@ -29,9 +30,9 @@ namespace
 {
 const int kBorder = 5;
 
-wxString DocumentNoun()
+wxString DocumentNoun(const wxWindow* window)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(window);
     return manager ? manager->GetNoun(pmNOUN_DOCUMENT) : wxString(wxT("document"));
 }
 
@@ -101,7 +102,7 @@ void pmImagePropertiesDialog::CreateControls()
     top->Add(column, 1, wxGROW | wxALL, kBorder);
 
     column->Add(new wxStaticText(this, wxID_STATIC,
-                                 wxString::Format(_("Image %s properties"), DocumentNoun())),
+                                 wxString::Format(_("Image %s properties"), DocumentNoun(this))),
                 0, wxALIGN_LEFT | wxALL, kBorder);
     column->Add(5, 5, 0, wxALL, kBorder);
 
@@ -284,6 +285,6 @@ void pmImagePropertiesDialog::OnOK(wxCommandEvent&)
 
 void pmImagePropertiesDialog::OnHelp(wxCommandEvent&)
 {
-    if (pmProjectManager* manager = pmGetProjectManager())
-        manager->ShowHelp(wxString::Format(_("Image %s properties dialog"), DocumentNoun()), this);
+    if (pmProjectManager* manager = pmManagerOfWindow(this))
+        manager->ShowHelp(wxString::Format(_("Image %s properties dialog"), DocumentNoun(this)), this);
 }

@@ -11,6 +11,7 @@
 
 #include "base/graphics/imagehelpers.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/notes/imagenote.h"
 #include "framework/project.h"
@@ -41,16 +42,10 @@ bool LeadsToImageNote(const pmDocument* document)
     return false;
 }
 
-bool UseToolTips()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager && manager->GetConfigBool("General/UseToolTips", false);
-}
-
-void SetHelp(wxWindow* window, const wxString& text)
+void SetHelp(wxWindow* window, const wxString& text, pmProjectManager* manager)
 {
     window->SetHelpText(text);
-    if (UseToolTips())
+    if (manager && manager->GetConfigBool("General/UseToolTips", false))
         window->SetToolTip(text);
 }
 }  // namespace
@@ -157,15 +152,13 @@ ixProjectImageBrowserWindow::ixProjectImageBrowserWindow(pmProject* project, boo
     m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                             wxBORDER_SUNKEN | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE,
                             wxDefaultValidator, "treeCtrl");
-    if (pmProjectManager* manager = pmGetProjectManager())
-    {
-        if (manager->GetOpenProjects().GetTreeImageList())
-            m_tree->SetImageList(manager->GetOpenProjects().GetTreeImageList());
-    }
+    pmProjectManager* manager = pmManagerOfWindow(this, project);
+    if (manager && manager->GetOpenProjects().GetTreeImageList())
+        m_tree->SetImageList(manager->GetOpenProjects().GetTreeImageList());
     m_preview = new ixImagePreviewWindow(this, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
                                          wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
-    SetHelp(m_tree, _("Select an image resource, which will be previewed in the right-hand window."));
-    SetHelp(m_preview, _("Previews an image resource."));
+    SetHelp(m_tree, _("Select an image resource, which will be previewed in the right-hand window."), manager);
+    SetHelp(m_preview, _("Previews an image resource."), manager);
     SplitVertically(m_tree, m_preview, 200);
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &ixProjectImageBrowserWindow::OnSelectionChanged, this);
     FillTree();
@@ -173,7 +166,7 @@ ixProjectImageBrowserWindow::ixProjectImageBrowserWindow(pmProject* project, boo
 
 void ixProjectImageBrowserWindow::FillTree()
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOfWindow(this, m_project);
     if (m_singleProject)
     {
         if (m_project && m_project->GetRootDocument())

@@ -350,7 +350,7 @@ pmDocument* pmImageNoteDocument::Clone() const
     copy->m_image = m_image;
     copy->m_icon = m_icon;
     copy->m_zoomLevel = m_zoomLevel;
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);

@@ -17,6 +17,7 @@
 #include "base/graphics/imagehelpers.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/notes/imagenote.h"
 #include "framework/images/imageproperties.h"
@@ -163,7 +164,7 @@ bool pmImageNoteTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files
     if (files.empty() || !m_view)
         return true;
     wxFrame* frame = m_view->GetFrame();
-    pmProjectManager* manager = pmManagerOf(m_view->GetDocument());
+    pmProjectManager* manager = pmManagerOfDocumentIn(m_view->GetDocument(), m_view->GetContainer());
     if (!frame && manager)
         frame = manager->GetCurrentFrame();
     if (frame)

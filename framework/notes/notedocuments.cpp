@@ -344,9 +344,9 @@ bool pmDeleteNoteFile(pmDocument& note)
     return true;
 }
 
-bool pmIsMovingDocuments()
+bool pmIsMovingDocuments(const pmDocument& original)
 {
-    pmProjectManager* manager = pmGetProjectManager();
+    pmProjectManager* manager = pmManagerOf(&original);
     return manager && manager->GetDocumentOperations().GetKeepClipboardFiles();
 }
 
@@ -437,7 +437,7 @@ pmDocument* pmHTMLDocument::Clone() const
     auto* copy = new pmHTMLDocument(GetTitle());
     copy->CopyFrom(*this);
     copy->CopyPage(*this);
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
     {
         copy->SetFilename(GetFilename());
         copy->SetPendingImportFile(wxEmptyString);
@@ -565,7 +565,7 @@ pmDocument* pmTextNoteDocument::Clone() const
     copy->m_text = m_text;
     copy->m_font = m_font;
     copy->m_insertionPoint = m_insertionPoint;
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
     {
         copy->SetFilename(GetFilename());
         // The moved note's own file must not be copied onto itself.
@@ -703,7 +703,7 @@ pmDocument* pmShortcutDocument::Clone() const
     auto* copy = new pmShortcutDocument(GetTitle());
     copy->CopyFrom(*this);
     copy->m_description = m_description;
-    if (pmIsMovingDocuments())
+    if (pmIsMovingDocuments(*this))
         copy->SetFilename(GetFilename());
     // A plain copy has no target of its own yet: it asks for one when it is
     // put into a project, and the target is no file to import.

@@ -31,9 +31,9 @@ bool pmSaveNote(pmDocument& note, const std::function<bool(const wxString&)>& wr
 // A note that owns its file gives it to the project's list of files deleted
 // at the next save.
 bool pmDeleteNoteFile(pmDocument& note);
-// Whether the project manager is moving documents inside the tree: a copy
-// then takes over the original's file.
-bool pmIsMovingDocuments();
+// Whether the manager of the document being copied is moving documents
+// inside the tree: the copy then takes over the original's file.
+bool pmIsMovingDocuments(const pmDocument& original);
 // A note's text as its file holds it: UTF-8 without a byte-order mark.
 std::string pmNoteFileBytes(const wxString& text);
 // Reads a plain-text note file (UTF-8, else quietly through the fallback

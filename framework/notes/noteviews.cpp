@@ -16,6 +16,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/folderdocument.h"
 #include "framework/folderview.h"
+#include "framework/frame.h"
 #include "framework/fwutils.h"
 #include "framework/notes/notedocuments.h"
 #include "framework/project.h"
@@ -33,9 +34,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(pmShortcutView, pmView);
 
 namespace
 {
-wxFont DefaultFont()
+wxFont DefaultFont(pmProjectManager* manager)
 {
-    pmProjectManager* manager = pmGetProjectManager();
     return manager ? manager->GetDefaultFont() : *wxNORMAL_FONT;
 }
 
@@ -259,7 +259,7 @@ bool pmTextNoteView::Activate()
     if (!container || !m_textCtrl)
         return false;
     pmDocument* document = GetDocument();
-    m_textCtrl->SetFont(DefaultFont());
+    m_textCtrl->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
     bool loadedHere = !document->IsLoaded() && document->Load();
     TransferFromDocument(document);
     if (loadedHere && document->IsModified())
@@ -315,7 +315,7 @@ void pmTextNoteView::RefreshView()
 {
     pmView::RefreshView();
     if (m_textCtrl)
-        m_textCtrl->SetFont(DefaultFont());
+        m_textCtrl->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
 }
 
 bool pmTextNoteView::Import(wxWindow* parent)
@@ -486,7 +486,7 @@ void pmShortcutPanel::CreateControls()
     m_descriptionCtrl = new pmShortcutDescriptionTextCtrl(
         this, ID_DESCRIPTION, wxEmptyString, wxDefaultPosition,
         ScaleSizeByDisplay(wxSize(400, 80)), wxTE_MULTILINE);
-    m_descriptionCtrl->SetFont(DefaultFont());
+    m_descriptionCtrl->SetFont(DefaultFont(pmManagerOfWindow(this)));
     setTip(m_descriptionCtrl, _("An optional description."));
     column->Add(m_descriptionCtrl, 1, wxEXPAND | wxALL, border);
 
@@ -659,5 +659,5 @@ void pmShortcutView::RefreshView()
 {
     pmView::RefreshView();
     if (m_panel && m_panel->GetDescriptionCtrl())
-        m_panel->GetDescriptionCtrl()->SetFont(DefaultFont());
+        m_panel->GetDescriptionCtrl()->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
 }

@@ -22,6 +22,7 @@ protected:
         m_previousTop = wxTheApp->GetTopWindow();
         m_frame = MakeFrame();
         ASSERT_NE(m_frame, nullptr);
+        m_frame->SetProjectManager(m_manager);
         wxTheApp->SetTopWindow(m_frame);
         ASSERT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, LayoutFlags()));
     }

@@ -42,7 +42,7 @@ protected:
         m_manager->SetAppName(wxT("Formwrighter"));
         m_manager->SetProjectFileExtension(wxT("fwp"));
         for (const Kind& kind : kKinds)
-            m_manager->AddTemplate(wbMakeConfigTemplate(kind.typeName, kind.name));
+            m_manager->AddTemplate(wbMakeConfigTemplate(kind.typeName, kind.name, m_manager));
     }
     void TearDown() override { fwtest::DeleteProjectManager(m_manager); }
 

@@ -224,7 +224,7 @@ TEST_F(ConfigTest, AHandWrittenProjectLoadsAndSavesItsConfigurations)
         "<documents><document><string name=\"type\">\"root-document\"</string></document></documents>\n"
         "</brackwell-project>\n"));
 
-    auto* project = new pmProject(true);
+    auto* project = new pmProject(pmGetProjectManager(), true);
     ASSERT_TRUE(project->ReadXML(path));
     wbConfigDataDocument* root = FindConfigurationsRoot(project);
     ASSERT_NE(root, nullptr);
@@ -268,7 +268,7 @@ TEST_F(ConfigTest, AHandWrittenProjectLoadsAndSavesItsConfigurations)
     const wxString first = m_dir.File(wxT("first.fwp")), second = m_dir.File(wxT("second.fwp"));
     ASSERT_TRUE(project->WriteXML(first));
     EXPECT_TRUE(XmllintAccepts(first));
-    auto* again = new pmProject(true);
+    auto* again = new pmProject(pmGetProjectManager(), true);
     ASSERT_TRUE(again->ReadXML(first));
     ASSERT_TRUE(again->WriteXML(second));
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
@@ -292,7 +292,7 @@ TEST_F(ConfigTest, AHandWrittenProjectLoadsAndSavesItsConfigurations)
 
 TEST_F(ConfigTest, DirtyMarksFollowTheKindAndMarkTheProject)
 {
-    auto* project = new pmProject(true);
+    auto* project = new pmProject(pmGetProjectManager(), true);
     wbConfigDataDocument* root = EnsureConfigurationsRoot(project);
     ASSERT_EQ(EnsureConfigurationsRoot(project), root);
     const char* const kinds[] = {"GCC", "GCC", "MinGW"};

@@ -59,7 +59,7 @@ TEST_F(ConfigTest, ScanningListsTheProjectFilesGccListsDepthFirstEachOnce)
         ASSERT_TRUE(WriteBytes(folder + wxT("/") + file.name,
                                std::string(file.text) + "// " + file.name + "\n"));
 
-    auto* project = new pmProject(true);
+    auto* project = new pmProject(pmGetProjectManager(), true);
     project->SetFilename(folder + wxT("/demo.fwp"));
     wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
     wxArrayString found;
@@ -101,7 +101,7 @@ TEST_F(ConfigTest, ScanningListsTheProjectFilesGccListsDepthFirstEachOnce)
 
 TEST_F(ConfigTest, BuildFilesNameSourcesRelativeToTheMakefile)
 {
-    auto* project = new pmProject(true);
+    auto* project = new pmProject(pmGetProjectManager(), true);
     project->SetFilename(wxT("/work/p/demo.fwp"));
     wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
     const struct

@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        m_project = new pmProject(true);
+        m_project = new pmProject(pmGetProjectManager(), true);
         m_project->SetFilename(m_dir.Path() + wxT("/hello.fwp"));
         m_gcc = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
         wbSetBuildPathVariables(&m_paths);

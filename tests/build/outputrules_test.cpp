@@ -53,7 +53,7 @@ TEST_F(ConfigTest, GccRulesFindWhatRealGccReportsAtItsFilesAndLines)
     }
 
     // A build's output is counted by its configuration's kind.
-    auto* project = new pmProject(true);
+    auto* project = new pmProject(pmGetProjectManager(), true);
     wbConfigDataDocument* configuration = NewConfiguration(wxT("GCC"), wxT("GCC Debug"));
     EnsureConfigurationsRoot(project)->AddChild(configuration);
     const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(run.output), wxT("\n"));

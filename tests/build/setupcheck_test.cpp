@@ -208,7 +208,7 @@ TEST_F(SetupCheckTest, VersionHeaders)
 
 TEST_F(SetupCheckTest, TheDetectedVersionGoesToTheConfigurationOrTheProject)
 {
-    pmProject project(true);
+    pmProject project(pmGetProjectManager(), true);
     wbConfigDataDocument* configuration = NewConfiguration(wxT("GCC"));
     EnsureConfigurationsRoot(&project)->AddChild(configuration);
     configuration->SetProject(&project);
@@ -249,7 +249,7 @@ protected:
         ASSERT_TRUE(wxCopyFile(FindWxHeader(wxT("version.h")), m_tree + wxT("/include/wx/version.h")));
         ASSERT_TRUE(wxCopyFile(FindWxHeader(wxT("setup.h")), SetupPath()));
         // The project manager owns it.
-        m_project = new pmProject(true);
+        m_project = new pmProject(pmGetProjectManager(), true);
         m_configuration = NewConfiguration(wxT("MinGW"), wxT("Debug"));
         EnsureConfigurationsRoot(m_project)->AddChild(m_configuration);
         m_configuration->SetProject(m_project);
@@ -406,7 +406,7 @@ TEST_F(ToolkitTreeTest, AConflictGoesToTheDialogOnlyWhileNoAnswererStandsIn)
 
 TEST_F(SetupCheckTest, AnInstalledToolkitConfigurationComparesWithTheInstalledVersionHeader)
 {
-    pmProject project(true);
+    pmProject project(pmGetProjectManager(), true);
     wbConfigDataDocument* configuration = NewConfiguration(wxT("GCC"), wxT("Debug"));
     EnsureConfigurationsRoot(&project)->AddChild(configuration);
     configuration->SetProject(&project);

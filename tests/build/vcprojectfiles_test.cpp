@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        m_project = new pmProject(true);
+        m_project = new pmProject(pmGetProjectManager(), true);
         m_project->SetFilename(m_dir.File(wxT("hello.fwp")));
         m_kind = wbConfigDataTemplate::FindTemplate(wxT("VC++ Project"));
     }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ConfigTest::SetUp();
-        m_project = new pmProject(true);
+        m_project = new pmProject(pmGetProjectManager(), true);
         m_project->SetFilename(m_dir.Path() + wxT("/hello.fwp"));
         wbSetBuildPathVariables(&m_paths);
     }

@@ -67,6 +67,8 @@ protected:
     wbSourceEditorDocument* Open(const wxString& path)
     {
         auto* document = new wbSourceEditorDocument;
+        // Outside any project the document is handed the manager it works for.
+        document->SetManagerOutsideProject(m_manager);
         document->SetFilename(path);
         auto* view = static_cast<wbSourceEditorView*>(document->CreateView());
         ShowView(document, view);

@@ -38,7 +38,7 @@ TEST_F(ConfigInfoTest, WithoutAConfigurationOnlyTheDescription)
 TEST_F(ConfigInfoTest, ValuesShowLiterally)
 {
     wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(wxT("MinGW"));
-    pmProject* project = new pmProject(true);
+    pmProject* project = new pmProject(pmGetProjectManager(), true);
     project->SetFilename(m_dir.File(wxT("hello.fwp")));
     wbConfigDataDocument* configuration = NewConfiguration(wxT("MinGW"), wxT("Debug & <Test>"));
     EnsureConfigurationsRoot(project)->AddChild(configuration);

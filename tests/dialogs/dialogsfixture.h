@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "framework/frame.h"
 #include "framework/projectmanager.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
@@ -81,7 +82,10 @@ protected:
         ASSERT_TRUE(m_catalogue.LoadStandardToolkit());
         wbSetElementCatalogue(&m_catalogue);
         wbSetModelServices(&m_services);
-        m_frame = new wxFrame(nullptr, wxID_ANY, wxT("parent"));
+        // The dialogs find their manager through the frame they open over.
+        auto* frame = new pmFrame(nullptr, wxID_ANY, wxT("parent"));
+        frame->SetProjectManager(m_manager);
+        m_frame = frame;
     }
     void TearDown() override
     {

@@ -47,7 +47,7 @@ protected:
     wbNewProjectWizard* MakeWizard()
     {
         delete m_wizard;
-        m_wizard = new wbNewProjectWizard(m_frame);
+        m_wizard = new wbNewProjectWizard(m_frame, m_manager);
         return m_wizard;
     }
     template <class T>
@@ -350,7 +350,7 @@ TEST_F(NewProjectWizardTest, RunningThroughThePagesWithTheButtonsVisitsEachOnce)
 TEST_F(NewProjectWizardTest, TickedConfigurationsReachTheNewProjectOnly)
 {
     MakeWizard();
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     const size_t kinds = wbConfigDataTemplate::GetTemplates().size();
     auto* list = Control<wxCheckListBox>(m_wizard->m_configsPage, wbID_NEW_PROJECT_CONFIGURATIONS);
     ASSERT_NE(list, nullptr);

@@ -63,7 +63,7 @@ protected:
     wxFrame* Frame()
     {
         if (!m_frame)
-            m_frame = std::make_unique<TestFrame>(wxSize(1000, 400));
+            m_frame = std::make_unique<TestFrame>(NewManagedFrame(m_manager, wxSize(1000, 400)));
         return m_frame->frame;
     }
     // Definitions named "Custom0", "Custom1", ...
@@ -91,7 +91,7 @@ protected:
         m_manager = new CatalogueManager;
         wxStringInputStream empty(wxEmptyString);
         m_manager->SetConfig(new wxFileConfig(empty));
-        m_frame = std::make_unique<TestFrame>(wxSize(400, 600));
+        m_frame = std::make_unique<TestFrame>(NewManagedFrame(m_manager, wxSize(400, 600)));
     }
     void TearDown() override
     {

@@ -19,6 +19,7 @@
 #include "editor/paletteswitcher.h"
 #include "framework/projectmanager.h"
 #include "support/uisupport.h"
+#include "support/managersupport.h"
 
 namespace
 {
@@ -59,7 +60,7 @@ protected:
 
     WatchedEditorWindow* Make()
     {
-        m_frame = std::make_unique<fwtest::TestFrame>(wxSize(1600, 400));
+        m_frame = std::make_unique<fwtest::TestFrame>(fwtest::NewManagedFrame(m_manager, wxSize(1600, 400)));
         return new WatchedEditorWindow(m_frame->frame, wxID_ANY, wxDefaultPosition, wxSize(1500, 300),
                                        wxBORDER_NONE);
     }

@@ -28,6 +28,7 @@
 #include "editor/pathchoice.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"
+#include "support/managersupport.h"
 
 namespace
 {
@@ -78,7 +79,7 @@ protected:
         AddTopLevel(m_project, wxT("MyDialog"));
         m_sizer = AddElement(m_top, wxT("wbBoxSizerProxy"));
         m_button = AddElement(m_sizer, wxT("wbButtonProxy"));
-        m_frame = std::make_unique<fwtest::TestFrame>(wxSize(500, 700));
+        m_frame = std::make_unique<fwtest::TestFrame>(fwtest::NewManagedFrame(m_manager, wxSize(500, 700)));
     }
     void TearDown() override
     {

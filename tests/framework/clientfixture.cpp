@@ -149,7 +149,8 @@ void ClientTest::SetUp()
 {
     m_manager = new ClientTestManager;
     m_manager->SetAppName(wxT("Formwrighter"));
-    m_frame = std::make_unique<TestFrame>(wxSize(500, 400));
+    // The slots, headers and views find the manager through their frame.
+    m_frame = std::make_unique<TestFrame>(NewManagedFrame(m_manager, wxSize(500, 400)));
     m_frame->frame->Show();
 }
 

@@ -177,7 +177,7 @@ protected:
         WorkspaceTest::SetUp();
         m_manager->AddTemplate(new pmDocumentTemplate(wxCLASSINFO(LeafNote), nullptr, wxT("Leaf"),
                                                       wxT("leaf-note"), wxEmptyString, true));
-        m_tree = new pmTreeCtrl(Frame());
+        m_tree = new pmTreeCtrl(Frame(), m_manager);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_tree, 1, wxEXPAND);
         Frame()->SetSizer(sizer);

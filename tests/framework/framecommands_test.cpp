@@ -120,6 +120,7 @@ protected:
         m_manager->AddIcon(wxT("toplevel"), icon);
         m_previousTop = wxTheApp->GetTopWindow();
         m_frame = new pmFrame(nullptr, wxID_ANY, wxT("Main"), wxPoint(20, 20), wxSize(640, 480));
+        m_frame->SetProjectManager(m_manager);
         wxTheApp->SetTopWindow(m_frame);
         ASSERT_TRUE(m_manager->GetLayout().CreateFrameLayout(m_frame, 0));
         m_tree = m_manager->GetOpenProjects().GetProjectTree();
@@ -481,6 +482,7 @@ TEST_F(FrameCommands, DocumentPropertiesAreThoseOfTheSelectionsView)
 TEST_F(FrameCommands, ExitClosesTheTopWindowAndCloseWindowTheFrameItCameTo)
 {
     pmFrame* other = new pmFrame(nullptr, wxID_ANY, wxT("Other"));
+    other->SetProjectManager(m_manager);
     std::vector<std::string> closes;
     for (pmFrame* frame : {m_frame, other})
     {

@@ -4,6 +4,7 @@
 #include "base/ui/launch.h"
 #include "framework/fwutils.h"
 #include "framework/view.h"
+#include "support/managersupport.h"
 #include "support/uisupport.h"
 #include "widgets/uitheme.h"
 
@@ -254,7 +255,8 @@ TEST_F(Views, SunkenBordersAndTheThemesBackground)
     EXPECT_EQ(at(3, 6).GetRGB(), wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT).GetRGB());
     EXPECT_EQ(at(4, 4).GetRGB(), wxColour(*wxWHITE).GetRGB());
 
-    TestFrame frame;
+    // The view finds the manager whose theme it takes through its frame.
+    TestFrame frame(NewManagedFrame(m_manager));
     const wxColour before = frame.frame->GetBackgroundColour();
     pmSetViewBackground(frame.frame);
     EXPECT_EQ(frame.frame->GetBackgroundColour(), before) << "no theme: the toolkit's colours stay";

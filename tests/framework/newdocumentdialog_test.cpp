@@ -142,7 +142,7 @@ TEST_F(NewDocumentDialogTest, TheParentFollowsTheSelectionAndTheBox)
     for (const Case& c : cases)
     {
         m_manager->m_selected = c.selected;
-        pmNewDocumentDialog dialog(nullptr);
+        pmNewDocumentDialog dialog(nullptr, m_manager);
         EXPECT_EQ(dialog.GetTitle(), wxT("New Document")) << c.name;
         EXPECT_EQ(dialog.GetAsChildCheckBox()->GetValue(), c.ticked) << c.name;
         EXPECT_EQ(dialog.GetParentDocument(), c.parent) << c.name;
@@ -156,7 +156,7 @@ TEST_F(NewDocumentDialogTest, TheParentFollowsTheSelectionAndTheBox)
 
     // A title given is the title the manager gets.
     m_manager->m_selected = m_plain;
-    pmNewDocumentDialog dialog(nullptr);
+    pmNewDocumentDialog dialog(nullptr, m_manager);
     ToggleAsChild(dialog);
     dialog.GetTitleCtrl()->ChangeValue(wxT("Minutes"));
     PressButton(&dialog, wxID_OK);
@@ -189,7 +189,7 @@ TEST_F(NewDocumentDialogTest, CancelChoosesNothingAndHelpNamesTheDialog)
 {
     AddKind(wxCLASSINFO(pmDocument), wxT("Note"), 1);
     MakeTree();
-    pmNewDocumentDialog dialog(nullptr);
+    pmNewDocumentDialog dialog(nullptr, m_manager);
     dialog.Show();
     PressButton(&dialog, wxID_HELP);
     EXPECT_EQ(m_manager->m_helpTopics, std::vector<wxString>{wxT("New document")});
@@ -212,7 +212,7 @@ TEST_F(NewDocumentDialogTest, CtrlEnterInTheTitleConfirmsLikeOk)
 {
     pmDocumentTemplate* notes = AddKind(wxCLASSINFO(pmDocument), wxT("Note"), 1);
     MakeTree();
-    pmNewDocumentDialog dialog(nullptr);
+    pmNewDocumentDialog dialog(nullptr, m_manager);
     dialog.Show();
 
     // The display is shared with other test programs whose windows may take

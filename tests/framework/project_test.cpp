@@ -162,7 +162,7 @@ TEST_F(Projects, NamesNumbersAndPaths)
 
     // The counter is kept in the file, so numbers are not used twice.
     ASSERT_TRUE(project->WriteXML(m_dir.File(wxT("counter.fwp"))));
-    pmProject reloaded(false);
+    pmProject reloaded(pmGetProjectManager(), false);
     ASSERT_TRUE(reloaded.ReadXML(m_dir.File(wxT("counter.fwp"))));
     EXPECT_EQ(reloaded.GetNameCounter(), 2);
 }
@@ -382,7 +382,7 @@ TEST_F(Manager, SettingsWithAndWithoutAConfiguration)
 
 TEST_F(Manager, TheUtilityLibraryAsksTheFrameworkAboutProjects)
 {
-    pmLibraryServices services;
+    pmLibraryServices services(m_manager);
     wbSetLibraryServices(&services);
     pmProject* project = MakeProject(wxT("svc.fwp"));
     EXPECT_EQ(wbGetLibraryServices().GetProjectFilename(nullptr), project->GetFilename());
@@ -496,7 +496,7 @@ TEST_F(Manager, WindowAndFindSettingsComeBackAndModulesHaveTheirTurn)
 TEST(ManagerLife, AProjectMayOutliveTheManager)
 {
     pmProjectManager* manager = new pmProjectManager;
-    pmProject* project = new pmProject(true);
+    pmProject* project = new pmProject(manager, true);
     NoteDocument* note = new NoteDocument(wxT("n"));
     project->GetRootDocument()->AddChild(note);
     note->SetProject(project);
@@ -512,8 +512,8 @@ TEST(ManagerLife, AProjectMayOutliveTheManager)
 TEST(ManagerLife, ProjectsAndDocumentsReachTheManagerTheyWereMadeUnder)
 {
     pmProjectManager* manager = new pmProjectManager;
-    pmProject* attached = new pmProject(true);
-    pmProject* standalone = new pmProject(false);
+    pmProject* attached = new pmProject(manager, true);
+    pmProject* standalone = new pmProject(manager, false);
     NoteDocument* note = new NoteDocument(wxT("n"));
     attached->GetRootDocument()->AddChild(note);
     note->SetProject(attached);
@@ -526,16 +526,50 @@ TEST(ManagerLife, ProjectsAndDocumentsReachTheManagerTheyWereMadeUnder)
     EXPECT_FALSE(manager->HasProject(standalone));
     EXPECT_EQ(pmManagerOf(note), manager);
     EXPECT_EQ(pmManagerOf(attached->GetRootDocument()), manager);
-    // Outside any project (the global root, a clipboard copy, no document
-    // at all) the application's manager answers.
-    EXPECT_EQ(pmManagerOf(loose), manager);
+    // Outside any project (a document being built, no document at all) no
+    // manager answers; the global root answers the manager that made it.
+    EXPECT_EQ(pmManagerOf(loose), nullptr);
+    EXPECT_EQ(pmManagerOf(nullptr), nullptr);
     EXPECT_EQ(pmManagerOf(manager->GetOpenProjects().GetGlobalRoot()), manager);
-    EXPECT_EQ(pmManagerOf(nullptr), manager);
 
     // Closing a project detaches it from the manager it reached.
     delete attached;
     EXPECT_TRUE(manager->GetOpenProjects().GetProjects().empty());
     delete standalone;
     delete loose;
+    delete manager;
+}
+
+TEST(ManagerLife, ADocumentOnTheClipboardAnswersTheManagerThatHoldsIt)
+{
+    pmProjectManager* manager = new pmProjectManager;
+    pmProject* project = new pmProject(manager, true);
+    NoteDocument* copied = new NoteDocument(wxT("copied"));
+    NoteDocument* cut = new NoteDocument(wxT("cut"));
+    NoteDocument* child = new NoteDocument(wxT("child"));
+    project->GetRootDocument()->AddChild(copied);
+    project->GetRootDocument()->AddChild(cut);
+    cut->AddChild(child);
+    project->GetRootDocument()->SetProjectRecursively(project);
+
+    // The copies leave the project but not the manager: a move pastes them
+    // with the original's files while that manager says it is moving.
+    ASSERT_TRUE(copied->Copy());
+    pmDocument* copy = manager->GetClipboardDocument();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetProject(), nullptr);
+    EXPECT_EQ(pmManagerOf(copy), manager);
+    pmDocument* loose = copied->CloneTree();
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(pmManagerOf(loose), nullptr);
+
+    ASSERT_TRUE(cut->Cut());
+    ASSERT_EQ(manager->GetClipboardDocument(), cut);
+    EXPECT_EQ(cut->GetProject(), nullptr);
+    EXPECT_EQ(pmManagerOf(cut), manager);
+    EXPECT_EQ(pmManagerOf(child), manager);
+
+    delete loose;
+    delete project;
     delete manager;
 }

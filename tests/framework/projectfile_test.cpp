@@ -53,7 +53,7 @@ bool XmllintAccepts(const wxString& path, std::string* output = nullptr)
 // A project read back from a file into a fresh project object.
 pmProject* Reload(const wxString& path)
 {
-    pmProject* project = new pmProject(true);
+    pmProject* project = new pmProject(pmGetProjectManager(), true);
     EXPECT_TRUE(project->ReadXML(path));
     return project;
 }
@@ -442,7 +442,7 @@ TEST_F(ProjectFile, BrokenOrForeignFilesAreNotRead)
         SCOPED_TRACE(c.name);
         wxString path = m_dir.File(wxT("broken.fwp"));
         WriteBytes(path, c.bytes);
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         EXPECT_FALSE(project.ReadXML(path));
     }
@@ -478,7 +478,7 @@ TEST_F(ProjectFile, FilesAreRecognisedByTheirFirstBytes)
         {"unclosed comment", "<?xml version=\"1.0\"?><!-- <brackwell-project/>", 0, 0},
         {"only a declaration", "<?xml version=\"1.0\"?>\n", 0, 0},
     };
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -572,7 +572,7 @@ TEST_F(ProjectFile, AFileNestedBeyondAnyDesignIsReadWithoutCrashing)
     bytes += "</document></documents></brackwell-project>";
     wxString path = m_dir.File(wxT("deep.fwp"));
     WriteBytes(path, bytes);
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     LogCapture log;
     EXPECT_TRUE(project.ReadXML(path));
     EXPECT_TRUE(log.Contains(wxT("levels deep")));
@@ -619,7 +619,7 @@ TEST_F(ProjectFile, MalformedUTF8IsReadAsReplacementCharactersWithOneWarning)
                                 "<string name=\"text\">\"" + c.bytes + "\"</string>"
                                 "<string name=\"b" + c.bytes + "d\">\"name\"</string></document>",
                                 "</document></documents></brackwell-project>", ""}));
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         ASSERT_TRUE(project.ReadXML(path));
         ASSERT_EQ(project.GetRootDocument()->GetChildren().size(), 1u);
@@ -729,7 +729,7 @@ TEST_F(ProjectFile, HandWrittenFilesAreReadByTheRulesOfXML)
                                       "</document>",
                                       "</document></documents></brackwell-project>", ""}));
         ASSERT_EQ(XmllintAccepts(path), c.wellFormed);
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         ASSERT_EQ(project.ReadXML(path), c.wellFormed) << log.Dump();
         if (!c.wellFormed)
@@ -781,7 +781,7 @@ TEST_F(ProjectFile, WideEncodingsAreRead)
         ASSERT_TRUE(bytes.length() > 0);
         const wxString path = m_dir.File(wxT("wide.fwp"));
         WriteBytes(path, c.bom + std::string(bytes.data(), bytes.length()));
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         ASSERT_TRUE(project.ReadXML(path)) << log.Dump();
         ASSERT_EQ(project.GetRootDocument()->GetChildren().size(), 1u);
@@ -853,7 +853,7 @@ struct ReadResult
 ReadResult ReadAndWriteBack(const wxString& path, const wxString& copy)
 {
     ReadResult result;
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     LogCapture log;
     result.read = project.ReadXML(path);
     result.messages = log.Messages();
@@ -878,7 +878,7 @@ TEST_F(ProjectFile, PiecesOfAnySizeReadTheSameProject)
         PieceSize size(bytes.size() * 2);
         whole = ReadAndWriteBack(path, copy);
         ASSERT_TRUE(whole.read);
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         ASSERT_TRUE(project.ReadXML(path));
         const pmDocumentList& top = project.GetRootDocument()->GetChildren();
@@ -967,7 +967,7 @@ TEST_F(ProjectFile, ABrokenTailAfterManyGoodDocumentsBuildsNothing)
         {
             SCOPED_TRACE(piece);
             PieceSize size(piece);
-            pmProject project(false);
+            pmProject project(pmGetProjectManager(), false);
             LogCapture log;
             EXPECT_FALSE(project.ReadXML(path));
             EXPECT_EQ(log.Messages(wxLOG_Error), std::vector<wxString>{expected}) << log.Dump();
@@ -991,7 +991,7 @@ TEST_F(ProjectFile, ADocumentTypeWithAnUnclosedQuoteIsNotWellFormed)
     for (size_t piece : {size_t(5), size_t(1) << 20})
     {
         PieceSize size(piece);
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         EXPECT_FALSE(project.ReadXML(path));
         EXPECT_TRUE(log.Contains(wxT("not well-formed XML (Error parsing document type declaration, at byte 40)")))
@@ -1005,7 +1005,7 @@ TEST_F(ProjectFile, AnEncodingNamedBeyondASCIIIsReportedAsUnknown)
 {
     const wxString path = m_dir.File(wxT("encoding.fwp"));
     WriteBytes(path, "<?xml version=\"1.0\" encoding=\"Caf\xC3\xA9\"?>\n<brackwell-project/>");
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     LogCapture log;
     EXPECT_FALSE(project.ReadXML(path));
     EXPECT_TRUE(log.Contains(wxT("is not known"))) << log.Dump();

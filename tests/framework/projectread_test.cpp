@@ -115,7 +115,7 @@ std::vector<size_t> CutPoints(size_t size, size_t count)
 // after the other.
 std::string ReadOutcome(const wxString& path)
 {
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     LogCapture log;
     const bool read = project.ReadXML(path);
     std::string outcome = read ? "read" : "failed";
@@ -311,7 +311,7 @@ TEST_F(ProjectRead, EveryRuleOfXMLIsKeptAndAFaultIsPlacedByLineAndColumn)
         const wxString path = m_dir.File(wxT("rule.fwp"));
         WriteBytes(path, bytes);
         EXPECT_FALSE(XmllintAccepts(path));
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         EXPECT_FALSE(project.ReadXML(path));
         const std::string expected = "The project file is not well-formed XML (" + std::string(c.error) +
@@ -329,7 +329,7 @@ TEST_F(ProjectRead, EveryRuleOfXMLIsKeptAndAFaultIsPlacedByLineAndColumn)
     const wxCharBuffer wide = text.mb_str(wxMBConvUTF16LE());
     const wxString path = m_dir.File(wxT("wide.fwp"));
     WriteBytes(path, "\xFF\xFE" + std::string(wide.data(), wide.length()));
-    pmProject project(false);
+    pmProject project(pmGetProjectManager(), false);
     LogCapture log;
     EXPECT_FALSE(project.ReadXML(path));
     ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
@@ -353,7 +353,7 @@ TEST_F(ProjectRead, AValueOverTheLimitIsRefusedByNameAndOneUnderItReads)
     {
         SCOPED_TRACE(size);
         WriteBytes(path, head + open + std::string(size, 'x') + close + tail);
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         const bool fits = size == text;
         EXPECT_EQ(project.ReadXML(path), fits) << log.Dump();
@@ -409,7 +409,7 @@ TEST_F(ProjectRead, AValueOverTheLimitIsNamedByItsPlaceWhenItHasNoName)
     {
         SCOPED_TRACE(row.what);
         WriteBytes(path, declaration + "<brackwell-project>" + row.body + "</brackwell-project>\r\n");
-        pmProject project(false);
+        pmProject project(pmGetProjectManager(), false);
         LogCapture log;
         EXPECT_FALSE(project.ReadXML(path));
         ASSERT_EQ(log.Messages(wxLOG_Error).size(), 1u) << log.Dump();
@@ -432,7 +432,7 @@ TEST_F(ProjectRead, AValueOverTheLimitIsNotSaved)
     ASSERT_TRUE(project->SaveFile(project->GetFilename(), true, true));
     const std::string saved = ReadBytes(project->GetFilename());
     {
-        pmProject loaded(false);
+        pmProject loaded(pmGetProjectManager(), false);
         LogCapture log;
         ASSERT_TRUE(loaded.ReadXML(project->GetFilename())) << log.Dump();
     }

@@ -235,6 +235,7 @@ TEST_F(SettingsDialogTest, HelpAsksForTheSelectedNodesTopic)
 {
     AddStandardModules();
     pmSettingsDialog dialog(nullptr);
+    dialog.SetProjectManager(m_manager);
     ASSERT_TRUE(dialog.SelectPage(wxT("General")));
     PressButton(&dialog, wxID_HELP);
     ASSERT_TRUE(dialog.SelectPage(wxT("Code Editor/Styles")));

@@ -224,7 +224,7 @@ TEST_F(Workspace, MovingBetweenProjectsTellsTheManagerAndBringsTheClientAreaForw
     wxPanel* clientPage = new wxPanel(central);
     central->AddPage(clientPage, wxT("documents"), false);
     Manager()->clientArea = new wxPanel(clientPage);
-    pmTreeCtrl* tree = new pmTreeCtrl(Frame());
+    pmTreeCtrl* tree = new pmTreeCtrl(Frame(), m_manager);
     m_manager->GetOpenProjects().SetProjectTree(tree);
 
     pmProject* first = MakeProject(wxT("first.fwp"));

@@ -113,7 +113,7 @@ protected:
     template <class Tree = pmTreeCtrl>
     Tree* ShowTree()
     {
-        Tree* tree = new Tree(Frame(), pmID_PROJECT_TREE, wxDefaultPosition, wxDefaultSize,
+        Tree* tree = new Tree(Frame(), m_manager, pmID_PROJECT_TREE, wxDefaultPosition, wxDefaultSize,
                               wxBORDER_SUNKEN | wxTR_HAS_BUTTONS);
         wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(tree, 1, wxEXPAND);

@@ -1,7 +1,9 @@
-// Ending a test's project manager: its projects closed without questions or
-// saves, its modules cleaned up, the manager deleted.
+// A frame that works for a test's project manager, and ending the manager:
+// its projects closed without questions or saves, its modules cleaned up,
+// the manager deleted.
 #pragma once
 
+#include "framework/frame.h"
 #include "framework/module.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
@@ -11,6 +13,15 @@
 
 namespace fwtest
 {
+// A frame that works for the manager, as the application's frames do: the
+// windows made inside it reach the manager through it.
+inline pmFrame* NewManagedFrame(pmProjectManager* manager, const wxSize& size = wxSize(400, 300))
+{
+    auto* frame = new pmFrame(nullptr, wxID_ANY, wxT("Test"), wxPoint(20, 20), size);
+    frame->SetProjectManager(manager);
+    return frame;
+}
+
 inline void DeleteProjectManager(pmProjectManager* manager)
 {
     ScriptedAnswerer discard({}, wxNO);

@@ -20,6 +20,8 @@ namespace fwtest
 struct TestFrame
 {
     explicit TestFrame(const wxSize& size = wxSize(400, 300));
+    // Takes over a frame made elsewhere (one of the framework's own, say).
+    explicit TestFrame(wxFrame* adopted) : frame(adopted) {}
     ~TestFrame();
     TestFrame(const TestFrame&) = delete;
     TestFrame& operator=(const TestFrame&) = delete;

@@ -132,8 +132,8 @@ TEST_F(DataExchangeWizardTest, FileNamesAreProposedFromTheClassNameAndKeptOnceSe
     EXPECT_EQ(m_wizard->GetHeaderFilename(), wxT("customerdata.h"));
 
     m_manager->GetConfig()->Write(wxT("General/PreserveFilenameCase"), true);
-    EXPECT_EQ(MakeClassFilename(wxT("Customer Data"), wxT("h")), wxT("CustomerData.h"));
-    EXPECT_EQ(MakeClassFilename(wxEmptyString, wxT("h")), wxEmptyString);
+    EXPECT_EQ(MakeClassFilename(wxT("Customer Data"), wxT("h"), m_manager), wxT("CustomerData.h"));
+    EXPECT_EQ(MakeClassFilename(wxEmptyString, wxT("h"), m_manager), wxEmptyString);
 }
 
 TEST_F(DataExchangeWizardTest, AWindowInsideTheDataClassOwnerUsesItsClassEveryTime)

@@ -101,7 +101,7 @@ TEST_F(NewProjectTest, TheWizardMakesAProjectWhoseDialogCompilesAndRuns)
     pmProject* project = nullptr;
     wxString appSource, appHeader;
     {
-        wbNewProjectWizard wizard(m_frame);
+        wbNewProjectWizard wizard(m_frame, m_manager);
         ASSERT_TRUE(RunWizard(wizard, wxT("Demo"), folder, 0));
         EXPECT_EQ(wizard.m_appClassName, wxT("DemoApp"));
         appSource = wizard.m_appImplementationFilename;
@@ -176,7 +176,7 @@ TEST_F(NewProjectTest, XrcOnlyProjectsHaveNoResourceScript)
     const wxString folder = m_dir.File(wxT("xrc"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     fwtest::ScriptedAnswerer answerer({}, wxNO);
-    wbNewProjectWizard wizard(m_frame);
+    wbNewProjectWizard wizard(m_frame, m_manager);
     ASSERT_TRUE(RunWizard(wizard, wxT("Layouts"), folder, 2));
     pmProject* project = CreateProjectFromWizard(wizard, m_frame);
     ASSERT_NE(project, nullptr);
@@ -221,7 +221,7 @@ TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
     const wxString folder = m_dir.File(wxT("copy"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     fwtest::ScriptedAnswerer answerer({}, wxNO);
-    wbNewProjectWizard wizard(m_frame);
+    wbNewProjectWizard wizard(m_frame, m_manager);
     ASSERT_TRUE(RunWizard(wizard, wxT("Copy"), folder, 0, templatePath));
     pmProject* project = CreateProjectFromWizard(wizard, m_frame);
     ASSERT_NE(project, nullptr);

@@ -371,7 +371,7 @@ TEST_F(AppProjects, ImagesAreCopiedUnderAFreeNameOrLinked)
     for (const Names& n : names)
     {
         wxString className, implementation, header;
-        MakeAppClassNames(n.project, className, implementation, header);
+        MakeAppClassNames(n.project, className, implementation, header, m_manager);
         EXPECT_EQ(n.className, className) << n.project;
         EXPECT_EQ(n.implementation, implementation) << n.project;
         EXPECT_EQ(wxString(n.implementation).BeforeLast('.') + ".h", header) << n.project;

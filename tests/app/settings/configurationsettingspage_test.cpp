@@ -450,7 +450,7 @@ TEST_F(ConfigurationsPageTest, ListOnlyModeShowsAPlainListAndNoSettings)
 }
 TEST_F(ConfigurationsPageTest, TheNewProjectWizardListsItsConfigurationsWithThePageInListOnlyMode)
 {
-    wbNewProjectWizard wizard(m_frame);
+    wbNewProjectWizard wizard(m_frame, m_manager);
     auto* page = wxDynamicCast(wizard.m_configsPage->FindWindow(wbID_NEW_PROJECT_CONFIGURATIONS),
                                wbConfigurationSettingsPage);
     ASSERT_NE(page, nullptr);

@@ -847,7 +847,7 @@ TEST_F(SettingsPagesTest, PropertyColouringRecoloursOpenEditorsOnlyWhenChanged)
     const wxColour plain = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     // Colours computed for "off", the setting then "on" behind their back.
     Config()->Write(wxT("General/ColourProperties"), false);
-    wbPropertyEditor::UpdatePropertyColours(false);
+    wbPropertyEditor::UpdatePropertyColours(false, m_manager);
     Config()->Write(wxT("General/ColourProperties"), true);
     struct Step
     {

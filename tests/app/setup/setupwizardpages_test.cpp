@@ -353,7 +353,7 @@ TEST_F(SetupWizardPagesTest, TheWxConfigMethodWithAChosenPathReachesTheMakefileO
 
     const wxString folder = m_dir.File(wxT("project"));
     ASSERT_TRUE(wxFileName::Mkdir(folder, 0755));
-    std::unique_ptr<pmProject> project(new pmProject(true));
+    std::unique_ptr<pmProject> project(new pmProject(pmGetProjectManager(), true));
     project->SetFilename(folder + wxT("/hello.fwp"));
     configuration->SetPropertyValue(wxT("Build mode"), wxT("Debug"));
     configuration->SetPropertyValue(wxT("Executable name"), wxT("hello"));

@@ -52,7 +52,7 @@ protected:
         m_document = new wbDialogDocument(className);
         // Pictures are files of the design's project, named relative to its
         // folder.
-        m_project = new pmProject(false);
+        m_project = new pmProject(pmGetProjectManager(), false);
         m_project->SetFilename(m_dir.File(wxT("design.fwp")));
         m_document->SetProject(m_project);
         auto* root = dynamic_cast<T*>(MakeElement(elementClass, nullptr));
