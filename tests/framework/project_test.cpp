@@ -555,7 +555,7 @@ TEST(ManagerLife, ADocumentOnTheClipboardAnswersTheManagerThatHoldsIt)
     // The copies leave the project but not the manager: a move pastes them
     // with the original's files while that manager says it is moving.
     ASSERT_TRUE(copied->Copy());
-    pmDocument* copy = manager->GetClipboardDocument();
+    pmDocument* copy = manager->GetDocumentOperations().GetClipboardDocument();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetProject(), nullptr);
     EXPECT_EQ(pmManagerOf(copy), manager);
@@ -564,7 +564,7 @@ TEST(ManagerLife, ADocumentOnTheClipboardAnswersTheManagerThatHoldsIt)
     EXPECT_EQ(pmManagerOf(loose), nullptr);
 
     ASSERT_TRUE(cut->Cut());
-    ASSERT_EQ(manager->GetClipboardDocument(), cut);
+    ASSERT_EQ(manager->GetDocumentOperations().GetClipboardDocument(), cut);
     EXPECT_EQ(cut->GetProject(), nullptr);
     EXPECT_EQ(pmManagerOf(cut), manager);
     EXPECT_EQ(pmManagerOf(child), manager);
