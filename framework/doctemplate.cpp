@@ -41,7 +41,7 @@ pmDocument* pmDocumentTemplate::CreateDocument()
         document->SetTypeName(GetDocumentTypeName());
         // Until it joins a project, the new document works for the manager
         // this kind is registered with (its title follows the kind's flag).
-        document->SetManagerOutsideProject(pmFindManagerOfTemplate(this));
+        document->SetManagerOutsideProject(pmIsProjectManagerAlive(m_manager) ? m_manager : nullptr);
     }
     return document;
 }

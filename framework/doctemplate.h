@@ -12,6 +12,8 @@ class pmView;
 // Describes one kind of document: the classes that make its documents and
 // views, the names shown to the user, the type name stored in the project
 // file and the default extension of its files.
+class pmProjectManager;
+
 class pmDocumentTemplate : public wxObject
 {
 public:
@@ -50,7 +52,12 @@ public:
     wxClassInfo* GetDocumentClassInfo() const { return m_documentClass; }
     wxClassInfo* GetViewClassInfo() const { return m_viewClass; }
 
+    // The manager the kind is registered with (set when it is added); the
+    // documents it makes work for it until they join a project.
+    void SetProjectManager(pmProjectManager* manager) { m_manager = manager; }
+
 private:
+    pmProjectManager* m_manager = nullptr;
     wxClassInfo* m_documentClass;
     wxClassInfo* m_viewClass;
     wxString m_typeName;

@@ -1,3 +1,4 @@
+#include "framework/fwutils.h"
 #include "framework/documentfactory.h"
 
 #include "base/ui/messages.h"
@@ -36,6 +37,7 @@ pmDocumentFactory::~pmDocumentFactory() = default;
 
 void pmDocumentFactory::AddTemplate(pmDocumentTemplate* documentTemplate)
 {
+    documentTemplate->SetProjectManager(&m_manager);
     m_templates.push_back(documentTemplate);
 }
 
@@ -86,7 +88,7 @@ pmDocument* pmDocumentFactory::CreateNewDocument(const wxString& title,
     if (!documentTemplate->IsValidParent(parent, document, title, extra, message))
     {
         AskUser(message, _("Document Creation Problem"), wxOK | wxICON_INFORMATION,
-                wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+                pmAppTopWindow());
         delete document;
         return nullptr;
     }

@@ -1,3 +1,4 @@
+#include "framework/fwutils.h"
 #include "framework/documentoperations.h"
 
 #include "base/ui/messages.h"
@@ -175,7 +176,7 @@ bool pmDocumentOperations::ConfirmDocumentDeletion(pmDocument* document)
 {
     wxString text =
         wxString::Format(_("Are you sure you wish to delete %s?"), document->GetTitle());
-    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* top = pmAppTopWindow();
     return AskUser(text, _("Delete Document"), wxYES_NO | wxICON_EXCLAMATION, top) == wxYES;
 }
 

@@ -1,3 +1,4 @@
+#include "framework/fwutils.h"
 #include "framework/frame.h"
 
 #include "base/ui/messages.h"
@@ -112,7 +113,7 @@ pmProjectManager* pmManagerOfWindow(const wxWindow* window)
     for (const wxWindow* each = window; each; each = each->GetParent())
         if (auto* frame = wxDynamicCast(each, pmFrame))
             return frame->GetProjectManager();
-    auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, pmFrame);
+    auto* top = wxDynamicCast(pmAppTopWindow(), pmFrame);
     return top ? top->GetProjectManager() : nullptr;
 }
 

@@ -32,10 +32,6 @@ bool pmFindPastePlace(pmProjectManager& manager, pmDocument*& parent, pmDocument
 // Whether the manager has not been deleted yet: a window that keeps its
 // manager asks before it talks to it on the way out.
 bool pmIsProjectManagerAlive(const pmProjectManager* manager);
-// The manager that lists the document template among its templates; null
-// when none does.
-pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind);
-
 // The manager of the frame that holds the window (the window itself, or its
 // nearest parent that is a framework frame); a window outside any frame (a
 // dialog made without a parent) belongs to the application's top window, as

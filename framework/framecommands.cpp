@@ -1,6 +1,7 @@
 // The framework's last word on its commands: the table of
 // pmFrameEventHandler, consulted after the focused window, the current view
 // and the modules.
+#include "framework/fwutils.h"
 #include "framework/frame.h"
 
 #include "base/ui/messages.h"
@@ -141,7 +142,7 @@ const SimpleCommand kSimpleCommands[] = {
      nullptr},
     {wxID_EXIT,
      [](pmProjectManager&, pmFrameEventHandler&) {
-         if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr)
+         if (wxWindow* top = pmAppTopWindow())
              top->Close(true);
      },
      nullptr, nullptr},

@@ -1,3 +1,4 @@
+#include "framework/fwutils.h"
 #include "framework/framelayout.h"
 
 #include "base/ui/windowhelpers.h"
@@ -42,17 +43,6 @@ std::map<pmProjectManager*, int>& LiveManagers()
 bool pmIsProjectManagerAlive(const pmProjectManager* manager)
 {
     return manager && LiveManagers().count(const_cast<pmProjectManager*>(manager)) > 0;
-}
-
-pmProjectManager* pmFindManagerOfTemplate(const pmDocumentTemplate* kind)
-{
-    for (const auto& entry : LiveManagers())
-    {
-        const std::vector<pmDocumentTemplate*>& kinds = entry.first->GetTemplates();
-        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end())
-            return entry.first;
-    }
-    return nullptr;
 }
 
 pmFrameLayout::pmFrameLayout(pmProjectManager& manager) : m_manager(manager)
@@ -186,7 +176,7 @@ wxFrame* pmFrameLayout::CreateUndockedFrame(const wxRect* rect)
                                                           wxDefaultPosition, wxDefaultSize,
                                                           wxCLIP_CHILDREN);
     frame->SetClientArea(clientArea);
-    if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxFrame))
+    if (auto* top = wxDynamicCast(pmAppTopWindow(), wxFrame))
         frame->SetIcons(top->GetIcons());
     CreateMenuBar(frame, 1);
     CreateToolBar(frame, 1);

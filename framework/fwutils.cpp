@@ -1099,3 +1099,8 @@ bool pmSamePath(const wxString& a, const wxString& b)
 {
     return pmNormalisePath(a) == pmNormalisePath(b);
 }
+
+wxWindow* pmAppTopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}

@@ -234,3 +234,7 @@ private:
 wxString pmNormalisePath(const wxString& path);
 // Whether two paths name the same file once normalised.
 bool pmSamePath(const wxString& a, const wxString& b);
+
+// The application's top window; null before the application object exists
+// or when it has none.
+wxWindow* pmAppTopWindow();

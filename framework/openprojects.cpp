@@ -22,15 +22,10 @@
 
 namespace
 {
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 void ShowAlreadyInUse(pmProjectManager& manager)
 {
     AskUser(_("Sorry, this project is already in use.\nPlease choose another project."),
-            manager.GetAppName(), wxOK | wxICON_EXCLAMATION, TopWindow());
+            manager.GetAppName(), wxOK | wxICON_EXCLAMATION, pmAppTopWindow());
 }
 
 int AskSaveFailure(const wxString& filename, wxWindow* parent)
@@ -197,7 +192,7 @@ bool pmOpenProjects::ChooseAndCreateProject()
     wxString ext = m_manager.GetProjectFileExtension();
     wxString path = wxFileSelector(_("Please enter a new project filename"), wxEmptyString,
                                    wxEmptyString, ext, wxT("*.") + ext,
-                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, TopWindow());
+                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, pmAppTopWindow());
     if (path.empty())
         return false;
     return m_manager.NewProject(path, true) != nullptr;
@@ -239,7 +234,7 @@ pmProject* pmOpenProjects::ChooseAndOpenProject(bool closeOthers)
     wxString ext = m_manager.GetProjectFileExtension();
     wxString wildcard = wxString::Format(_("%s files (*.%s)|*.%s"), noun, ext, ext);
     wxString title = wxString::Format(_("Open %s File"), noun);
-    wxFileDialog dialog(TopWindow(), title, wxEmptyString, wxEmptyString, wildcard,
+    wxFileDialog dialog(pmAppTopWindow(), title, wxEmptyString, wxEmptyString, wildcard,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST, wxDefaultPosition, wxDefaultSize,
                         wxT("filedlg"));
     if (dialog.ShowModal() != wxID_OK)

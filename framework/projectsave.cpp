@@ -26,11 +26,6 @@ namespace
 const wxChar* const kUseSystemTempDir = wxT("General/UseSystemTempDir");
 const wxChar* const kLeaveProjectBackups = wxT("General/LeaveProjectBackups");
 
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 wxString Noun(const pmProjectManager* manager)
 {
     return manager ? manager->GetNoun(pmNOUN_PROJECT) : wxString(_("project"));
@@ -51,7 +46,7 @@ void Tell(const pmProjectManager* manager, const wxString& format)
 {
     wxString text = format;
     text.Replace(wxT("%s"), Noun(manager));
-    AskUser(text, AppName(manager), wxOK | wxICON_EXCLAMATION, TopWindow());
+    AskUser(text, AppName(manager), wxOK | wxICON_EXCLAMATION, pmAppTopWindow());
 }
 }  // namespace
 
@@ -77,7 +72,7 @@ bool pmProject::Load(const wxString& path)
     {
         wxString text = _("This %s file is read-only. Do you still want to open it?");
         text.Replace(wxT("%s"), Noun(GetProjectManager()));
-        if (AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxICON_QUESTION, TopWindow()) != wxYES)
+        if (AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxICON_QUESTION, pmAppTopWindow()) != wxYES)
             return false;
     }
 
@@ -252,7 +247,7 @@ wxString AskProjectPath(const pmProjectManager* manager, const wxString& title, 
 {
     wxString ext = manager ? manager->GetProjectFileExtension() : wxString();
     wxFileName fn(current);
-    wxFileDialog dialog(TopWindow(), title, fn.GetPath(), fn.GetFullName(), wxT("*.") + ext,
+    wxFileDialog dialog(pmAppTopWindow(), title, fn.GetPath(), fn.GetFullName(), wxT("*.") + ext,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
@@ -304,7 +299,7 @@ bool pmProject::SaveAsPath(const wxString& path)
     }
     wxString text = _("Sorry, there was a problem saving the %s to this location.");
     text.Replace(wxT("%s"), Noun(GetProjectManager()));
-    AskUser(text, _("Save As"), wxOK | wxICON_EXCLAMATION, TopWindow());
+    AskUser(text, _("Save As"), wxOK | wxICON_EXCLAMATION, pmAppTopWindow());
     return false;
 }
 
@@ -315,7 +310,7 @@ bool pmProject::QuerySave(bool ask)
     if (!ask)
         return Save();
     wxString text = wxString::Format(_("Do you want to save changes to %s?"), GetFilename());
-    int answer = AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    int answer = AskUser(text, AppName(GetProjectManager()), wxYES_NO | wxCANCEL | wxICON_QUESTION, pmAppTopWindow());
     if (answer == wxYES)
         return Save();
     if (answer == wxNO)

@@ -1,3 +1,4 @@
+#include "framework/fwutils.h"
 #include "framework/views.h"
 
 #include "framework/clientarea.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 // Selects the document's item with the tree's reaction to the change held
 // back: the caller shows the document itself.
 void SelectTreeItemQuietly(wxTreeCtrl* tree, pmDocument* document)
@@ -47,7 +43,7 @@ wxFrame* pmViews::GetCurrentFrame()
 {
     if (m_currentFrameOverride)
         return m_currentFrameOverride;
-    return wxDynamicCast(TopWindow(), wxFrame);
+    return wxDynamicCast(pmAppTopWindow(), wxFrame);
 }
 
 wxFrame* pmViews::FindTopLevelFrame()
@@ -60,7 +56,7 @@ wxFrame* pmViews::FindTopLevelFrame()
 
 pmFrame* pmViews::GetMainFrame()
 {
-    return wxDynamicCast(TopWindow(), pmFrame);
+    return wxDynamicCast(pmAppTopWindow(), pmFrame);
 }
 
 wxWindow* pmViews::GetClientArea(wxWindow* window)
@@ -188,7 +184,7 @@ bool pmViews::ShowDocument(pmDocument* document, wxWindow* clientArea, bool sele
                 wxString title = m_manager.GetFrameTitle(document);
                 if (view->IsDocked())
                 {
-                    if (auto* top = wxDynamicCast(TopWindow(), wxTopLevelWindow))
+                    if (auto* top = wxDynamicCast(pmAppTopWindow(), wxTopLevelWindow))
                         top->SetTitle(title);
                 }
                 else if (frame)
@@ -444,7 +440,7 @@ void pmViews::UpdateTitles()
         view->UpdateTabTitle();
     pmDocument* selected = m_manager.GetSelectedObject();
     if ((!selected || !selected->GetView() || !selected->GetParent()) && m_updateFrameTitles)
-        if (auto* top = wxDynamicCast(TopWindow(), wxTopLevelWindow))
+        if (auto* top = wxDynamicCast(pmAppTopWindow(), wxTopLevelWindow))
             top->SetTitle(m_manager.GetFrameTitle(nullptr));
 }
 

@@ -163,7 +163,7 @@ bool pmProject::ExportHTML()
         SetHTMLPath(GetDataFolder());
         SetModified(true);
     }
-    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* parent = pmAppTopWindow();
     const wxString folder = ChooseFolderToOpen(_("Please choose an HTML output folder"), GetHTMLPath(), parent);
     if (folder.empty())
         return false;
