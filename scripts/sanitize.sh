@@ -15,4 +15,5 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=23"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp:print_suppressions=0"
 
 cd "$here/out-asan"
-ctest --output-on-failure --parallel "$jobs" --timeout 1800 "$@"
+# Two of ctest's slots make a core (cmake/TestSuites.cmake).
+ctest --output-on-failure --parallel "$((2 * jobs))" --timeout 1800 "$@"

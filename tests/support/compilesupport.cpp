@@ -61,13 +61,16 @@ std::string CompileFlags()
 
 // The compiler cache, when installed, told to trust the precompiled header
 // and the sources just written, and to name the sources' folder relatively:
-// every run writes them to a new one.
+// every run writes them to a new one. It keeps the digests of the files it
+// read by their inode: otherwise every compilation, found in the cache or
+// not, reads and digests the whole precompiled header (about 150 MB), which
+// costs more than compiling the source.
 const std::string& CompilerLauncher()
 {
     static const std::string launcher =
         RunCommand("command -v ccache").exitCode == 0
             ? std::string("CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "
-                          "CCACHE_BASEDIR=\"$PWD\" ccache ")
+                          "CCACHE_INODECACHE=1 CCACHE_BASEDIR=\"$PWD\" ccache ")
             : std::string();
     return launcher;
 }
