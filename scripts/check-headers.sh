@@ -42,14 +42,16 @@ levels=(
   "wx/window.h wx/bitmap.h"
   "wx/dialog.h wx/panel.h"
 )
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+logs="$scratch/logs"
 if [ -n "$stamps" ]; then
   pch="$stamps/pch"
-  mkdir -p "$pch"
 else
-  pch="$(mktemp -d)"
-  trap 'rm -rf "$pch"' EXIT
+  pch="$scratch/pch"
 fi
-export pch
+mkdir -p "$pch"
+export pch logs
 
 # The files a compilation of standard input reads, one a line, sorted.
 reads() {
@@ -67,26 +69,50 @@ made() {
   done <"$pch/level$1.reads"
 }
 
-level=""
-for ((i = 0; i < ${#levels[@]}; i++)); do
-  level="$level ${levels[i]}"
-  made "$i" && continue
-  for name in $level; do printf '#include <%s>\n' "$name"; done >"$pch/level$i.h"
+# Makes a level's precompiled header from its list of toolkit headers; the
+# levels are made side by side.
+make_level() {
+  local i="$1" name
+  shift
+  for name in "$@"; do printf '#include <%s>\n' "$name"; done >"$pch/level$i.h"
   reads <"$pch/level$i.h" >"$pch/level$i.reads"
   # shellcheck disable=SC2086 # the toolkit's flags are meant to split
   "$cxx" -std=c++17 -x c++-header $wxflags "$pch/level$i.h" -o "$pch/level$i.h.gch"
+}
+export -f make_level
+
+level=""
+pending=()
+for ((i = 0; i < ${#levels[@]}; i++)); do
+  level="$level ${levels[i]}"
+  made "$i" || pending+=("$i$level")
 done
+# The number and the names are meant to split in the shell xargs starts.
+# shellcheck disable=SC2016
+[ ${#pending[@]} -eq 0 ] ||
+  printf '%s\0' "${pending[@]}" | xargs -0 -n 1 -P "$jobs" bash -c 'make_level $1' _
 export pchlevels=${#levels[@]}
 
 # The option that includes the largest precompiled level whose files all
-# are among the files the header reads on its own; nothing when none is.
+# are among the files the header reads on its own; nothing when none is, or
+# when the header does not even preprocess (its check then says why).
 precompiled() {
-  local own best="" i
-  own="$(printf '#include "%s"\n' "$1" | reads)" || return 0
-  for ((i = 0; i < pchlevels; i++)); do
-    [ -z "$(comm -23 "$pch/level$i.reads" <(printf '%s\n' "$own"))" ] && best="$pch/level$i.h"
-  done
-  [ -z "$best" ] || printf '%s' "-include $best"
+  local own
+  # shellcheck disable=SC2086 # the toolkit's flags are meant to split
+  own="$(printf '#include "%s"\n' "$1" | "$cxx" -std=c++17 -M -x c++ -I"$here" $wxflags - 2>/dev/null)" || return 0
+  # The rule's words but its target and the line ends are the files read.
+  awk -v pch="$pch" -v levels="$pchlevels" '
+    { for (i = 1; i <= NF; i++) if ($i != "\\" && $i !~ /:$/) own[$i] = 1 }
+    END {
+      for (l = 0; l < levels; l++) {
+        list = pch "/level" l ".reads"
+        all = 1
+        while ((getline name <list) > 0) if (!(name in own)) all = 0
+        close(list)
+        if (all) best = pch "/level" l ".h"
+      }
+      if (best != "") printf "-include %s", best
+    }' <<<"$own"
 }
 export -f precompiled
 
@@ -104,12 +130,12 @@ current() {
 export -f current
 
 check() {
-  local log depend=() first
+  local log="$logs/$1.log" depend=() first
   current "$1" && return 0
   first="$(precompiled "$1")"
-  log="$(mktemp)"
+  mkdir -p "${log%/*}"
   if [ -n "$stamps" ]; then
-    mkdir -p "$stamps/$(dirname "$1")"
+    mkdir -p "$stamps/${1%/*}"
     depend=(-MMD -MT stamp -MF "$stamps/$1.d.new")
   fi
   # Twice: the second inclusion must add nothing.
@@ -135,4 +161,7 @@ folders=(base platform model framework codegen toolkit elements widgets richtext
          settings custom dialogs tools app)
 existing=()
 for folder in "${folders[@]}"; do [ -d "$folder" ] && existing+=("$folder"); done
-find "${existing[@]}" -name '*.h' | sort | xargs -P "$jobs" -I{} bash -c 'check "$1"' _ {}
+# A few headers a shell; the run fails when one of them does not compile.
+# shellcheck disable=SC2016 # expanded by the shell xargs starts
+find "${existing[@]}" -name '*.h' | sort |
+  xargs -r -n 4 -P "$jobs" bash -c 'failed=0; for header; do check "$header" || failed=1; done; exit $failed' _
