@@ -13,6 +13,10 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 # the digests of the files it has read by their inode, so that it reads the
 # header once, not once a source.
 export CCACHE_INODECACHE=1
+# A source the cache has not seen is compiled at once, not first run through
+# the preprocessor to look it up (about a sixth of a cold build); the
+# dependencies the compiler writes serve the next look-up.
+export CCACHE_DEPEND=1
 build="${FW_BUILD_DIR:-out}"
 if [ ! -f "$build/build.ninja" ]; then
   # shellcheck disable=SC2086 # the options are meant to split
