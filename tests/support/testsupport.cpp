@@ -98,6 +98,11 @@ std::string ShellQuote(const std::string& text)
     return quoted + "'";
 }
 
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
+}
+
 std::string OnOwnDisplay(const std::string& screen)
 {
     return "env FW_SCREEN=" + ShellQuote(screen) + " sh " +

@@ -129,6 +129,9 @@ RunResult CompileOnly(const std::vector<SourceFile>& files,
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);
 
+// Quotes a text, most often a path, for a POSIX shell, in UTF-8.
+std::string Quote(const wxString& text);
+
 // The start of a shell command that runs the rest of it on a virtual X
 // server of its own, of the given screen size (tests/support/owndisplay.sh).
 std::string OnOwnDisplay(const std::string& screen = "1280x1024x24");

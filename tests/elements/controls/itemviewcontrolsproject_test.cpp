@@ -26,7 +26,7 @@ using namespace fwtest;
 namespace
 {
 // The three elements with their identifiers, in the sizer's order.
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kItemViewKinds = {
     {"wbTreeCtrlProxy", "ID_TREE", 10301},
     {"wbListCtrlProxy", "ID_LIST", 10302},
     {"wbListCtrlProxy", "ID_NAMES", 10303},
@@ -35,12 +35,12 @@ const std::vector<ControlKind> kKinds = {
 // What the property command sets, by identifier name: a tree with buttons,
 // a hidden root and multiple selection; a list in report view with single
 // selection and no columns; a list in list view.
-struct Edit
+struct ItemViewEdit
 {
     const char* element;
     const char* name;
 };
-const Edit kEdits[] = {
+const ItemViewEdit kItemViewEdits[] = {
     {"ID_TREE", "wxTR_HAS_BUTTONS "},
     {"ID_TREE", "wxTR_HIDE_ROOT"},
     {"ID_TREE", "wxTR_MULTIPLE"},
@@ -48,7 +48,7 @@ const Edit kEdits[] = {
     {"ID_NAMES", "wxLC_LIST "},
 };
 // The partners the edits clear.
-const Edit kCleared[] = {
+const ItemViewEdit kCleared[] = {
     {"ID_TREE", "wxTR_SINGLE"},
     {"ID_NAMES", "wxLC_REPORT"},
 };
@@ -56,7 +56,7 @@ const Edit kCleared[] = {
 // The report both sides print of each control, found by `find`. The tree
 // is given a root and two items, both selected: a single-selection tree
 // would keep one.
-const char* const kReport = R"(
+const char* const kItemViewReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -94,14 +94,14 @@ class ItemViewControlsProjectTest : public ControlProjectTest
 protected:
     wbProxy* MakeDesign(pmProject* project)
     {
-        return MakeControlDesign(project, wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), 10300, kKinds);
+        return MakeControlDesign(project, wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), 10300, kItemViewKinds);
     }
 
     void ExpectEdited()
     {
-        for (const Edit& e : kEdits)
+        for (const ItemViewEdit& e : kItemViewEdits)
             EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
-        for (const Edit& e : kCleared)
+        for (const ItemViewEdit& e : kCleared)
             EXPECT_FALSE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
     }
 };
@@ -115,7 +115,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     ASSERT_TRUE(dialog->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const ItemViewEdit& e : kItemViewEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
@@ -128,7 +128,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     // Refused: a negative stretch factor on each, the list's last view
     // mode taken away; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kItemViewKinds);
     EXPECT_EQ(Change(Find(wxT("ID_NAMES")), wxT("wxLC_LIST "), wxVariant(false)), 2);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
 
@@ -171,7 +171,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
 
     // The code and the resource, built by one program.
     const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_ITEMVIEWS"), path, lines);
+    ExpectCodeAndResourceReport(kHeaders, kItemViewReport, wxT("ID_ITEMVIEWS"), path, lines);
 }
 
 namespace
@@ -184,12 +184,12 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), kKinds);
+        MakeDesign(wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), kItemViewKinds);
         // The edits and their cleared partners, as the property editor
         // leaves them.
-        for (const Edit& e : kEdits)
+        for (const ItemViewEdit& e : kItemViewEdits)
             Element(e.element)->SetPropertyBool(e.name, true);
-        for (const Edit& e : kCleared)
+        for (const ItemViewEdit& e : kCleared)
             Element(e.element)->SetPropertyBool(e.name, false);
         AddEveryHandler();
     }
@@ -217,7 +217,7 @@ TEST_F(ItemViewControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEach
             << source;
         EXPECT_NE(source.find("EVT_LIST_COL_CLICK( ID_NAMES, ItemViewsDialog::OnKind2Entry14 )"), std::string::npos)
             << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
+        CompileRunResult result = RunWithEvents(header, source, kHeaders, kItemViewReport, kEvents);
         std::vector<std::string> lines = ExpectedReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry14\n"})
             lines.push_back(ran);
