@@ -32,9 +32,6 @@ class GLCanvasTest : public ControlInDialogTest<wbGLCanvasProxy>
 protected:
     GLCanvasTest() : ControlInDialogTest(wxT("wbGLCanvasProxy"), wxT("itemGLCanvas3")) {}
 };
-
-const char* const kStyles = "Styles";
-const char* const kCanvasWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(GLCanvasTest, PropertiesAndTheDesignPanel)
@@ -45,8 +42,8 @@ TEST_F(GLCanvasTest, PropertiesAndTheDesignPanel)
                              {"Attributes", "", "", "", "", 0, ""},
                              {"Tooltip text", "", "", "", "", 0, ""},
                              {"Font", "", "", "", "", 0, ""},
-                             {"wxSUNKEN_BORDER", "0", kStyles, kCanvasWindowStyle, "window-border-style", wxSUNKEN_BORDER, ""},
-                             {"wxCLIP_CHILDREN", "0", kStyles, kCanvasWindowStyle, "", wxCLIP_CHILDREN, ""},
+                             {"wxSUNKEN_BORDER", "0", kStyles, kWindowStyle, "window-border-style", wxSUNKEN_BORDER, ""},
+                             {"wxCLIP_CHILDREN", "0", kStyles, kWindowStyle, "", wxCLIP_CHILDREN, ""},
                              {"Custom ctor arguments", "", "", "", "", 0, ""},
                              {"Event sources", "", "", "", "", 0, ""}});
     for (const char* absent : {"wxTAB_TRAVERSAL", "wxHSCROLL", "wxWS_EX_VALIDATE_RECURSIVELY", "Data variable"})

@@ -154,7 +154,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedPaneReport(const std::string& side)
 {
     return {side + " pane expanded=1 inside=1\n"};
 }
@@ -191,5 +191,5 @@ TEST_F(CollapsiblePaneProjectTest, AnOpenPaneWithAButtonSavedLoadedFromTheResour
     const wxString path = m_dir.File(wxT("pane.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_PANEDIALOG"), wxT("wxCollapsiblePane "));
     ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/collpane.h>\n", kPaneReport, wxT("ID_PANEDIALOG"), path,
-                                BothSides(ExpectedReport));
+                                BothSides(ExpectedPaneReport));
 }

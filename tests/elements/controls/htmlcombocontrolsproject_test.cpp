@@ -274,12 +274,12 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/htmllbox.h>\n"
+const char* const kHtmlComboHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/htmllbox.h>\n"
                              "#include <wx/html/htmlwin.h>\n#include <wx/combo.h>\n#include <wx/odcombo.h>\n"
                              "#include <wx/bmpcbox.h>\n";
 
 // Every event each control offers, sent to it once.
-const char* const kEvents = R"(
+const char* const kHtmlComboEvents = R"(
         for (int id : {ID_HTML, ID_SIMPLE})
         {
             for (wxEventType type : {wxEVT_LISTBOX, wxEVT_LISTBOX_DCLICK})
@@ -345,7 +345,7 @@ TEST_F(HtmlComboFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarget)
         EXPECT_GT(header.find("OnGetItem(size_t n) const;"), members);
         EXPECT_LT(header.find("OnGetItem(size_t n) const;"), header.find("////@begin MyHtmlList member variables"));
 
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kHtmlComboReport, kEvents);
+        CompileRunResult result = RunWithEvents(header, source, kHtmlComboHeaders, kHtmlComboReport, kHtmlComboEvents);
         std::vector<std::string> lines = {"code html multiple=1 item=Item 2\n", "code simple 2 y\n",
                                           "code comboctrl a_b\n", "code odcombo MyOwnerDrawn 2 y readonly=1\n",
                                           "code bitmap 2 a_b\n"};

@@ -140,7 +140,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedHyperlinkReport(const std::string& side)
 {
     return {side + " link [Go_there] http://a_b.org/?x=1&y=2\n"};
 }
@@ -171,5 +171,5 @@ TEST_F(HyperlinkProjectTest, EditedSavedLoadedFromTheResourceAndRun)
     const wxString path = m_dir.File(wxT("link.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_LINKDIALOG"), wxT("wxHyperlinkCtrl "));
     ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/hyperlink.h>\n", kHyperlinkReport, wxT("ID_LINKDIALOG"), path,
-                                BothSides(ExpectedReport));
+                                BothSides(ExpectedHyperlinkReport));
 }

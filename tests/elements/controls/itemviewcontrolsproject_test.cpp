@@ -48,7 +48,7 @@ const ItemViewEdit kItemViewEdits[] = {
     {"ID_NAMES", "wxLC_LIST "},
 };
 // The partners the edits clear.
-const ItemViewEdit kCleared[] = {
+const ItemViewEdit kItemViewCleared[] = {
     {"ID_TREE", "wxTR_SINGLE"},
     {"ID_NAMES", "wxLC_REPORT"},
 };
@@ -81,13 +81,13 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedItemViewReport(const std::string& side)
 {
     return {side + " classes wxTreeCtrl wxListCtrl wxListCtrl\n", side + " tree buttons=1 hidden root=1 selected=2\n",
             side + " list report=1 single=1 columns=0\n", side + " names list=1 report=0\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n";
+const char* const kItemViewHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n";
 
 class ItemViewControlsProjectTest : public ControlProjectTest
 {
@@ -101,7 +101,7 @@ protected:
     {
         for (const ItemViewEdit& e : kItemViewEdits)
             EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
-        for (const ItemViewEdit& e : kCleared)
+        for (const ItemViewEdit& e : kItemViewCleared)
             EXPECT_FALSE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
     }
 };
@@ -170,8 +170,8 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     ExpectResourceLoads(text, path, wxT("ID_ITEMVIEWS"), wxT("wxTreeCtrl wxListCtrl wxListCtrl "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport(kHeaders, kItemViewReport, wxT("ID_ITEMVIEWS"), path, lines);
+    const std::vector<std::string> lines = BothSides(ExpectedItemViewReport);
+    ExpectCodeAndResourceReport(kItemViewHeaders, kItemViewReport, wxT("ID_ITEMVIEWS"), path, lines);
 }
 
 namespace
@@ -189,7 +189,7 @@ protected:
         // leaves them.
         for (const ItemViewEdit& e : kItemViewEdits)
             Element(e.element)->SetPropertyBool(e.name, true);
-        for (const ItemViewEdit& e : kCleared)
+        for (const ItemViewEdit& e : kItemViewCleared)
             Element(e.element)->SetPropertyBool(e.name, false);
         AddEveryHandler();
     }
@@ -197,7 +197,7 @@ protected:
 
 // One event to each control, which its handler prints; the list in list
 // view gets a column click.
-const char* const kEvents = R"(
+const char* const kItemViewEvents = R"(
         events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, ID_TREE));
         events.push_back(new wxListEvent(wxEVT_LIST_ITEM_SELECTED, ID_LIST));
         events.push_back(new wxListEvent(wxEVT_LIST_COL_CLICK, ID_NAMES));
@@ -217,8 +217,8 @@ TEST_F(ItemViewControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEach
             << source;
         EXPECT_NE(source.find("EVT_LIST_COL_CLICK( ID_NAMES, ItemViewsDialog::OnKind2Entry14 )"), std::string::npos)
             << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kItemViewReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kItemViewHeaders, kItemViewReport, kItemViewEvents);
+        std::vector<std::string> lines = ExpectedItemViewReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry14\n"})
             lines.push_back(ran);
         ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + "\n" + header + source);

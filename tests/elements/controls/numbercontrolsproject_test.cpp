@@ -91,7 +91,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedNumberReport(const std::string& side)
 {
     // The 3.2 loader gives a spin button no value: it starts at 1 whatever
     // the resource's "value" says (tried with the tag before and after the
@@ -180,7 +180,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectResourceLoads(text, path, wxT("ID_NUMBERS"), wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
+    const std::vector<std::string> lines = BothSides(ExpectedNumberReport);
     ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kNumberReport,
                                 wxT("ID_NUMBERS"), path, lines);
 }
@@ -206,7 +206,7 @@ protected:
 };
 
 // One event to each control, which its handler prints.
-const char* const kEvents = R"(
+const char* const kNumberEvents = R"(
         events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
         events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
         events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
@@ -224,8 +224,8 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
         ExpectIncludedOnce(header, source, {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"});
         EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
         CompileRunResult result = RunWithEvents(
-            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kNumberReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kNumberReport, kNumberEvents);
+        std::vector<std::string> lines = ExpectedNumberReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
                                 "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
             lines.push_back(ran);

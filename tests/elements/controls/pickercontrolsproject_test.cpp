@@ -85,7 +85,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedPickerReport(const std::string& side)
 {
     const bool code = side == "code";
     // GTK's calendar is native.
@@ -99,7 +99,7 @@ std::vector<std::string> ExpectedReport(const std::string& side)
             side + " dir /tmp\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/calctrl.h>\n"
+const char* const kPickerHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/calctrl.h>\n"
                              "#include <wx/datectrl.h>\n#include <wx/fontpicker.h>\n#include <wx/clrpicker.h>\n"
                              "#include <wx/filepicker.h>\n";
 
@@ -175,7 +175,7 @@ TEST_F(PickerControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectResourceLoads(text, path, wxT("ID_PICKERS"),
                         wxT("wxGtkCalendarCtrl wxDatePickerCtrl wxFontPickerCtrl wxColourPickerCtrl wxFilePickerCtrl "
                             "wxDirPickerCtrl "));
-    ExpectCodeAndResourceReport(kHeaders, kPickerReport, wxT("ID_PICKERS"), path, BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport(kPickerHeaders, kPickerReport, wxT("ID_PICKERS"), path, BothSides(ExpectedPickerReport));
 }
 
 // Pickers left as the palette makes them: the class built from the code and
@@ -195,7 +195,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
         std::printf("%s colour %s\n", side, (const char*) colour->GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_str());
 }
 )";
-    ExpectCodeAndResourceReport(kHeaders, colourReport, wxT("ID_PICKERS"), path,
+    ExpectCodeAndResourceReport(kPickerHeaders, colourReport, wxT("ID_PICKERS"), path,
                                 {"code colour #000000\n", "resource colour #000000\n"});
 }
 
@@ -221,7 +221,7 @@ protected:
 };
 
 // Every event each control offers, sent to it once.
-const char* const kEvents = R"(
+const char* const kPickerEvents = R"(
         for (wxEventType type : {wxEVT_CALENDAR_DOUBLECLICKED, wxEVT_CALENDAR_SEL_CHANGED, wxEVT_CALENDAR_DAY_CHANGED,
                                  wxEVT_CALENDAR_MONTH_CHANGED, wxEVT_CALENDAR_YEAR_CHANGED,
                                  wxEVT_CALENDAR_WEEKDAY_CLICKED})
@@ -249,8 +249,8 @@ TEST_F(PickerControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
                            {"wx/calctrl.h", "wx/datectrl.h", "wx/dateevt.h", "wx/fontpicker.h", "wx/clrpicker.h",
                             "wx/filepicker.h"});
         EXPECT_NE(source.find("minDateitemDatePickerCtrl"), std::string::npos) << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kPickerReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kPickerHeaders, kPickerReport, kPickerEvents);
+        std::vector<std::string> lines = ExpectedPickerReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind0Entry1\n", "ran OnKind0Entry2\n",
                                 "ran OnKind0Entry3\n", "ran OnKind0Entry4\n", "ran OnKind0Entry5\n",
                                 "ran OnKind1Entry0\n", "ran OnKind2Entry0\n", "ran OnKind3Entry0\n",

@@ -94,14 +94,14 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedTextReport(const std::string& side)
 {
     return {side + " classes wxTextCtrl wxTextCtrl wxGenericDirCtrl\n",
             side + " text 'Hello' multiline=0 editable=0 centred=1\n", side + " notes 'Notes' multiline=1\n",
             side + " folders '/' 'Text (*.txt)|*.txt|All (*)|*' index 1 list 1 dirs-only=1\n"};
 }
 
-const char* const kIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
+const char* const kTextIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
 
 class TextControlsProjectTest : public ControlProjectTest
 {
@@ -176,8 +176,8 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     ExpectResourceLoads(resourceText, path, wxT("ID_TEXTS"), wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport(kIncludes, kTextReport, wxT("ID_TEXTS"), path, lines);
+    const std::vector<std::string> lines = BothSides(ExpectedTextReport);
+    ExpectCodeAndResourceReport(kTextIncludes, kTextReport, wxT("ID_TEXTS"), path, lines);
 }
 
 namespace
@@ -201,7 +201,7 @@ protected:
 
 // One event to each: the folder tree's comes from its inner tree, as the
 // user's click would.
-const char* const kEvents = R"(
+const char* const kTextEvents = R"(
         events.push_back(new wxCommandEvent(wxEVT_TEXT, ID_TEXT));
         if (wxGenericDirCtrl* folders = wxDynamicCast(dialog->FindWindow(ID_FOLDERS), wxGenericDirCtrl))
             events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, folders->GetTreeCtrl(),
@@ -224,8 +224,8 @@ TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarg
         EXPECT_NE(source.find("->SetMaxLength(30);\n#endif\n"), std::string::npos) << source;
         EXPECT_NE(source.find("EVT_TREE_SEL_CHANGED( wxID_TREECTRL, TextsDialog::OnKind2Entry0 )"), std::string::npos)
             << source;
-        const CompileRunResult result = RunWithEvents(header, source, kIncludes, kTextReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        const CompileRunResult result = RunWithEvents(header, source, kTextIncludes, kTextReport, kTextEvents);
+        std::vector<std::string> lines = ExpectedTextReport("code");
         lines.push_back("ran OnKind0Entry0\n");
         lines.push_back("ran OnKind2Entry0\n");
         ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + header + source);

@@ -57,13 +57,13 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedTextEntryReport(const std::string& side)
 {
     return {side + " classes wxRichTextCtrl wxSearchCtrl\n", side + " rich [Rich <b>] editable=0\n",
             side + " search [a_b] enter=1\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/richtext/richtextctrl.h>\n#include <wx/srchctrl.h>\n";
+const char* const kTextEntryHeaders = "#include <wx/wx.h>\n#include <wx/richtext/richtextctrl.h>\n#include <wx/srchctrl.h>\n";
 
 class TextEntryControlsProjectTest : public ControlProjectTest
 {
@@ -114,7 +114,7 @@ TEST_F(TextEntryControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAnd
     EXPECT_NE(text.Find(wxT("<value>a__b</value>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("textentries.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_TEXTENTRIES"), wxT("wxRichTextCtrl wxSearchCtrl "));
-    ExpectCodeAndResourceReport(kHeaders, kTextEntryReport, wxT("ID_TEXTENTRIES"), path, BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport(kTextEntryHeaders, kTextEntryReport, wxT("ID_TEXTENTRIES"), path, BothSides(ExpectedTextEntryReport));
 }
 
 namespace
@@ -139,7 +139,7 @@ protected:
 
 // Every event of the two controls' own tables, each sent once; the search
 // field answers Enter with its search event, so Enter is not sent to it.
-const char* const kEvents = R"(
+const char* const kTextEntryEvents = R"(
         for (wxEventType type : {wxEVT_TEXT, wxEVT_TEXT_ENTER})
             events.push_back(new wxCommandEvent(type, ID_RICH));
         events.push_back(new wxTextUrlEvent(ID_RICH, wxMouseEvent(), 0, 1));
@@ -165,8 +165,8 @@ TEST_F(TextEntryControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEac
         EXPECT_NE(source.find("EVT_SEARCHCTRL_CANCEL_BTN( ID_SEARCH, TextEntriesDialog::OnKind1Entry1 )"),
                   std::string::npos)
             << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kTextEntryReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kTextEntryHeaders, kTextEntryReport, kTextEntryEvents);
+        std::vector<std::string> lines = ExpectedTextEntryReport("code");
         for (int i = 0; i < 12; ++i)
             lines.push_back("ran OnKind0Entry" + std::to_string(i) + "\n");
         for (int i : {0, 1, 2, 4, 5})
