@@ -141,10 +141,6 @@ std::string MyFrame()
                     "My frame", Label("ID_FRAMELABEL", 10011, "Framed"));
 }
 
-std::string Quote(const wxString& path)
-{
-    return fwtest::ShellQuote(path.ToStdString());
-}
 
 // A project folder that the batch run regenerates.
 class AppWork
@@ -154,7 +150,7 @@ public:
     void Write(const AppSpec& spec) { fwtest::WriteBytes(m_dir.File("project.fwp"), ProjectText(spec)); }
     fwtest::ProgramRun Generate(const std::string& switches = "--generate")
     {
-        return fwtest::RunDesigner(m_home, switches + " " + Quote(m_dir.File("project.fwp")));
+        return fwtest::RunDesigner(m_home, switches + " " + fwtest::Quote(m_dir.File("project.fwp")));
     }
     std::string Read(const char* name) const { return fwtest::ReadBytes(m_dir.File(name)); }
     bool Write(const char* name, const std::string& bytes) { return fwtest::WriteBytes(m_dir.File(name), bytes); }

@@ -3,26 +3,10 @@
 // fails.
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
-
 #include <map>
 #include <string>
 
 #include "app/programrun.h"
-
-namespace
-{
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> FolderContents(const wxString& folder)
-{
-    std::map<std::string, std::string> contents;
-    wxArrayString paths;
-    wxDir::GetAllFiles(folder, &paths);
-    for (const wxString& path : paths)
-        contents[path.ToStdString()] = fwtest::ReadBytes(path);
-    return contents;
-}
-}  // namespace
 
 TEST(BatchRunNames, NamesCppCannotTakeWriteNothingAndFail)
 {
@@ -56,12 +40,12 @@ TEST(BatchRunNames, NamesCppCannotTakeWriteNothingAndFail)
         ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), project));
         // The user's code from an earlier run stays as it is.
         ASSERT_TRUE(fwtest::WriteBytes(work.File("hellodialog.cpp"), "// the user's own code\n"));
-        const auto before = FolderContents(work.Path());
+        const auto before = fwtest::FolderContents(work.Path());
 
         fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
         EXPECT_EQ(1, run.exitCode) << run.output;
         EXPECT_NE(std::string::npos, run.output.find(c.reported)) << run.output;
         EXPECT_NE(std::string::npos, run.output.find("Element \"")) << run.output;
-        EXPECT_TRUE(before == FolderContents(work.Path())) << run.output;
+        EXPECT_TRUE(before == fwtest::FolderContents(work.Path())) << run.output;
     }
 }

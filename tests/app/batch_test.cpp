@@ -28,11 +28,6 @@
 
 namespace
 {
-std::string Quote(const wxString& text)
-{
-    return fwtest::ShellQuote(text.ToStdString());
-}
-
 // A project written by hand from the file format's rules: the dialog
 // "Hello" (class HelloDialog) with a sizer that holds a label. The $NAME$
 // places take a row's changes.
@@ -261,12 +256,12 @@ TEST(BatchRun, ProjectThatCannotBeOpenedFailsWithAClearMessage)
         const char* message;
     };
     const Case cases[] = {
-        {"--generate " + Quote(home.File("missing.fwp")), "does not exist"},
+        {"--generate " + fwtest::Quote(home.File("missing.fwp")), "does not exist"},
         {"-g missing.fwp", "does not exist"},  // relative to the current folder
-        {"--resource " + Quote(home.File("missing.fwp")), "does not exist"},
-        {"-m -o " + Quote(home.File("missing.fwp")), "does not exist"},
-        {"--generate " + Quote(home.File("broken.fwp")), "not a valid project file"},
-        {"--generate " + Quote(home.File("empty.fwp")), "not a valid project file"},
+        {"--resource " + fwtest::Quote(home.File("missing.fwp")), "does not exist"},
+        {"-m -o " + fwtest::Quote(home.File("missing.fwp")), "does not exist"},
+        {"--generate " + fwtest::Quote(home.File("broken.fwp")), "not a valid project file"},
+        {"--generate " + fwtest::Quote(home.File("empty.fwp")), "not a valid project file"},
     };
     for (const Case& c : cases)
     {
@@ -286,7 +281,7 @@ TEST(BatchRun, ProjectThatCannotBeOpenedFailsWithAClearMessage)
         SCOPED_TRACE(kind.what);
         const wxString path = home.File(wxString(kind.what) + ".fwp");
         ASSERT_TRUE(fwtest::MakeNotAFile(path, kind));
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(path));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::Quote(path));
         EXPECT_EQ(1, run.exitCode) << run.output;
         EXPECT_NE(std::string::npos, run.output.find(path.ToStdString() + " " + kind.words)) << run.output;
         EXPECT_EQ(std::string::npos, run.output.find("does not exist")) << run.output;
@@ -303,9 +298,9 @@ TEST(BatchRun, LocalSettingsLogFileAndNoRunningMarker)
     wxFileName::Mkdir(appDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     fwtest::ProgramRun run = fwtest::RunDesigner(
         home,
-        "--local-settings --write " + Quote(home.File("run.log")) + " -g " +
-            Quote(home.File("missing.fwp")),
-        "FORMWRIGHTERDIR=" + Quote(appDir));
+        "--local-settings --write " + fwtest::Quote(home.File("run.log")) + " -g " +
+            fwtest::Quote(home.File("missing.fwp")),
+        "FORMWRIGHTERDIR=" + fwtest::Quote(appDir));
     EXPECT_EQ(1, run.exitCode) << run.output;
 
     wxString settings = appDir + "/settings.cnf";
@@ -434,7 +429,7 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
     fwtest::TempDir home;
     fwtest::TempDir good;
     fwtest::WriteBytes(good.File("hello.fwp"), HandProject({}));
-    fwtest::ProgramRun goodRun = fwtest::RunDesigner(home, "-g " + Quote(good.File("hello.fwp")));
+    fwtest::ProgramRun goodRun = fwtest::RunDesigner(home, "-g " + fwtest::Quote(good.File("hello.fwp")));
     ASSERT_EQ(0, goodRun.exitCode) << goodRun.output;
     std::map<std::string, std::string> earlier = FolderFiles(good.Path());
     earlier.erase("hello.fwp");
@@ -461,7 +456,7 @@ TEST(BatchRun, BrokenProjectsFailHonestlyAndChangeNothing)
         if (row.source != None)
         {
             ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), project));
-            arguments += " " + Quote(work.File("hello.fwp"));
+            arguments += " " + fwtest::Quote(work.File("hello.fwp"));
         }
         if (!row.fresh)
             for (const auto& file : earlier)
@@ -598,7 +593,7 @@ TEST(BatchRun, EveryFileThatCouldNotBeWrittenIsNamedWithItsReason)
         fwtest::TempDir work;
         ASSERT_TRUE(fwtest::WriteBytes(work.File("blocker"), "a plain file"));
         ASSERT_TRUE(fwtest::WriteBytes(work.File("p.fwp"), row.project));
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + Quote(work.File("p.fwp")));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + fwtest::Quote(work.File("p.fwp")));
         EXPECT_EQ(1, run.exitCode) << run.output;
         // Each file on a line of its own that gives the reason.
         const std::string reason = work.File("blocker").ToStdString() + " is a file, not a folder.";
@@ -635,7 +630,7 @@ TEST(BatchRun, AFullDiskIsNamedAsTheSystemSaysIt)
         GTEST_SKIP() << "no file system of its own can be mounted here";
     }
     ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({})));
-    const std::string script = mount + " && cp " + Quote(work.File("hello.fwp")) + " " + fwtest::ShellQuote(disk) +
+    const std::string script = mount + " && cp " + fwtest::Quote(work.File("hello.fwp")) + " " + fwtest::ShellQuote(disk) +
                                " && { head -c 1000000 /dev/zero >" + fwtest::ShellQuote(disk + "/filler") +
                                " 2>/dev/null; exec \"$@\"; }";
     fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::ShellQuote(disk + "/hello.fwp"),
@@ -714,7 +709,7 @@ wxIMPLEMENT_APP(TestApp);
         Fill places = row.places;
         places["HEADER"] = "    <string name=\"xrc_filename\">\"app.xrc\"</string>\n";
         ASSERT_TRUE(fwtest::WriteBytes(work.File("app.fwp"), MenusProject(places)));
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate --resource " + Quote(work.File("app.fwp")));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate --resource " + fwtest::Quote(work.File("app.fwp")));
         ASSERT_EQ(0, run.exitCode) << run.output;
         const std::string header = fwtest::ReadBytes(work.File("app_resources.h"));
         EXPECT_NE(std::string::npos, header.find("static wxMenuBar* CreateMainMenu();")) << header;
@@ -763,7 +758,7 @@ TEST(BatchRun, ARunThatFindsNothingToWriteSaysWhyAndFails)
         SCOPED_TRACE(row.what);
         fwtest::TempDir work;
         ASSERT_TRUE(fwtest::WriteBytes(work.File("p.fwp"), row.project));
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + Quote(work.File("p.fwp")));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, std::string(row.switches) + " " + fwtest::Quote(work.File("p.fwp")));
         EXPECT_EQ(1, run.exitCode) << run.output;
         for (const std::string& message : row.messages)
             EXPECT_NE(std::string::npos, run.output.find(message)) << message << "\n" << run.output;
@@ -884,7 +879,7 @@ TEST(BatchRun, NeedsNoDisplayAndWritesTheSameFiles)
             const wxString project = folders.back()->File("hello.fwp");
             ASSERT_TRUE(fwtest::WriteBytes(project, row.project));
             fwtest::ProgramRun run =
-                fwtest::RunDesigner(home, row.switches + " " + Quote(project), environment);
+                fwtest::RunDesigner(home, row.switches + " " + fwtest::Quote(project), environment);
             // Messages name files by their paths, which differ by folder.
             const std::string folder = folders.back()->Path().ToStdString();
             for (size_t p = run.output.find(folder); p != std::string::npos; p = run.output.find(folder, p))
@@ -932,7 +927,7 @@ TEST(BatchRun, AStyleTheToolkitRefusesIsCorrectedAndNamedOnce)
     fwtest::TempDir home;
     fwtest::TempDir work;
     ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"CHILD", text}})));
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::Quote(work.File("hello.fwp")));
     EXPECT_EQ(0, run.exitCode) << run.output;
     const std::string code = fwtest::ReadBytes(work.File("hellodialog.cpp"));
     EXPECT_NE(std::string::npos, code.find("wxTE_MULTILINE )")) << code;
@@ -986,7 +981,7 @@ TEST(BatchRun, APictureThatCannotBeReadIsNamedAndNoMissingXpmIsIncluded)
                                        std::string(inlined) + "</bool>\n";
             ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"HEADER", header}, {"CHILD", picture}})));
             ASSERT_TRUE(fwtest::WriteBytes(work.File("broken.png"), row.bytes));
-            fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+            fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::Quote(work.File("hello.fwp")));
             EXPECT_EQ(1, run.exitCode) << run.output;
             EXPECT_TRUE(SomeLineHolds(run.output, {"The image " + work.File("broken.png").ToStdString() +
                                                    " could not be read"}))
@@ -1020,7 +1015,7 @@ TEST(BatchRun, LabelsWithTrigraphsComeOutIntact)
                                "            <string name=\"type\">\"dialog-control-document\"</string>\n"
                                "          </document>\n";
     ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), HandProject({{"LABEL", label}, {"CHILD", button}})));
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + Quote(work.File("hello.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-g " + fwtest::Quote(work.File("hello.fwp")));
     ASSERT_EQ(0, run.exitCode) << run.output;
     std::vector<fwtest::SourceFile> files;
     files.push_back({"helloapp.cpp", fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/helloapp.cpp"))});

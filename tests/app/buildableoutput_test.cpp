@@ -44,10 +44,6 @@ bool SetElementProperty(std::string& project, const std::string& key, const std:
     return true;
 }
 
-std::string Quote(const wxString& path)
-{
-    return fwtest::ShellQuote(path.ToStdString());
-}
 
 // Puts a line at the start of the body of a generated handler.
 bool InstrumentHandler(std::string& source, const std::string& function, const std::string& line)
@@ -140,7 +136,7 @@ TEST(BuildableOutput, ElementsWithoutIdNamesCompileAndTheirHandlersRun)
     fwtest::TempDir home;
     fwtest::TempDir work;
     fwtest::WriteBytes(work.File("project.fwp"), project);
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(work.File("project.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(work.File("project.fwp")));
     ASSERT_EQ(0, run.exitCode) << run.output;
 
     std::vector<fwtest::SourceFile> files = GeneratedFiles(work, {"allkindsdialog.h", "allkindsdialog.cpp"});
@@ -179,7 +175,7 @@ TEST(BuildableOutput, SeparateFilesOfAnElementWithoutItsOwnClassCompile)
         fwtest::TempDir home;
         fwtest::TempDir work;
         fwtest::WriteBytes(work.File("project.fwp"), project);
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(work.File("project.fwp")));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(work.File("project.fwp")));
         ASSERT_EQ(0, run.exitCode) << run.output;
 
         std::vector<const char*> names = {"allkindsdialog.h", "allkindsdialog.cpp"};
@@ -211,7 +207,7 @@ TEST(BuildableOutput, ResourceRunWritesEveryFileTheXrcNames)
     fwtest::TempDir work;
     ASSERT_TRUE(wxFileName::Mkdir(work.File("res")));
     fwtest::WriteBytes(work.File("project.fwp"), project);
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--resource " + Quote(work.File("project.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--resource " + fwtest::Quote(work.File("project.fwp")));
     ASSERT_EQ(0, run.exitCode) << run.output;
 
     const wxString xrc = work.File("res/allkinds.xrc");
@@ -260,7 +256,7 @@ TEST(BuildableOutput, ResourceRunNamesTheClassesTheLoaderCannotMake)
     fwtest::WriteBytes(work.File("project.fwp"), project);
     const wxString errors = work.File("stderr.txt");
     fwtest::ProgramRun run =
-        fwtest::RunDesigner(home, "--resource " + Quote(work.File("project.fwp")) + " 2>" + Quote(errors));
+        fwtest::RunDesigner(home, "--resource " + fwtest::Quote(work.File("project.fwp")) + " 2>" + fwtest::Quote(errors));
     ASSERT_EQ(0, run.exitCode) << run.output;
     ASSERT_TRUE(wxFileName::FileExists(work.File("allkinds.xrc")));
     const std::string text = fwtest::ReadBytes(errors);

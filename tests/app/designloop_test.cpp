@@ -18,11 +18,6 @@ using namespace fwtest;
 
 namespace
 {
-std::string Quote(const wxString& text)
-{
-    return ShellQuote(std::string(text.utf8_str()));
-}
-
 // Runs the driver in the mode on a display of its own, with the home folder
 // as its only settings (the setup wizard marked as run) and the built
 // program's folder as its application folder; the report it wrote and what

@@ -22,11 +22,6 @@ using fwtest::WriteBytes;
 namespace
 {
 
-std::string Quote(const wxString& text)
-{
-    return ShellQuote(std::string(text.utf8_str()));
-}
-
 // Runs the driven designer on a display of its own with the home folder as
 // its only settings; the report it wrote comes back. With a clipboard
 // manager on the display (as desktops run one), what the clipboard holds
@@ -35,20 +30,20 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
                       bool clipboardManager = false)
 {
     const wxString report = home.File("report.txt");
-    const std::string driver = Quote(fwtest::BinaryDir() + "/tests/crashdriver");
-    const std::string ready = Quote(home.File("keeper.ready"));
-    const std::string kept = Quote(home.File("keeper.ready.kept"));
+    const std::string driver = fwtest::Quote(fwtest::BinaryDir() + "/tests/crashdriver");
+    const std::string ready = fwtest::Quote(home.File("keeper.ready"));
+    const std::string kept = fwtest::Quote(home.File("keeper.ready.kept"));
     const std::string program =
         clipboardManager
-            ? "sh -c " + ShellQuote(Quote(fwtest::BinaryDir() + "/tests/clipboardkeeper") + " " + ready +
+            ? "sh -c " + ShellQuote(fwtest::Quote(fwtest::BinaryDir() + "/tests/clipboardkeeper") + " " + ready +
                                     " 60 & until [ -e " + ready + " ]; do sleep 0.05; done; " + driver +
                                     "; for i in $(seq 100); do [ -e " + kept + " ] && break; sleep 0.05; done; " +
-                                    "xclip -o -selection clipboard > " + Quote(home.File("clipboard.txt")))
+                                    "xclip -o -selection clipboard > " + fwtest::Quote(home.File("clipboard.txt")))
             : driver;
     const std::string command =
-        "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(fwtest::BinaryDir()) +
-        " HOME=" + Quote(home.Path()) + " XDG_CONFIG_HOME=" + Quote(home.File("config")) +
-        " TMPDIR=" + Quote(home.File("tmp")) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" + Quote(report) + " " +
+        "cd " + fwtest::Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + fwtest::Quote(fwtest::BinaryDir()) +
+        " HOME=" + fwtest::Quote(home.Path()) + " XDG_CONFIG_HOME=" + fwtest::Quote(home.File("config")) +
+        " TMPDIR=" + fwtest::Quote(home.File("tmp")) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" + fwtest::Quote(report) + " " +
         environment + " timeout 120 " + fwtest::OnOwnDisplay() + " " + program;
     const RunResult run = RunCommand(command);
     return ReadBytes(report) + "\n--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output;
@@ -95,7 +90,7 @@ TEST(ExitSteps, ANormalEndWritesDefaultsHistoryAndDropsAutoSaveRecords)
     SeedSettings(home);
     const wxString history = home.File("recent.fwp");
     ASSERT_TRUE(WriteBytes(history, "<project/>"));
-    const std::string report = RunDriven(home, "exit", "FW_DRIVE_HISTORY=" + Quote(history), true);
+    const std::string report = RunDriven(home, "exit", "FW_DRIVE_HISTORY=" + fwtest::Quote(history), true);
     ASSERT_NE(std::string::npos, report.find("closing\n")) << report;
     // The text it put on the clipboard outlives it.
     EXPECT_EQ("kept after the end", ReadBytes(home.File("clipboard.txt"))) << report;
@@ -137,7 +132,7 @@ TEST(CrashReport, ACrashIsPackedReviewedAndItsFolderShown)
 {
     TempDir home, noMailer;
     SeedSettings(home);
-    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + Quote(noMailer.Path()));
+    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + fwtest::Quote(noMailer.Path()));
     ASSERT_NE(std::string::npos, report.find("crashing\n")) << report;
     EXPECT_NE(std::string::npos, report.find("review info.txt (further information)\n")) << report;
 
@@ -151,7 +146,7 @@ TEST(CrashReport, ACrashIsPackedReviewedAndItsFolderShown)
     RunResult info = fwtest::RunPython("import sys, zipfile\n"
                                        "z = zipfile.ZipFile(sys.argv[1])\n"
                                        "sys.stdout.write(z.read('info.txt').decode())\n",
-                                       Quote(zips[0]));
+                                       fwtest::Quote(zips[0]));
     EXPECT_EQ(0, info.exitCode) << info.output;
     EXPECT_EQ(0u, info.output.find("Formwrighter Version ")) << info.output;
     EXPECT_EQ(std::string::npos, report.find("run|")) << report;
@@ -163,7 +158,7 @@ TEST(CrashReport, TheMailProgramGetsTheZipFile)
     SeedSettings(home);
     ASSERT_TRUE(WriteBytes(bin.File("xdg-email"), "#!/bin/sh\nexit 0\n"));
     ASSERT_EQ(0, fwtest::RunIn(bin.Path(), "chmod +x xdg-email").exitCode);
-    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + Quote(bin.Path()));
+    const std::string report = RunDriven(home, "crash", "FW_DRIVE_PATH=" + fwtest::Quote(bin.Path()));
     const size_t at = report.find("run|");
     ASSERT_NE(std::string::npos, at) << report;
     const wxArrayString command =

@@ -56,10 +56,6 @@ const char* const kFrameProject = R"(<?xml version="1.0" encoding="UTF-8"?>
 </brackwell-project>
 )";
 
-std::string Quote(const wxString& path)
-{
-    return fwtest::ShellQuote(path.ToStdString());
-}
 
 struct Generated
 {
@@ -78,7 +74,7 @@ Generated Generate(const std::map<std::string, std::string>& values, const std::
     std::map<std::string, std::string> filled = values;
     filled.emplace("MENUBAR", "");
     fwtest::WriteBytes(work.File("project.fwp"), fwtest::FillPlaces(kFrameProject, filled));
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, switches + " " + Quote(work.File("project.fwp")));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, switches + " " + fwtest::Quote(work.File("project.fwp")));
     Generated generated;
     generated.exitCode = run.exitCode;
     generated.output = run.output;

@@ -29,10 +29,6 @@ std::string Undated(const std::string& text)
     return std::regex_replace(text, time, "<time>");
 }
 
-std::string Quote(const wxString& text)
-{
-    return fwtest::ShellQuote(text.ToStdString());
-}
 
 // The record format in Python (little-endian numbers, length-prefixed
 // strings), and a project holding both roots, the dialog HelloDialog with a
@@ -89,7 +85,7 @@ wxString WriteRecordProject(const fwtest::TempDir& dir, const std::string& tag, 
 {
     const wxString path = dir.File(wxT("hello.fwp"));
     fwtest::RunResult made =
-        fwtest::RunPython(kRecordProject, Quote(path) + " " + tag + " " + fwtest::ShellQuote(label));
+        fwtest::RunPython(kRecordProject, fwtest::Quote(path) + " " + tag + " " + fwtest::ShellQuote(label));
     EXPECT_EQ(0, made.exitCode) << made.output;
     return path;
 }
@@ -111,7 +107,7 @@ TEST(LegacyFormats, OlderFilesGenerateADialogThatCompilesAndShowsItsLabels)
         fwtest::TempDir work;
         const wxString project = WriteRecordProject(work, row.tag, row.label);
         const std::string before = fwtest::ReadBytes(project);
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
         ASSERT_EQ(0, run.exitCode) << run.output;
         // A batch run reads; the project file stays as it was.
         EXPECT_EQ(before, fwtest::ReadBytes(project));
@@ -134,7 +130,7 @@ TEST(LegacyFormats, OlderFilesGenerateADialogThatCompilesAndShowsItsLabels)
     fwtest::TempDir home;
     fwtest::TempDir work;
     const wxString project = WriteRecordProject(work, "store", "b'Gr\\xc3\\xbc\\xc3\\x9fe'");
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
     ASSERT_EQ(0, run.exitCode) << run.output;
     const std::string files = Undated(fwtest::ReadBytes(work.File(wxT("hellodialog.cpp"))) +
                                       fwtest::ReadBytes(work.File(wxT("hellodialog.h"))));
@@ -150,7 +146,7 @@ TEST(LegacyFormats, ADamagedRecordFileFailsTheRunAndIsLeftAsItWas)
     std::string bytes = fwtest::ReadBytes(project);
     bytes.resize(bytes.size() - 7);
     ASSERT_TRUE(fwtest::WriteBytes(project, bytes));
-    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
     EXPECT_EQ(1, run.exitCode) << run.output;
     EXPECT_NE(std::string::npos, run.output.find("An error occurred loading the project file.")) << run.output;
     EXPECT_EQ(bytes, fwtest::ReadBytes(project));
@@ -186,7 +182,7 @@ with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
         f.write(' ' * (1 << 20))
     f.write('?>\n<path name="Header"><value name="AppName" type="string">Formwrighter</value></path>\n')
 )PY",
-                                               Quote(work.Path()));
+                                               fwtest::Quote(work.Path()));
     ASSERT_EQ(0, made.exitCode) << made.output;
     struct Row
     {
@@ -203,7 +199,7 @@ with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
         const wxString project = work.File(row.file);
         const wxULongLong size = wxFileName::GetSize(project);
         const auto start = std::chrono::steady_clock::now();
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), fwtest::TimeLimit(10.0));
         EXPECT_EQ(1, run.exitCode) << run.output;
         for (const std::string& message : row.messages)
@@ -236,7 +232,7 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
     for (int round = 0; round < 2; ++round)
     {
         // The second run has nothing to change and still looks.
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
         ASSERT_EQ(0, run.exitCode) << run.output;
         for (const wxString& name : left)
             EXPECT_FALSE(wxFileExists(name)) << name;
@@ -265,7 +261,7 @@ TEST(LegacyFormats, ANulInAValueNeverCutsTheGeneratedFile)
         fwtest::TempDir home;
         fwtest::TempDir work;
         WriteRecordProject(work, tag, "b'Hi'");
-        fwtest::ProgramRun first = fwtest::RunDesigner(home, "--generate " + Quote(work.File(wxT("hello.fwp"))));
+        fwtest::ProgramRun first = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(work.File(wxT("hello.fwp"))));
         ASSERT_EQ(0, first.exitCode) << first.output;
         const wxString source = work.File(wxT("hellodialog.cpp"));
         ASSERT_TRUE(fwtest::WriteBytes(source, fwtest::ReadBytes(source) + kUserCode));
@@ -273,7 +269,7 @@ TEST(LegacyFormats, ANulInAValueNeverCutsTheGeneratedFile)
         const wxString project = WriteRecordProject(work, tag, "b'H\\x00i'");
         const std::string before = fwtest::ReadBytes(project);
         const std::string codeBefore = fwtest::ReadBytes(source);
-        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + Quote(project));
+        fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
         EXPECT_EQ(before, fwtest::ReadBytes(project));
         if (std::string(tag) == "store")
         {

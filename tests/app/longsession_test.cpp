@@ -22,11 +22,6 @@ using namespace fwtest;
 
 namespace
 {
-std::string Quote(const wxString& text)
-{
-    return ShellQuote(std::string(text.utf8_str()));
-}
-
 // A small RC file as a Windows programmer writes one: two defines, one
 // dialog with a text, an edit field and OK.
 const char* const kAboutRc = R"(#include <windows.h>

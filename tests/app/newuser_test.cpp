@@ -96,10 +96,6 @@ private:
 wxIMPLEMENT_APP(App);
 )";
 
-std::string Quote(const wxString& text)
-{
-    return ShellQuote(std::string(text.utf8_str()));
-}
 
 // Starts the driven designer on a display of its own, with the home folder
 // as its only settings and the built program's folder as its application

@@ -20,16 +20,6 @@ void WriteSettings(const fwtest::TempDir& home, const std::string& text)
     ASSERT_TRUE(fwtest::WriteBytes(path, text));
 }
 
-// Every file under the folder with its bytes, to see that nothing changed.
-std::map<std::string, std::string> FolderContents(const wxString& folder)
-{
-    std::map<std::string, std::string> contents;
-    wxArrayString files;
-    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-    for (const wxString& file : files)
-        contents[file.ToStdString()] = fwtest::ReadBytes(file);
-    return contents;
-}
 
 const char* const kHelpers =
     "find() { timeout 60 xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
@@ -75,7 +65,7 @@ TEST(WelcomeChoicesByKeys, OpenSampleProjectWorksOnTheUsersOwnCopy)
     ASSERT_TRUE(wxFileName::Mkdir(home.File("Documents"), wxS_DIR_DEFAULT));
     WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n");
     const wxString installed = fwtest::BinaryDir() + "/Samples/Elements";
-    const auto before = FolderContents(installed);
+    const auto before = fwtest::FolderContents(installed);
     ASSERT_FALSE(before.empty());
     const std::string output = fwtest::RunScriptOnOwnDisplay(
         home, std::string(kHelpers) +
@@ -91,5 +81,5 @@ TEST(WelcomeChoicesByKeys, OpenSampleProjectWorksOnTheUsersOwnCopy)
                   "command find . -path '*Formwrighter Samples/Elements/Elements.fwp' | grep -q . && echo 'copied'\n");
     for (const char* step : {"welcome shown", "sample opened", "copied"})
         EXPECT_NE(output.find(step), std::string::npos) << step << "\n" << output;
-    EXPECT_EQ(before, FolderContents(installed)) << output;
+    EXPECT_EQ(before, fwtest::FolderContents(installed)) << output;
 }

@@ -8,6 +8,7 @@
 #include "model/designdata.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 #include "support/filesupport.h"
 
 using namespace buildtest;
@@ -16,7 +17,7 @@ using fwtest::WriteBytes;
 
 namespace
 {
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using fwtest::Utf8;
 
 // make run in the folder; its output and exit code.
 fwtest::RunResult Make(const wxString& folder, const std::string& arguments)

@@ -10,6 +10,7 @@
 #include "model/proxy.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 #include "support/pythonsupport.h"
 
 using namespace buildtest;
@@ -18,7 +19,7 @@ using fwtest::WriteBytes;
 
 namespace
 {
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using fwtest::Utf8;
 
 class VCProjectTest : public ConfigTest
 {

@@ -10,6 +10,7 @@
 #include "model/designdata.h"
 #include "model/propertystore.h"
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 
 using namespace buildtest;
 using fwtest::ReadBytes;
@@ -17,7 +18,7 @@ using fwtest::WriteBytes;
 
 namespace
 {
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+using fwtest::Utf8;
 
 class WindowsMakefileTest : public ConfigTest
 {

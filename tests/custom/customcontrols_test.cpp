@@ -63,7 +63,7 @@ const char* kMyCtrl =
     "Code=\n"
     "Description=\n";
 
-wbCustomControlDefinitions Load(const wxString& path)
+wbCustomControlDefinitions LoadControls(const wxString& path)
 {
     wbCustomControlDefinitions list;
     list.LoadFile(path);
@@ -80,7 +80,7 @@ TEST(CustomControlFileTest, HandWrittenExampleLoadsAndIsWrittenBackAsItWas)
 {
     TempDir dir;
     ASSERT_TRUE(WriteBytes(dir.File("CustomControls.cst"), kMyCtrl));
-    wbCustomControlDefinitions list = Load(dir.File("CustomControls.cst"));
+    wbCustomControlDefinitions list = LoadControls(dir.File("CustomControls.cst"));
     ASSERT_EQ(1u, list.GetCount());
 
     wbCustomControlDefinition expected(wxT("MyCtrl"));
@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     ASSERT_EQ(0, result.run.exitCode) << result.run.output;
 
-    wbCustomControlDefinitions list = Load(path);
+    wbCustomControlDefinitions list = LoadControls(path);
     ASSERT_EQ(1u, list.GetCount());
     const wbCustomControlDefinition& needle = *list.Item(0);
     EXPECT_EQ(wxT("<b>Needle</b>\nsecond line"), needle.m_description);
@@ -173,7 +173,7 @@ TEST(CustomControlFileTest, WrittenListsComeBackEqualAndInTheirOrder)
     list.Add(new wbCustomControlDefinition(wxT("Beta")));
 
     ASSERT_TRUE(list.SaveFile(dir.File("list.cst")));
-    wbCustomControlDefinitions back = Load(dir.File("list.cst"));
+    wbCustomControlDefinitions back = LoadControls(dir.File("list.cst"));
     EXPECT_TRUE(back == list);
     wxArrayString names;
     back.GetNames(names);
@@ -206,7 +206,7 @@ TEST(CustomControlFileTest, NamesTheFileCannotKeepApartAreRefusedAndTheOldFileSt
         TempDir dir;
         const wxString path = dir.File("CustomControls.cst");
         ASSERT_TRUE(WriteBytes(path, kMyCtrl));
-        wbCustomControlDefinitions list = Load(path);
+        wbCustomControlDefinitions list = LoadControls(path);
         c.spoil(list);
         LogCapture log;
         EXPECT_FALSE(list.SaveFile(path)) << c.what;

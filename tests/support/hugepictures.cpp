@@ -1,21 +1,12 @@
 #include "support/hugepictures.h"
 
 #include "base/graphics/imagehelpers.h"
+#include "support/testsupport.h"
 
 namespace fwtest
 {
 namespace
 {
-std::string Le16(unsigned v)
-{
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
-}
-
-std::string Le32(unsigned long v)
-{
-    return Le16(unsigned(v & 0xFFFF)) + Le16(unsigned(v >> 16));
-}
-
 std::string Be16(unsigned v)
 {
     return std::string{char((v >> 8) & 0xFF), char(v & 0xFF)};

@@ -49,6 +49,26 @@ std::string ReadBytes(const wxString& path)
     return out.str();
 }
 
+std::map<std::string, std::string> FolderContents(const wxString& folder)
+{
+    std::map<std::string, std::string> contents;
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    for (const wxString& file : files)
+        contents[file.ToStdString()] = ReadBytes(file);
+    return contents;
+}
+
+std::string Le16(unsigned v)
+{
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+
+std::string Le32(unsigned long v)
+{
+    return Le16(unsigned(v & 0xFFFF)) + Le16(unsigned(v >> 16));
+}
+
 bool WriteBytes(const wxString& path, const std::string& bytes)
 {
     std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);
@@ -96,6 +116,11 @@ std::string ShellQuote(const std::string& text)
             quoted += c;
     }
     return quoted + "'";
+}
+
+std::string Quote(const wxString& text)
+{
+    return ShellQuote(std::string(text.utf8_str()));
 }
 
 std::string OnOwnDisplay(const std::string& screen)

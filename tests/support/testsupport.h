@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 #include <wx/arrstr.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ private:
 // Whole files as raw bytes.
 std::string ReadBytes(const wxString& path);
 bool WriteBytes(const wxString& path, const std::string& bytes);
+
+// Every file under the folder, hidden ones too, with its bytes: to see
+// that nothing in it changed.
+std::map<std::string, std::string> FolderContents(const wxString& folder);
+
+// Numbers as the little-endian bytes of binary file formats.
+std::string Le16(unsigned v);
+std::string Le32(unsigned long v);
 
 // The folder of the source tree and of the build tree.
 wxString SourceDir();
@@ -128,6 +137,9 @@ RunResult CompileOnly(const std::vector<SourceFile>& files,
 
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);
+
+// Quotes a text, most often a path, for a POSIX shell, in UTF-8.
+std::string Quote(const wxString& text);
 
 // The start of a shell command that runs the rest of it on a virtual X
 // server of its own, of the given screen size (tests/support/owndisplay.sh).

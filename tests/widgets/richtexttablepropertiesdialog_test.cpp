@@ -27,7 +27,7 @@ using namespace fwtest;
 
 namespace
 {
-wxTextAttrBorder Line(int style, int width = 1, wxTextAttrUnits units = wxTEXT_ATTR_UNITS_PIXELS)
+wxTextAttrBorder BlackLine(int style, int width = 1, wxTextAttrUnits units = wxTEXT_ATTR_UNITS_PIXELS)
 {
     wxTextAttrBorder border;
     border.SetStyle(style);
@@ -112,7 +112,7 @@ T* Find(wxWindow* dialog, int id)
     return wxDynamicCast(dialog->FindWindow(id), T);
 }
 
-void Press(wxWindow* window, int id)
+void ClickButton(wxWindow* window, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(window->FindWindow(id));
@@ -123,8 +123,8 @@ void Press(wxWindow* window, int id)
 TEST(RichTextTablePropertiesDialog, NothingChangedAppliesNothingAndAnOutlineIsOneUndoableStep)
 {
     ControlFixture fixture;
-    fixture.Borders(0, 0).GetBottom() = Line(wxTEXT_BOX_ATTR_BORDER_DASHED, 2);
-    fixture.Borders(1, 2).GetLeft() = Line(wxTEXT_BOX_ATTR_BORDER_DOTTED, 3);
+    fixture.Borders(0, 0).GetBottom() = BlackLine(wxTEXT_BOX_ATTR_BORDER_DASHED, 2);
+    fixture.Borders(1, 2).GetLeft() = BlackLine(wxTEXT_BOX_ATTR_BORDER_DOTTED, 3);
     const std::string before = fixture.Xml();
 
     {
@@ -135,13 +135,13 @@ TEST(RichTextTablePropertiesDialog, NothingChangedAppliesNothingAndAnOutlineIsOn
     }
 
     auto dialog = fixture.Open(0, 1, 1, 2);
-    Press(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_OUTLINE);
+    ClickButton(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_OUTLINE);
     EXPECT_TRUE(fixture.Confirm(*dialog));
     ASSERT_TRUE(fixture.ctrl->CanUndo());
     EXPECT_EQ(fixture.ctrl->GetCommandProcessor()->GetCurrentCommand()->GetName(), wxT("Change Table Properties"));
     const std::string after = fixture.Xml();
     EXPECT_NE(after, before);
-    const wxTextAttrBorder solid = Line(wxTEXT_BOX_ATTR_BORDER_SOLID);
+    const wxTextAttrBorder solid = BlackLine(wxTEXT_BOX_ATTR_BORDER_SOLID);
     for (int row = 1; row <= 2; ++row)
     {
         EXPECT_TRUE(fixture.Borders(row, 0).GetLeft() == solid);
@@ -225,7 +225,7 @@ TEST(RichTextTablePropertiesDialog, TheColumnsPageSetsAndClearsColumnWidths)
     }
 
     auto clearing = fixture.Open(1, 1, 1, 1);
-    Press(clearing.get(), 11543);
+    ClickButton(clearing.get(), 11543);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(clearing->GetData().m_columnWidths[i].m_valueCtrl->GetValue(), wxT("0.00"));
     EXPECT_TRUE(fixture.Confirm(*clearing));
@@ -237,7 +237,7 @@ TEST(RichTextTablePropertiesDialog, TheColumnsPageSetsAndClearsColumnWidths)
 TEST(RichTextTablePropertiesDialog, TheBordersPageReadsWidthsInItsUnitsAndRestoresTheArrangement)
 {
     ControlFixture fixture;
-    fixture.Borders(0, 0).GetTop() = Line(wxTEXT_BOX_ATTR_BORDER_DASHED, 3);
+    fixture.Borders(0, 0).GetTop() = BlackLine(wxTEXT_BOX_ATTR_BORDER_DASHED, 3);
     auto dialog = fixture.Open(0, 0, 0, 0);
     auto* page = wxDynamicCast(dialog->FindPage(wxCLASSINFO(wxRichTextTablePropertiesBordersPage)),
                                wxRichTextTablePropertiesBordersPage);
@@ -255,12 +255,12 @@ TEST(RichTextTablePropertiesDialog, TheBordersPageReadsWidthsInItsUnitsAndRestor
     page->ReadLineProperties();
     EXPECT_TRUE(page->GetCurrentLine().GetWidth() == wxTextAttrDimension(250, wxTEXT_ATTR_UNITS_TENTHS_MM));
 
-    Press(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_ALL);
+    ClickButton(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_ALL);
     EXPECT_TRUE(dialog->GetData().EdgeLeft() == page->GetCurrentLine());
-    Press(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_NONE);
+    ClickButton(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_NONE);
     EXPECT_TRUE(wxRichTextTablePropertiesData::IsNoLine(dialog->GetData().EdgeTop()));
     EXPECT_EQ(dialog->GetData().EdgeTop().GetWidth().GetUnits(), wxTEXT_ATTR_UNITS_TENTHS_MM);
-    Press(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_RESTORE);
+    ClickButton(dialog.get(), wxRichTextTablePropertiesBordersPage::ID_RESTORE);
     EXPECT_TRUE(dialog->GetData().m_edgeAttributes == originalEdges);
     EXPECT_TRUE(dialog->GetData().m_innerAttributes == originalInner);
     EXPECT_TRUE(page->GetPreview()->GetAttributes() == originalEdges);
@@ -389,9 +389,9 @@ TEST(RichTextTablePropertiesDialog, ThePreviewCyclesUpdatesAndPicksLines)
         preview->ProcessClick(at, event);
     };
     const wxPoint top(table.x + table.width / 4, table.y);
-    wxTextAttrBorder current = Line(wxTEXT_BOX_ATTR_BORDER_DOUBLE, 3);
+    wxTextAttrBorder current = BlackLine(wxTEXT_BOX_ATTR_BORDER_DOUBLE, 3);
     preview->SetCurrentBorder(current);
-    *preview->GetLine(0) = Line(wxTEXT_BOX_ATTR_BORDER_DOTTED, 2);
+    *preview->GetLine(0) = BlackLine(wxTEXT_BOX_ATTR_BORDER_DOTTED, 2);
     click(top, wxEVT_LEFT_DOWN);
     EXPECT_TRUE(wxRichTextTablePropertiesData::IsNoLine(*preview->GetLine(0)));
     // A shift-click on an absent line picks nothing.
@@ -407,7 +407,7 @@ TEST(RichTextTablePropertiesDialog, ThePreviewCyclesUpdatesAndPicksLines)
     EXPECT_TRUE(*preview->GetLine(0) == current);
     // A shift-click on a drawn line sends its index; shift with control updates.
     click(top, wxEVT_LEFT_DOWN, true);
-    *preview->GetLine(0) = Line(wxTEXT_BOX_ATTR_BORDER_SOLID);
+    *preview->GetLine(0) = BlackLine(wxTEXT_BOX_ATTR_BORDER_SOLID);
     click(top, wxEVT_LEFT_DOWN, true, true);
     EXPECT_TRUE(*preview->GetLine(0) == current);
     click(top, wxEVT_RIGHT_DOWN, true);
@@ -470,7 +470,7 @@ TEST(RichTextTablePropertiesDialog, ThePreviewDrawsLinesAndGreysTheUnchangedOnes
     auto* preview = new wxRichTextTableBorderPreviewCtrl(frame.frame, 11512, wxDefaultPosition, wxSize(200, 160),
                                                          wxBORDER_NONE);
     wxRichTextAttr edges;
-    edges.GetTextBoxAttr().GetBorder().GetLeft() = Line(wxTEXT_BOX_ATTR_BORDER_SOLID, 2);
+    edges.GetTextBoxAttr().GetBorder().GetLeft() = BlackLine(wxTEXT_BOX_ATTR_BORDER_SOLID, 2);
     wxRichTextTablePropertiesData::MakeNoLine(edges.GetTextBoxAttr().GetBorder().GetRight());
     preview->SetAttributes(edges);
     preview->UpdateAndRefresh();

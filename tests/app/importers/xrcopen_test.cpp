@@ -25,11 +25,6 @@ using namespace fwtest;
 
 namespace
 {
-std::string Quote(const wxString& text)
-{
-    return ShellQuote(std::string(text.utf8_str()));
-}
-
 wxString Fixture(const wxString& name)
 {
     return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;

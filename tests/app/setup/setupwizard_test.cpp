@@ -462,11 +462,6 @@ TEST_F(SetupWizardTest, TheSetUpTaskOpensTheWizardOverTheMainWindow)
 
 namespace
 {
-std::string Quote(const wxString& text)
-{
-    return fwtest::ShellQuote(std::string(text.utf8_str()));
-}
-
 void WriteSettings(const fwtest::TempDir& home, const std::string& general)
 {
     const wxString path = fwtest::DesignerSettingsFile(home);
@@ -522,7 +517,7 @@ TEST(SetupWizardInTheDesigner, ABatchRunOnFreshSettingsNeitherShowsNorRecordsIt)
         "cd " + fwtest::ShellQuote(homePath) + " && env -u DISPLAY -u WAYLAND_DISPLAY -u FORMWRIGHTERDIR HOME=" +
         fwtest::ShellQuote(homePath) + " XDG_CONFIG_HOME=" + fwtest::ShellQuote(homePath + "/config") +
         " timeout 60 " + fwtest::ShellQuote(fwtest::DesignerPath()) + " --generate " +
-        Quote(work.File("hello.fwp")) + " 2>&1");
+        fwtest::Quote(work.File("hello.fwp")) + " 2>&1");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(wxFileExists(work.File("hellodialog.h"))) << run.output;
     const std::string settings = fwtest::ReadBytes(fwtest::DesignerSettingsFile(home));

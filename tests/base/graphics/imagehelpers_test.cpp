@@ -525,15 +525,8 @@ TEST(ImageHelpers, SvgSizeComesFromTheRootElement)
 
 namespace
 {
-std::string Le16(unsigned v)
-{
-    return std::string{char(v & 0xFF), char(v >> 8)};
-}
-
-std::string Le32(unsigned long v)
-{
-    return Le16(unsigned(v & 0xFFFF)) + Le16(unsigned(v >> 16));
-}
+using fwtest::Le16;
+using fwtest::Le32;
 }  // namespace
 
 // The size an image file's header claims is read without decoding it, from

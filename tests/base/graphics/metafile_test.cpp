@@ -23,15 +23,8 @@ using fwtest::WriteBytes;
 
 namespace
 {
-std::string Le16(int v)
-{
-    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
-}
-
-std::string Le32(long long v)
-{
-    return Le16(int(v & 0xFFFF)) + Le16(int((v >> 16) & 0xFFFF));
-}
+using fwtest::Le16;
+using fwtest::Le32;
 
 std::string PlaceableHeader(int left, int top, int right, int bottom, int unitsPerInch)
 {

@@ -25,7 +25,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestTopProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbCgTestButtonProxy, wbControlProxy);
 
 // Made by class name, as the program's own element classes are.
-[[maybe_unused]] static const bool registered =
+[[maybe_unused]] static const bool creationElementsRegistered =
     (wbRegisterElementClass<wbCgTestTopProxy>(), wbRegisterElementClass<wbCgTestButtonProxy>(), true);
 
 namespace

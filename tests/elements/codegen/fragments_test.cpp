@@ -18,7 +18,7 @@
 namespace
 {
 template <class T>
-T* MakeElement(wbProxy* parent)
+T* NewElement(wbProxy* parent)
 {
     auto* element = new T;
     element->InitialiseElement(parent);
@@ -40,7 +40,7 @@ protected:
 
     wbCgTestTopProxy* Top(const wxString& idName, const wxString& className, const wxString& base, bool modal)
     {
-        auto* top = MakeElement<wbCgTestTopProxy>(nullptr);
+        auto* top = NewElement<wbCgTestTopProxy>(nullptr);
         top->SetPropertyString(wxT("Id name"), idName);
         top->SetPropertyString(wxT("Class"), className);
         top->SetPropertyString(wxT("Base class"), base);
@@ -57,7 +57,7 @@ protected:
 TEST_F(Fragments, PlatformConditionsAndTreeBlankLines)
 {
     auto* top = Top(wxT("ID_D"), wxT("D"), wxT("wxDialog"), true);
-    auto* button = MakeElement<wbCgTestButtonProxy>(top);
+    auto* button = NewElement<wbCgTestButtonProxy>(top);
     struct Case
     {
         const wxChar* platform;
@@ -127,8 +127,8 @@ TEST_F(Fragments, ColoursNeedSixHexDigitsOrASystemName)
 TEST_F(Fragments, ShowWindowBodiesCompile)
 {
     auto* top = Top(wxT("ID_TESTDIALOG"), wxT("TestDialog"), wxT("wxDialog"), true);
-    auto* sizer = MakeElement<wbBoxSizerProxy>(top);
-    auto* button = MakeElement<wbCgTestButtonProxy>(sizer);
+    auto* sizer = NewElement<wbBoxSizerProxy>(top);
+    auto* button = NewElement<wbCgTestButtonProxy>(sizer);
     button->SetPropertyString(wxT("Id name"), wxT("ID_CLOSE"));
     Top(wxT("ID_OTHER"), wxT("OtherDialog"), wxT("wxDialog"), true);
     Top(wxT("ID_TOOL"), wxT("ToolFrame"), wxT("wxFrame"), false);
@@ -184,7 +184,7 @@ TEST_F(Fragments, ShowWindowBodiesCompile)
 TEST_F(Fragments, HelpTooltipAndNameStatements)
 {
     auto* top = Top(wxT("ID_D"), wxT("MyDialog"), wxT("wxDialog"), true);
-    auto* button = MakeElement<wbCgTestButtonProxy>(top);
+    auto* button = NewElement<wbCgTestButtonProxy>(top);
     button->SetCodeVariable(wxT("item"));
     struct Case
     {
@@ -241,7 +241,7 @@ TEST_F(Fragments, HelpTooltipAndNameStatements)
 TEST_F(Fragments, SharedPropertyGroups)
 {
     auto* top = Top(wxT("ID_D"), wxT("D"), wxT("wxDialog"), true);
-    auto* button = MakeElement<wbCgTestButtonProxy>(top);
+    auto* button = NewElement<wbCgTestButtonProxy>(top);
     EXPECT_EQ(button->GetPropertyString(wxT("Base class")), wxT("wxButton"));
     EXPECT_TRUE(button->GetPropertyBool(wxT("External implementation")));
     EXPECT_FALSE(top->GetPropertyBool(wxT("External implementation")));
@@ -305,9 +305,9 @@ TEST_F(Fragments, IdentifierPassOverADocument)
     auto* top = Top(wxT("ID_D"), wxT("MyDialog"), wxT("wxDialog"), true);
     top->SetDocument(document);
     m_services.m_idSettings.m_baseId = 10000;
-    auto* sizer = MakeElement<wbBoxSizerProxy>(top);
-    wbCgTestButtonProxy* buttons[] = {MakeElement<wbCgTestButtonProxy>(sizer), MakeElement<wbCgTestButtonProxy>(sizer),
-                                      MakeElement<wbCgTestButtonProxy>(sizer)};
+    auto* sizer = NewElement<wbBoxSizerProxy>(top);
+    wbCgTestButtonProxy* buttons[] = {NewElement<wbCgTestButtonProxy>(sizer), NewElement<wbCgTestButtonProxy>(sizer),
+                                      NewElement<wbCgTestButtonProxy>(sizer)};
     buttons[2]->SetPropertyString(wxT("Id name"), wxT("wxID_OK"));
     // As after a paste: the new button's taken name and value change, the
     // others stay.
@@ -368,13 +368,13 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
 {
     auto* top = Top(wxT("ID_D"), wxT("MyDialog"), wxT("wxDialog"), true);
     top->SetCodeVariable(wxT("itemDialog1"));
-    auto* sizer = MakeElement<wbBoxSizerProxy>(top);
-    auto* a = MakeElement<wbCgTestButtonProxy>(sizer);
+    auto* sizer = NewElement<wbBoxSizerProxy>(top);
+    auto* a = NewElement<wbCgTestButtonProxy>(sizer);
     a->SetPropertyString(wxT("Id name"), wxT("ID_A"));
     a->SetPropertyLong(wxT("Id value"), 10001);
-    auto* ok = MakeElement<wbCgTestButtonProxy>(sizer);
+    auto* ok = NewElement<wbCgTestButtonProxy>(sizer);
     ok->SetPropertyString(wxT("Id name"), wxT("wxID_OK"));
-    auto* b = MakeElement<wbCgTestButtonProxy>(sizer);
+    auto* b = NewElement<wbCgTestButtonProxy>(sizer);
     b->SetPropertyString(wxT("Id name"), wxT("ID_B"));
     b->SetPropertyLong(wxT("Id value"), 10002);
 
@@ -416,7 +416,7 @@ TEST_F(Fragments, IdentifierLinesStringArraysAndUnknownControls)
 TEST_F(Fragments, StringSymbolsHeaderCompiles)
 {
     auto* top = Top(wxT("ID_MYDIALOG"), wxT("MyDialog"), wxT("wxDialog"), true);
-    auto* button = MakeElement<wbCgTestButtonProxy>(top);
+    auto* button = NewElement<wbCgTestButtonProxy>(top);
     fwtest::TempDir dir;
     top->m_symbolsFile = dir.Path() + wxT("/symbols.h");
     // Extracted strings are named after the element that has the files.

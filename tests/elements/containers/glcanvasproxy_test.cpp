@@ -32,9 +32,6 @@ class GLCanvasTest : public ControlInDialogTest<wbGLCanvasProxy>
 protected:
     GLCanvasTest() : ControlInDialogTest(wxT("wbGLCanvasProxy"), wxT("itemGLCanvas3")) {}
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(GLCanvasTest, PropertiesAndTheDesignPanel)

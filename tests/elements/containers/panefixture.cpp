@@ -5,4 +5,4 @@
 wxIMPLEMENT_DYNAMIC_CLASS(wbTestPaneProxy, wbWindowProxy);
 
 // Made by class name, as the program's own element classes are.
-[[maybe_unused]] static const bool registered = (wbRegisterElementClass<wbTestPaneProxy>(), true);
+[[maybe_unused]] static const bool paneElementRegistered = (wbRegisterElementClass<wbTestPaneProxy>(), true);

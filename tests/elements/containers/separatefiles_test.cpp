@@ -20,7 +20,7 @@
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kSeparateFilesMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 #include "mypanel.h"
@@ -130,7 +130,7 @@ TEST_F(SeparateFilesTest, PanelGetsItsOwnClassAndFilesAndRunsInsideTheDialog)
 
     fwtest::CompileRunResult run = fwtest::CompileAndRun({{"mydialog.h", Read("mydialog.h")},
         {"mydialog.cpp", Read("mydialog.cpp")}, {"mypanel.h", Read("mypanel.h")},
-        {"mypanel.cpp", Read("mypanel.cpp")}, {"main.cpp", kMain}, fwtest::TestProgramMain()});
+        {"mypanel.cpp", Read("mypanel.cpp")}, {"main.cpp", kSeparateFilesMain}, fwtest::TestProgramMain()});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << All();
     EXPECT_NE(run.run.output.find("panel 1\n"), std::string::npos) << run.run.output << All();
     EXPECT_NE(run.run.output.find("parent 1\n"), std::string::npos) << run.run.output;

@@ -20,7 +20,7 @@
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kSizerlessMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "placed.h"
 bool StartTestProgram(wxApp&)
@@ -155,7 +155,7 @@ TEST_F(SizerlessDialogTest, BuildsWithoutWarningsAndPlacesItsControls)
     EXPECT_EQ(strict.exitCode, 0) << strict.output << source;
 
     const fwtest::CompileRunResult run = fwtest::CompileAndRun(
-        {{"placed.h", Read("placed.h")}, {"placed.cpp", source}, {"main.cpp", kMain}, fwtest::TestProgramMain()});
+        {{"placed.h", Read("placed.h")}, {"placed.cpp", source}, {"main.cpp", kSizerlessMain}, fwtest::TestProgramMain()});
     ASSERT_TRUE(run.Compiled()) << run.compile.output << source;
     EXPECT_NE(run.run.output.find("ok 1 inner 1\n"), std::string::npos) << run.run.output << source;
 }

@@ -35,9 +35,6 @@ protected:
 
     wbButtonProxy* m_button = nullptr;
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(CollapsiblePaneTest, PropertiesPaletteEventsAndCode)
@@ -144,9 +141,9 @@ TEST_F(CollapsiblePaneTest, ChildrenLiveInThePaneWhichOpensWithoutAnUndoStep)
 
 namespace
 {
-const std::vector<ControlKind> kKinds = {{"wbCollapsiblePaneProxy", "ID_PANE", 10701}};
+const std::vector<ControlKind> kPaneKinds = {{"wbCollapsiblePaneProxy", "ID_PANE", 10701}};
 
-const char* const kReport = R"(
+const char* const kPaneReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     wxCollapsiblePane* pane = wxDynamicCast(find(top, "ID_PANE", 10701), wxCollapsiblePane);
@@ -157,7 +154,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedPaneReport(const std::string& side)
 {
     return {side + " pane expanded=1 inside=1\n"};
 }
@@ -171,7 +168,7 @@ TEST_F(CollapsiblePaneProjectTest, AnOpenPaneWithAButtonSavedLoadedFromTheResour
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("PaneDialog"), wxT("ID_PANEDIALOG"), 10700, kKinds);
+    MakeControlDesign(project, wxT("PaneDialog"), wxT("ID_PANEDIALOG"), 10700, kPaneKinds);
     wbProxy* button = AddElement(Find(wxT("ID_PANE")), wxT("wbButtonProxy"));
     ASSERT_NE(button, nullptr);
     button->SetPropertyString(wxT("Id name"), wxT("ID_INSIDE"));
@@ -193,6 +190,6 @@ TEST_F(CollapsiblePaneProjectTest, AnOpenPaneWithAButtonSavedLoadedFromTheResour
     EXPECT_NE(text.Find(wxT("<object class=\"panewindow\">")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("pane.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_PANEDIALOG"), wxT("wxCollapsiblePane "));
-    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/collpane.h>\n", kReport, wxT("ID_PANEDIALOG"), path,
-                                BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/collpane.h>\n", kPaneReport, wxT("ID_PANEDIALOG"), path,
+                                BothSides(ExpectedPaneReport));
 }

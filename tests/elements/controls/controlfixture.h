@@ -19,6 +19,11 @@
 #include "support/designfixture.h"
 #include "toolkit/elementdescriptions.h"
 
+// The properties of a control's window styles: its style group, and the
+// window styles every window takes.
+const char* const kStyles = "Styles";
+const char* const kWindowStyle = "window-style";
+
 // One row of an element's property table: a property with its default value,
 // category, style group, exclusive group, style bit and first version.
 struct PropertyRow

@@ -63,9 +63,6 @@ protected:
     wbOwnerDrawnComboBoxProxy* m_ownerDrawn = nullptr;
     wbBitmapComboBoxProxy* m_bitmap = nullptr;
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(HtmlComboControlsTest, PropertiesInTheirOrderWithDefaults)

@@ -31,7 +31,7 @@ using namespace fwtest;
 
 namespace
 {
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kHtmlComboKinds = {
     {"wbHtmlListBoxProxy", "ID_HTML", 10501},
     {"wbSimpleHtmlListBoxProxy", "ID_SIMPLE", 10502},
     {"wbComboCtrlProxy", "ID_COMBOCTRL", 10503},
@@ -39,7 +39,7 @@ const std::vector<ControlKind> kKinds = {
     {"wbBitmapComboBoxProxy", "ID_BMPCOMBO", 10505},
 };
 
-const std::vector<ControlEdit> kEdits = {
+const std::vector<ControlEdit> kHtmlComboEdits = {
     {"ID_HTML", "wxHLB_MULTIPLE", ""},
     {"ID_SIMPLE", "Strings", "x|y"},
     {"ID_SIMPLE", "Initial value", "y"},
@@ -95,7 +95,7 @@ class HtmlComboProjectTest : public ControlProjectTest
 protected:
     void ExpectEdited()
     {
-        ExpectEdits(kEdits);
+        ExpectEdits(kHtmlComboEdits);
         EXPECT_FALSE(Find(wxT("ID_HTML"))->GetPropertyBool(wxT("wxHLB_DEFAULT_STYLE")));
         EXPECT_EQ(Find(wxT("ID_HTML"))->GetPropertyString(wxT("Class")), wxT("MyHtmlList"));
     }
@@ -149,13 +149,13 @@ TEST_F(HtmlComboProjectTest, EditedSavedReopenedAndWrittenAsAResource)
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("ListsDialog"), wxT("ID_LISTS"), 10500, kKinds);
+    MakeControlDesign(project, wxT("ListsDialog"), wxT("ID_LISTS"), 10500, kHtmlComboKinds);
     GiveOwnClass(Find(wxT("ID_HTML")), wxT("MyHtmlList"));
     GiveOwnClass(Find(wxT("ID_ODCOMBO")), wxT("MyOwnerDrawn"));
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
-    ApplyEdits(kEdits);
+    ApplyEdits(kHtmlComboEdits);
     ExpectEdited();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kHtmlComboKinds);
     auto* bitmap = wxDynamicCast(Find(wxT("ID_BMPCOMBO"))->GetLiveWindow(), wxBitmapComboBox);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap->GetCount(), 2u);
@@ -246,7 +246,7 @@ namespace
 // What the program prints of its dialog. The HTML list's items come from
 // its class's OnGetItem, which the program reaches through a class of its
 // own (the function is protected).
-const char* const kReport = R"(
+const char* const kHtmlComboReport = R"(
 struct PeekHtmlList : wxHtmlListBox
 {
     static wxString Item(const wxHtmlListBox* list, size_t n) { return (list->*(&PeekHtmlList::OnGetItem))(n); }
@@ -274,12 +274,12 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/htmllbox.h>\n"
+const char* const kHtmlComboHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/htmllbox.h>\n"
                              "#include <wx/html/htmlwin.h>\n#include <wx/combo.h>\n#include <wx/odcombo.h>\n"
                              "#include <wx/bmpcbox.h>\n";
 
 // Every event each control offers, sent to it once.
-const char* const kEvents = R"(
+const char* const kHtmlComboEvents = R"(
         for (int id : {ID_HTML, ID_SIMPLE})
         {
             for (wxEventType type : {wxEVT_LISTBOX, wxEVT_LISTBOX_DCLICK})
@@ -299,10 +299,10 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("ListsDialog"), wxT("ID_LISTS"), kKinds);
+        MakeDesign(wxT("ListsDialog"), wxT("ID_LISTS"), kHtmlComboKinds);
         GiveOwnClass(Element(wxT("ID_HTML")), wxT("MyHtmlList"));
         GiveOwnClass(Element(wxT("ID_ODCOMBO")), wxT("MyOwnerDrawn"));
-        SetEdits(kEdits);
+        SetEdits(kHtmlComboEdits);
         Element(wxT("ID_HTML"))->SetPropertyBool(wxT("wxHLB_DEFAULT_STYLE"), false);
         AddEveryHandler();
     }
@@ -345,7 +345,7 @@ TEST_F(HtmlComboFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarget)
         EXPECT_GT(header.find("OnGetItem(size_t n) const;"), members);
         EXPECT_LT(header.find("OnGetItem(size_t n) const;"), header.find("////@begin MyHtmlList member variables"));
 
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
+        CompileRunResult result = RunWithEvents(header, source, kHtmlComboHeaders, kHtmlComboReport, kHtmlComboEvents);
         std::vector<std::string> lines = {"code html multiple=1 item=Item 2\n", "code simple 2 y\n",
                                           "code comboctrl a_b\n", "code odcombo MyOwnerDrawn 2 y readonly=1\n",
                                           "code bitmap 2 a_b\n"};

@@ -24,9 +24,6 @@ protected:
 
     wxHyperlinkCtrl* Live() const { return wxDynamicCast(m_control->GetLiveWindow(), wxHyperlinkCtrl); }
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(HyperlinkTest, PropertiesPaletteAndEvents)
@@ -132,9 +129,9 @@ TEST_F(HyperlinkTest, CreationCode)
 
 namespace
 {
-const std::vector<ControlKind> kKinds = {{"wbHyperlinkCtrlProxy", "ID_LINK", 10601}};
+const std::vector<ControlKind> kHyperlinkKinds = {{"wbHyperlinkCtrlProxy", "ID_LINK", 10601}};
 
-const char* const kReport = R"(
+const char* const kHyperlinkReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     if (wxHyperlinkCtrl* link = wxDynamicCast(find(top, "ID_LINK", 10601), wxHyperlinkCtrl))
@@ -143,7 +140,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedHyperlinkReport(const std::string& side)
 {
     return {side + " link [Go_there] http://a_b.org/?x=1&y=2\n"};
 }
@@ -157,7 +154,7 @@ TEST_F(HyperlinkProjectTest, EditedSavedLoadedFromTheResourceAndRun)
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("LinkDialog"), wxT("ID_LINKDIALOG"), 10600, kKinds);
+    MakeControlDesign(project, wxT("LinkDialog"), wxT("ID_LINKDIALOG"), 10600, kHyperlinkKinds);
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
     EXPECT_EQ(Change(Find(wxT("ID_LINK")), wxT("Label"), wxVariant(wxT("Go_there"))), 0);
     EXPECT_EQ(Change(Find(wxT("ID_LINK")), wxT("URL"), wxVariant(wxT("http://a_b.org/?x=1&y=2"))), 0);
@@ -173,6 +170,6 @@ TEST_F(HyperlinkProjectTest, EditedSavedLoadedFromTheResourceAndRun)
     EXPECT_NE(text.Find(wxT("<url>http://a_b.org/?x=1&amp;y=2</url>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("link.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_LINKDIALOG"), wxT("wxHyperlinkCtrl "));
-    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/hyperlink.h>\n", kReport, wxT("ID_LINKDIALOG"), path,
-                                BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/hyperlink.h>\n", kHyperlinkReport, wxT("ID_LINKDIALOG"), path,
+                                BothSides(ExpectedHyperlinkReport));
 }

@@ -44,9 +44,6 @@ protected:
     wbTreeCtrlProxy*& m_tree = m_control;
     wbListCtrlProxy* m_list = nullptr;
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(ItemViewControlsTest, PropertiesInTheirOrderWithDefaults)

@@ -26,7 +26,7 @@ using namespace fwtest;
 namespace
 {
 // The three elements with their identifiers, in the sizer's order.
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kItemViewKinds = {
     {"wbTreeCtrlProxy", "ID_TREE", 10301},
     {"wbListCtrlProxy", "ID_LIST", 10302},
     {"wbListCtrlProxy", "ID_NAMES", 10303},
@@ -35,12 +35,12 @@ const std::vector<ControlKind> kKinds = {
 // What the property command sets, by identifier name: a tree with buttons,
 // a hidden root and multiple selection; a list in report view with single
 // selection and no columns; a list in list view.
-struct Edit
+struct ItemViewEdit
 {
     const char* element;
     const char* name;
 };
-const Edit kEdits[] = {
+const ItemViewEdit kItemViewEdits[] = {
     {"ID_TREE", "wxTR_HAS_BUTTONS "},
     {"ID_TREE", "wxTR_HIDE_ROOT"},
     {"ID_TREE", "wxTR_MULTIPLE"},
@@ -48,7 +48,7 @@ const Edit kEdits[] = {
     {"ID_NAMES", "wxLC_LIST "},
 };
 // The partners the edits clear.
-const Edit kCleared[] = {
+const ItemViewEdit kItemViewCleared[] = {
     {"ID_TREE", "wxTR_SINGLE"},
     {"ID_NAMES", "wxLC_REPORT"},
 };
@@ -56,7 +56,7 @@ const Edit kCleared[] = {
 // The report both sides print of each control, found by `find`. The tree
 // is given a root and two items, both selected: a single-selection tree
 // would keep one.
-const char* const kReport = R"(
+const char* const kItemViewReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -81,27 +81,27 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedItemViewReport(const std::string& side)
 {
     return {side + " classes wxTreeCtrl wxListCtrl wxListCtrl\n", side + " tree buttons=1 hidden root=1 selected=2\n",
             side + " list report=1 single=1 columns=0\n", side + " names list=1 report=0\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n";
+const char* const kItemViewHeaders = "#include <wx/wx.h>\n#include <wx/treectrl.h>\n#include <wx/listctrl.h>\n";
 
 class ItemViewControlsProjectTest : public ControlProjectTest
 {
 protected:
     wbProxy* MakeDesign(pmProject* project)
     {
-        return MakeControlDesign(project, wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), 10300, kKinds);
+        return MakeControlDesign(project, wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), 10300, kItemViewKinds);
     }
 
     void ExpectEdited()
     {
-        for (const Edit& e : kEdits)
+        for (const ItemViewEdit& e : kItemViewEdits)
             EXPECT_TRUE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
-        for (const Edit& e : kCleared)
+        for (const ItemViewEdit& e : kItemViewCleared)
             EXPECT_FALSE(Find(e.element)->GetPropertyBool(e.name)) << e.element << " " << e.name;
     }
 };
@@ -115,7 +115,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     ASSERT_TRUE(dialog->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const ItemViewEdit& e : kItemViewEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
@@ -128,7 +128,7 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     // Refused: a negative stretch factor on each, the list's last view
     // mode taken away; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kItemViewKinds);
     EXPECT_EQ(Change(Find(wxT("ID_NAMES")), wxT("wxLC_LIST "), wxVariant(false)), 2);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
 
@@ -170,8 +170,8 @@ TEST_F(ItemViewControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndR
     ExpectResourceLoads(text, path, wxT("ID_ITEMVIEWS"), wxT("wxTreeCtrl wxListCtrl wxListCtrl "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_ITEMVIEWS"), path, lines);
+    const std::vector<std::string> lines = BothSides(ExpectedItemViewReport);
+    ExpectCodeAndResourceReport(kItemViewHeaders, kItemViewReport, wxT("ID_ITEMVIEWS"), path, lines);
 }
 
 namespace
@@ -184,12 +184,12 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), kKinds);
+        MakeDesign(wxT("ItemViewsDialog"), wxT("ID_ITEMVIEWS"), kItemViewKinds);
         // The edits and their cleared partners, as the property editor
         // leaves them.
-        for (const Edit& e : kEdits)
+        for (const ItemViewEdit& e : kItemViewEdits)
             Element(e.element)->SetPropertyBool(e.name, true);
-        for (const Edit& e : kCleared)
+        for (const ItemViewEdit& e : kItemViewCleared)
             Element(e.element)->SetPropertyBool(e.name, false);
         AddEveryHandler();
     }
@@ -197,7 +197,7 @@ protected:
 
 // One event to each control, which its handler prints; the list in list
 // view gets a column click.
-const char* const kEvents = R"(
+const char* const kItemViewEvents = R"(
         events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, ID_TREE));
         events.push_back(new wxListEvent(wxEVT_LIST_ITEM_SELECTED, ID_LIST));
         events.push_back(new wxListEvent(wxEVT_LIST_COL_CLICK, ID_NAMES));
@@ -217,8 +217,8 @@ TEST_F(ItemViewControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEach
             << source;
         EXPECT_NE(source.find("EVT_LIST_COL_CLICK( ID_NAMES, ItemViewsDialog::OnKind2Entry14 )"), std::string::npos)
             << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kItemViewHeaders, kItemViewReport, kItemViewEvents);
+        std::vector<std::string> lines = ExpectedItemViewReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry14\n"})
             lines.push_back(ran);
         ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + "\n" + header + source);

@@ -83,7 +83,7 @@ protected:
 };
 
 // What the generated program prints of its controls.
-const char* const kReport = R"(
+const char* const kListReport = R"(
     for (wxWindow* child : dialog->GetChildren())
     {
         if (wxCheckListBox* checks = wxDynamicCast(child, wxCheckListBox))
@@ -133,7 +133,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
     // The edits, each one undoable step.
     wxCommandProcessor* history = document->GetHistory();
     ASSERT_NE(history, nullptr);
-    struct Edit
+    struct ListEdit
     {
         wbProxy* element;
         const char* name;
@@ -150,7 +150,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
         {design.list, "wxLB_SORT", wxVariant(true)},
         {design.checks, "Strings", wxVariant(wxT("one|two|"))},
     };
-    for (const Edit& e : edits)
+    for (const ListEdit& e : edits)
     {
         const size_t steps = history->GetCommands().GetCount();
         EXPECT_EQ(Change(e.element, e.name, e.value), 0) << e.name;
@@ -213,7 +213,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
     ASSERT_NE(design.combo, nullptr);
     ASSERT_NE(design.list, nullptr);
     ASSERT_NE(design.checks, nullptr);
-    for (const Edit& e : edits)
+    for (const ListEdit& e : edits)
     {
         wbProxy* element = e.element == edits[0].element   ? design.choice
                            : e.element == edits[2].element ? design.combo
@@ -231,7 +231,7 @@ TEST_F(ListControlsProjectTest, DesignedEditedSavedReopenedGeneratedAndRun)
         element->SetPropertyLong(wxT("Id value"), id++);
     const wxString choiceCode = design.choice->GenerateCreationCode(2);
     EXPECT_TRUE(choiceCode.Contains(wxT("Strings.Add(wxEmptyString);\n"))) << choiceCode;
-    fwtest::CompileRunResult result = fwtest::CompileAndRun(DialogProgram(design.dialog, kReport));
+    fwtest::CompileRunResult result = fwtest::CompileAndRun(DialogProgram(design.dialog, kListReport));
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     const std::string& out = result.run.output;
     EXPECT_NE(out.find("choice count=4 selection=b empty=1\n"), std::string::npos) << out;

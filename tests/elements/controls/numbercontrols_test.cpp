@@ -53,9 +53,6 @@ protected:
     wbGaugeProxy* m_gauge = nullptr;
     wbScrollBarProxy* m_bar = nullptr;
 };
-
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 }  // namespace
 
 TEST_F(NumberControlsTest, PropertiesInTheirOrderWithDefaults)

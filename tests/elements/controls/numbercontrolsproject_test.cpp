@@ -30,7 +30,7 @@ using namespace fwtest;
 namespace
 {
 // The five elements with their identifiers, in the sizer's order.
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kNumberKinds = {
     {"wbSpinCtrlProxy", "ID_SPIN", 10201},
     {"wbSpinButtonProxy", "ID_ARROWS", 10202},
     {"wbSliderProxy", "ID_SLIDER", 10203},
@@ -39,7 +39,7 @@ const std::vector<ControlKind> kKinds = {
 };
 
 // What the property command sets, by identifier name.
-struct Edit
+struct NumberEdit
 {
     const char* element;
     const char* name;
@@ -49,7 +49,7 @@ struct Edit
 // The values every program reports: spin control 10..20 at 15, spin
 // button 0..5 at 3, vertical slider 5..50 at 20, gauge of range 50 at 7,
 // vertical scroll bar at 3 with thumb 5, range 40 and page 5.
-const Edit kEdits[] = {
+const NumberEdit kNumberEdits[] = {
     {"ID_SPIN", "Maximum value", wxVariant(20L)},
     {"ID_SPIN", "Minimum value", wxVariant(10L)},
     {"ID_SPIN", "Initial value", wxVariant(15L)},
@@ -69,7 +69,7 @@ const Edit kEdits[] = {
 };
 
 // The report both sides print of each control, found by `find`.
-const char* const kReport = R"(
+const char* const kNumberReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -91,7 +91,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedNumberReport(const std::string& side)
 {
     // The 3.2 loader gives a spin button no value: it starts at 1 whatever
     // the resource's "value" says (tried with the tag before and after the
@@ -111,7 +111,7 @@ protected:
 
     wbProxy* MakeDesign(pmProject* project)
     {
-        return MakeControlDesign(project, wxT("NumbersDialog"), wxT("ID_NUMBERS"), 10200, kKinds);
+        return MakeControlDesign(project, wxT("NumbersDialog"), wxT("ID_NUMBERS"), 10200, kNumberKinds);
     }
 };
 }  // namespace
@@ -124,7 +124,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ASSERT_TRUE(dialog->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const NumberEdit& e : kNumberEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         EXPECT_EQ(Change(Find(e.element), e.name, e.value), 0) << e.element << " " << e.name;
@@ -133,7 +133,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     // Refused: a negative stretch factor on each, an inverted range, a
     // negative gauge range; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kNumberKinds);
     EXPECT_EQ(Change(Find(wxT("ID_SLIDER")), wxT("Minimum value"), wxVariant(60L)), 2);
     EXPECT_EQ(Change(Find(wxT("ID_GAUGE")), wxT("Range"), wxVariant(-1L)), 2);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
@@ -154,7 +154,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     // Undo takes the slider's orientation back with its partner; redo sets
     // it again.
     const size_t sliderEdit = 8;
-    for (size_t i = sizeof(kEdits) / sizeof(kEdits[0]); i > sliderEdit; --i)
+    for (size_t i = sizeof(kNumberEdits) / sizeof(kNumberEdits[0]); i > sliderEdit; --i)
         ASSERT_TRUE(history->Undo());
     EXPECT_TRUE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
     EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_VERTICAL")));
@@ -164,7 +164,7 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
 
     project = SaveAndReopen(project);
     ASSERT_NE(project, nullptr);
-    for (const Edit& e : kEdits)
+    for (const NumberEdit& e : kNumberEdits)
         EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
     EXPECT_FALSE(Find(wxT("ID_SLIDER"))->GetPropertyBool(wxT("wxSL_HORIZONTAL")));
     EXPECT_FALSE(Find(wxT("ID_BAR"))->GetPropertyBool(wxT("wxSB_HORIZONTAL")));
@@ -180,8 +180,8 @@ TEST_F(NumberControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectResourceLoads(text, path, wxT("ID_NUMBERS"), wxT("wxSpinCtrl wxSpinButton wxSlider wxGauge wxScrollBar "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport,
+    const std::vector<std::string> lines = BothSides(ExpectedNumberReport);
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kNumberReport,
                                 wxT("ID_NUMBERS"), path, lines);
 }
 
@@ -195,8 +195,8 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("NumbersDialog"), wxT("ID_NUMBERS"), kKinds);
-        for (const Edit& e : kEdits)
+        MakeDesign(wxT("NumbersDialog"), wxT("ID_NUMBERS"), kNumberKinds);
+        for (const NumberEdit& e : kNumberEdits)
             Element(e.element)->GetProperties().FindProperty(e.name)->SetValue(e.value);
         // The orientation partners, as the property editor clears them.
         m_elements[2]->SetPropertyBool(wxT("wxSL_HORIZONTAL"), false);
@@ -206,7 +206,7 @@ protected:
 };
 
 // One event to each control, which its handler prints.
-const char* const kEvents = R"(
+const char* const kNumberEvents = R"(
         events.push_back(new wxSpinEvent(wxEVT_SPINCTRL, ID_SPIN));
         events.push_back(new wxSpinEvent(wxEVT_SPIN, ID_ARROWS));
         events.push_back(new wxCommandEvent(wxEVT_SLIDER, ID_SLIDER));
@@ -224,8 +224,8 @@ TEST_F(NumberControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
         ExpectIncludedOnce(header, source, {"wx/spinctrl.h", "wx/spinbutt.h", "wx/scrolbar.h"});
         EXPECT_NE(source.find("EVT_SPIN( ID_ARROWS, NumbersDialog::OnKind1Entry0 )"), std::string::npos) << source;
         CompileRunResult result = RunWithEvents(
-            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+            header, source, "#include <wx/wx.h>\n#include <wx/spinctrl.h>\n#include <wx/spinbutt.h>\n", kNumberReport, kNumberEvents);
+        std::vector<std::string> lines = ExpectedNumberReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind1Entry0\n", "ran OnKind2Entry0\n",
                                 "ran OnKind3Entry0\n", "ran OnKind4Entry0\n"})
             lines.push_back(ran);

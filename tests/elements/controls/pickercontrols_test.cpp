@@ -59,9 +59,6 @@ protected:
     wbDirPickerCtrlProxy* m_dir = nullptr;
 };
 
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
-
 // What a live control shows, as one text.
 wxString Shown(wxWindow* window)
 {

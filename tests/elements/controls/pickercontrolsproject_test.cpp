@@ -23,19 +23,19 @@ using namespace fwtest;
 
 namespace
 {
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kPickerKinds = {
     {"wbCalendarCtrlProxy", "ID_CAL", 10401},      {"wbDatePickerCtrlProxy", "ID_DATE", 10402},
     {"wbFontPickerCtrlProxy", "ID_FONT", 10403},   {"wbColourPickerCtrlProxy", "ID_COLOUR", 10404},
     {"wbFilePickerCtrlProxy", "ID_FILE", 10405},   {"wbDirPickerCtrlProxy", "ID_DIR", 10406},
 };
 
-struct Edit
+struct PickerEdit
 {
     const char* element;
     const char* name;
     const char* value;   // a flag when empty: set
 };
-const Edit kEdits[] = {
+const PickerEdit kPickerEdits[] = {
     {"ID_CAL", "Default date", "2009-12-25"},
     {"ID_CAL", "wxCAL_MONDAY_FIRST", ""},
     {"ID_DATE", "Default date", "2009-12-25"},
@@ -51,7 +51,7 @@ const Edit kEdits[] = {
 
 // The report both sides print. The resource carries no dates: those are
 // the code's alone.
-const char* const kReport = R"(
+const char* const kPickerReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -85,7 +85,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedPickerReport(const std::string& side)
 {
     const bool code = side == "code";
     // GTK's calendar is native.
@@ -99,7 +99,7 @@ std::vector<std::string> ExpectedReport(const std::string& side)
             side + " dir /tmp\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/calctrl.h>\n"
+const char* const kPickerHeaders = "#include <wx/wx.h>\n#include <string>\n#include <wx/calctrl.h>\n"
                              "#include <wx/datectrl.h>\n#include <wx/fontpicker.h>\n#include <wx/clrpicker.h>\n"
                              "#include <wx/filepicker.h>\n";
 
@@ -108,7 +108,7 @@ class PickerControlsProjectTest : public ControlProjectTest
 protected:
     void ExpectEdited()
     {
-        for (const Edit& e : kEdits)
+        for (const PickerEdit& e : kPickerEdits)
         {
             if (*e.value)
                 EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), wxString::FromUTF8(e.value)) << e.name;
@@ -124,11 +124,11 @@ TEST_F(PickerControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kKinds);
+    MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kPickerKinds);
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const PickerEdit& e : kPickerEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         wxWeakRef<wxWindow> before(Find(e.element)->GetLiveWindow());
@@ -140,10 +140,10 @@ TEST_F(PickerControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
         EXPECT_EQ(bool(before), *e.value != 0) << e.name;
     }
     ExpectEdited();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kPickerKinds);
 
     // Undo back to the first edit takes Monday back with its partner.
-    for (size_t i = 1; i < sizeof kEdits / sizeof kEdits[0]; ++i)
+    for (size_t i = 1; i < sizeof kPickerEdits / sizeof kPickerEdits[0]; ++i)
         ASSERT_TRUE(history->Undo()) << i;
     EXPECT_TRUE(Find(wxT("ID_CAL"))->GetPropertyBool(wxT("wxCAL_SUNDAY_FIRST")));
     EXPECT_FALSE(Find(wxT("ID_CAL"))->GetPropertyBool(wxT("wxCAL_MONDAY_FIRST")));
@@ -175,7 +175,7 @@ TEST_F(PickerControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun
     ExpectResourceLoads(text, path, wxT("ID_PICKERS"),
                         wxT("wxGtkCalendarCtrl wxDatePickerCtrl wxFontPickerCtrl wxColourPickerCtrl wxFilePickerCtrl "
                             "wxDirPickerCtrl "));
-    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_PICKERS"), path, BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport(kPickerHeaders, kPickerReport, wxT("ID_PICKERS"), path, BothSides(ExpectedPickerReport));
 }
 
 // Pickers left as the palette makes them: the class built from the code and
@@ -185,7 +185,7 @@ TEST_F(PickerControlsProjectTest, UntouchedPickersStartBlackInCodeAndResource)
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kKinds);
+    MakeControlDesign(project, wxT("PickersDialog"), wxT("ID_PICKERS"), 10400, kPickerKinds);
     const wxString path = m_dir.File(wxT("pickers.xrc"));
     WriteBytes(path, std::string(ExportResource().utf8_str()));
     const char* const colourReport = R"(
@@ -195,7 +195,7 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
         std::printf("%s colour %s\n", side, (const char*) colour->GetColour().GetAsString(wxC2S_HTML_SYNTAX).utf8_str());
 }
 )";
-    ExpectCodeAndResourceReport(kHeaders, colourReport, wxT("ID_PICKERS"), path,
+    ExpectCodeAndResourceReport(kPickerHeaders, colourReport, wxT("ID_PICKERS"), path,
                                 {"code colour #000000\n", "resource colour #000000\n"});
 }
 
@@ -207,8 +207,8 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("PickersDialog"), wxT("ID_PICKERS"), kKinds);
-        for (const Edit& e : kEdits)
+        MakeDesign(wxT("PickersDialog"), wxT("ID_PICKERS"), kPickerKinds);
+        for (const PickerEdit& e : kPickerEdits)
         {
             if (*e.value)
                 Element(e.element)->SetPropertyString(e.name, wxString::FromUTF8(e.value));
@@ -221,7 +221,7 @@ protected:
 };
 
 // Every event each control offers, sent to it once.
-const char* const kEvents = R"(
+const char* const kPickerEvents = R"(
         for (wxEventType type : {wxEVT_CALENDAR_DOUBLECLICKED, wxEVT_CALENDAR_SEL_CHANGED, wxEVT_CALENDAR_DAY_CHANGED,
                                  wxEVT_CALENDAR_MONTH_CHANGED, wxEVT_CALENDAR_YEAR_CHANGED,
                                  wxEVT_CALENDAR_WEEKDAY_CLICKED})
@@ -249,8 +249,8 @@ TEST_F(PickerControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTa
                            {"wx/calctrl.h", "wx/datectrl.h", "wx/dateevt.h", "wx/fontpicker.h", "wx/clrpicker.h",
                             "wx/filepicker.h"});
         EXPECT_NE(source.find("minDateitemDatePickerCtrl"), std::string::npos) << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kPickerHeaders, kPickerReport, kPickerEvents);
+        std::vector<std::string> lines = ExpectedPickerReport("code");
         for (const char* ran : {"ran OnKind0Entry0\n", "ran OnKind0Entry1\n", "ran OnKind0Entry2\n",
                                 "ran OnKind0Entry3\n", "ran OnKind0Entry4\n", "ran OnKind0Entry5\n",
                                 "ran OnKind1Entry0\n", "ran OnKind2Entry0\n", "ran OnKind3Entry0\n",

@@ -27,7 +27,7 @@ namespace
 // Reports each named window built from the code and from the resource, and
 // the second radio button's effect on the first; then says whether any
 // assertion fired.
-const char* const kProgram = R"(#include <wx/wx.h>
+const char* const kRadioProgram = R"(#include <wx/wx.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
 #include "dialog.h"
@@ -113,7 +113,7 @@ protected:
 };
 
 // What the property command sets, by identifier name.
-struct Edit
+struct RadioEdit
 {
     const char* element;
     const char* name;
@@ -137,7 +137,7 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     Add(sizer, wxT("wbRadioBoxProxy"), wxT("ID_EMPTY"), 10105);
     ASSERT_TRUE(dialog->CreateLiveWindows(true));
 
-    const Edit edits[] = {
+    const RadioEdit edits[] = {
         {"ID_COLOURS", "Items", wxVariant(wxT("&One|&Two|Three"))},
         {"ID_COLOURS", "wxRA_SPECIFY_COLS", wxVariant(true)},
         {"ID_COLOURS", "Major dimension count", wxVariant(2L)},
@@ -151,7 +151,7 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     };
     wxCommandProcessor* history = document->GetHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : edits)
+    for (const RadioEdit& e : edits)
     {
         const size_t steps = history->GetCommands().GetCount();
         EXPECT_EQ(Change(Find(e.element), e.name, e.value), 0) << e.element << " " << e.name;
@@ -184,7 +184,7 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
                                                            {"ID_FIRST", "wxRB_SINGLE"}};
     project = SaveAndReopen(project);
     ASSERT_NE(project, nullptr);
-    for (const Edit& e : edits)
+    for (const RadioEdit& e : edits)
         if (wxString(e.name) != wxT("wxRB_SINGLE"))
         {
             EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
@@ -218,7 +218,7 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     // Generated, compiled and run.
     int counter = 1;
     Root()->AssignCodeVariableNames(counter, true, wxArrayString());
-    std::string main = kProgram;
+    std::string main = kRadioProgram;
     main.replace(main.find("@CLASS@"), 7, std::string(Root()->GetPropertyString(wxT("Class")).utf8_str()));
     std::vector<SourceFile> files = GeneratedDialogProgram(Root(), main);
     files.push_back(TestProgramMain());

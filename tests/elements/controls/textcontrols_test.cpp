@@ -44,8 +44,6 @@ public:
     std::uint64_t GetKindTraits() const override { return wbPanelProxy::GetKindTraits() | wbTRAIT_TOOL_BAR; }
 };
 
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 const char* const kAlignment = "textctrl-alignment";
 }  // namespace
 

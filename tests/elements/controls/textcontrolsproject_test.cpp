@@ -35,14 +35,14 @@ using namespace fwtest;
 namespace
 {
 // The three elements with their identifiers, in the sizer's order.
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kTextKinds = {
     {"wbTextCtrlProxy", "ID_TEXT", 10301},
     {"wbTextCtrlProxy", "ID_NOTES", 10302},
     {"wbDirCtrlProxy", "ID_FOLDERS", 10303},
 };
 
 // What the property command sets, by identifier name.
-struct Edit
+struct TextEdit
 {
     const char* element;
     const char* name;
@@ -53,7 +53,7 @@ struct Edit
 // to 20, centred (the right alignment set first is cleared by it); a
 // multi-line field limited to 30, which GTK must not be given; a folder tree
 // of folders only at the root, with its filter list on the second entry.
-const Edit kEdits[] = {
+const TextEdit kTextEdits[] = {
     {"ID_TEXT", "Initial value", wxVariant(wxT("Hello"))},
     {"ID_TEXT", "wxTE_MULTILINE", wxVariant(false)},
     {"ID_TEXT", "wxTE_READONLY", wxVariant(true)},
@@ -71,7 +71,7 @@ const Edit kEdits[] = {
 const size_t kCentreEdit = 5;
 
 // The report both sides print of each control, found by `find`.
-const char* const kReport = R"(
+const char* const kTextReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -94,21 +94,21 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedTextReport(const std::string& side)
 {
     return {side + " classes wxTextCtrl wxTextCtrl wxGenericDirCtrl\n",
             side + " text 'Hello' multiline=0 editable=0 centred=1\n", side + " notes 'Notes' multiline=1\n",
             side + " folders '/' 'Text (*.txt)|*.txt|All (*)|*' index 1 list 1 dirs-only=1\n"};
 }
 
-const char* const kIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
+const char* const kTextIncludes = "#include <wx/wx.h>\n#include <wx/dirctrl.h>\n#include <cstdio>\n";
 
 class TextControlsProjectTest : public ControlProjectTest
 {
 protected:
     wbProxy* MakeDesign(pmProject* project)
     {
-        return MakeControlDesign(project, wxT("TextsDialog"), wxT("ID_TEXTS"), 10300, kKinds);
+        return MakeControlDesign(project, wxT("TextsDialog"), wxT("ID_TEXTS"), 10300, kTextKinds);
     }
 };
 }  // namespace
@@ -121,7 +121,7 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     ASSERT_TRUE(dialog->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const TextEdit& e : kTextEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         // A new length limit waits for the next control: the change goes on.
@@ -130,7 +130,7 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     }
     // Refused: a negative stretch factor on each; none leaves a step.
     const size_t steps = history->GetCommands().GetCount();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kTextKinds);
     EXPECT_EQ(history->GetCommands().GetCount(), steps);
 
     // The surface shows the edits.
@@ -146,7 +146,7 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 
     // Undo takes the centring back with the right alignment it cleared;
     // redo sets it again.
-    for (size_t i = sizeof(kEdits) / sizeof(kEdits[0]); i > kCentreEdit; --i)
+    for (size_t i = sizeof(kTextEdits) / sizeof(kTextEdits[0]); i > kCentreEdit; --i)
         ASSERT_TRUE(history->Undo());
     EXPECT_TRUE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_RIGHT")));
     EXPECT_FALSE(Find(wxT("ID_TEXT"))->GetPropertyBool(wxT("wxTE_CENTRE")));
@@ -156,8 +156,8 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 
     project = SaveAndReopen(project);
     ASSERT_NE(project, nullptr);
-    for (const Edit& e : kEdits)
-        if (&e != &kEdits[kCentreEdit - 1])
+    for (const TextEdit& e : kTextEdits)
+        if (&e != &kTextEdits[kCentreEdit - 1])
         {
             EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), VariantToString(e.value)) << e.element << e.name;
         }
@@ -176,8 +176,8 @@ TEST_F(TextControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
     ExpectResourceLoads(resourceText, path, wxT("ID_TEXTS"), wxT("wxTextCtrl wxTextCtrl wxGenericDirCtrl "));
 
     // The code and the resource, built by one program.
-    const std::vector<std::string> lines = BothSides(ExpectedReport);
-    ExpectCodeAndResourceReport(kIncludes, kReport, wxT("ID_TEXTS"), path, lines);
+    const std::vector<std::string> lines = BothSides(ExpectedTextReport);
+    ExpectCodeAndResourceReport(kTextIncludes, kTextReport, wxT("ID_TEXTS"), path, lines);
 }
 
 namespace
@@ -190,8 +190,8 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("TextsDialog"), wxT("ID_TEXTS"), kKinds);
-        for (const Edit& e : kEdits)
+        MakeDesign(wxT("TextsDialog"), wxT("ID_TEXTS"), kTextKinds);
+        for (const TextEdit& e : kTextEdits)
             Element(e.element)->GetProperties().FindProperty(e.name)->SetValue(e.value);
         // The alignment partner, as the property command clears it.
         Element(wxT("ID_TEXT"))->SetPropertyBool(wxT("wxTE_RIGHT"), false);
@@ -201,7 +201,7 @@ protected:
 
 // One event to each: the folder tree's comes from its inner tree, as the
 // user's click would.
-const char* const kEvents = R"(
+const char* const kTextEvents = R"(
         events.push_back(new wxCommandEvent(wxEVT_TEXT, ID_TEXT));
         if (wxGenericDirCtrl* folders = wxDynamicCast(dialog->FindWindow(ID_FOLDERS), wxGenericDirCtrl))
             events.push_back(new wxTreeEvent(wxEVT_TREE_SEL_CHANGED, folders->GetTreeCtrl(),
@@ -224,8 +224,8 @@ TEST_F(TextControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEachTarg
         EXPECT_NE(source.find("->SetMaxLength(30);\n#endif\n"), std::string::npos) << source;
         EXPECT_NE(source.find("EVT_TREE_SEL_CHANGED( wxID_TREECTRL, TextsDialog::OnKind2Entry0 )"), std::string::npos)
             << source;
-        const CompileRunResult result = RunWithEvents(header, source, kIncludes, kReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        const CompileRunResult result = RunWithEvents(header, source, kTextIncludes, kTextReport, kTextEvents);
+        std::vector<std::string> lines = ExpectedTextReport("code");
         lines.push_back("ran OnKind0Entry0\n");
         lines.push_back("ran OnKind2Entry0\n");
         ExpectProgramPrinted(result, lines, std::string(wxString(target).utf8_str()) + header + source);

@@ -32,8 +32,6 @@ protected:
     wbSearchCtrlProxy* m_search = nullptr;
 };
 
-const char* const kStyles = "Styles";
-const char* const kWindowStyle = "window-style";
 const char* const kAlignment = "textctrl-alignment";
 }  // namespace
 

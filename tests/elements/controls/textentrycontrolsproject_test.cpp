@@ -23,25 +23,25 @@ using namespace fwtest;
 
 namespace
 {
-const std::vector<ControlKind> kKinds = {
+const std::vector<ControlKind> kTextEntryKinds = {
     {"wbRichTextCtrlProxy", "ID_RICH", 10501},
     {"wbSearchCtrlProxy", "ID_SEARCH", 10502},
 };
 
-struct Edit
+struct TextEntryEdit
 {
     const char* element;
     const char* name;
     const char* value;   // a flag when empty: set
 };
-const Edit kEdits[] = {
+const TextEntryEdit kTextEntryEdits[] = {
     {"ID_RICH", "Initial value", "Rich <b>"},
     {"ID_RICH", "wxTE_READONLY", ""},
     {"ID_SEARCH", "Initial value", "a_b"},
     {"ID_SEARCH", "wxTE_PROCESS_ENTER", ""},
 };
 
-const char* const kReport = R"(
+const char* const kTextEntryReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     std::printf("%s classes", side);
@@ -57,20 +57,20 @@ static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*,
 }
 )";
 
-std::vector<std::string> ExpectedReport(const std::string& side)
+std::vector<std::string> ExpectedTextEntryReport(const std::string& side)
 {
     return {side + " classes wxRichTextCtrl wxSearchCtrl\n", side + " rich [Rich <b>] editable=0\n",
             side + " search [a_b] enter=1\n"};
 }
 
-const char* const kHeaders = "#include <wx/wx.h>\n#include <wx/richtext/richtextctrl.h>\n#include <wx/srchctrl.h>\n";
+const char* const kTextEntryHeaders = "#include <wx/wx.h>\n#include <wx/richtext/richtextctrl.h>\n#include <wx/srchctrl.h>\n";
 
 class TextEntryControlsProjectTest : public ControlProjectTest
 {
 protected:
     void ExpectEdited()
     {
-        for (const Edit& e : kEdits)
+        for (const TextEntryEdit& e : kTextEntryEdits)
         {
             if (*e.value)
                 EXPECT_EQ(Find(e.element)->GetPropertyString(e.name), wxString(e.value)) << e.name;
@@ -85,11 +85,11 @@ TEST_F(TextEntryControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAnd
 {
     ScriptedAnswerer answers({}, wxOK);
     pmProject* project = MakeProject();
-    MakeControlDesign(project, wxT("TextEntriesDialog"), wxT("ID_TEXTENTRIES"), 10500, kKinds);
+    MakeControlDesign(project, wxT("TextEntriesDialog"), wxT("ID_TEXTENTRIES"), 10500, kTextEntryKinds);
     ASSERT_TRUE(Root()->CreateLiveWindows(true));
     wxCommandProcessor* history = m_top->GetOrCreateHistory();
     ASSERT_NE(history, nullptr);
-    for (const Edit& e : kEdits)
+    for (const TextEntryEdit& e : kTextEntryEdits)
     {
         const size_t steps = history->GetCommands().GetCount();
         const wxVariant value = *e.value ? wxVariant(wxString(e.value)) : wxVariant(true);
@@ -97,7 +97,7 @@ TEST_F(TextEntryControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAnd
         EXPECT_EQ(history->GetCommands().GetCount(), steps + 1) << e.name;
     }
     ExpectEdited();
-    ExpectStretchFactorRefused(kKinds);
+    ExpectStretchFactorRefused(kTextEntryKinds);
     // The new controls show the text.
     auto* search = wxDynamicCast(Find(wxT("ID_SEARCH"))->GetLiveWindow(), wxSearchCtrl);
     ASSERT_NE(search, nullptr);
@@ -114,7 +114,7 @@ TEST_F(TextEntryControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAnd
     EXPECT_NE(text.Find(wxT("<value>a__b</value>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("textentries.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_TEXTENTRIES"), wxT("wxRichTextCtrl wxSearchCtrl "));
-    ExpectCodeAndResourceReport(kHeaders, kReport, wxT("ID_TEXTENTRIES"), path, BothSides(ExpectedReport));
+    ExpectCodeAndResourceReport(kTextEntryHeaders, kTextEntryReport, wxT("ID_TEXTENTRIES"), path, BothSides(ExpectedTextEntryReport));
 }
 
 namespace
@@ -125,8 +125,8 @@ protected:
     void SetUp() override
     {
         ControlFilesTest::SetUp();
-        MakeDesign(wxT("TextEntriesDialog"), wxT("ID_TEXTENTRIES"), kKinds);
-        for (const Edit& e : kEdits)
+        MakeDesign(wxT("TextEntriesDialog"), wxT("ID_TEXTENTRIES"), kTextEntryKinds);
+        for (const TextEntryEdit& e : kTextEntryEdits)
         {
             if (*e.value)
                 Element(e.element)->SetPropertyString(e.name, e.value);
@@ -139,7 +139,7 @@ protected:
 
 // Every event of the two controls' own tables, each sent once; the search
 // field answers Enter with its search event, so Enter is not sent to it.
-const char* const kEvents = R"(
+const char* const kTextEntryEvents = R"(
         for (wxEventType type : {wxEVT_TEXT, wxEVT_TEXT_ENTER})
             events.push_back(new wxCommandEvent(type, ID_RICH));
         events.push_back(new wxTextUrlEvent(ID_RICH, wxMouseEvent(), 0, 1));
@@ -165,8 +165,8 @@ TEST_F(TextEntryControlsFilesTest, SavedFilesWithEveryHandlerCompileAndRunForEac
         EXPECT_NE(source.find("EVT_SEARCHCTRL_CANCEL_BTN( ID_SEARCH, TextEntriesDialog::OnKind1Entry1 )"),
                   std::string::npos)
             << source;
-        CompileRunResult result = RunWithEvents(header, source, kHeaders, kReport, kEvents);
-        std::vector<std::string> lines = ExpectedReport("code");
+        CompileRunResult result = RunWithEvents(header, source, kTextEntryHeaders, kTextEntryReport, kTextEntryEvents);
+        std::vector<std::string> lines = ExpectedTextEntryReport("code");
         for (int i = 0; i < 12; ++i)
             lines.push_back("ran OnKind0Entry" + std::to_string(i) + "\n");
         for (int i : {0, 1, 2, 4, 5})

@@ -9,7 +9,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestDialogProxy, wbWindowProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDocTestControlProxy, wbWindowProxy);
 
 // Made by class name, as the program's own element classes are.
-[[maybe_unused]] static const bool registered =
+[[maybe_unused]] static const bool docTestElementsRegistered =
     (wbRegisterElementClass<wbDocTestDialogProxy>(), wbRegisterElementClass<wbDocTestControlProxy>(), true);
 
 int wbDocTestDialogProxy::s_sourceWrites = 0;

@@ -154,12 +154,12 @@ private:
 
 // Each listed kind and the class it makes without a parent, as the kinds
 // are defined; the ids not listed here are no kind of the standard set.
-struct KindRow
+struct CreationKindRow
 {
     int id;
     const char* className;
 };
-const KindRow kKinds[] = {
+const CreationKindRow kKinds[] = {
     {1300, "wbButtonProxy"}, {1301, "wbBitmapButtonProxy"}, {1302, "wbComboBoxProxy"},
     {1303, "wbChoiceProxy"}, {1304, "wbListBoxProxy"}, {1305, "wbListCtrlProxy"},
     {1306, "wbTreeCtrlProxy"}, {1307, "wbSpinButtonProxy"}, {1308, "wbSpinCtrlProxy"},
@@ -192,7 +192,7 @@ const KindRow kKinds[] = {
 TEST_F(ElementCreationTest, EveryKindMakesItsClassOrFailsCleanly)
 {
     std::set<int> listed;
-    for (const KindRow& kind : kKinds)
+    for (const CreationKindRow& kind : kKinds)
     {
         SCOPED_TRACE(kind.id);
         listed.insert(kind.id);

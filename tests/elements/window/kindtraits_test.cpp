@@ -11,7 +11,7 @@
 
 namespace
 {
-struct KindRow
+struct TraitKindRow
 {
     std::uint64_t trait;
     std::vector<const char*> classes;
@@ -19,7 +19,7 @@ struct KindRow
 };
 
 // Whether the element's class is one of the named ones (or derived from one).
-bool OfClass(const wbProxy& element, const KindRow& row)
+bool OfClass(const wbProxy& element, const TraitKindRow& row)
 {
     for (const char* name : row.classes)
     {
@@ -49,7 +49,7 @@ std::vector<std::unique_ptr<wbProxy>> MakeOneOfEachClass()
 
 TEST(KindTraits, EveryElementClassAnswersTheKindsOfItsClass)
 {
-    const std::vector<KindRow> rows = {
+    const std::vector<TraitKindRow> rows = {
         {wbTRAIT_WINDOW, {"wbWindowProxy"}, false},
         {wbTRAIT_SIZER, {"wbSizerProxy"}, false},
         {wbTRAIT_SPACER, {"wbSpacerProxy"}, false},
@@ -94,7 +94,7 @@ TEST(KindTraits, EveryElementClassAnswersTheKindsOfItsClass)
         // A class that is not an element kind of the program answers none.
         if (!name.StartsWith(wxT("wb")) || !name.EndsWith(wxT("Proxy")))
             continue;
-        for (const KindRow& row : rows)
+        for (const TraitKindRow& row : rows)
             EXPECT_EQ(element->HasTrait(row.trait), OfClass(*element, row))
                 << name << " and " << row.classes.front() << (row.exact ? " (exactly)" : "");
     }

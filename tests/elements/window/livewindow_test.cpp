@@ -12,7 +12,7 @@
 
 namespace
 {
-class DesignHandler : public wxEvtHandler
+class SurfaceDesignHandler : public wxEvtHandler
 {
 };
 class TestHandler : public wxEvtHandler
@@ -22,8 +22,8 @@ class TestHandler : public wxEvtHandler
 class SurfaceServices : public wbModelServices
 {
 public:
-    wxEvtHandler* CreateDesignEventHandler(wbProxy*) override { return new DesignHandler; }
-    bool IsDesignEventHandler(wxEvtHandler* handler) override { return dynamic_cast<DesignHandler*>(handler); }
+    wxEvtHandler* CreateDesignEventHandler(wbProxy*) override { return new SurfaceDesignHandler; }
+    bool IsDesignEventHandler(wxEvtHandler* handler) override { return dynamic_cast<SurfaceDesignHandler*>(handler); }
     wxEvtHandler* CreatePrototypeEventHandler(wbProxy*) override { return new TestHandler; }
     bool IsPrototypeEventHandler(wxEvtHandler* handler) override { return dynamic_cast<TestHandler*>(handler); }
     bool RunDerivedClassDialog(wbProxy*, wxWindow*, const wxString& title, wbDerivedClassChoice& choice) override
@@ -142,10 +142,10 @@ TEST_F(LiveWindowTest, HandlersArePushedOnceAndOnlyOursPopped)
     wxWindow* window = button->GetLiveWindow();
     ASSERT_NE(window, nullptr);
     // The live window got its design handler when it was made.
-    EXPECT_NE(dynamic_cast<DesignHandler*>(window->GetEventHandler()), nullptr);
+    EXPECT_NE(dynamic_cast<SurfaceDesignHandler*>(window->GetEventHandler()), nullptr);
     button->PushDesignHandler(true);
     button->PushDesignHandler(true);
-    EXPECT_NE(dynamic_cast<DesignHandler*>(window->GetEventHandler()), nullptr);
+    EXPECT_NE(dynamic_cast<SurfaceDesignHandler*>(window->GetEventHandler()), nullptr);
     EXPECT_EQ(window->GetEventHandler()->GetNextHandler(), window);
 
     button->PushDesignHandler(false);

@@ -16,11 +16,11 @@
 namespace
 {
 // Records integrity findings and answers which checks are on.
-class CheckerServices : public wbModelServices
+class IntegrityCheckerServices : public wbModelServices
 {
 public:
-    CheckerServices() { wbSetModelServices(this); }
-    ~CheckerServices() override { wbSetModelServices(nullptr); }
+    IntegrityCheckerServices() { wbSetModelServices(this); }
+    ~IntegrityCheckerServices() override { wbSetModelServices(nullptr); }
     bool IsIntegrityCheckEnabled(int id) override { return m_enabled && id == 7; }
     void AddIntegrityFinding(wbIntegrityErrorInstanceArray*, int id, wbProxy* element, wbProxy* second) override
     {
@@ -178,7 +178,7 @@ TEST(WindowProxyTest, DefaultArgumentsAreStripped)
 
 TEST(WindowProxyTest, EmptySizersAreReportedAndOutlined)
 {
-    CheckerServices services;
+    IntegrityCheckerServices services;
     auto* root = new wbTestRootProxy;
     auto* box = new wbBoxSizerProxy;
     box->InitialiseElement(root);

@@ -53,7 +53,7 @@ private:
 };
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbXrcTestBookProxy, wbControlProxy);
-[[maybe_unused]] const bool registered = (wbRegisterElementClass<wbXrcTestBookProxy>(), true);
+[[maybe_unused]] const bool xrcTestBookRegistered = (wbRegisterElementClass<wbXrcTestBookProxy>(), true);
 
 class XrcKindsTest : public DesignProjectTest
 {
