@@ -256,12 +256,6 @@ pmProjectManager* Manager()
     return pmGetProjectManager();
 }
 
-pmDocument* Selection(int kind = 0)
-{
-    pmProjectManager* manager = Manager();
-    return manager ? manager->GetSelectedObject(kind) : nullptr;
-}
-
 
 // The paste of the Edit menu: under the selection, else before it, with
 // the identifiers kept when asked.
@@ -462,7 +456,7 @@ void wbAppModule::OnRecentProject(wxCommandEvent& event)
 
 void wbAppModule::OnCopy(wxCommandEvent&)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     if (selected && selected->CanCopy())
         selected->Copy();
 }
@@ -470,11 +464,11 @@ void wbAppModule::OnCopy(wxCommandEvent&)
 void wbAppModule::OnCut(wxCommandEvent&)
 {
     // A value still being typed is part of what is cut.
-    auto* top = wxDynamicCast(Selection(1), wbDialogDocument);
+    auto* top = wxDynamicCast(pmGetManagerSelection(1), wbDialogDocument);
     auto* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
     if (view && view->GetPropertyEditor())
         view->GetPropertyEditor()->CommitEdit();
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     if (selected && selected->CanCut())
         selected->Cut();
 }
@@ -491,13 +485,13 @@ void wbAppModule::OnPastePreservingIdentifiers(wxCommandEvent&)
 
 void wbAppModule::OnUpdateCopy(wxUpdateUIEvent& event)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     event.Enable(selected && selected->CanCopy());
 }
 
 void wbAppModule::OnUpdateCut(wxUpdateUIEvent& event)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     event.Enable(selected && selected->CanCut());
 }
 

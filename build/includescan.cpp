@@ -4,20 +4,12 @@
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
 
+#include "base/files/fileops.h"
 #include "build/configtemplate.h"
 #include "framework/project.h"
 
 namespace
 {
-bool IsAbsolutePath(const wxString& path)
-{
-    if (path.empty())
-        return false;
-    if (path[0] == wxT('/') || path[0] == wxT('\\'))
-        return true;
-    return path.length() > 1 && wxIsalpha(path[0]) && path[1] == wxT(':');
-}
-
 wxString FolderOf(const wxString& path)
 {
     const size_t at = path.find_last_of(wxT("/\\"));

@@ -106,11 +106,7 @@ pmDocument* wbFindSourcesFolder(pmProject* project, wbProxy* element)
     return data ? data->m_sourcesFolder : nullptr;
 }
 
-namespace
-{
-// The project's comment above a member declaration, or above a function
-// definition, for the text.
-wxString DeclarationComment(wbProxy* element, const wxString& text)
+wxString wbMemberDeclarationComment(wbProxy* element, const wxString& text)
 {
     wbProjectDesignSettings settings;
     if (element && element->GetProjectSettings(settings) && settings.m_data)
@@ -118,14 +114,13 @@ wxString DeclarationComment(wbProxy* element, const wxString& text)
     return ExpandComment(wxT("\t/// %BODY%\n"), text);
 }
 
-wxString ImplementationComment(wbProxy* element, const wxString& text)
+wxString wbMemberDefinitionComment(wbProxy* element, const wxString& text)
 {
     wbProjectDesignSettings settings;
     if (element && element->GetProjectSettings(settings) && settings.m_data)
         return ExpandComment(settings.m_data->m_cppFunctionImplementationComment, text);
     return ExpandComment(wxT("\n/*\n * %BODY%\n */\n\n"), text);
 }
-}  // namespace
 
 bool wbSaveSourceFileWithRetry(wbSourceFile& file, pmProject* project)
 {
@@ -257,7 +252,7 @@ bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const w
         return false;
     wxString text;
     if (!function.m_description.empty())
-        text = DeclarationComment(m_element, function.m_description);
+        text = wbMemberDeclarationComment(m_element, function.m_description);
     text += wxT("\t") + function.GetDeclaration() + wxT("\n\n");
     return header.InsertText(text, begin);
 }
@@ -271,7 +266,7 @@ bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, 
         return false;
     wxString text;
     if (!function.m_description.empty())
-        text = ImplementationComment(m_element, function.m_description);
+        text = wbMemberDefinitionComment(m_element, function.m_description);
     text += function.GetDefinition(className);
     if (!text.EndsWith(wxT("\n")))
         text += wxT("\n");

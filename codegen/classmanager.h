@@ -103,6 +103,11 @@ wxString wbExpandFileTemplate(wbProxy* element, int kind, const wxString& header
                               const wxString& body = wxEmptyString);
 // The same for the element's own header, implementation and symbols files.
 wxString ExpandCodeTemplateForElement(int kind, wbProxy* element, const wxString& body = wxEmptyString);
+// The project's comment above a member declaration, or above a function
+// definition, with "%BODY%" replaced by the text; the built-in ones without
+// a project.
+wxString wbMemberDeclarationComment(wbProxy* element, const wxString& text);
+wxString wbMemberDefinitionComment(wbProxy* element, const wxString& text);
 
 // How a file reaches the project's "Sources" folder: the application adds
 // a source document for the full path under the folder. Null: the default,

@@ -8,6 +8,7 @@
 #include "base/files/textfile.h"
 #include "base/system/clock.h"
 #include "base/text/markup.h"
+#include "codegen/classmanager.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -65,28 +66,6 @@ wxString IncludeGuardOf(const wxString& headerFile)
     return result;
 }
 
-wxString ExpandComment(const wxString& format, const wxString& text)
-{
-    wxString result = format;
-    result.Replace(wxT("%BODY%"), text);
-    return result;
-}
-
-wxString DeclarationComment(wbProxy* element, const wxString& text)
-{
-    wbProjectDesignSettings settings;
-    if (element && element->GetProjectSettings(settings) && settings.m_data)
-        return ExpandComment(settings.m_data->m_cppFunctionDeclarationComment, text);
-    return ExpandComment(wxT("\t/// %BODY%\n"), text);
-}
-
-wxString ImplementationComment(wbProxy* element, const wxString& text)
-{
-    wbProjectDesignSettings settings;
-    if (element && element->GetProjectSettings(settings) && settings.m_data)
-        return ExpandComment(settings.m_data->m_cppFunctionImplementationComment, text);
-    return ExpandComment(wxT("\n/*\n * %BODY%\n */\n\n"), text);
-}
 }  // namespace
 
 wbDataExchangeClassManager::wbDataExchangeClassManager(wbProxy* window)
@@ -205,7 +184,7 @@ bool wbDataExchangeClassManager::CreateImplementationFile()
     const wxString& c = m_className;
     const wxString& b = m_baseClassName;
     const wxString w = m_window ? m_window->GetWhitespaceAfterReturnType() : wxString(wxT(" "));
-    auto impl = [this](const wxString& text) { return ImplementationComment(m_window, text); };
+    auto impl = [this](const wxString& text) { return wbMemberDefinitionComment(m_window, text); };
 
     wxString text = Template(1) + GeneratedByLine() + Template(4);
     text += wxString(wbCPP_BEGIN_MARKER) + wxT(" includes\n") + GenerateIncludes() + wbCPP_END_MARKER +
@@ -236,7 +215,7 @@ bool wbDataExchangeClassManager::CreateHeaderFile()
     if (m_headerFile.empty())
         return false;
     const wxString& c = m_className;
-    auto decl = [this](const wxString& text) { return DeclarationComment(m_window, text); };
+    auto decl = [this](const wxString& text) { return wbMemberDeclarationComment(m_window, text); };
     const wxString guard = IncludeGuardOf(m_headerFile);
     const bool withGuard = !FileNameOnly(m_headerFile).empty();
 

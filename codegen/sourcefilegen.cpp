@@ -49,8 +49,8 @@ bool UsesStockPictures(wbProxy* element)
     return false;
 }
 
-const wxString kBegin = wxString(wbCPP_BEGIN_MARKER) + wxT(" ");
-const wxString kEnd = wxString(wbCPP_END_MARKER) + wxT(" ");
+const wxString kBlockBeginPrefix = wxString(wbCPP_BEGIN_MARKER) + wxT(" ");
+const wxString kBlockEndPrefix = wxString(wbCPP_END_MARKER) + wxT(" ");
 
 // The settings a pass reads, with the defaults of a project's designer data
 // when the element has no project.
@@ -122,8 +122,8 @@ wxString RetrievalFunction(wbProxy* element, const wxString& c, const wxString& 
     return Comment(element, icon ? wxT("Get icon resources") : wxT("Get bitmap resources")) +
            (icon ? wxT("wxIcon") : wxT("wxBitmap")) + w + c +
            (icon ? wxT("::GetIconResource( const wxString& name )\n") : wxT("::GetBitmapResource( const wxString& name )\n")) +
-           wxT("{\n") + (icon ? wxT("\t// Icon retrieval\n") : wxT("\t// Bitmap retrieval\n")) + kBegin + c + wxT(" ") +
-           kind + wxT(" retrieval\n") + RetrievalBody(element, icon) + kEnd + c + wxT(" ") + kind + wxT(" retrieval\n") +
+           wxT("{\n") + (icon ? wxT("\t// Icon retrieval\n") : wxT("\t// Bitmap retrieval\n")) + kBlockBeginPrefix + c + wxT(" ") +
+           kind + wxT(" retrieval\n") + RetrievalBody(element, icon) + kBlockEndPrefix + c + wxT(" ") + kind + wxT(" retrieval\n") +
            wxT("}\n");
 }
 
@@ -351,7 +351,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
             int begin = 0, end = 0, constructionBegin = 0, constructionEnd = 0;
             if (!text.empty() && !file.FindSection(name + wxT(" content initialisation"), begin, end) &&
                 file.FindSection(name + wxT(" content construction"), constructionBegin, constructionEnd))
-                file.InsertText(kBegin + name + wxT(" content initialisation\n") + kEnd + name +
+                file.InsertText(kBlockBeginPrefix + name + wxT(" content initialisation\n") + kBlockEndPrefix + name +
                                     wxT(" content initialisation\n"),
                                 constructionEnd + 1);
             file.ReplaceSection(name + wxT(" content initialisation"), text);
@@ -405,9 +405,9 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     text += GeneratedByLine();
     const wxString preamble = FileTemplate(root, 4);
     text += preamble.empty() ? wxString(wxT("\n")) : preamble;
-    text += kBegin + wxT("includes\n");
+    text += kBlockBeginPrefix + wxT("includes\n");
     GenerateSourceIncludes(root, text);
-    text += kEnd + wxT("includes\n\n");
+    text += kBlockEndPrefix + wxT("includes\n\n");
     const wxString header = root->GetHeaderFilename(false);
     if (!header.empty())
     {
@@ -418,14 +418,14 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
     }
     // The section holds exactly what a merge would put in it, so that the
     // first regeneration of a new file changes nothing.
-    text += kBegin + wxT("XPM images\n");
+    text += kBlockBeginPrefix + wxT("XPM images\n");
     if (!xrc)
     {
         wxArrayString images;
         root->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
         GenerateXPMInclude(root, images, text, pass.Data().m_inlineImages, (int) pass.Data().m_imageMode);
     }
-    text += kEnd + wxT("XPM images\n");
+    text += kBlockEndPrefix + wxT("XPM images\n");
     for (wbProxy* c : classes)
         text += c->GenerateClassImplementation(flags);
     ApplyProjectIndentation(text, root->GetProject());
@@ -529,23 +529,23 @@ wxString wbGenerateClassImplementation(wbProxy* element, int flags)
     wxString entries;
     CollectEventTableEntries(element, entries, 0, nullptr, false);
     text += Comment(element, c + wxT(" event table definition"));
-    text += wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + b + wxT(" )\n\n") + kBegin + c +
-            wxT(" event table entries\n") + entries + kEnd + c + wxT(" event table entries\n\n") +
+    text += wxT("BEGIN_EVENT_TABLE( ") + c + wxT(", ") + b + wxT(" )\n\n") + kBlockBeginPrefix + c +
+            wxT(" event table entries\n") + entries + kBlockEndPrefix + c + wxT(" event table entries\n\n") +
             wxT("END_EVENT_TABLE()\n\n");
 
     text += element->GenerateConstructorDeclarations(false, flags);
     text += element->GenerateDestructor(flags);
 
     text += Comment(element, wxT("Member initialisation"));
-    text += wxT("void") + w + c + wxT("::Init()\n{\n") + kBegin + c + wxT(" member initialisation\n") +
-            MemberInitialisation(element) + kEnd + c + wxT(" member initialisation\n}\n\n");
+    text += wxT("void") + w + c + wxT("::Init()\n{\n") + kBlockBeginPrefix + c + wxT(" member initialisation\n") +
+            MemberInitialisation(element) + kBlockEndPrefix + c + wxT(" member initialisation\n}\n\n");
 
     text += Comment(element, wxT("Control creation for ") + c);
-    text += wxT("void") + w + c + wxT("::CreateControls()\n{    \n") + kBegin + c + wxT(" content construction\n") +
-            ContentConstruction(element, flags, xrc, true) + kEnd + c + wxT(" content construction\n");
+    text += wxT("void") + w + c + wxT("::CreateControls()\n{    \n") + kBlockBeginPrefix + c + wxT(" content construction\n") +
+            ContentConstruction(element, flags, xrc, true) + kBlockEndPrefix + c + wxT(" content construction\n");
     if (xrc)
-        text += wxT("\n\t// Create custom windows not generated automatically here.\n") + kBegin + c +
-                wxT(" content initialisation\n") + ContentInitialisation(element) + kEnd + c +
+        text += wxT("\n\t// Create custom windows not generated automatically here.\n") + kBlockBeginPrefix + c +
+                wxT(" content initialisation\n") + ContentInitialisation(element) + kBlockEndPrefix + c +
                 wxT(" content initialisation\n");
     text += wxT("}\n\n");
 

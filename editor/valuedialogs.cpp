@@ -22,6 +22,7 @@
 #include "framework/images/imageimportdialog.h"
 #include "framework/frame.h"
 #include "framework/projectmanager.h"
+#include "model/proxy.h"
 
 namespace
 {
@@ -62,15 +63,6 @@ wxTextCtrl* CreateTextDialogControls(wxDialog* dialog, const wxString& message, 
     ok->SetDefault();
     outer->SetSizeHints(dialog);
     return text;
-}
-
-bool IsAbsolutePathText(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    if (text[0] == wxT('/') || text[0] == wxT('\\'))
-        return true;
-    return text.length() > 1 && wxIsalpha(text[0]) && text[1] == wxT(':');
 }
 
 // The file dialog of "filename" and "url" values: it starts in the project

@@ -15,14 +15,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogAction, wxObject);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogCommand, wxCommand);
 
-namespace
-{
-wbDialogDocument* AsElementDocument(pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
-}
-}  // namespace
-
 // --- steps ----------------------------------------------------------------------
 
 wbDialogAction::wbDialogAction(int kind, wbDialogDocument* topDocument, pmDocument* document,
@@ -83,7 +75,7 @@ bool wbDialogAction::DoInsert(bool doIt, bool paste)
         pmDocument* document = m_heldDocument;
         pmProject* project = m_parentDocument ? m_parentDocument->GetProject() : nullptr;
         document->InsertInto(m_parentDocument, m_siblingDocument, project, paste ? 1 : 0);
-        if (wbDialogDocument* elementDocument = AsElementDocument(document))
+        if (wbDialogDocument* elementDocument = wbAsElementDocument(document))
             if (elementDocument->GetElement())
                 elementDocument->GetElement()->OnDocumentAttached();
         m_document = document;
@@ -138,7 +130,7 @@ bool wbDialogAction::DoRemove(bool doIt)
 
 bool wbDialogAction::DoProperties()
 {
-    wbDialogDocument* document = AsElementDocument(m_document);
+    wbDialogDocument* document = wbAsElementDocument(m_document);
     wbProxy* element = document ? document->GetElement() : nullptr;
     if (!m_skipFirst && element && m_properties)
     {
@@ -168,8 +160,8 @@ bool wbDialogAction::DoProperties()
 
 bool wbDialogAction::DoReplace()
 {
-    wbDialogDocument* inTree = AsElementDocument(m_document);
-    wbDialogDocument* held = AsElementDocument(m_heldDocument);
+    wbDialogDocument* inTree = wbAsElementDocument(m_document);
+    wbDialogDocument* held = wbAsElementDocument(m_heldDocument);
     if (!inTree || !held || !inTree->GetElement() || !held->GetElement())
     {
         Marking();
@@ -237,7 +229,7 @@ bool wbDialogAction::DoMove()
         manager->GetDocumentOperations().SetKeepClipboardFiles(true);
     m_document->RemoveFromProject();
     m_document->InsertInto(m_parentDocument, m_siblingDocument, project, 0);
-    if (wbDialogDocument* elementDocument = AsElementDocument(m_document))
+    if (wbDialogDocument* elementDocument = wbAsElementDocument(m_document))
         if (elementDocument->GetElement())
             elementDocument->GetElement()->OnDocumentAttached();
     if (manager)

@@ -38,18 +38,18 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDialogControlDocument, wbDialogDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogTemplate, pmDocumentTemplate);
 wxIMPLEMENT_DYNAMIC_CLASS(wbDialogControlTemplate, pmDocumentTemplate);
 
-namespace
-{
-wbDialogDocument* AsElementDocument(pmDocument* document)
+wbDialogDocument* wbAsElementDocument(pmDocument* document)
 {
     return wxDynamicCast(document, wbDialogDocument);
 }
 
-bool IsTopLevelElementDocument(const pmDocument* document)
+bool wbIsTopLevelElementDocument(const pmDocument* document)
 {
     return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
 }
 
+namespace
+{
 // The class name written as "proxy-type": custom controls and books add
 // the name of their definition.
 wxString StoredClassName(wbProxy* element)
@@ -100,7 +100,7 @@ private:
 
 wbDialogDocument* GetElementDocument(wbProxy* element)
 {
-    return element ? AsElementDocument(element->GetDocument()) : nullptr;
+    return element ? wbAsElementDocument(element->GetDocument()) : nullptr;
 }
 
 // --- construction ------------------------------------------------------------
@@ -169,7 +169,7 @@ long wbDialogDocument::GetWorkingMode()
 
 wbDialogDocument* wbDialogDocument::GetTopDialogDocument()
 {
-    return AsElementDocument(GetTopLevelDocument());
+    return wbAsElementDocument(GetTopLevelDocument());
 }
 
 wbProxy* wbDialogDocument::GetTopLevelRootProxy()
@@ -217,7 +217,7 @@ bool wbDialogDocument::ClearLiveWindows(wbProxy* element)
 void wbDialogDocument::RelayoutDesignSurface()
 {
     pmDocument* top = GetTopLevelDocument();
-    wbDialogDocument* topDocument = AsElementDocument(top);
+    wbDialogDocument* topDocument = wbAsElementDocument(top);
     if (!topDocument || !topDocument->m_element)
         return;
     if (wbGetModelServices().GetDesignPanel(topDocument))
@@ -343,7 +343,7 @@ bool wbDialogDocument::WriteProperties(pmVariantArray& values)
     {
         // The design's own settings; an element kept below an unrecognised
         // one has no parent either, but is no design of its own.
-        if (!m_element->GetParent() && !AsElementDocument(GetParent()))
+        if (!m_element->GetParent() && !wbAsElementDocument(GetParent()))
             m_settings.Write(values);
         m_declarations.Write(values);
         if (!m_element->GetCodeVariable().empty())
@@ -687,7 +687,7 @@ pmDocument* wbDialogControlDocument::Clone() const
 void wbDialogDocument::AddChild(pmDocument* child, pmDocument* sibling)
 {
     pmDocument::AddChild(child, sibling);
-    wbDialogDocument* childDocument = AsElementDocument(child);
+    wbDialogDocument* childDocument = wbAsElementDocument(child);
     if (!m_element || !childDocument || !childDocument->m_element)
         return;
     wbProxy* element = childDocument->m_element;
@@ -695,7 +695,7 @@ void wbDialogDocument::AddChild(pmDocument* child, pmDocument* sibling)
         return;
     // Before the element of the next element document, if any.
     wbProxy* before = nullptr;
-    wbDialogDocument* siblingDocument = AsElementDocument(sibling);
+    wbDialogDocument* siblingDocument = wbAsElementDocument(sibling);
     if (siblingDocument && siblingDocument->m_element &&
         m_element->GetChildIndex(siblingDocument->m_element) >= 0)
         before = siblingDocument->m_element;
@@ -716,7 +716,7 @@ bool wbDialogDocument::DetachFromParent()
         // The analyser's findings stop offering an element taken out.
         wbGetModelServices().ForgetIntegrityFindings(m_element);
         m_element->DestroyLiveWindows();
-        wbDialogDocument* parentDocument = AsElementDocument(GetParent());
+        wbDialogDocument* parentDocument = wbAsElementDocument(GetParent());
         if (parentDocument && parentDocument->m_element && m_element->GetParent() == parentDocument->m_element)
             parentDocument->m_element->RemoveChild(m_element);
     }
@@ -743,7 +743,7 @@ bool wbDialogDocument::DestroyDocument(int flags)
 {
     if (m_element)
         m_element->DestroyLiveWindows();
-    if (IsTopLevelElementDocument(this) && GetProject() && m_element)
+    if (wbIsTopLevelElementDocument(this) && GetProject() && m_element)
         wbGetModelServices().SetConfigurationsDirty(m_element);
     return pmDocument::DestroyDocument(flags);
 }
@@ -753,7 +753,7 @@ bool wbDialogDocument::DestroyDocument(int flags)
 wxArrayString wbDialogDocument::GetSearchNames() const
 {
     wxArrayString names;
-    if (!IsTopLevelElementDocument(this) || !m_element)
+    if (!wbIsTopLevelElementDocument(this) || !m_element)
         return names;
     for (const wxChar* property : {wbPROP_CLASS, wbPROP_ID_NAME})
     {
@@ -772,7 +772,7 @@ bool wbDialogDocument::CanMoveTo(pmDocument* newParent, pmDocument* sibling) con
         return false;
     if (wxDynamicCast(GetParent(), pmProjectRootNode) && !wxDynamicCast(newParent, pmProjectRootNode))
         return false;
-    bool topLevel = IsTopLevelElementDocument(this);
+    bool topLevel = wbIsTopLevelElementDocument(this);
     const wbDialogDocument* target = wxDynamicCast(newParent, wbDialogDocument);
     if (target && topLevel)
         return false;
@@ -853,7 +853,7 @@ wbDialogTemplate::wbDialogTemplate(wxClassInfo* documentClass, wxClassInfo* view
 bool wbDialogTemplate::IsValidParent(pmDocument* parent, pmDocument*, const wxString&, const wxString&,
                                      wxString& message)
 {
-    if (AsElementDocument(parent))
+    if (wbAsElementDocument(parent))
     {
         message = _("Sorry, a top-level element cannot be a child of another element.");
         return false;

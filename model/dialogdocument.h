@@ -209,3 +209,7 @@ void wbRegisterDialogTemplates(pmProjectManager& manager);
 
 // The element document of an element, through its context element.
 wbDialogDocument* GetElementDocument(wbProxy* element);
+// The document as an element document; null for any other document.
+wbDialogDocument* wbAsElementDocument(pmDocument* document);
+// True for a top-level element document itself (not a child element's).
+bool wbIsTopLevelElementDocument(const pmDocument* document);

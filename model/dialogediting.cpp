@@ -24,16 +24,6 @@ namespace
 // The window kind, and base class, of a dialog design shown as a panel.
 const wxChar* const kPanelWindowKind = wxT("wxPanel");
 
-wbDialogDocument* AsElementDocument(pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
-}
-
-bool IsTopLevelElementDocument(const pmDocument* document)
-{
-    return document && document->GetClassInfo() == wxCLASSINFO(wbDialogDocument);
-}
-
 const wxChar* const kInconsistent =
     wxT("The document for this element is in an inconsistent state.\nPlease check that your hierarchy is valid "
         "(no nested top-level elements,\nsuch as a dialog under an application object).");
@@ -46,7 +36,7 @@ wbDialogDocument* LayoutSizerDocument(wbDialogDocument* document)
         return nullptr;
     for (wbProxy* child : window->GetChildren())
         if (child->IsSizerElement() && !child->HasTrait(wbTRAIT_SPACER))
-            return AsElementDocument(child->GetOwnDocument());
+            return wbAsElementDocument(child->GetOwnDocument());
     return nullptr;
 }
 
@@ -76,8 +66,8 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
 {
     if (!element)
         return false;
-    wbDialogDocument* top = target ? AsElementDocument(target->GetTopLevelDocument()) : nullptr;
-    wbDialogDocument* targetDocument = AsElementDocument(target);
+    wbDialogDocument* top = target ? wbAsElementDocument(target->GetTopLevelDocument()) : nullptr;
+    wbDialogDocument* targetDocument = wbAsElementDocument(target);
     if (!top || !targetDocument)
     {
         element->DeleteRecursively(true);
@@ -104,7 +94,7 @@ bool wbDialogDocument::InsertElement(pmDocument* target, wbProxy* element, wbPro
     {
         // Onto an element that cannot hold it: after it, in its parent.
         siblingDocument = target->GetNextSibling();
-        wbDialogDocument* parentDocument = AsElementDocument(target->GetParent());
+        wbDialogDocument* parentDocument = wbAsElementDocument(target->GetParent());
         if (!parentDocument || !CanContainElement(parentDocument->GetElement(), element))
         {
             const bool secondSizer = element->IsSizerElement() && LayoutSizerDocument(targetDocument);
@@ -132,10 +122,10 @@ bool wbDialogDocument::Cut()
     if (GetProject())
     {
         GetProject()->SetModified(true);
-        if (IsTopLevelElementDocument(this) && m_element)
+        if (wbIsTopLevelElementDocument(this) && m_element)
             wbGetModelServices().SetConfigurationsDirty(m_element);
     }
-    if (IsTopLevelElementDocument(this))
+    if (wbIsTopLevelElementDocument(this))
     {
         // The document has left the project (and this object may be gone).
         const bool cut = pmDocument::Cut();
@@ -155,10 +145,10 @@ bool wbDialogDocument::Delete()
     if (GetProject())
     {
         GetProject()->SetModified(true);
-        if (IsTopLevelElementDocument(this) && m_element)
+        if (wbIsTopLevelElementDocument(this) && m_element)
             wbGetModelServices().SetConfigurationsDirty(m_element);
     }
-    if (IsTopLevelElementDocument(this))
+    if (wbIsTopLevelElementDocument(this))
     {
         if (AskUser(_("Really delete this element? This operation cannot be undone."), _("Delete Element"),
                     wxYES_NO | wxICON_QUESTION, MainFrame()) != wxYES)
@@ -180,16 +170,16 @@ bool wbDialogDocument::HasUndoableDelete() const
 {
     // Delete of an element below the top level is a step of the design's
     // history; a whole design is deleted for good, after its own question.
-    return !IsTopLevelElementDocument(this) && const_cast<wbDialogDocument*>(this)->GetTopDialogDocument();
+    return !wbIsTopLevelElementDocument(this) && const_cast<wbDialogDocument*>(this)->GetTopDialogDocument();
 }
 
 bool wbDialogDocument::MoveAsOneStep(pmDocument* newParent, pmDocument* sibling)
 {
-    if (IsTopLevelElementDocument(this) || !newParent || !CanMoveTo(newParent, sibling))
+    if (wbIsTopLevelElementDocument(this) || !newParent || !CanMoveTo(newParent, sibling))
         return false;
     wbDialogDocument* top = GetTopDialogDocument();
     // Into another design it is a cut here and a paste there.
-    if (!top || AsElementDocument(newParent->GetTopLevelDocument()) != top || sibling == this)
+    if (!top || wbAsElementDocument(newParent->GetTopLevelDocument()) != top || sibling == this)
         return false;
     if (GetProject())
         GetProject()->SetModified(true);
@@ -202,7 +192,7 @@ bool wbDialogDocument::PasteAt(pmDocument* newParent, pmDocument* sibling)
 {
     if (newParent && newParent->GetProject())
         newParent->GetProject()->SetModified(true);
-    wbDialogDocument* top = newParent ? AsElementDocument(newParent->GetTopLevelDocument()) : nullptr;
+    wbDialogDocument* top = newParent ? wbAsElementDocument(newParent->GetTopLevelDocument()) : nullptr;
     if (top)
     {
         top->GetOrCreateHistory()->Submit(
@@ -370,7 +360,7 @@ void GiveDocument(wbDialogDocument* document, wbProxy* element)
 bool wbDialogDocument::OnNewDocument()
 {
     // A new design is dated as notes and images are, for the search page.
-    if (IsTopLevelElementDocument(this) && !GetCreated().IsValid())
+    if (wbIsTopLevelElementDocument(this) && !GetCreated().IsValid())
         SetCreated(wxDateTime::Now());
     wbModelServices& services = wbGetModelServices();
     m_settings.m_useIdPrefix = DefaultBool(wxT("Use identifier prefix"));

@@ -10,27 +10,22 @@
 
 namespace
 {
-wbDialogDocument* AsElementDocument(pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
-}
-
 wbDialogDocument* TopOf(pmDocument* document)
 {
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     return elementDocument ? elementDocument->GetTopDialogDocument() : nullptr;
 }
 }  // namespace
 
 wbProxy* wbDocumentModelServices::GetDocumentElement(pmDocument* document)
 {
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     return elementDocument ? elementDocument->GetElement() : nullptr;
 }
 
 void wbDocumentModelServices::SetDocumentElement(pmDocument* document, wbProxy* element)
 {
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     if (!elementDocument)
         return;
     if (element)
@@ -44,7 +39,7 @@ bool wbDocumentModelServices::DocumentUsesDialogUnits(pmDocument* document)
     wbDialogDocument* top = TopOf(document);
     if (top)
         return top->m_settings.m_dialogUnits;
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     return elementDocument && elementDocument->m_settings.m_dialogUnits;
 }
 
@@ -52,14 +47,14 @@ void wbDocumentModelServices::SetDocumentUsesDialogUnits(pmDocument* document, b
 {
     wbDialogDocument* target = TopOf(document);
     if (!target)
-        target = AsElementDocument(document);
+        target = wbAsElementDocument(document);
     if (target)
         target->m_settings.m_dialogUnits = on;
 }
 
 int wbDocumentModelServices::GetDocumentWorkingMode(pmDocument* document)
 {
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     return elementDocument ? int(elementDocument->m_settings.m_workingMode) : 0;
 }
 
@@ -122,7 +117,7 @@ bool wbDocumentModelServices::GetDocumentIdSettings(pmDocument* document, wbDocu
 
 bool wbDocumentModelServices::GetHandlerRecords(pmDocument* document, wxArrayString& records)
 {
-    wbDialogDocument* elementDocument = AsElementDocument(document);
+    wbDialogDocument* elementDocument = wbAsElementDocument(document);
     if (!elementDocument)
         return false;
     records = elementDocument->m_declarations.m_eventHandlers;
@@ -131,7 +126,7 @@ bool wbDocumentModelServices::GetHandlerRecords(pmDocument* document, wxArrayStr
 
 void wbDocumentModelServices::SetHandlerRecords(pmDocument* document, const wxArrayString& records)
 {
-    if (wbDialogDocument* elementDocument = AsElementDocument(document))
+    if (wbDialogDocument* elementDocument = wbAsElementDocument(document))
         elementDocument->m_declarations.m_eventHandlers = records;
 }
 

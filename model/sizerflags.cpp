@@ -1,9 +1,8 @@
 #include "model/sizerflags.h"
 
-#include <wx/arrstr.h>
-#include <wx/tokenzr.h>
 
 #include "base/text/markup.h"
+#include "model/property.h"
 
 namespace
 {
@@ -36,24 +35,6 @@ void AppendAlternative(wxString& code, const wxString& part)
     if (!code.empty())
         code += wxT("|");
     code += part;
-}
-// True when version a is later than version b, numbers compared one by one.
-bool IsVersionGreater(const wxString& a, const wxString& b)
-{
-    wxArrayString pa = wxStringTokenize(a, wxT("."));
-    wxArrayString pb = wxStringTokenize(b, wxT("."));
-    const size_t count = wxMax(pa.GetCount(), pb.GetCount());
-    for (size_t i = 0; i < count; ++i)
-    {
-        long na = 0, nb = 0;
-        if (i < pa.GetCount())
-            pa[i].ToLong(&na);
-        if (i < pb.GetCount())
-            pb[i].ToLong(&nb);
-        if (na != nb)
-            return na > nb;
-    }
-    return false;
 }
 }  // namespace
 

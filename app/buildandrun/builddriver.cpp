@@ -25,6 +25,7 @@
 #include "codegen/xrcexporter.h"
 #include "codeeditor/sourceeditor.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/view.h"
@@ -35,20 +36,9 @@
 
 namespace
 {
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 void Tell(const wxString& message, const wxString& caption, long icon = wxICON_EXCLAMATION)
 {
-    AskUser(message, caption, wxOK | icon, TopWindow());
-}
-
-pmProject* CurrentProject()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetCurrentProject() : nullptr;
+    AskUser(message, caption, wxOK | icon, pmAppTopWindow());
 }
 
 bool ReadSetting(const wxString& key)
@@ -69,7 +59,7 @@ struct BuildTarget
 bool FindBuildTarget(BuildTarget& target, const wxString& caption,
                      const wxString& missingCaption = wxString())
 {
-    target.project = CurrentProject();
+    target.project = pmGetCurrentProjectOfManager();
     if (!target.project)
         return false;
     target.configuration = FindCurrentConfiguration(target.project);
@@ -245,7 +235,7 @@ ToolkitCheck CheckToolkitSetup(wbBuildModule& module, const BuildTarget& target,
                       "build anything.\n\nYou can switch off this prompt from the General Settings "
                       "page.\n\nBuild wxWidgets?");
     }
-    const int answer = AskUser(question, caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, TopWindow());
+    const int answer = AskUser(question, caption, wxYES_NO | wxCANCEL | wxICON_QUESTION, pmAppTopWindow());
     if (answer == wxCANCEL)
         return ToolkitCheck::Stop;
     if (answer != wxYES)
@@ -270,7 +260,7 @@ bool wbBuildModule::EnsureCompilerLocation(wbConfigDataTemplate* kind,
     const wxString location = kind->GetExpandedProperty(configuration, wxT("Compiler location"));
     if (kind->ValidateCompilerPath(location, message))
         return true;
-    wbCompilerPathDialog dialog(kind, location, message, TopWindow());
+    wbCompilerPathDialog dialog(kind, location, message, pmAppTopWindow());
     if (dialog.ShowModal() != wxID_OK)
         return false;
     if (wbPaths* paths = wbGetBuildPathVariables())
@@ -337,7 +327,7 @@ bool wbBuildModule::BuildAndRunProject()
     if (!BuildProject(false))
         return false;
     if (wbProcessRunner* runner = wbGetProcessRunner())
-        runner->GetTasks().AddTask(new wbTask(_("Run project"), CurrentProject(), wbTask::RUN_PROJECT));
+        runner->GetTasks().AddTask(new wbTask(_("Run project"), pmGetCurrentProjectOfManager(), wbTask::RUN_PROJECT));
     return true;
 }
 
@@ -377,7 +367,7 @@ bool wbBuildModule::BuildWxWidgets(bool build, bool clean)
         return false;
     if (clean && AskUser(wxString::Format(_("Are you sure you want to clean wxWidgets for configuration %s?"),
                                           target.configuration->GetTitle()),
-                         _("Clean wxWidgets"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
+                         _("Clean wxWidgets"), wxOK | wxCANCEL | wxICON_QUESTION, pmAppTopWindow()) != wxOK)
         return false;
     if (!UpdateMakefile(*this, target, caption))
         return false;
@@ -517,7 +507,7 @@ bool wbBuildModule::DebugWithIDE(wbConfigDataTemplate* kind, wbConfigDataDocumen
 {
     const wxString caption = _("Debug Project");
     BuildTarget target;
-    target.project = CurrentProject();
+    target.project = pmGetCurrentProjectOfManager();
     target.kind = kind;
     target.configuration = configuration;
     if (!target.project || !kind || !configuration || RefuseWhileRunning(caption))
@@ -593,14 +583,14 @@ void wbBuildModule::SaveChangedClassDocuments(pmDocument* document)
 
 void wbBuildModule::OnBuildProject(wxCommandEvent&)
 {
-    if (pmProject* project = CurrentProject())
+    if (pmProject* project = pmGetCurrentProjectOfManager())
         if (WarnAboutProjectProblems(project))
             BuildProject(false);
 }
 
 void wbBuildModule::OnRebuildProject(wxCommandEvent&)
 {
-    if (pmProject* project = CurrentProject())
+    if (pmProject* project = pmGetCurrentProjectOfManager())
         if (WarnAboutProjectProblems(project))
             BuildProject(true);
 }
@@ -612,14 +602,14 @@ void wbBuildModule::OnCleanProject(wxCommandEvent&)
 
 void wbBuildModule::OnRunProject(wxCommandEvent&)
 {
-    if (pmProject* project = CurrentProject())
+    if (pmProject* project = pmGetCurrentProjectOfManager())
         if (WarnAboutProjectProblems(project))
             RunProject();
 }
 
 void wbBuildModule::OnBuildAndRunProject(wxCommandEvent&)
 {
-    if (pmProject* project = CurrentProject())
+    if (pmProject* project = pmGetCurrentProjectOfManager())
         if (WarnAboutProjectProblems(project))
             BuildAndRunProject();
 }
@@ -658,14 +648,14 @@ void wbBuildModule::BindBuildCommands()
     Bind(wxEVT_MENU, &wbBuildModule::OnAnalyzeProject, this, wbID_ANALYZE_PROJECT);
     for (int id : {wbID_GENERATE_MAKEFILE, wbID_BUILD_PROJECT, wbID_REBUILD_PROJECT, wbID_CLEAN_PROJECT,
                    wbID_RUN_PROJECT, wbID_BUILD_AND_RUN_PROJECT, wbID_BUILD_WXWIDGETS, wbID_CLEAN_WXWIDGETS})
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() && !ProcessRuns()); },
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(pmGetCurrentProjectOfManager() && !ProcessRuns()); },
              id);
-    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() != nullptr); },
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(pmGetCurrentProjectOfManager() != nullptr); },
          wbID_REGENERATE_ALL);
     // Debugging needs a configuration of a kind that has a debugger here.
     Bind(wxEVT_UPDATE_UI,
          [](wxUpdateUIEvent& event) {
-             pmProject* project = CurrentProject();
+             pmProject* project = pmGetCurrentProjectOfManager();
              wbConfigDataDocument* configuration = project ? FindCurrentConfiguration(project) : nullptr;
              const wxString kind = configuration ? configuration->GetTemplateName() : wxString();
              event.Enable(kind == wxT("GCC") || kind == wxT("MinGW") || kind == wxT("Cygwin") ||

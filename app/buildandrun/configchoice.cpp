@@ -19,12 +19,6 @@
 
 namespace
 {
-pmProject* CurrentProject()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetCurrentProject() : nullptr;
-}
-
 // The choice lives on the tool bar of the main frame and of each undocked
 // frame, which all name the same configuration.
 std::vector<wxChoice*> FindConfigurationChoices()
@@ -54,7 +48,7 @@ bool GetConfigTemplateNames(wxArrayString& names)
 void UpdateConfigurationChoice(pmProject* project)
 {
     if (!project)
-        project = CurrentProject();
+        project = pmGetCurrentProjectOfManager();
     for (wxChoice* choice : FindConfigurationChoices())
         FillConfigurationChoice(choice, project);
 }
@@ -115,7 +109,7 @@ wbConfigDataDocument* FindCurrentConfiguration(pmProject* project)
 wxString GetCurrentConfigurationName(pmProject* project)
 {
     if (!project)
-        project = CurrentProject();
+        project = pmGetCurrentProjectOfManager();
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (!data || data->m_configuration.empty())
         return wxString();
@@ -127,7 +121,7 @@ bool MakefileNeedsUpdate(wbConfigDataDocument* configuration)
 {
     if (!configuration)
     {
-        pmProject* project = CurrentProject();
+        pmProject* project = pmGetCurrentProjectOfManager();
         const wxString name = GetCurrentConfigurationName(project);
         configuration = name.empty() ? nullptr : FindConfigDataDocument(project, name);
         if (!configuration)
@@ -147,7 +141,7 @@ bool MakefileNeedsUpdate(wbConfigDataDocument* configuration)
 
 void wbDialogModule::OnUpdateConfigurationChoice(wxUpdateUIEvent& event)
 {
-    pmProject* project = CurrentProject();
+    pmProject* project = pmGetCurrentProjectOfManager();
     if (!m_choiceFilled || project != m_choiceProject)
     {
         UpdateConfigurationChoice(project);

@@ -26,6 +26,7 @@
 #include "codegen/xrcexporter.h"
 #include "dialogs/regeneratedialog.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/designdata.h"
@@ -35,11 +36,6 @@
 
 namespace
 {
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 // A line in the Output pane, shown on its output page: what a command did.
 void TellOutput(const wxString& text)
 {
@@ -138,7 +134,7 @@ bool wbBuildModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDocu
     {
         AskUser(wxString::Format(_("Sorry, could not find template for %s."),
                                  configuration->GetTemplateName()),
-                _("Makefile Generation"), wxOK | wxICON_EXCLAMATION, TopWindow());
+                _("Makefile Generation"), wxOK | wxICON_EXCLAMATION, pmAppTopWindow());
         return false;
     }
     const wxString path =
@@ -279,13 +275,13 @@ bool wbBuildModule::RegenerateAllCode(int flags)
     if (flags & wbREGENERATE_ASK_FIRST)
     {
         bool merge = true;
-        if (AskRegenerationMode(TopWindow(), merge) != wxID_OK)
+        if (AskRegenerationMode(pmAppTopWindow(), merge) != wxID_OK)
             return false;
         overwrite = !merge;
         if (overwrite &&
             AskUser(_("Really overwrite the source code for all elements? You will lose any changes "
                       "you have made to them."),
-                    _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, TopWindow()) != wxOK)
+                    _("Regenerate source"), wxOK | wxCANCEL | wxICON_QUESTION, pmAppTopWindow()) != wxOK)
             return false;
     }
     pmProjectManager* manager = pmGetProjectManager();

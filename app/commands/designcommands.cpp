@@ -56,12 +56,6 @@ const char* const kShowSizersKey = "General/ShowSizers";
 // The document kind of project images; registered by the image documents.
 const char* const kImageDocumentType = "image-document";
 
-pmDocument* Selection(int kind = 0)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetSelectedObject(kind) : nullptr;
-}
-
 bool HasCurrentProject()
 {
     pmProjectManager* manager = pmGetProjectManager();
@@ -102,7 +96,7 @@ bool LiesIn(pmDocument* document, pmDocument* folder)
 // The selection lies in one of the designer's folders of its project.
 bool SelectionInFolder(pmDocument* wbDialogModuleClientData::*folder)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     wbDialogModuleClientData* data =
         selected ? FindDialogModuleClientData(selected->GetProject()) : nullptr;
     return data && LiesIn(selected, data->*folder);
@@ -125,7 +119,7 @@ pmDocument* ImageParent(wbDialogModuleClientData* data)
 {
     if (!data || !data->m_imagesFolder)
         return nullptr;
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     if (selected && selected->CanHaveChildren() && LiesIn(selected, data->m_imagesFolder))
         return selected;
     return data->m_imagesFolder;
@@ -134,7 +128,7 @@ pmDocument* ImageParent(wbDialogModuleClientData* data)
 // The view of the element design behind the project tree's selection.
 wbDialogView* SelectedElementView()
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     pmDocument* top = selected ? selected->GetTopLevelDocument() : nullptr;
     return ElementDocument(top) ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
 }
@@ -162,7 +156,7 @@ std::vector<pmDocument*> ShownDocuments()
 
 void wbDocumentCommandModule::OnDocumentProperties(wxCommandEvent&)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     pmView* view = selected ? selected->GetView() : nullptr;
     if (view && view->HasProperties())
         view->ShowProperties(pmGetProjectManager()->GetCurrentFrame());
@@ -170,7 +164,7 @@ void wbDocumentCommandModule::OnDocumentProperties(wxCommandEvent&)
 
 void wbDocumentCommandModule::OnUpdateDocumentProperties(wxUpdateUIEvent& event)
 {
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     event.Enable(selected && selected->GetView() && selected->GetView()->HasProperties());
 }
 
@@ -199,7 +193,7 @@ void wbDocumentCommandModule::OnUpdateToggleShowSizers(wxUpdateUIEvent& event)
 
 void wbDocumentCommandModule::OnUpdatePlatformCombo(wxUpdateUIEvent& event)
 {
-    event.Enable(ElementDocument(Selection(1)) != nullptr);
+    event.Enable(ElementDocument(pmGetManagerSelection(1)) != nullptr);
 }
 
 void wbDocumentCommandModule::OnPlatformSelected(wxCommandEvent& event)
@@ -212,7 +206,7 @@ void wbDocumentCommandModule::OnPlatformSelected(wxCommandEvent& event)
         return;
     data->m_currentPlatform = platform;
     // Activation writing the box itself has built the surface already.
-    wbDialogDocument* document = ElementDocument(Selection(1));
+    wbDialogDocument* document = ElementDocument(pmGetManagerSelection(1));
     auto* view = document ? wxDynamicCast(document->GetView(), wbDialogView) : nullptr;
     if (view && view->GetDocument() == document && !view->IsUpdatingPlatformChoice())
         view->RebuildDesignSurface();
@@ -220,13 +214,13 @@ void wbDocumentCommandModule::OnPlatformSelected(wxCommandEvent& event)
 
 void wbToolsModule::OnTestWindow(wxCommandEvent&)
 {
-    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+    if (wbDialogDocument* document = ElementDocument(pmGetManagerSelection(1)))
         document->RunPreview();
 }
 
 void wbToolsModule::OnTestXRCWindow(wxCommandEvent&)
 {
-    if (wbDialogDocument* document = ElementDocument(Selection(1)))
+    if (wbDialogDocument* document = ElementDocument(pmGetManagerSelection(1)))
         PreviewXRC(document);
 }
 
@@ -259,7 +253,7 @@ void wbCodeModule::OnUpdateGoToSourceLine(wxUpdateUIEvent& event)
 
 void wbCodeModule::OnUpdateNeedsOwnClassElement(wxUpdateUIEvent& event)
 {
-    wbDialogDocument* document = ElementDocument(Selection());
+    wbDialogDocument* document = ElementDocument(pmGetManagerSelection());
     event.Enable(document && document->GetElement() && document->GetElement()->HasOwnClass());
 }
 
@@ -324,7 +318,7 @@ void wbImportExportModule::OnPasteNewImage(wxCommandEvent&)
 void wbImportExportModule::OnAddImage(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     pmProject* project = selected ? selected->GetProject() : nullptr;
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     pmDocumentTemplate* images = ImageTemplate();
@@ -337,7 +331,7 @@ void wbImportExportModule::OnAddImage(wxCommandEvent&)
 
 void wbImportExportModule::OnAddImageFiles(wxCommandEvent&)
 {
-    for (pmDocument* d = Selection(); d; d = d->GetParent())
+    for (pmDocument* d = pmGetManagerSelection(); d; d = d->GetParent())
         if (d->CanHaveChildren())
         {
             ImportImages();
@@ -390,7 +384,7 @@ namespace
 // of its own.
 wbProxy* SelectedClassElement()
 {
-    wbDialogDocument* document = ElementDocument(Selection());
+    wbDialogDocument* document = ElementDocument(pmGetManagerSelection());
     wbProxy* element = document ? document->GetElement() : nullptr;
     return element && element->HasOwnClass() ? element : nullptr;
 }
@@ -413,7 +407,7 @@ void wbCodeModule::OnAddFunction(wxCommandEvent&)
         return;
     // The function goes into the class's files as they stand on disk: a
     // design not saved yet has no files, or ones without its newest class.
-    wbDialogDocument* document = ElementDocument(Selection());
+    wbDialogDocument* document = ElementDocument(pmGetManagerSelection());
     if (document && document->IsModified() && !document->Save())
         return;
     wbElementClassManager manager(element);
@@ -428,7 +422,7 @@ void wbCodeModule::OnSetUpDataTransfer(wxCommandEvent& event)
     wbProxy* element = SelectedClassElement();
     if (!element || RunDataTransferWizard(element, event.GetString(), true).empty())
         return;
-    if (wbDialogDocument* document = ElementDocument(Selection()))
+    if (wbDialogDocument* document = ElementDocument(pmGetManagerSelection()))
         MarkClassDocumentModified(document);
 }
 
@@ -449,7 +443,7 @@ void RunMenuCommand(const wbCustomCommandDefinition* definition)
     pmProjectManager* manager = pmGetProjectManager();
     if (!definition || !manager)
         return;
-    MenuCommands()->RunCommandsForDocument(manager->GetCurrentProject(), Selection(1),
+    MenuCommands()->RunCommandsForDocument(manager->GetCurrentProject(), pmGetManagerSelection(1),
                                            definition->m_name, wxEmptyString);
 }
 
@@ -465,7 +459,7 @@ const int kDisabledCommands[] = {wbID_FIND, wbID_REPLACE, wbID_GOTO_LINE};
 void wbToolsModule::OnUpdateNeedsTopLevelWindow(wxUpdateUIEvent& event)
 {
     // Any element of a design tests the whole design.
-    wbDialogDocument* document = ElementDocument(Selection(1));
+    wbDialogDocument* document = ElementDocument(pmGetManagerSelection(1));
     event.Enable(document && document->GetElement());
 }
 
@@ -495,7 +489,7 @@ void wbToolsModule::OnContextMenuCommand(wxCommandEvent& event)
 {
     // The menu was made for the selected document: its kind says which
     // commands it listed.
-    pmDocument* selected = Selection();
+    pmDocument* selected = pmGetManagerSelection();
     if (!MenuCommands() || !selected)
         return;
     const wxString eventName = ElementDocument(selected) ? wbCUSTOM_EVENT_ELEMENT_CONTEXT_MENU

@@ -30,25 +30,14 @@
 
 namespace
 {
-pmDocument* Selection(int kind)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetSelectedObject(kind) : nullptr;
-}
-
-wbDialogDocument* AsElementDocument(pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
-}
-
 // The top-level element document of the selected child element's document,
 // when the selection is such a document; null for any other selection.
 wbDialogDocument* TopOfSelectedChildElement(pmDocument*& selected)
 {
-    selected = Selection(2);
+    selected = pmGetManagerSelection(2);
     if (!wxDynamicCast(selected, wbDialogControlDocument))
         return nullptr;
-    return AsElementDocument(selected->GetTopLevelDocument());
+    return wbAsElementDocument(selected->GetTopLevelDocument());
 }
 
 // The document of the current view of the frame the user works in (the
@@ -62,7 +51,7 @@ wbDialogDocument* CurrentViewDesign()
         frame = manager->GetMainFrame();
     pmView* view = frame ? frame->GetCurrentView() : nullptr;
     pmDocument* document = view ? view->GetDocument() : nullptr;
-    return wxDynamicCast(document, wbDialogControlDocument) ? nullptr : AsElementDocument(document);
+    return wxDynamicCast(document, wbDialogControlDocument) ? nullptr : wbAsElementDocument(document);
 }
 
 void NewDocumentOfClass(wxClassInfo* documentClass)
@@ -74,8 +63,8 @@ void NewDocumentOfClass(wxClassInfo* documentClass)
     // design or one of its elements selected it goes beside the design, in
     // the design's folder, where the project file keeps it apart from the
     // design's elements.
-    pmDocument* selected = Selection(2);
-    pmDocument* design = AsElementDocument(selected) ? selected->GetTopLevelDocument() : nullptr;
+    pmDocument* selected = pmGetManagerSelection(2);
+    pmDocument* design = wbAsElementDocument(selected) ? selected->GetTopLevelDocument() : nullptr;
     if (design && design->GetParent() && manager->CanCreateDocument())
     {
         manager->CreateNewDocumentOfClass(_("Untitled"), documentClass, design->GetParent(), wxEmptyString,
@@ -155,8 +144,8 @@ void wbDocumentCommandModule::OnAddFolder(wxCommandEvent&)
 
 void wbDocumentCommandModule::OnRefreshWindow(wxCommandEvent&)
 {
-    wbDialogDocument* top = AsElementDocument(Selection(1));
-    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* top = wbAsElementDocument(pmGetManagerSelection(1));
+    wbDialogDocument* selected = wbAsElementDocument(pmGetManagerSelection(2));
     pmProjectManager* manager = pmGetProjectManager();
     pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     pmDocument* root = project ? project->GetRootDocument() : nullptr;
@@ -171,12 +160,12 @@ void wbDocumentCommandModule::OnRefreshWindow(wxCommandEvent&)
 
 void wbDocumentCommandModule::OnUpdateRefreshWindow(wxUpdateUIEvent& event)
 {
-    event.Enable(AsElementDocument(Selection(2)) != nullptr);
+    event.Enable(wbAsElementDocument(pmGetManagerSelection(2)) != nullptr);
 }
 
 void wbElementCommandModule::OnChooseAndAddElement(wxCommandEvent& event)
 {
-    wbDialogDocument* top = AsElementDocument(Selection(1));
+    wbDialogDocument* top = wbAsElementDocument(pmGetManagerSelection(1));
     wbElementKindRequest request;
     request.m_appKind =
         top && !top->m_settings.m_appKind.empty() ? top->m_settings.m_appKind : wxString(wxT("Standard"));
@@ -202,8 +191,8 @@ void wbDocumentCommandModule::OnDescribeElement(wxCommandEvent&)
         return;
     bool& describe = settings->describeElement;
     describe = !describe;
-    wbDialogDocument* selected = AsElementDocument(Selection(2));
-    wbDialogDocument* top = AsElementDocument(Selection(1));
+    wbDialogDocument* selected = wbAsElementDocument(pmGetManagerSelection(2));
+    wbDialogDocument* top = wbAsElementDocument(pmGetManagerSelection(1));
     auto* view = top ? wxDynamicCast(top->GetView(), wbDialogView) : nullptr;
     wbPropertyEditor* editor = view && selected ? view->GetPropertyEditor() : nullptr;
     if (editor)
@@ -212,7 +201,7 @@ void wbDocumentCommandModule::OnDescribeElement(wxCommandEvent&)
 
 void wbDocumentCommandModule::OnUpdateDescribeElement(wxUpdateUIEvent& event)
 {
-    event.Enable(AsElementDocument(Selection(2)) != nullptr);
+    event.Enable(wbAsElementDocument(pmGetManagerSelection(2)) != nullptr);
     wbEditorWindowSettings* settings = wbGetDesignWindowSettings();
     event.Check(settings && settings->describeElement);
 }

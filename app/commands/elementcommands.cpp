@@ -54,12 +54,6 @@ pmProjectManager* Manager()
     return pmGetProjectManager();
 }
 
-pmDocument* Selection(int kind)
-{
-    pmProjectManager* manager = Manager();
-    return manager ? manager->GetSelectedObject(kind) : nullptr;
-}
-
 wbElementDescriptions* Catalogue()
 {
     return wbGetWiredElementCatalogue();
@@ -75,11 +69,6 @@ bool IsManagedWindowKind(int kindId)
 {
     wbElementDescription* kind = FindKind(kindId);
     return kind && kind->GetCategory() == kManagedWindows;
-}
-
-wbDialogDocument* AsElementDocument(pmDocument* document)
-{
-    return wxDynamicCast(document, wbDialogDocument);
 }
 
 // Raises the new-element flag for the life of the scope, then puts back
@@ -177,13 +166,13 @@ wbDialogDocument* GetNewElementTargetDocument()
 
 wbDialogDocument* GetInsertionDocument()
 {
-    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* selected = wbAsElementDocument(pmGetManagerSelection(2));
     if (!selected || !selected->GetElement())
         return nullptr;
     // Tools go into their tool bar, whichever tool is selected.
     for (wbProxy* element = selected->GetElement(); element; element = element->GetParent())
         if (element->HasTrait(wbTRAIT_TOOL_BAR))
-            return AsElementDocument(element->GetOwnDocument());
+            return wbAsElementDocument(element->GetOwnDocument());
     return selected;
 }
 
@@ -241,7 +230,7 @@ wxString PrepareWizardImage(pmProject* project)
 
 void NumberDesignApart(pmDocument* design)
 {
-    auto* document = AsElementDocument(design);
+    auto* document = wbAsElementDocument(design);
     if (document && document->GetElement() && document->GetProject())
         document->GetElement()->AllocateIdValues(wbID_ASSIGN_VALUES | wbID_RECURSE | wbID_ONLY_DUPLICATES);
 }
@@ -283,7 +272,7 @@ wbProxy* wbElementCommandModule::AddElement(int kindId, int mode, bool markAsNew
         return nullptr;
     if (IsManagedWindowKind(kindId))
         return CreateElementOfKind(kindId, nullptr);
-    wbDialogDocument* selected = AsElementDocument(Selection(2));
+    wbDialogDocument* selected = wbAsElementDocument(pmGetManagerSelection(2));
     if (!selected || !selected->GetElement())
         return nullptr;
 
@@ -295,12 +284,12 @@ wbProxy* wbElementCommandModule::AddElement(int kindId, int mode, bool markAsNew
         parent = selected;
         break;
     case wbADD_AFTER:
-        if ((parent = AsElementDocument(selected->GetParent())))
-            if (wbDialogDocument* next = AsElementDocument(selected->GetNextSibling()))
+        if ((parent = wbAsElementDocument(selected->GetParent())))
+            if (wbDialogDocument* next = wbAsElementDocument(selected->GetNextSibling()))
                 target = next->GetElement();
         break;
     case wbADD_BEFORE:
-        parent = AsElementDocument(selected->GetParent());
+        parent = wbAsElementDocument(selected->GetParent());
         target = selected->GetElement();
         break;
     default:
@@ -350,7 +339,7 @@ void wbElementCommandModule::NewElementDocument(int kindId)
 {
     wbSetNewElementRequest(kindId, false);
     pmProjectManager* manager = Manager();
-    pmDocument* selected = Selection(2);
+    pmDocument* selected = pmGetManagerSelection(2);
     pmProject* project = selected ? selected->GetProject() : nullptr;
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (!manager || !manager->GetMainFrame() || !data || !data->m_windowsFolder)
@@ -364,7 +353,7 @@ void wbElementCommandModule::NewElementDocument(int kindId)
         selected->IsDescendantOf(data->m_windowsFolder))
         parent = selected;
 
-    auto* document = AsElementDocument(CreateAskingElementDocument(kindId, parent));
+    auto* document = wbAsElementDocument(CreateAskingElementDocument(kindId, parent));
     if (document)
     {
         if (document->GetView())
@@ -390,7 +379,7 @@ void wbElementCommandModule::NewApplicationElement()
         return;
     for (pmDocument* child : data->m_windowsFolder->GetChildren())
     {
-        wbDialogDocument* document = AsElementDocument(child);
+        wbDialogDocument* document = wbAsElementDocument(child);
         if (document && document->GetElement() && document->GetElement()->HasTrait(wbTRAIT_APP))
         {
             AskUser(_("Sorry, there is already an application class element in this project."),
@@ -407,7 +396,7 @@ void wbElementCommandModule::NewApplicationElement()
     NewElementFlagScope raised;
     if (!manager->GetMainFrame())
         return;
-    if (auto* document = AsElementDocument(CreateAskingElementDocument(kindId, data->m_windowsFolder)))
+    if (auto* document = wbAsElementDocument(CreateAskingElementDocument(kindId, data->m_windowsFolder)))
     {
         document->m_settings.m_appKind = data->m_appKind;
         MarkSourcesChanged(project);
@@ -417,9 +406,9 @@ void wbElementCommandModule::NewApplicationElement()
 
 void wbElementCommandModule::ReplaceElement()
 {
-    wbDialogDocument* top = AsElementDocument(Selection(1));
-    wbDialogDocument* selected = AsElementDocument(Selection(2));
-    wbDialogDocument* parent = selected ? AsElementDocument(selected->GetParent()) : nullptr;
+    wbDialogDocument* top = wbAsElementDocument(pmGetManagerSelection(1));
+    wbDialogDocument* selected = wbAsElementDocument(pmGetManagerSelection(2));
+    wbDialogDocument* parent = selected ? wbAsElementDocument(selected->GetParent()) : nullptr;
     // Only an element inside a design can give way to another.
     if (!top || !selected || !parent || selected == top || !selected->GetElement() ||
         !parent->GetElement())
@@ -561,7 +550,7 @@ void wbElementCommandModule::OnReplaceElement(wxCommandEvent&)
 // "&Add Element..." and "Rep&lace Element..." work inside the Windows folder.
 void wbElementCommandModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
-    pmDocument* selected = Selection(2);
+    pmDocument* selected = pmGetManagerSelection(2);
     wbDialogModuleClientData* data =
         selected ? FindDialogModuleClientData(selected->GetProject()) : nullptr;
     event.Enable(data && data->m_windowsFolder && selected->IsDescendantOf(data->m_windowsFolder));

@@ -157,11 +157,6 @@ wbPopupMenuShower& PopupShowerSlot()
     return shower;
 }
 
-pmDocument* Selection(int kind)
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetSelectedObject(kind) : nullptr;
-}
 }  // namespace
 
 wxString wbGetElementMenuLabel(const wbElementKind& kind)
@@ -226,7 +221,7 @@ void wbElementCommandModule::OnUpdateCanCreateDocument(wxUpdateUIEvent& event)
 
 void wbElementCommandModule::OnUpdateAddChildElement(wxUpdateUIEvent& event)
 {
-    auto* document = wxDynamicCast(Selection(2), wbDialogDocument);
+    auto* document = wxDynamicCast(pmGetManagerSelection(2), wbDialogDocument);
     wbProxy* element = document ? document->GetElement() : nullptr;
     event.Enable(element && (element->IsContainer() ||
                              (element->GetParent() && element->GetParent()->IsContainer())));

@@ -153,13 +153,6 @@ pmProject* CopyTemplate(const wbNewProjectWizard& wizard, const wxString& path, 
     return project;
 }
 
-// The project in the current project's place for the new-element dialogs.
-pmProject* CurrentProject()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetCurrentProject() : nullptr;
-}
-
 wbFilenameInUseCheck MakeFilenameCheck(pmProject* project)
 {
     if (!project)
@@ -307,7 +300,7 @@ bool wbAskNewElementWithDialogs(int kindId, const wxString& caption, const wxStr
 bool wbRunNewElementDialog(int kindId, const wxString& caption, const wxString& projectName, wxWindow* parent,
                            wbNewElementAnswers& answers)
 {
-    pmProject* project = CurrentProject();
+    pmProject* project = pmGetCurrentProjectOfManager();
     if (kindId == wbKIND_APPLICATION || kindId == wbKIND_APPLICATION_2)
     {
         wbNewAppDialog dialog(parent, 3406, caption);

@@ -16,6 +16,7 @@
 #include "base/ui/messages.h"
 #include "base/graphics/imagehelpers.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/dialogdocument.h"
@@ -32,11 +33,6 @@
 
 namespace
 {
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
 // A generated name for an identifier the script writes as a number or
 // as the static placeholder.
 wxString IdentifierName(const wxString& name)
@@ -584,7 +580,7 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
         const wxString message = !parser.GetError().empty()
                                      ? parser.GetError()
                                      : wxString::Format(_("Sorry, could not open this file using encoding %s."), encoding);
-        AskUser(message, _("RC import"), wxOK | wxICON_INFORMATION, TopWindow());
+        AskUser(message, _("RC import"), wxOK | wxICON_INFORMATION, pmAppTopWindow());
         return false;
     }
     SetScript(path, parser.GetImageNames(), parser.GetImageFiles(), parser.GetImageLanguages());
@@ -600,7 +596,7 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
     std::vector<const wbRCNode*> chosen;
     if (dialogs.empty())
         AskUser(_("There were no dialog resources in this file."), _("RC Import"), wxOK | wxICON_INFORMATION,
-                TopWindow());
+                pmAppTopWindow());
     else if (dialogs.size() == 1)
         chosen = dialogs;
     else
@@ -610,7 +606,7 @@ bool wbRCImporter::Import(pmDocument* folder, const wxString& path, const wxStri
         for (size_t i = 0; i < dialogs.size(); ++i)
             selections.Add(int(i));
         if (!ChooseItemsFromList(_("Please select dialog resources to import."), _("RC Import"), names, selections,
-                                 TopWindow()))
+                                 pmAppTopWindow()))
             return false;
         std::sort(selections.begin(), selections.end());
         for (int selection : selections)

@@ -23,6 +23,7 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/designdata.h"
@@ -32,17 +33,6 @@ namespace
 const char* const kUseDialogUnitsKey = "General/UseDialogUnits";
 const char* const kXRCWildcard = "*.xrc";
 
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
-
-pmProject* CurrentProject()
-{
-    pmProjectManager* manager = pmGetProjectManager();
-    return manager ? manager->GetCurrentProject() : nullptr;
-}
-
 // The save dialog of the export; tests and batch runs answer through the
 // program's answerer.
 wxString ChooseExportFile(const wxString& path)
@@ -51,7 +41,7 @@ wxString ChooseExportFile(const wxString& path)
     wxFileName name(path);
     if (wbMessageAnswerer* answerer = GetMessageAnswerer())
         return answerer->ChooseFile(caption, name.GetPath(), name.GetFullName(), kXRCWildcard);
-    wxFileDialog dialog(TopWindow(), caption, name.GetPath(), name.GetFullName(), kXRCWildcard,
+    wxFileDialog dialog(pmAppTopWindow(), caption, name.GetPath(), name.GetFullName(), kXRCWildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, wxT("filedlg"));
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
@@ -66,7 +56,7 @@ bool ReadUseDialogUnits()
 bool wbImportExportModule::ExportProjectXRC(pmProject* project, bool ask)
 {
     if (!project)
-        project = CurrentProject();
+        project = pmGetCurrentProjectOfManager();
     // The settings are those of the project exported; without the
     // designer's data in it there is nothing to take them from.
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
@@ -111,24 +101,24 @@ bool wbImportExportModule::ExportProjectXRC(pmProject* project, bool ask)
         return true;
     if (exportFailed)
         AskUser(wxString::Format(_("Could not save to %s"), filename), wxT("XRC Export"),
-                wxOK | wxICON_EXCLAMATION, TopWindow());
+                wxOK | wxICON_EXCLAMATION, pmAppTopWindow());
     return false;
 }
 
 bool wbImportExportModule::ImportXRC()
 {
-    pmProject* project = CurrentProject();
+    pmProject* project = pmGetCurrentProjectOfManager();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
     if (!data)
         return false;
     const wxString path =
-        ChooseFileToOpen(_("Import XRC Resource From"), wxEmptyString, wxEmptyString, kXRCWildcard, TopWindow());
+        ChooseFileToOpen(_("Import XRC Resource From"), wxEmptyString, wxEmptyString, kXRCWildcard, pmAppTopWindow());
     if (path.empty())
         return false;
     if (!wxFileName::FileExists(path))
     {
         AskUser(wxString::Format(_("Could not open %s"), path), _("XRC Import"), wxOK | wxICON_EXCLAMATION,
-                TopWindow());
+                pmAppTopWindow());
         return false;
     }
     // The hidden dialog gives the importer's live windows a parent and the
@@ -149,12 +139,12 @@ bool wbImportExportModule::ImportXRC()
 
 bool wbImportExportModule::ImportRC()
 {
-    pmProject* project = CurrentProject();
+    pmProject* project = pmGetCurrentProjectOfManager();
     wbDialogModuleClientData* data = project ? GetDialogModuleClientData() : nullptr;
     if (!data)
         return false;
     const wxArrayString paths = ChooseFilesToOpen(_("Select RC Files"), _("Select RC Files"), wxEmptyString,
-                                                  wxT("*.rc"), TopWindow());
+                                                  wxT("*.rc"), pmAppTopWindow());
     pmDocument* target = data->m_windowsFolder ? data->m_windowsFolder : project->GetRootDocument();
     bool imported = !paths.empty();
     for (const wxString& path : paths)
@@ -163,7 +153,7 @@ bool wbImportExportModule::ImportRC()
         if (!wxFileName::FileExists(path))
         {
             AskUser(wxString::Format(_("Could not open %s"), path), _("RC Import"), wxOK | wxICON_EXCLAMATION,
-                    TopWindow());
+                    pmAppTopWindow());
             return false;
         }
         wbRCImporter importer;
@@ -202,7 +192,7 @@ bool wbImportExportModule::ExportXRC(pmDocument* document, const wxString& filen
 
 void wbImportExportModule::OnImportImages(wxCommandEvent&)
 {
-    if (FindDialogModuleClientData(CurrentProject()))
+    if (FindDialogModuleClientData(pmGetCurrentProjectOfManager()))
         ImportImages();
 }
 
@@ -222,5 +212,5 @@ void wbImportExportModule::BindImportExportCommands()
     Bind(wxEVT_UPDATE_UI, &wbImportExportModule::OnUpdateAddImageFiles, this, wbID_ADD_IMAGE_FILES);
     Bind(wxEVT_MENU, &wbImportExportModule::OnAddImage, this, wbID_ADD_IMAGE);
     for (int id : {wbID_EXPORT_XRC, wbID_EXPORT_XRC_QUIETLY, wbID_IMPORT_XRC, wbID_IMPORT_RC, wbID_IMPORT_IMAGES})
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CurrentProject() != nullptr); }, id);
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(pmGetCurrentProjectOfManager() != nullptr); }, id);
 }

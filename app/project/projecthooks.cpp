@@ -19,6 +19,7 @@
 #include "editor/elementpropertyeditor.h"
 #include "elements/containers/dialogproxy.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "model/appfinder.h"
@@ -34,11 +35,6 @@ namespace
 const wxChar kMainWindow[] = wxT("Main window");
 const wxChar kModalStyle[] = wxT("wxDIALOG_MODAL");
 const wxChar kPromptForProblems[] = wxT("General/PromptForProjectProblems");
-
-wxWindow* TopWindow()
-{
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-}
 
 // The names an element generates into, as stored.
 wxString OwnerText(wbProxy* element)
@@ -207,7 +203,7 @@ bool wbBuildModule::WarnAboutProjectProblems(pmProject* project)
         wxString(_("To turn off this warning, uncheck 'Warn about project problems'\nin General Settings."));
     const wxString caption = _("Formwrighter Project Warning");
     auto goOn = [&](const wxString& text) {
-        return AskUser(text, caption, wxYES_NO | wxICON_QUESTION, TopWindow()) == wxYES;
+        return AskUser(text, caption, wxYES_NO | wxICON_QUESTION, pmAppTopWindow()) == wxYES;
     };
 
     if (wbProxy* app = FindAppProxy(project))

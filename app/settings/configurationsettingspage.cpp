@@ -31,7 +31,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbConfigurationSettingsPage, pmSettingsPage);
 
 namespace
 {
-void SetHelp(wxWindow* control, const wxString& help)
+void SetPageControlHelp(wxWindow* control, const wxString& help)
 {
     control->SetHelpText(help);
     if (wbConfigurationSettingsPage::ShowToolTips())
@@ -108,7 +108,7 @@ void wbConfigurationSettingsPage::CreateControls()
     else
         m_list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxSize(200, 80), 0, nullptr,
                                     wxLB_SORT | wxLB_SINGLE);
-    SetHelp(m_list, _("The available configurations. Check to apply edits to more than one."));
+    SetPageControlHelp(m_list, _("The available configurations. Check to apply edits to more than one."));
     m_rowSizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
     m_buttonSizer = new wxBoxSizer(wxVERTICAL);
     m_rowSizer->Add(m_buttonSizer, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -129,7 +129,7 @@ void wbConfigurationSettingsPage::CreateControls()
     for (const Button& each : buttons)
     {
         auto* button = new wxButton(this, each.id, each.label);
-        SetHelp(button, each.help);
+        SetPageControlHelp(button, each.help);
         m_buttonSizer->Add(button, 0, wxEXPAND | each.flags, 5);
         if (each.id == ID_IMPORT)
             m_importButton = button;
@@ -138,7 +138,7 @@ void wbConfigurationSettingsPage::CreateControls()
     m_settingsSizer->Add(new wxStaticText(this, ID_TEXT, _("Configuration &settings:")), 0,
                          wxLEFT | wxRIGHT | wxTOP, 5);
     m_editor = new wxPropertyEditorCtrl(this, ID_EDITOR, wxDefaultPosition, wxSize(200, 120));
-    SetHelp(m_editor, _("The settings for the selected configuration."));
+    SetPageControlHelp(m_editor, _("The settings for the selected configuration."));
     m_settingsSizer->Add(m_editor, 1, wxEXPAND | wxALL, 5);
     m_description = new wxStaticText(this, ID_DESCRIPTION, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                      wxST_NO_AUTORESIZE);
@@ -148,7 +148,7 @@ void wbConfigurationSettingsPage::CreateControls()
     m_value = new wxStaticText(this, ID_VALUE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     valueRow->Add(m_value, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* expand = new wxButton(this, ID_EXPAND, _("&Expand..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    SetHelp(expand, _("Click to show or expand the selected setting."));
+    SetPageControlHelp(expand, _("Click to show or expand the selected setting."));
     valueRow->Add(expand, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, 5);
 
     if (IsSmallDisplay(600))

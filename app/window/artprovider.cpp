@@ -76,7 +76,7 @@ wxBitmap Book()
     });
 }
 
-wxBitmap Page()
+wxBitmap PageBitmap()
 {
     return Drawn(16, 16, [](wxDC& dc) {
         dc.SetPen(wxPen(kInk));
@@ -140,7 +140,7 @@ wxBitmap wbArtProvider::CreateBitmap(const wxArtID& id, const wxArtClient& clien
     if (id == wxART_HELP_BOOK || id == wxART_HELP_FOLDER)
         return Book();
     if (id == wxART_HELP_PAGE)
-        return Page();
+        return PageBitmap();
     if (id == wxART_GO_BACK)
         return ArrowPicture(Arrow::Left);
     if (id == wxART_GO_FORWARD)

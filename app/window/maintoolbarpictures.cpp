@@ -37,7 +37,7 @@ const struct
 };
 
 const wxColour kOutline(60, 60, 70);
-const wxColour kPaper(250, 250, 250);
+const wxColour kToolPaper(250, 250, 250);
 
 // A sheet of paper with its top right corner folded.
 void Document(wxGraphicsContext& gc, double x, double y, double w, double h)
@@ -50,7 +50,7 @@ void Document(wxGraphicsContext& gc, double x, double y, double w, double h)
     path.AddLineToPoint(x, y + h);
     path.CloseSubpath();
     gc.SetPen(wxPen(kOutline, 1));
-    gc.SetBrush(wxBrush(kPaper));
+    gc.SetBrush(wxBrush(kToolPaper));
     gc.DrawPath(path);
     gc.StrokeLine(x + w - 5, y, x + w - 5, y + 5);
     gc.StrokeLine(x + w - 5, y + 5, x + w, y + 5);
@@ -136,7 +136,7 @@ void Draw(const wxString& id, wxGraphicsContext& gc)
         gc.SetPen(wxPen(wxColour(20, 40, 90), 1));
         gc.SetBrush(wxBrush(wxColour(50, 90, 170)));
         gc.DrawRoundedRectangle(3, 3, 18, 18, 2);
-        gc.SetBrush(wxBrush(kPaper));
+        gc.SetBrush(wxBrush(kToolPaper));
         gc.DrawRectangle(6, 3, 12, 7);
         gc.SetBrush(wxBrush(wxColour(190, 190, 200)));
         gc.DrawRectangle(7, 14, 10, 7);

@@ -28,7 +28,7 @@ bool RunForLines(const wxArrayString& argv, wxArrayString& lines)
 }
 
 // The first number of a value that may be a range ("[80 200]").
-long LeadingNumber(const wxString& text)
+long FirstNumberOfRange(const wxString& text)
 {
     wxString digits = text;
     digits.Replace(wxT("["), wxEmptyString);
@@ -137,8 +137,8 @@ bool FindInstalledFontFiles(const wxString& typeface, wxArrayString& paths, wxAr
         wxArrayString families = wxSplit(fields[0], wxT(','));
         if (families.Index(typeface, false) == wxNOT_FOUND)
             continue;
-        int style = StyleCode(LeadingNumber(fields[1]), LeadingNumber(fields[2]),
-                              LeadingNumber(fields[3]));
+        int style = StyleCode(FirstNumberOfRange(fields[1]), FirstNumberOfRange(fields[2]),
+                              FirstNumberOfRange(fields[3]));
         // Of several files for one style, the list's order decides; files
         // are taken by name order for a stable answer.
         if (style >= 0 && wxFileExists(fields[5]) &&

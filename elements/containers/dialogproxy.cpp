@@ -20,6 +20,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/containers/standalonedialogproxy.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/containers/dialogstyles.h"
@@ -39,7 +40,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbDialogProxy, wbWindowProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 // The project's comment blocks above generated functions.
 wxString DeclarationComment(wbProxy* element, const wxString& body)
@@ -540,20 +540,20 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
 void wbDialogProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
-                         wxT("wxInitDialogEvent"), kDefaultHandlerBody, wxT("OnInitDialog"),
+                         wxT("wxInitDialogEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnInitDialog"),
                          _("This handler is called after creation to initialise the dialog. The default handler "
                            "calls TransferDataToWindow."),
                          2);
     infos.AddHandlerInfo(wxEVT_CLOSE_WINDOW, wxT("wxEVT_CLOSE_WINDOW"), wxT("EVT_CLOSE( %FUNCTION% )"),
-                         wxT("wxCloseEvent"), kDefaultHandlerBody, wxT("OnCloseWindow"),
+                         wxT("wxCloseEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnCloseWindow"),
                          _("This handler is called when the user closes the dialog via the window decorations."), 2);
     infos.AddHandlerInfo(wxEVT_ICONIZE, wxT("wxEVT_ICONIZE"), wxT("EVT_ICONIZE( %FUNCTION% )"), wxT("wxIconizeEvent"),
-                         kDefaultHandlerBody, wxT("OnIconize"),
+                         wbDEFAULT_HANDLER_BODY, wxT("OnIconize"),
                          _("This handler is called when the user minimizes the dialog. Only supported on Windows "
                            "and GTK+."),
                          2);
     infos.AddHandlerInfo(wxEVT_MAXIMIZE, wxT("wxEVT_MAXIMIZE"), wxT("EVT_MAXIMIZE( %FUNCTION% )"),
-                         wxT("wxMaximizeEvent"), kDefaultHandlerBody, wxT("OnMaximize"),
+                         wxT("wxMaximizeEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnMaximize"),
                          _("This handler is called when the user maximizes or restores the dialog. Only supported "
                            "on Windows and GTK+."),
                          2);

@@ -9,6 +9,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -20,8 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbHtmlWindowProxy, wbWindowProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] =
-    wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 const wxChar kHtmlHeader[] = wxT("wx/html/htmlwin.h");
 }  // namespace
 
@@ -160,15 +159,15 @@ void wbHtmlWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     infos.AddHandlerInfo(wxEVT_HTML_CELL_CLICKED, wxT("wxEVT_COMMAND_HTML_CELL_CLICKED"),
                          wxT("EVT_HTML_CELL_CLICKED( %ID%, %FUNCTION% )"), wxT("wxHtmlCellEvent"),
-                         kDefaultHandlerBody, wxT("On%IDNAME%CellClicked"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%CellClicked"),
                          _("This handler is called when a cell is clicked."), 0);
     infos.AddHandlerInfo(wxEVT_HTML_CELL_HOVER, wxT("wxEVT_COMMAND_HTML_CELL_HOVER"),
-                         wxT("EVT_HTML_CELL_HOVER( %ID%, %FUNCTION% )"), wxT("wxHtmlCellEvent"), kDefaultHandlerBody,
+                         wxT("EVT_HTML_CELL_HOVER( %ID%, %FUNCTION% )"), wxT("wxHtmlCellEvent"), wbDEFAULT_HANDLER_BODY,
                          wxT("On%IDNAME%CellHover"),
                          _("This handler is called when the user moves the mouse over a cell."), 0);
     infos.AddHandlerInfo(wxEVT_HTML_LINK_CLICKED, wxT("wxEVT_COMMAND_HTML_LINK_CLICKED"),
                          wxT("EVT_HTML_LINK_CLICKED( %ID%, %FUNCTION% )"), wxT("wxHtmlLinkEvent"),
-                         kDefaultHandlerBody, wxT("On%IDNAME%LinkClicked"),
+                         wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%LinkClicked"),
                          _("This handler is called when a link is clicked."), 0);
     CreateUpdateUIHandlerInfo(infos);
     AddCommonEventHandlers(infos);

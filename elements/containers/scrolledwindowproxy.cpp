@@ -5,6 +5,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
 #include "model/kindnumbers.h"
@@ -20,8 +21,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbScrolledWindowProxy, wbPanelProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] =
-    wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 bool IsScrollRateProperty(const wxString& name)
 {
@@ -199,14 +198,14 @@ void wbScrolledWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     wxString allTypes;
     for (const ScrollEvent& e : events)
     {
-        infos.AddHandlerInfo(int(e.type), e.name, e.macro, wxT("wxScrollWinEvent"), kDefaultHandlerBody, e.handler,
+        infos.AddHandlerInfo(int(e.type), e.name, e.macro, wxT("wxScrollWinEvent"), wbDEFAULT_HANDLER_BODY, e.handler,
                              wxGetTranslation(e.help), 2);
         allTypes += (allTypes.empty() ? wxT("") : wxT("|")) + wxString(e.name);
     }
     // The catch-all entry stands for the eight events above; the connection
     // code connects its handler to each of them.
     infos.AddHandlerInfo(0, wxT("All scroll events"), wxT("EVT_SCROLLWIN( %FUNCTION% )"), wxT("wxScrollWinEvent"),
-                         kDefaultHandlerBody, wxT("OnScroll"), _("This handler is called for any scroll event."), 2,
+                         wbDEFAULT_HANDLER_BODY, wxT("OnScroll"), _("This handler is called for any scroll event."), 2,
                          allTypes);
     wbPanelProxy::DefineEventHandlers(infos);
 }

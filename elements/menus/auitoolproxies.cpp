@@ -8,6 +8,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/menus/auitoolbarproxy.h"
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarsettings.h"
@@ -22,7 +23,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbAuiToolBarSpacerProxy, wbControlProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 const wxChar kProportion[] = wxT("Proportion");
 
 // The live AUI toolbar of the element's parent when the parent is an AUI
@@ -102,7 +102,7 @@ wxString wbAuiToolBarButtonProxy::GenerateCreationCode(int flags)
 void wbAuiToolBarButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     infos.AddHandlerInfo(wxEVT_MENU, wxT("wxEVT_COMMAND_MENU_SELECTED"), wxT("EVT_MENU( %ID%, %FUNCTION% )"),
-                         wxT("wxCommandEvent"), kDefaultHandlerBody, wxT("On%IDNAME%Click"),
+                         wxT("wxCommandEvent"), wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%Click"),
                          _("This handler is called when the user clicks on the toolbar button."), 0);
     wbAddAuiToolBarEvents(infos, {
         {wxEVT_AUITOOLBAR_TOOL_DROPDOWN, wxT("wxEVT_COMMAND_AUITOOLBAR_TOOL_DROPDOWN"),

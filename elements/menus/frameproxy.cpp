@@ -15,6 +15,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/menus/standaloneframeproxy.h"
 #include "elements/window/frameemulator.h"
@@ -33,7 +34,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbFrameProxy, wbDialogProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 // What a base class's constructor takes before the identifier, and what a
 // main window passes there.
@@ -194,32 +194,32 @@ void wbFrameProxy::DefineProperties(wbProxy* parent)
 void wbFrameProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     infos.AddHandlerInfo(wxEVT_CLOSE_WINDOW, wxT("wxEVT_CLOSE_WINDOW"), wxT("EVT_CLOSE( %FUNCTION% )"),
-                         wxT("wxCloseEvent"), kDefaultHandlerBody, wxT("OnCloseWindow"),
+                         wxT("wxCloseEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnCloseWindow"),
                          _("This handler is called when the user closes the frame via the window decorations."), 2);
     infos.AddHandlerInfo(wxEVT_ICONIZE, wxT("wxEVT_ICONIZE"), wxT("EVT_ICONIZE( %FUNCTION% )"), wxT("wxIconizeEvent"),
-                         kDefaultHandlerBody, wxT("OnIconize"),
+                         wbDEFAULT_HANDLER_BODY, wxT("OnIconize"),
                          _("This handler is called when the user minimizes the frame. Only supported on Windows "
                            "and GTK+."),
                          2);
     infos.AddHandlerInfo(wxEVT_MAXIMIZE, wxT("wxEVT_MAXIMIZE"), wxT("EVT_MAXIMIZE( %FUNCTION% )"),
-                         wxT("wxMaximizeEvent"), kDefaultHandlerBody, wxT("OnMaximize"),
+                         wxT("wxMaximizeEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnMaximize"),
                          _("This handler is called when the user maximizes or restores the frame. Only supported "
                            "on Windows and GTK+."),
                          2);
     infos.AddHandlerInfo(wxEVT_MENU_OPEN, wxT("wxEVT_MENU_OPEN"), wxT("EVT_MENU_OPEN( %FUNCTION% )"),
-                         wxT("wxMenuEvent"), kDefaultHandlerBody, wxT("OnMenuOpen"),
+                         wxT("wxMenuEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnMenuOpen"),
                          _("This handler is called when a menu is about to be opened."), 2);
     infos.AddHandlerInfo(wxEVT_MENU_CLOSE, wxT("wxEVT_MENU_CLOSE"), wxT("EVT_MENU_CLOSE( %FUNCTION% )"),
-                         wxT("wxMenuEvent"), kDefaultHandlerBody, wxT("OnMenuClose"),
+                         wxT("wxMenuEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnMenuClose"),
                          _("This handler is called when a menu has been closed."), 2);
     infos.AddHandlerInfo(wxEVT_MENU_HIGHLIGHT, wxT("wxEVT_MENU_HIGHLIGHT"),
-                         wxT("EVT_MENU_HIGHLIGHT( %ID%, %FUNCTION% )"), wxT("wxMenuEvent"), kDefaultHandlerBody,
+                         wxT("EVT_MENU_HIGHLIGHT( %ID%, %FUNCTION% )"), wxT("wxMenuEvent"), wbDEFAULT_HANDLER_BODY,
                          wxT("On%IDNAME%Highlight"),
                          _("This handler is called when the menu item with the specified id has been highlighted. "
                            "Used to show help prompts in a frame's status bar."),
                          2);
     infos.AddHandlerInfo(0, wxT("All menu highlight events"), wxT("EVT_MENU_HIGHLIGHT_ALL( %FUNCTION% )"),
-                         wxT("wxMenuEvent"), kDefaultHandlerBody, wxT("OnHighlightAll"),
+                         wxT("wxMenuEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnHighlightAll"),
                          _("This handler is called when a menu item has been highlighted. Used to show help prompts "
                            "in a frame's status bar."),
                          2, wxT("wxEVT_MENU_HIGHLIGHT"));

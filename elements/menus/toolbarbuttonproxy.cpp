@@ -10,6 +10,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
 #include "elements/menus/menusupport.h"
@@ -29,7 +30,6 @@ namespace
 const wxChar kBitmapDisabled[] = wxT("Bitmap (disabled)");
 const wxChar kTooltip[] = wxT("Tooltip");
 const wxChar kKind[] = wxT("Kind");
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 wxItemKind LiveKind(const wxString& kind)
 {
@@ -248,7 +248,7 @@ bool wbToolBarButtonProxy::WriteXRCObject(wbXRCExporter& exporter, const wxStrin
 void wbToolBarButtonProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     infos.AddHandlerInfo(wxEVT_MENU, wxT("wxEVT_COMMAND_MENU_SELECTED"), wxT("EVT_MENU( %ID%, %FUNCTION% )"),
-                         wxT("wxCommandEvent"), kDefaultHandlerBody, wxT("On%IDNAME%Click"),
+                         wxT("wxCommandEvent"), wbDEFAULT_HANDLER_BODY, wxT("On%IDNAME%Click"),
                          _("This handler is called when the user clicks on the menu item."), 0);
     CreateUpdateUIHandlerInfo(infos);
 }

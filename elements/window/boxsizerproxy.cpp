@@ -111,17 +111,6 @@ void wbBoxSizerProxy::WriteXRCOrientation(wbXRCExporter& exporter, int level)
     exporter.WriteStringTag(wxT("orient"), vertical ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL"), level);
 }
 
-namespace
-{
-// A box sizer kind sets its orientation.
-void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
-{
-    if (preset == wbPRESET_HORIZONTAL || preset == wbPRESET_VERTICAL)
-        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION,
-                                                   preset == wbPRESET_VERTICAL ? wxT("Vertical") : wxT("Horizontal"));
-}
-}  // namespace
-
 std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
 {
     return {
@@ -132,7 +121,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
             .Accelerator("Ctrl+Alt+H")
             .Description(wxTRANSLATE("A box for laying out elements horizontally."))
             .Preset(wbPRESET_HORIZONTAL)
-            .PresetHook(PresetOrientation)
+            .PresetHook(PresetSizerOrientation)
             .EveryAppKind(),
         wbElementKind(wbKIND_VERTICAL_BOX_SIZER, "Sizers", 20, "wxBoxSizer (vertical)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 20)
@@ -140,7 +129,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
             .Accelerator("Ctrl+Alt+V")
             .Description(wxTRANSLATE("A box for laying out elements vertically."))
             .Preset(wbPRESET_VERTICAL)
-            .PresetHook(PresetOrientation)
+            .PresetHook(PresetSizerOrientation)
             .EveryAppKind(),
     };
 }

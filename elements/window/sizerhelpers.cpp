@@ -20,3 +20,10 @@ void AddSizerMemberVariableProperty(wbProxy* element)
           "for this sizer."),
         wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)));
 }
+
+void PresetSizerOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
+{
+    if (preset == wbPRESET_HORIZONTAL || preset == wbPRESET_VERTICAL)
+        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION,
+                                                   preset == wbPRESET_VERTICAL ? wxT("Vertical") : wxT("Horizontal"));
+}

@@ -287,17 +287,6 @@ int wbStaticBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 0;
 }
 
-namespace
-{
-// A box sizer kind sets its orientation.
-void PresetOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)
-{
-    if (preset == wbPRESET_HORIZONTAL || preset == wbPRESET_VERTICAL)
-        element->GetProperties().SetPropertyString(wbPROP_ORIENTATION,
-                                                   preset == wbPRESET_VERTICAL ? wxT("Vertical") : wxT("Horizontal"));
-}
-}  // namespace
-
 std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
 {
     return {
@@ -307,14 +296,14 @@ std::vector<wbElementKind> wbStaticBoxSizerProxy::GetCatalogueKinds()
             .ReadsXRC("wxStaticBoxSizer", &ReadXRCTags)
             .Description(wxTRANSLATE("A box for laying out elements horizontally, grouped with a box and an optional label."))
             .Preset(wbPRESET_HORIZONTAL)
-            .PresetHook(PresetOrientation)
+            .PresetHook(PresetSizerOrientation)
             .EveryAppKind(),
         wbElementKind(wbKIND_VERTICAL_STATIC_BOX_SIZER, "Sizers", 40, "wxStaticBoxSizer (vertical)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 40)
             .MenuHelp(wxTRANSLATE("Adds a vertical wxStaticBoxSizer."))
             .Description(wxTRANSLATE("A box for laying out elements vertically, grouped with a box and an optional label."))
             .Preset(wbPRESET_VERTICAL)
-            .PresetHook(PresetOrientation)
+            .PresetHook(PresetSizerOrientation)
             .EveryAppKind(),
     };
 }

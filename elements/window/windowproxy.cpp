@@ -14,6 +14,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/window/sizerproxy.h"
 #include "model/identifierpass.h"
 #include "model/eventhandlers.h"
@@ -24,8 +25,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] =
-    wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 bool IsFrameChildBar(wbProxy* parent, wbProxy* child)
 {
@@ -557,7 +556,7 @@ void wbWindowProxy::AddCommonEventHandlers(wbEventHandlerInfos& infos)
     {
         wxString body = e.type == wxEVT_PAINT
                             ? wxString(wxT("\t// Before editing this code, remove the block markers.\n\twxPaintDC dc(%WINDOW%);\n"))
-                            : wxString(kDefaultHandlerBody);
+                            : wxString(wbDEFAULT_HANDLER_BODY);
         int flags = e.type == wxEVT_DESTROY ? 6 : 2;
         wxString typeList;
         if (e.type == 0)

@@ -10,6 +10,7 @@
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -22,7 +23,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbWizardPageProxy, wbPanelProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 const wxChar kSimplePage[] = wxT("wxWizardPageSimple");
 const wxChar kPage[] = wxT("wxWizardPage");
 
@@ -123,10 +123,10 @@ void wbWizardPageProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
          wxT("On%IDNAME%Help"), 1, "This handler is called when the clicks on the Help button."},
     };
     for (const Row& row : rows)
-        infos.AddHandlerInfo(row.type, row.name, row.macro, wxT("wxWizardEvent"), kDefaultHandlerBody, row.handler,
+        infos.AddHandlerInfo(row.type, row.name, row.macro, wxT("wxWizardEvent"), wbDEFAULT_HANDLER_BODY, row.handler,
                              wxGetTranslation(row.help), row.flags);
     infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
-                         wxT("wxInitDialogEvent"), kDefaultHandlerBody, wxT("OnInitDialog"),
+                         wxT("wxInitDialogEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnInitDialog"),
                          _("This handler is called when the application calls wxPanel::InitDialog(). The default "
                            "handler calls TransferDataToWindow."),
                          2);

@@ -18,6 +18,7 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/containers/dialogstyles.h"
+#include "elements/containers/panelfamily.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
@@ -38,7 +39,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbStandaloneWizardProxy, wbWizardProxy);
 
 namespace
 {
-const wxChar kDefaultHandlerBody[] = wxT("\t// Before editing this code, remove the block markers.\n\tevent.Skip();\n");
 
 bool IsPage(const wbProxy* element)
 {
@@ -122,10 +122,10 @@ void wbWizardProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
          wxT("On%IDNAME%Help"), "This handler is called when the clicks on the Help button."},
     };
     for (const Row& row : rows)
-        infos.AddHandlerInfo(row.type, row.name, row.macro, wxT("wxWizardEvent"), kDefaultHandlerBody, row.handler,
+        infos.AddHandlerInfo(row.type, row.name, row.macro, wxT("wxWizardEvent"), wbDEFAULT_HANDLER_BODY, row.handler,
                              wxGetTranslation(row.help), 0);
     infos.AddHandlerInfo(wxEVT_INIT_DIALOG, wxT("wxEVT_INIT_DIALOG"), wxT("EVT_INIT_DIALOG( %FUNCTION% )"),
-                         wxT("wxInitDialogEvent"), kDefaultHandlerBody, wxT("OnInitDialog"),
+                         wxT("wxInitDialogEvent"), wbDEFAULT_HANDLER_BODY, wxT("OnInitDialog"),
                          _("This handler is called after creation to initialise the dialog. The default handler "
                            "calls TransferDataToWindow."),
                          2);
