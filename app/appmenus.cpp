@@ -3,6 +3,7 @@
 // clipboard, settings and help.
 #include "app/appmenus.h"
 
+#include "app/currentmanager.h"
 #include "app/app.h"
 #include "app/appfolders.h"
 #include "app/cmdline.h"

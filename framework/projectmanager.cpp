@@ -31,16 +31,6 @@ pmProjectManager* pmGetProjectManager()
     return g_projectManager;
 }
 
-pmProject* pmGetCurrentProjectOfManager()
-{
-    return g_projectManager ? g_projectManager->GetCurrentProject() : nullptr;
-}
-
-pmDocument* pmGetManagerSelection(int kind)
-{
-    return g_projectManager ? g_projectManager->GetSelectedObject(kind) : nullptr;
-}
-
 pmProjectManager::pmProjectManager()
     : m_fileHistory(9, wxID_FILE1), m_highlightColour(140, 172, 179)
 {

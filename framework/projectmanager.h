@@ -737,11 +737,6 @@ private:
 
 // The single project manager; null before it is constructed.
 pmProjectManager* pmGetProjectManager();
-// The manager's current project; null without a manager or project.
-pmProject* pmGetCurrentProjectOfManager();
-// The manager's selected document of the kind (0: any); null without a
-// manager or selection.
-pmDocument* pmGetManagerSelection(int kind = 0);
 // The manager's colour theme when one is installed and on, else null (also
 // without a manager).
 wxUITheme* pmGetEnabledUITheme(const pmProjectManager* manager);

@@ -3,6 +3,7 @@
 // one current process, each in its own folder and with its own
 // environment; the designer's working folder and environment never change.
 #include "app/appmenuids.h"
+#include "app/currentmanager.h"
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/currentmanager.h"
 #include "app/dialogmodule.h"
 #include "app/project/projectfolders.h"
 #include "build/configdocument.h"

@@ -2,6 +2,7 @@
 // module's code pages and class tools and the project's images, and the
 // states of their menu items.
 #include "app/dialogmodule.h"
+#include "app/currentmanager.h"
 #include "app/buildandrun/codemodule.h"
 #include "app/commands/documentcommandmodule.h"
 #include "app/commands/toolsmodule.h"

@@ -2,6 +2,7 @@
 // refreshing a design's view, choosing an element from a list; and the
 // design module's project hooks that may stop a load or a close.
 #include "app/dialogmodule.h"
+#include "app/currentmanager.h"
 #include "app/commands/documentcommandmodule.h"
 #include "app/commands/elementcommandmodule.h"
 #include "app/designlink.h"

@@ -15,6 +15,7 @@
 
 #include <stdlib.h>
 
+#include "app/currentmanager.h"
 #include "app/app.h"
 #include "app/buildandrun/configchoice.h"
 #include "app/commands/elementcommandmodule.h"

@@ -2,6 +2,7 @@
 // top-level elements: what they hold, where the menu goes, and the states
 // of the commands they carry.
 #include "app/dialogmodule.h"
+#include "app/currentmanager.h"
 #include "app/commands/elementcommandmodule.h"
 
 #include <wx/app.h>

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "app/currentmanager.h"
 #include "app/appmodule.h"
 #include "app/cmdline.h"
 #include "app/buildandrun/configchoice.h"

@@ -2,6 +2,7 @@
 // the project's resources to its XRC file, import dialogs from an XRC file
 // or a resource script.
 #include "app/importers/importexportmodule.h"
+#include "app/currentmanager.h"
 #include "app/dialogmodule.h"
 #include "app/importers/rcimporter.h"
 
