@@ -14,6 +14,8 @@
 // build tree beside this benchmark's folder. FW_BENCH_KEEP keeps the
 // projects' folders.
 #include "app/app.h"
+#include "benchmarks/benchproject.h"
+#include "benchmarks/childrun.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "app/project/projectfolders.h"
@@ -48,133 +50,7 @@
 
 namespace
 {
-const int kRowsPerDialog = 10;
-
-// A project manager set up as the program sets up its own: the document
-// kinds, the modules, and the element catalogue answering the model.
-class BenchProjects
-{
-public:
-    explicit BenchProjects(const wxString& folder)
-    {
-        m_manager = new pmProjectManager;
-        m_manager->SetAppName(wxT("Formwrighter"));
-        m_manager->SetProjectFileExtension(wxT("fwp"));
-        InitGlobalIdTable();
-        wbRegisterDocumentTemplates(*m_manager);
-        m_catalogue.LoadStandardToolkit();
-        wbRegisterModelWiring(&m_catalogue);
-        m_manager->Initialize(folder);
-    }
-    ~BenchProjects()
-    {
-        for (pmProject* project : pmProjectList(m_manager->GetOpenProjects().GetProjects()))
-        {
-            project->SetModified(false);
-            delete project;
-        }
-        pmModule::CleanUpModules();
-        wbUnregisterModelWiring();
-        delete m_manager;
-    }
-    pmProjectManager& Manager() { return *m_manager; }
-
-private:
-    pmProjectManager* m_manager = nullptr;
-    wbElementDescriptions m_catalogue;
-};
-
-wbProxy* MakeElement(const wxString& className, wbProxy* parent)
-{
-    wbProxy* element = wbCreateElement(className);
-    if (!element)
-    {
-        std::fprintf(stderr, "no element class %s\n", (const char*)className.utf8_str());
-        std::exit(2);
-    }
-    element->InitialiseElement(parent);
-    if (parent)
-        parent->AddChild(element);
-    return element;
-}
-
-// One dialog as the designer would keep it: the element tree, each element
-// with its own document, the buttons' click handlers in their documents.
-void AddDialog(pmProject* project, pmDocument* folder, int number)
-{
-    const wxString className = wxString::Format(wxT("BenchDialog%d"), number);
-    const wxString file = wxString::Format(wxT("benchdialog%d"), number);
-    wbProxy* dialog = MakeElement(wxT("wbDialogProxy"), nullptr);
-    dialog->SetPropertyString(wxT("Class"), className);
-    dialog->SetPropertyString(wxT("Id name"), wxT("ID_") + className.Upper());
-    dialog->SetPropertyLong(wxT("Id value"), 10000);
-    dialog->SetPropertyString(wxT("Title"), wxString::Format(wxT("Dialog %d"), number));
-    dialog->SetPropertyString(wxT("Implementation filename"), file + wxT(".cpp"));
-    dialog->SetPropertyString(wxT("Header filename"), file + wxT(".h"));
-
-    wbProxy* column = MakeElement(wxT("wbBoxSizerProxy"), dialog);
-    column->SetPropertyString(wxT("Orientation"), wxT("Vertical"));
-    std::vector<std::pair<wbProxy*, wxString>> handlers;
-    long id = 10001;
-    for (int r = 0; r < kRowsPerDialog; ++r)
-    {
-        wbProxy* row = MakeElement(wxT("wbBoxSizerProxy"), column);
-        row->SetPropertyString(wxT("Orientation"), wxT("Horizontal"));
-
-        wbProxy* label = MakeElement(wxT("wbStaticTextProxy"), row);
-        label->SetPropertyString(wxT("Id name"), wxString::Format(wxT("ID_LABEL%d"), r));
-        label->SetPropertyLong(wxT("Id value"), id++);
-        label->SetPropertyString(wxT("Label"), wxString::Format(wxT("Setting %d:"), r));
-
-        wbProxy* choice = MakeElement(wxT("wbChoiceProxy"), row);
-        choice->SetPropertyString(wxT("Id name"), wxString::Format(wxT("ID_CHOICE%d"), r));
-        choice->SetPropertyLong(wxT("Id value"), id++);
-        choice->SetPropertyString(wxT("Strings"), wxT("One|Two|Three"));
-        choice->SetPropertyString(wxT("Initial value"), wxT("One"));
-
-        wbProxy* button = MakeElement(wxT("wbButtonProxy"), row);
-        button->SetPropertyString(wxT("Id name"), wxString::Format(wxT("ID_APPLY%d"), r));
-        button->SetPropertyLong(wxT("Id value"), id++);
-        button->SetPropertyString(wxT("Label"), wxT("Apply"));
-        handlers.emplace_back(button, wxString::Format(
-                                          wxT("wxEVT_COMMAND_BUTTON_CLICKED|OnApply%dClick|NONE||"), r));
-    }
-
-    auto* document = new wbDialogDocument(wxString::Format(wxT("Dialog %d"), number));
-    document->SetProject(project);
-    document->SetElement(dialog);
-    document->InitialiseDocument();
-    folder->AddChild(document);
-    document->CreateAllElementDocuments();
-    for (const auto& handler : handlers)
-        if (auto* own = wxDynamicCast(handler.first->GetDocument(), wbDialogDocument))
-            own->m_declarations.m_eventHandlers.Add(handler.second);
-}
-
-bool WriteProject(const wxString& path, int dialogs, long& documents)
-{
-    BenchProjects projects(wxFileName(path).GetPath());
-    pmProject* project = projects.Manager().NewProject(path, false);
-    if (!project)
-        return false;
-    pmDocument* folder = FindDocumentByTitle(project, wxT("Windows"));
-    if (!folder)
-        folder = project->GetRootDocument();
-    for (int d = 0; d < dialogs; ++d)
-        AddDialog(project, folder, d);
-    documents = 0;
-    std::vector<pmDocument*> pending{project->GetRootDocument()};
-    while (!pending.empty())
-    {
-        pmDocument* document = pending.back();
-        pending.pop_back();
-        ++documents;
-        for (pmDocument* child : document->GetChildren())
-            pending.push_back(child);
-    }
-    project->SetModified(true);
-    return project->SaveFile(path, false, false);
-}
+using namespace fwbench;
 
 // The child of the loading run: opens the project as a batch run does,
 // for reading only, and generates nothing. Like a batch run it ends without
@@ -197,48 +73,6 @@ int LoadOnly(const wxString& path)
     _exit(0);
 }
 
-struct ChildRun
-{
-    int exitCode = -1;
-    double seconds = 0;
-    double processorSeconds = 0;  // user and system: steadier on a busy machine
-    long peakKB = 0;
-};
-
-// Runs a program with a private home and waits for it: its wall time and
-// its own peak resident memory.
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& home)
-{
-    ChildRun run;
-    // What this process printed comes before what the child prints.
-    std::fflush(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0)
-    {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        unsetenv("FORMWRIGHTERDIR");
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        std::perror(argv[0]);
-        _exit(127);
-    }
-    int status = 0;
-    struct rusage usage = {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.peakKB = usage.ru_maxrss;
-    run.processorSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-                           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    return run;
-}
-
 // Every file the runs wrote (all but the project file), with its
 // modification time in nanoseconds.
 std::map<std::string, long long> GeneratedFiles(const wxString& folder, const wxString& project)
@@ -258,48 +92,6 @@ std::map<std::string, long long> GeneratedFiles(const wxString& folder, const wx
     return files;
 }
 
-std::string SelfPath()
-{
-    char buffer[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
-    if (length <= 0)
-        return std::string();
-    return std::string(buffer, size_t(length));
-}
-
-std::string DesignerPath()
-{
-    if (const char* path = getenv("FW_DESIGNER"))
-        return path;
-    // out/benchmarks/bench_generate beside out/formwrighter.
-    wxFileName self(wxString::FromUTF8(SelfPath().c_str()));
-    self.RemoveLastDir();
-    self.SetFullName(wxT("formwrighter"));
-    return self.GetFullPath().ToStdString();
-}
-
-void Report(const char* what, const ChildRun& run)
-{
-    std::printf("%-30s %7.3f s (processor %7.3f s)  peak %6.1f MB%s\n", what, run.seconds,
-                run.processorSeconds, run.peakKB / 1024.0, run.exitCode == 0 ? "" : "  FAILED");
-    if (run.exitCode != 0)
-        std::printf("  exit code %d\n", run.exitCode);
-}
-
-// The machine's load (its one-minute average): the timings are only as
-// steady as the machine is quiet.
-void ReportLoad()
-{
-    double load = 0;
-    if (FILE* file = std::fopen("/proc/loadavg", "r"))
-    {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = -1;
-        std::fclose(file);
-    }
-    std::printf("load average           %.1f\n", load);
-}
-
 // Writes a project of this many dialogs and times the runs on it; false
 // when a run failed or wrote what it should not have.
 bool TimeProject(const std::string& designer, int dialogs)
@@ -311,33 +103,9 @@ bool TimeProject(const std::string& designer, int dialogs)
     const std::string project = path.ToStdString();
     const std::string home = (folder + wxT("/home")).ToStdString();
 
-    // The project is made in a process of its own: a child started later
-    // counts its parent's memory at the fork in its peak, so this process
-    // must stay small.
-    long documents = 0;
     const auto writeStart = std::chrono::steady_clock::now();
-    int counts[2];
-    if (pipe(counts) != 0)
-        return false;
-    // What this process printed must not be printed again by the writer.
-    std::fflush(nullptr);
-    const pid_t writer = fork();
-    if (writer == 0)
-    {
-        close(counts[0]);
-        long written = 0;
-        const bool ok = WriteProject(path, dialogs, written);
-        if (write(counts[1], &written, sizeof(written)) != ssize_t(sizeof(written)))
-            _exit(1);
-        fflush(nullptr);
-        _exit(ok ? 0 : 1);
-    }
-    close(counts[1]);
-    int writerStatus = 0;
-    const bool gotCount = writer > 0 && read(counts[0], &documents, sizeof(documents)) == ssize_t(sizeof(documents));
-    close(counts[0]);
-    if (writer < 0 || waitpid(writer, &writerStatus, 0) != writer || !gotCount || !WIFEXITED(writerStatus) ||
-        WEXITSTATUS(writerStatus) != 0)
+    const long documents = WriteProjectApart(path, dialogs);
+    if (documents < 0)
     {
         std::fprintf(stderr, "the project could not be written\n");
         return false;

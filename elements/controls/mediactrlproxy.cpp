@@ -1,10 +1,9 @@
 #include "elements/controls/mediactrlproxy.h"
 
-#include <wx/dynlib.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/stdpaths.h>
 
+#include "base/system/lazylibrary.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
@@ -54,18 +53,10 @@ public:
 private:
     MediaModule()
     {
-        wxLogNull quiet;
-        const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        wxDynamicLibrary library;
-        if (!library.Load(folder + wxT("/") + wxT(wbMEDIA_CONTROL_MODULE_FILE), wxDL_NOW | wxDL_QUIET))
-            return;
-        wxDllType handle = library.Detach();
-        m_make = reinterpret_cast<wbMakeMediaControlFunction>(
-            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbMAKE_MEDIA_CONTROL_SYMBOL)));
-        m_load = reinterpret_cast<wbLoadMediaFileFunction>(
-            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbLOAD_MEDIA_FILE_SYMBOL)));
-        m_eventType = reinterpret_cast<wbMediaEventTypeFunction>(
-            wxDynamicLibrary::RawGetSymbol(handle, wxT(wbMEDIA_EVENT_TYPE_SYMBOL)));
+        wxDllType library = wbLoadLibraryForGood(wbProgramModulePath(wxT(wbMEDIA_CONTROL_MODULE_FILE)));
+        m_make = wbLibrarySymbol<wbMakeMediaControlFunction>(library, wbMAKE_MEDIA_CONTROL_SYMBOL);
+        m_load = wbLibrarySymbol<wbLoadMediaFileFunction>(library, wbLOAD_MEDIA_FILE_SYMBOL);
+        m_eventType = wbLibrarySymbol<wbMediaEventTypeFunction>(library, wbMEDIA_EVENT_TYPE_SYMBOL);
     }
 
     wbMakeMediaControlFunction m_make = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/files/appfolders.h"
 #include "base/files/fileops.h"
+#include "base/system/lazylibrary.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -33,6 +34,50 @@ wxDownloadLimits& Limits()
     static wxDownloadLimits limits;
     return limits;
 }
+
+// The HTTP library, loaded by the first download rather than linked: it
+// brings two dozen libraries of its own (Kerberos, LDAP, SSH, ...) that no
+// other part of the program needs. Its file name carries the version of
+// its binary interface, which has been 4 since 2006.
+const wxChar* const kHttpLibraryFile = wxT("libcurl.so.4");
+
+// The few functions of it that downloads use.
+struct HttpLibrary
+{
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+
+    // Loaded and set up once, by the GUI thread, before any worker uses it;
+    // null when the library is missing or does not start.
+    static const HttpLibrary* Get()
+    {
+        static const HttpLibrary* const library = Load();
+        return library;
+    }
+
+private:
+    static const HttpLibrary* Load()
+    {
+        static HttpLibrary functions;
+        const wxDllType handle = wbLoadLibraryForGood(kHttpLibraryFile);
+        functions.globalInit = wbLibrarySymbol<decltype(functions.globalInit)>(handle, "curl_global_init");
+        functions.easyInit = wbLibrarySymbol<decltype(functions.easyInit)>(handle, "curl_easy_init");
+        functions.easySetopt = wbLibrarySymbol<decltype(functions.easySetopt)>(handle, "curl_easy_setopt");
+        functions.easyGetinfo = wbLibrarySymbol<decltype(functions.easyGetinfo)>(handle, "curl_easy_getinfo");
+        functions.easyPerform = wbLibrarySymbol<decltype(functions.easyPerform)>(handle, "curl_easy_perform");
+        functions.easyCleanup = wbLibrarySymbol<decltype(functions.easyCleanup)>(handle, "curl_easy_cleanup");
+        if (!functions.globalInit || !functions.easyInit || !functions.easySetopt || !functions.easyGetinfo ||
+            !functions.easyPerform || !functions.easyCleanup)
+            return nullptr;
+        if (functions.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &functions;
+    }
+};
 }
 
 wxDownloadEvent::wxDownloadEvent(wxEventType type, int id, wxLongLong start, const wxString& url,
@@ -100,10 +145,9 @@ wxDownloadThread::wxDownloadThread(wxEvtHandler* handler, int id, int* state)
 
 wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output)
 {
-    // The transfer library is set up once, by the GUI thread, before any
-    // worker uses it.
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ready)
+    // The transfer library is loaded and set up once, by the GUI thread,
+    // before any worker uses it.
+    if (!HttpLibrary::Get())
         return wxTHREAD_NO_RESOURCE;
     m_urlText = url;
     m_limits = Limits();
@@ -274,7 +318,7 @@ struct wxDownloadThread::Transfer
         if (!self->m_started)
         {
             curl_off_t size = -1;
-            curl_easy_getinfo(self->m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+            HttpLibrary::Get()->easyGetinfo(self->m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
             self->Begin(size);
         }
         // Anything short of the whole amount ends the transfer.
@@ -292,32 +336,34 @@ wxThread::ExitCode wxDownloadThread::Entry()
     // Failures reach the owner as events; nothing is logged from here.
     wxLogNull quiet;
     // The connection is made, used and closed on this thread only.
-    CURL* curl = curl_easy_init();
+    const HttpLibrary* library = HttpLibrary::Get();
+    CURL* curl = library ? library->easyInit() : nullptr;
     if (!curl)
     {
         End(&wxDownloadThread::NotifyFailed);
         return 0;
     }
     m_curl = curl;
+    const HttpLibrary& http = *library;
     m_entered = wxGetLocalTimeMillis();
     m_windowStart = m_entered;
     const std::string url(m_urlText.utf8_str());
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectSeconds));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maxBytes.GetValue()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-    const CURLcode result = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    http.easySetopt(curl, CURLOPT_URL, url.c_str());
+    http.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    http.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    http.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    http.easySetopt(curl, CURLOPT_MAXREDIRS, 5L);
+    http.easySetopt(curl, CURLOPT_FAILONERROR, 1L);
+    http.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    http.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_limits.connectSeconds));
+    http.easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_limits.maxBytes.GetValue()));
+    http.easySetopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
+    http.easySetopt(curl, CURLOPT_WRITEDATA, this);
+    http.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    http.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+    http.easySetopt(curl, CURLOPT_XFERINFODATA, this);
+    const CURLcode result = http.easyPerform(curl);
+    http.easyCleanup(curl);
     m_curl = nullptr;
 
     if (result == CURLE_FILESIZE_EXCEEDED)

@@ -1,12 +1,16 @@
 #include "widgets/web/webbrowserwindow.h"
 
+#include "base/system/lazylibrary.h"
 #include "base/ui/messages.h"
+#include "widgets/web/modules/webviewmodule.h"
 #include "widgets/web/urltextctrl.h"
 
 #include <wx/artprov.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
 #include <wx/toolbar.h>
+// Only the web view's virtual functions are called here: the toolkit's web
+// view library is linked by the module alone.
 #include <wx/webview.h>
 
 #include <algorithm>
@@ -34,8 +38,11 @@ wbWebBrowserWindow::wbWebBrowserWindow(wxWindow* parent, wxWindowID id, const wx
 bool wbWebBrowserWindow::CreateControls()
 {
     SetUpToolBar();
-    m_browser = wxWebView::New(this, ID_BROWSER, wxString(), wxDefaultPosition, wxDefaultSize,
-                               wxWebViewBackendDefault, wxBORDER_NONE, wxT("panel"));
+    // The web engine is loaded with the first pane that makes a browser.
+    static const wbMakeWebViewFunction makeWebView = wbLibrarySymbol<wbMakeWebViewFunction>(
+        wbLoadLibraryForGood(wbProgramModulePath(wxT(wbWEB_VIEW_MODULE_FILE))), wbMAKE_WEB_VIEW_SYMBOL);
+    if (makeWebView)
+        m_browser = makeWebView(this, ID_BROWSER, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxT("panel"));
     wxSizeEvent size(GetSize());
     OnSize(size);
     return m_browser != nullptr;

@@ -1,0 +1,104 @@
+// The benchmarks' child processes: a program run with a private home, its
+// wall time, processor time and peak memory, and the figures printed.
+#pragma once
+
+#include <wx/filename.h>
+#include <wx/string.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <limits.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fwbench
+{
+struct ChildRun
+{
+    int exitCode = -1;
+    double seconds = 0;
+    double processorSeconds = 0;  // user and system: steadier on a busy machine
+    long peakKB = 0;
+};
+
+// Runs a program with a private home and waits for it: its wall time and
+// its own peak resident memory.
+inline ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& home)
+{
+    ChildRun run;
+    // What this process printed comes before what the child prints.
+    std::fflush(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0)
+    {
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        unsetenv("FORMWRIGHTERDIR");
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        std::perror(argv[0]);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.peakKB = usage.ru_maxrss;
+    run.processorSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return run;
+}
+
+inline std::string SelfPath()
+{
+    char buffer[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (length <= 0)
+        return std::string();
+    return std::string(buffer, size_t(length));
+}
+
+inline std::string DesignerPath()
+{
+    if (const char* path = getenv("FW_DESIGNER"))
+        return path;
+    // out/benchmarks/bench_generate beside out/formwrighter.
+    wxFileName self(wxString::FromUTF8(SelfPath().c_str()));
+    self.RemoveLastDir();
+    self.SetFullName(wxT("formwrighter"));
+    return self.GetFullPath().ToStdString();
+}
+
+inline void Report(const char* what, const ChildRun& run)
+{
+    std::printf("%-30s %7.3f s (processor %7.3f s)  peak %6.1f MB%s\n", what, run.seconds,
+                run.processorSeconds, run.peakKB / 1024.0, run.exitCode == 0 ? "" : "  FAILED");
+    if (run.exitCode != 0)
+        std::printf("  exit code %d\n", run.exitCode);
+}
+
+// The machine's load (its one-minute average): the timings are only as
+// steady as the machine is quiet.
+inline void ReportLoad()
+{
+    double load = 0;
+    if (FILE* file = std::fopen("/proc/loadavg", "r"))
+    {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = -1;
+        std::fclose(file);
+    }
+    std::printf("load average           %.1f\n", load);
+}
+}  // namespace fwbench
