@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/snglinst.h>
+#include <wx/utils.h>
 
 #include "app/analysis/integritychecker.h"
 #include "app/appmodule.h"
@@ -67,7 +68,19 @@ bool wbApp::Initialize(int& argc, wxChar** argv)
     // handlers) starts as in every run.
     if (m_headless)
         return wxAppBase::Initialize(argc, argv);
-    return wxApp::Initialize(argc, argv);
+    // The drawing library sets up OpenGL when it opens the display, which
+    // loads the system's GL driver (a software one brings a compiler
+    // library of about 45 MB with it), though nothing the designer shows
+    // draws with it: a GL canvas on the design surface is a placeholder.
+    // It is told not to, unless the user's environment says otherwise, and
+    // the setting is taken back once the toolkit has started, so that the
+    // programs the designer runs (the user's own among them) start as they
+    // would anywhere.
+    const bool glSetHere = !wxGetEnv(wxT("GDK_GL"), nullptr) && wxSetEnv(wxT("GDK_GL"), wxT("disable"));
+    const bool started = wxApp::Initialize(argc, argv);
+    if (glSetHere)
+        wxUnsetEnv(wxT("GDK_GL"));
+    return started;
 }
 
 void wbApp::CleanUp()

@@ -10,8 +10,9 @@
 // - on a display (DISPLAY set; e.g. under "xvfb-run -a"), the designer
 //   started until its welcome dialog shows (looked for with xdotool): a
 //   first start on fresh settings (the setup wizard marked as run), then
-//   restarts in the same home. The designer is ended once the dialog
-//   shows; its peak is taken then.
+//   restarts in the same home. The time (wall and processor) is taken when
+//   the dialog shows, the peak a second later, when its page is drawn; then
+//   the designer is ended.
 //
 // FW_DESIGNER names another program to time; by default it is the one in
 // the build tree beside this benchmark's folder.
@@ -142,6 +143,9 @@ ChildRun StartToWelcomeDialog(const std::string& designer, const std::string& ho
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.processorSeconds = ProcessSeconds(pid);
+    // The dialog's page and pictures are still being drawn when it shows.
+    if (shown)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
     run.peakKB = ProcessStatusKB(pid, "VmHWM");
     run.exitCode = shown ? 0 : 1;
     kill(pid, SIGKILL);

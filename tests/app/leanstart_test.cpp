@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/programrun.h"
+#include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/uisupport.h"
 #include "widgets/web/webbrowserwindow.h"
@@ -90,6 +91,30 @@ TEST(LeanStart, VersionAndBatchRunLoadNoLibraryThatOnlySomeWindowsNeed)
         for (const char* library : kLoadedWhenNeeded)
             EXPECT_EQ(std::string::npos, trace.find(library)) << library;
     }
+}
+
+// The designer at its welcome dialog, started as a user starts it (with
+// no setting of the drawing library's OpenGL in the environment, which the
+// tests set for themselves): it maps none of them, nor the system's GL
+// driver, which nothing in the designer draws with.
+TEST(LeanStart, TheDesignerAtItsWelcomeDialogLoadsNoneOfThemNorTheGlDriver)
+{
+    fwtest::TempDir home;
+    ASSERT_TRUE(fwtest::MarkSetupWizardRun(home));
+    const std::string output = fwtest::RunScriptOnOwnDisplay(
+        home, "unset GDK_GL\n"
+              "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
+              "welcome=$(timeout 60 xdotool search --sync --onlyvisible --name '^Welcome to Formwrighter$' | head -1)\n"
+              "[ -n \"$welcome\" ] && echo 'welcome shown'\n"
+              "cat /proc/$pid/maps >maps.txt\n"
+              "kill $pid; wait $pid\n");
+    ASSERT_NE(std::string::npos, output.find("welcome shown")) << output;
+    const std::string maps = fwtest::ReadBytes(home.File("maps.txt"));
+    ASSERT_NE(std::string::npos, maps.find("libgtk-3")) << maps.substr(0, 2000);
+    for (const char* library : kLoadedWhenNeeded)
+        EXPECT_EQ(std::string::npos, maps.find(library)) << library;
+    for (const char* library : {"libGLX_mesa", "_dri.so", "libLLVM"})
+        EXPECT_EQ(std::string::npos, maps.find(library)) << library;
 }
 
 // This test program, like the designer, links no web engine: a pane loads
