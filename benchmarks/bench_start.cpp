@@ -197,7 +197,7 @@ int main(int argc, char** argv)
 
     std::vector<ChildRun> version;
     for (int i = 0; i < runs; ++i)
-        version.push_back(RunChild({designer, "--version"}, home));
+        version.push_back(RunChild({designer, "--version"}, home, true));
     ReportRange("--version", version);
 
     const wxString project = folder + wxT("/bench.fwp");

@@ -28,7 +28,8 @@ struct ChildRun
 
 // Runs a program with a private home and waits for it: its wall time and
 // its own peak resident memory.
-inline ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& home)
+// With quiet, what it prints on its standard output is dropped.
+inline ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& home, bool quiet = false)
 {
     ChildRun run;
     // What this process printed comes before what the child prints.
@@ -37,6 +38,8 @@ inline ChildRun RunChild(const std::vector<std::string>& arguments, const std::s
     pid_t pid = fork();
     if (pid == 0)
     {
+        if (quiet && !std::freopen("/dev/null", "w", stdout))
+            _exit(127);
         setenv("HOME", home.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
         unsetenv("FORMWRIGHTERDIR");
