@@ -2,7 +2,8 @@
 // engine of the web-browser pane, the sound and video framework of the
 // media control, the HTTP library of update downloads) are loaded when one
 // of those windows first needs them: the executable does not name them, a
-// batch run and "--version" map none of them, and the web-browser pane
+// batch run and "--version" map none of them, nor does the designer at its
+// welcome dialog (nor the system's OpenGL driver), and the web-browser pane
 // loads its engine when it makes its browser.
 #include <gtest/gtest.h>
 
