@@ -283,6 +283,10 @@ int wbApp::OnExit()
     wbSetGlobalDefaultsStore(nullptr);
     if (m_elementDescriptions)
         m_elementDescriptions->SaveDefaults(JoinPath(GetDefaultDocumentsFolder(), wbELEMENT_DEFAULTS_FILENAME));
+    // The pages Print and Print Preview wrote for the printer go with the
+    // program.
+    if (m_projectManager)
+        m_projectManager->DeleteTemporaryFiles();
     if (m_editorSettings)
     {
         if (wxConfigBase* config = GetConfig())

@@ -101,8 +101,8 @@ void pmSearchReportCtrl::SelectRow(long row)
 pmSearchData pmSearchReportCtrl::MakeRecord(pmDocument* document)
 {
     const wxDateTime& created = document->GetCreated();
-    // A document from before documents were dated has an empty cell.
-    wxString date = created.IsValid() ? created.Format(wxT("%x")) : wxString();
+    // A document from before documents were dated shows "??".
+    wxString date = created.IsValid() ? created.Format(wxT("%x")) : wxString(wxT("??"));
     return pmSearchData(document->GetTitle(), date, document->GetTitlePath(),
                         document->GetIconName(), document);
 }

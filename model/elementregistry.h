@@ -145,9 +145,12 @@ struct wbKindMenuEntry
     int rank = 0;
     bool separatorBefore = false;
     // The row's label, when it is not "Add " and the kind's name: the
-    // Element menu and the popup of top-level elements name the kind alike.
+    // Element menu and the popup of top-level elements name the kind alike,
+    // unless the popup has a shorter label of its own.
     const char* label = "";
     const char* help = "";
+    // The popup's label, when it is not the menu's.
+    const char* popupLabel = "";
 };
 
 // What a new design of the kind starts from: the base classes it offers
@@ -228,6 +231,7 @@ public:
     }
     wbElementKind& MenuLabel(const char* label) { m_menu.label = label; return *this; }
     wbElementKind& MenuHelp(const char* help) { m_menu.help = help; return *this; }
+    wbElementKind& PopupLabel(const char* label) { m_menu.popupLabel = label; return *this; }
 
     // What a new design of the kind starts from (see wbKindNewDesign).
     wbElementKind& BaseClasses(const char* choices) { m_newDesign.baseClasses = choices; return *this; }

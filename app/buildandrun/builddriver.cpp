@@ -101,12 +101,8 @@ void ShowOutputDuringBuild(wbBuildModule& module)
 {
     if (!ReadSetting(wxT("General/ShowOutputWindowDuringBuild")))
         return;
-    wbOutputWindow* output = wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr;
-    if (output)
-    {
-        output->Show(true);
-        output->SelectOutputPage();
-    }
+    if (wbProcessRunner* runner = wbGetProcessRunner())
+        runner->ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
 }
 
 // The environment a tool of the configuration runs in: the designer's, with

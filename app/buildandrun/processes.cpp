@@ -387,6 +387,14 @@ void wbProcessRunner::ShowOutputWindow(bool show, int page)
     wxAuiPaneInfo* pane = nullptr;
     if (manager && manager->GetLayout().GetOutputWindow() == output)
     {
+        // The frame's Output pane comes back at the height the user left it
+        // at, and keeps its height when it goes: the design module shows and
+        // hides it (its pages are counted from 1, 0 leaving the page).
+        if (wbDialogModule* design = wbDialogModule::Find())
+        {
+            design->ShowOutputWindow(show, page == KEEP_PAGE ? 0 : page + 1);
+            return;
+        }
         wxAuiPaneInfo& info = manager->GetLayout().GetAuiManager().GetPane(output);
         if (info.IsOk())
             pane = &info;
@@ -399,7 +407,7 @@ void wbProcessRunner::ShowOutputWindow(bool show, int page)
     }
     else
         output->Show(show);
-    if (show)
+    if (show && page != KEEP_PAGE)
         output->SetSelection(page);
 }
 
@@ -422,7 +430,7 @@ void wbProcessRunner::OnProcessEnded()
         if (m_commandId != wbID_BUILD_PROJECT && m_commandId != wbID_BUILD_WXWIDGETS)
         {
             if (hide && module && IsOutputWindowShown())
-                ShowOutputWindow(false, wbOutputWindow::PAGE_OUTPUT);
+                ShowOutputWindow(false, KEEP_PAGE);
         }
         else if (module)
         {
@@ -436,9 +444,9 @@ void wbProcessRunner::OnProcessEnded()
                 output->AppendOutput(wxT("\n") + wbFormatBuildSummary(errors, warnings), true);
             m_errorCount = errors;
             if (errors > 0 && !IsOutputWindowShown())
-                ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
+                ShowOutputWindow(true, KEEP_PAGE);
             else if (errors == 0 && hide)
-                ShowOutputWindow(false, wbOutputWindow::PAGE_OUTPUT);
+                ShowOutputWindow(false, KEEP_PAGE);
             if ((errors > 0 || warnings > 0) && output)
             {
                 output->GetErrorList()->DeleteAllItems();

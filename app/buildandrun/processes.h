@@ -147,7 +147,9 @@ public:
     // Seconds of local time; tests set their own clock.
     void SetClock(std::function<long()> clock) { m_clock = clock; }
     long Now() const;
-    // Shows or hides the Output pane on the given page.
+    // Shows or hides the Output pane on the given page (KEEP_PAGE leaves
+    // the page it shows).
+    enum { KEEP_PAGE = -1 };
     void ShowOutputWindow(bool show, int page);
 
 private:

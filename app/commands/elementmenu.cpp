@@ -77,7 +77,7 @@ std::vector<TopRow> TopRows()
         const wxString label = wbGetElementMenuLabel(*kind);
         const wbKindMenuEntry& entry = kind->GetMenuEntry();
         rows.push_back({entry.rank, entry.separatorBefore, kind->GetId(), MakeMenuLabel(label, kind->GetAccelerator()),
-                        label,
+                        *entry.popupLabel ? wxGetTranslation(entry.popupLabel) : label,
                         *entry.help ? wxGetTranslation(entry.help) : wxString(), true});
     }
     for (const ElementMenuRow& row : kOwnRows)

@@ -42,8 +42,13 @@ void MarkUnchanged(pmDocument* document)
         MarkUnchanged(child);
 }
 
+// A project given up half made goes without a trace: its designs are not
+// saved on the way out (a standalone menu would write the resource class
+// beside the file), so nothing is left to ask about either.
 void CloseWithoutQuestions(pmProject* project)
 {
+    if (pmDocument* root = project->GetRootDocument())
+        MarkUnchanged(root);
     project->SetModified(false);
     if (!project->Close())
         delete project;

@@ -516,10 +516,8 @@ void SetCurrentConfiguration(pmProject* project, const wxString& configuration)
 
 void ShowNoConfigurationMessage(const wxString& caption)
 {
-    // One paragraph of advice: the message box wraps it to its own width, where
-    // a line break of ours would cut a line short in the middle.
     AskUser(_("Sorry, a suitable configuration was not selected.\n\nPlease add configurations "
-              "via the Settings dialog, and then select a configuration from the drop-down "
+              "via the Settings dialog, and then select a configuration\nfrom the drop-down "
               "list on the toolbar."),
             caption, wxOK | wxICON_INFORMATION, wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
 }

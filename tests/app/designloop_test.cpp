@@ -402,12 +402,35 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
-// was made, and a design from before designs were dated an empty cell.
+// was made, and a design from before designs were dated "??".
 TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "search");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
-                         "the design's creation date", "an undated design's empty date"});
+                         "the design's creation date", "an undated design's date is ??"});
+}
+
+// A clean shows the Output pane at the height the user keeps for it, and
+// its end, which hides the pane, keeps the height the pane had.
+TEST(DesignLoop, ACleanShowsAndHidesTheOutputPaneAtItsKeptHeight)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "outputpane");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"shift+ctrl+o hides the Output pane", "the clean runs",
+                         "the clean shows the pane at the height kept for it", "its end hides the pane",
+                         "and keeps the height it had"});
+}
+
+// The main tool bar's Element tool pops up the top-level elements, naming
+// a panel and a window shortly; a key in the popup adds the design.
+TEST(DesignLoop, TheElementToolsPopupAddsATopLevelPanel)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "popup");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"the Element tool shows the popup", "the popup names a panel and a window shortly",
+                         "p in the popup adds a panel design"});
 }

@@ -116,6 +116,22 @@ TEST(ExitSteps, ANormalEndWritesDefaultsHistoryAndDropsAutoSaveRecords)
     EXPECT_FALSE(HasAutoSaveRecords(home)) << settings;
 }
 
+// The pages written for Print and Print Preview go at exit; a file beside
+// them that the program did not register stays.
+TEST(ExitSteps, ThePrintersTemporaryPagesGoAtExit)
+{
+    TempDir home;
+    SeedSettings(home);
+    const wxString page = home.File("tmp/formwrighter-print.html");
+    const wxString other = home.File("tmp/kept.html");
+    ASSERT_TRUE(WriteBytes(page, "<HTML></HTML>"));
+    ASSERT_TRUE(WriteBytes(other, "<HTML></HTML>"));
+    const std::string report = RunDriven(home, "exit", "FW_DRIVE_TEMPORARY=" + fwtest::Quote(page));
+    ASSERT_NE(std::string::npos, report.find("closing\n")) << report;
+    EXPECT_FALSE(wxFileExists(page)) << report;
+    EXPECT_TRUE(wxFileExists(other)) << report;
+}
+
 TEST(ExitSteps, AutoSaveRecordsStayWhileAnotherCopyRuns)
 {
     TempDir home;

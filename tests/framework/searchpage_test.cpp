@@ -100,7 +100,7 @@ TEST_F(SearchPage, ResultsShowTitleDatePathAndIconAndLeadBackToTheirDocuments)
                                             wxT("unknown"), nullptr));
     EXPECT_EQ(Column(0), (std::vector<wxString>{wxT("Folder"), wxT("Note"), wxT("From a module")}));
     EXPECT_EQ(Column(1), (std::vector<wxString>{wxDateTime(5, wxDateTime::Mar, 2024).Format(wxT("%x")),
-                                                wxT(""), wxT("today")}));
+                                                wxT("??"), wxT("today")}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{wxT("Demo"), wxT("Demo/Folder"), wxT("elsewhere")}));
     wxListItem first;
     first.SetId(0);

@@ -5,7 +5,9 @@
 //   FW_DRIVE=crash   raise SIGSEGV once start-up is over: the crash report
 //                    is shown (and accepted), packed and handed on;
 //   FW_DRIVE=exit    put a text on the clipboard, note a file in the file
-//                    history and close the main window;
+//                    history, register FW_DRIVE_TEMPORARY (when given) as a
+//                    page written for the printer, and close the main
+//                    window;
 //   FW_DRIVE_PATH    the program search path the designer runs with (where
 //                    it looks for a mail program);
 //   FW_DRIVE_REPORT  where the run writes what it saw: the rows of the
@@ -139,7 +141,12 @@ private:
             wxTheClipboard->Close();
         }
         if (pmProjectManager* manager = pmGetProjectManager())
+        {
             manager->GetFileHistory().AddFileToHistory(Env("FW_DRIVE_HISTORY"));
+            // As Print and Print Preview register the page they write.
+            if (!Env("FW_DRIVE_TEMPORARY").empty())
+                manager->AddTemporaryFile(Env("FW_DRIVE_TEMPORARY"));
+        }
         Note("closing");
         GetTopWindow()->Close(true);
     }

@@ -73,6 +73,13 @@
 //   FW_LOOP=restore     the surface measured at the start, squeezed by a
 //                       drag of its sash, and given its room again by
 //                       View > Restore Default Layout;
+//   FW_LOOP=outputpane  the Output pane hidden with Shift+Ctrl+O, then
+//                       Build > Clean Project (with a make that takes its
+//                       time): the pane comes at the height kept for it and
+//                       keeps its height when the end of the clean hides it;
+//   FW_LOOP=popup       the main tool bar's Element tool clicked: its popup
+//                       of top-level elements and its labels, and "p" typed
+//                       in it adds a panel design;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -88,11 +95,13 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 #include <wx/treectrl.h>
@@ -110,6 +119,7 @@
 #include "app/buildandrun/outputwindow.h"
 #include "app/debug/debuggerwindow.h"
 #include "widgets/besttoolbar.h"
+#include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
@@ -544,6 +554,10 @@ private:
                 RoomAcrossModes(report);
             else if (mode == wxT("restore"))
                 RestoreDefaultLayout(report);
+            else if (mode == wxT("outputpane"))
+                OutputPaneHeight(report);
+            else if (mode == wxT("popup"))
+                TopLevelPopup(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -674,6 +688,146 @@ private:
             runner->StopProcess(false);
         RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000);
         report.Step(wxT("nothing asked about a configuration"), !Asked(wxT("a suitable configuration")));
+    }
+
+    // --- the Output pane's height across a clean -------------------------------------------------
+
+    void OutputPaneHeight(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        if (!report.Step(wxT("output pane"), output && manager->GetConfig()))
+            return;
+        auto paneShown = [&panes, output] {
+            const wxAuiPaneInfo& pane = panes.GetPane(output);
+            return pane.IsOk() && pane.IsShown();
+        };
+        const wxString folder = m_project->GetDataFolder();
+        auto makefileWritten = [folder] {
+            wxArrayString files;
+            return wxDir::GetAllFiles(folder, &files, wxT("*akefile*"), wxDIR_FILES) > 0;
+        };
+        report.Step(wxT("Build > Generate Makefile"), PickMenu(wxT("b"), wxT("m")));
+        report.Step(wxT("makefile written"), RunEventsUntil(makefileWritten, 5000));
+
+        // The user hides the pane; the next start would bring it back at the
+        // height kept for it, here taller than it was.
+        XKeys(Frame(), wxT("shift+ctrl+o"));
+        if (!report.Step(wxT("shift+ctrl+o hides the Output pane"),
+                         RunEventsUntil([&paneShown] { return !paneShown(); }, 3000)))
+            return;
+        const int before = output->GetSize().y;
+        const int kept = before + 120;
+        manager->WriteConfigInt(wxT("Misc/OutputWindowY"), kept);
+        manager->WriteConfigBool(wxT("General/ShowOutputWindowDuringBuild"), true);
+        manager->WriteConfigBool(wxT("General/HideOutputWindowAfterBuild"), true);
+
+        // A make that takes its time, so that the pane can be looked at
+        // while the clean runs.
+        const wxString tools = Env("FW_LOOP_FOLDER") + wxT("/slowtools");
+        wxFileName::Mkdir(tools, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        {
+            wxFFile make(tools + wxT("/make"), wxT("w"));
+            make.Write(wxT("#!/bin/sh\nsleep 2\nexec /usr/bin/make \"$@\"\n"));
+        }
+        wxExecute(wxT("chmod +x ") + tools + wxT("/make"), wxEXEC_SYNC);
+        wxString path;
+        wxGetEnv(wxT("PATH"), &path);
+        wxSetEnv(wxT("PATH"), tools + wxT(":") + path);
+
+        wbProcessRunner* runner = wbGetProcessRunner();
+        SelectInTree(manager, m_design);
+        report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
+        int during = 0;
+        bool shownDuring = false;
+        const bool started = RunEventsUntil(
+            [&] {
+                if (!runner->GetCurrentProcess())
+                    return false;
+                // Looked at while the clean runs; what is kept now must
+                // give way to the height the pane has when it goes.
+                during = output->GetSize().y;
+                shownDuring = paneShown();
+                manager->WriteConfigInt(wxT("Misc/OutputWindowY"), 77);
+                return true;
+            },
+            10000);
+        if (!report.Step(wxT("the clean runs"), started))
+            return;
+        report.Step(wxT("the clean shows the pane at the height kept for it"),
+                    shownDuring && during > before + 60 && during <= kept,
+                    wxString::Format(wxT("(hidden at %d, kept %d, shown at %d)"), before, kept, during));
+        const bool ended = RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 20000);
+        report.Step(wxT("the clean ends"), ended);
+        RunEventsFor(300);
+        report.Step(wxT("its end hides the pane"), !paneShown());
+        const int stored = manager->GetConfigInt(wxT("Misc/OutputWindowY"), -1);
+        report.Step(wxT("and keeps the height it had"), stored == during,
+                    wxString::Format(wxT("(kept %d, it had %d)"), stored, during));
+        wxSetEnv(wxT("PATH"), path);
+    }
+
+    // --- the main tool bar's popup of top-level elements -----------------------------------------
+
+    void TopLevelPopup(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxFrame* frame = Frame();
+        wxToolBar* bar = frame->GetToolBar();
+        if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
+            return;
+        // The span of the bar's middle row where the Element tool is, found
+        // as a user finds it: the pointer moved along the bar until the
+        // tool says it is under it.
+        int first = -1, last = -1, hovered = wxID_NONE;
+        auto entered = [&hovered](wxCommandEvent& event) {
+            hovered = event.GetInt();
+            event.Skip();
+        };
+        bar->Bind(wxEVT_TOOL_ENTER, entered);
+        const int y = bar->GetClientSize().y / 2;
+        for (int x = 2; x < bar->GetClientSize().x; x += 6)
+        {
+            XMove(bar, wxPoint(x, y));
+            RunEventsFor(30);
+            if (hovered == wbID_SHOW_ADD_TOP_LEVEL_MENU)
+            {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+            else if (first >= 0)
+                break;
+        }
+        bar->Unbind(wxEVT_TOOL_ENTER, entered);
+        if (!report.Step(wxT("the Element tool"), first >= 0, wxString::Format(wxT("(%d to %d)"), first, last)))
+            return;
+        // The popup is shown as the toolkit shows it; what it holds is
+        // noted, and a moment after it opens the user types "p".
+        wxString labels;
+        bool shown = false;
+        wxTimer typing;
+        typing.Bind(wxEVT_TIMER, [](wxTimerEvent&) { XDo(wxT("key p")); });
+        wbSetPopupMenuShower([&](wxWindow* window, wxMenu* menu, const wxPoint& position) {
+            shown = true;
+            for (wxMenuItem* item : menu->GetMenuItems())
+                if (!item->IsSeparator())
+                    labels += wxString::Format(wxT("|%d %s"), item->GetId(), item->GetItemLabel());
+            typing.StartOnce(700);
+            window->PopupMenu(menu, position);
+        });
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t designs = windows ? windows->GetChildren().size() : 0;
+        XClick(bar, [&shown] { return shown; }, wxPoint((first + last) / 2, y));
+        wbSetPopupMenuShower(nullptr);
+        if (!report.Step(wxT("the Element tool shows the popup"), shown))
+            return;
+        report.Step(wxT("the popup names a panel and a window shortly"),
+                    labels.Contains(wxT("|1390 Add &Panel|")) && labels.Contains(wxT("|1352 Add W&indow|")), labels);
+        report.Step(wxT("p in the popup adds a panel design"),
+                    RunEventsUntil([windows, designs] { return windows && windows->GetChildren().size() > designs; },
+                                   5000));
     }
 
     // --- the surface ------------------------------------------------------------------------------
@@ -1419,7 +1573,7 @@ private:
             report.Step(c.step, same, c.typed + wxT(": ") + seen);
         }
         // The rows of the first search: the new design's date, the undated
-        // one's empty cell.
+        // one's "??".
         XClick(text, [text] { return text->HasFocus(); });
         XDo(wxT("key ctrl+a"));
         XType(wxT("prefs"));
@@ -1428,7 +1582,7 @@ private:
         const wxString today = wxDateTime::Today().Format(wxT("%x"));
         report.Step(wxT("the design's creation date"), rows->GetItemCount() == 2 && rows->GetItemText(0, 1) == today,
                     rows->GetItemCount() ? rows->GetItemText(0, 1) : wxString());
-        report.Step(wxT("an undated design's empty date"), rows->GetItemCount() == 2 && rows->GetItemText(1, 1).empty(),
+        report.Step(wxT("an undated design's date is ??"), rows->GetItemCount() == 2 && rows->GetItemText(1, 1) == wxT("??"),
                     rows->GetItemCount() == 2 ? rows->GetItemText(1, 1) : wxString());
     }
 

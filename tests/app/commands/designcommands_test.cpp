@@ -634,9 +634,9 @@ TEST_F(DesignCommands, TheChosenConfigurationIsTheProjects)
     ASSERT_EQ(1u, answers.Asked().size());
     EXPECT_EQ("Build Project", answers.Asked()[0].caption);
     EXPECT_TRUE(answers.Asked()[0].message.StartsWith("Sorry, a suitable configuration was not selected."));
-    // Two paragraphs, each left for the message box to wrap.
+    // The advice in two lines, broken before "from".
     EXPECT_EQ(answers.Asked()[0].message.AfterFirst('\n'),
-              "\nPlease add configurations via the Settings dialog, and then select a configuration from the "
+              "\nPlease add configurations via the Settings dialog, and then select a configuration\nfrom the "
               "drop-down list on the toolbar.");
     EXPECT_EQ(wxOK | wxICON_INFORMATION, answers.Asked()[0].style);
 }

@@ -434,11 +434,11 @@ TEST_F(ElementMenu, TheElementToolShowsOneAndTheSamePopupOfTopLevelElements)
     EXPECT_EQ(shown[0], shown[1]);
     EXPECT_EQ(m_frame->GetClientArea(), shownOn);
     EXPECT_EQ((std::vector<Item>{{1387, "Add &Dialog", ""},
-                                 {1390, "Add Top-Level &Panel", ""},
+                                 {1390, "Add &Panel", ""},
                                  {1334, "Add &Wizard", ""},
                                  {1336, "Add &Frame", ""},
                                  {1345, "Add P&roperty Sheet Dialog", ""},
-                                 {1352, "Add W&indow at Top Level", ""},
+                                 {1352, "Add W&indow", ""},
                                  {1338, "Add &Menu", ""},
                                  {1339, "Add Menu&bar", ""},
                                  {1384, "Add Imag&e", ""},

@@ -351,6 +351,59 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
     }
 }
 
+// A file of several resources, the way a program's resource file is
+// written by hand: dialogs, a panel, a frame, a standalone menu bar (whose
+// design makes the resource class) and two resources that are no design of
+// their own. The run names what it could not import and fails; it asks
+// nothing on the way out and leaves the folder as it found it.
+TEST(XRCOpen, ARunThatCannotImportEveryResourceAsksNothingAndWritesNothing)
+{
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource version=\"2.3.0.1\" xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
+        "  <object class=\"wxMenuBar\" name=\"main_menu\">\n"
+        "    <object class=\"wxMenu\" name=\"file_menu\"><label>&amp;File</label>\n"
+        "      <object class=\"wxMenuItem\" name=\"exit_item\"><label>E&amp;xit</label></object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "  <object class=\"wxToolBar\" name=\"main_toolbar\">\n"
+        "    <object class=\"tool\" name=\"tool_new\"><label>New</label><bitmap stock_id=\"wxART_NEW\"/></object>\n"
+        "  </object>\n"
+        "  <object class=\"wxDialog\" name=\"first_dialog\"><title>First</title>\n"
+        "    <object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+        "      <object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"first_text\"><label>Hello</label></object></object>\n"
+        "      <object class=\"sizeritem\"><object class=\"wxButton\" name=\"wxID_OK\"><label>OK</label></object></object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "  <object class=\"wxDialog\" name=\"second_dialog\"><title>Second</title>\n"
+        "    <object class=\"wxBoxSizer\">\n"
+        "      <object class=\"sizeritem\"><object class=\"wxCheckBox\" name=\"second_check\"><label>Check</label></object></object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "  <object class=\"wxPanel\" name=\"a_panel\">\n"
+        "    <object class=\"wxBoxSizer\"><object class=\"sizeritem\"><object class=\"wxTextCtrl\" name=\"a_text\"/></object></object>\n"
+        "  </object>\n"
+        "  <object class=\"wxFrame\" name=\"a_frame\"><title>Frame</title>\n"
+        "    <object class=\"wxMenuBar\" name=\"frame_menu\"><object class=\"wxMenu\" name=\"frame_file\"><label>&amp;File</label></object></object>\n"
+        "  </object>\n"
+        "  <object class=\"wxBitmap\" name=\"a_bitmap\">art.png</object>\n"
+        "</resource>\n";
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("resource.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, text));
+    const std::map<std::string, std::string> before = FolderContents(folder.Path());
+
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("The resource main_toolbar (class wxToolBar) was not imported"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("The resource a_bitmap (class wxBitmap) was not imported"), std::string::npos)
+        << run.output;
+    for (const char* question : {"Do you want to save changes", "answered"})
+        EXPECT_EQ(run.output.find(question), std::string::npos) << question << "\n" << run.output;
+    EXPECT_EQ(FolderContents(folder.Path()), before);
+}
+
 namespace
 {
 class XRCOpenInDesigner : public DesignModuleTest
