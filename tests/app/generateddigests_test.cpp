@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "1f10f22c04c1066b"},
+            {"elementsdialog.cpp", "c39ceb89b563bfe0"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
             {"elementsframe.cpp", "a560e450ff986a32"},
             {"elementsframe.h", "b9517e9608ee0d99"},
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "840e93333d44bb93"},
-            {"elements.zip", "1ae2aaf6398d091d"},
-            {"elements_xrc.cpp", "d204db5a26371cd7"},
+            {"elements.xrc", "ee96b3c61c4d0b09"},
+            {"elements.zip", "47fdd1a936a911e7"},
+            {"elements_xrc.cpp", "415732dce115b16f"},
             {"elementsdialog.cpp", "b414dd2e3a23bd1f"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "0d0160e4bb65e34b"},
