@@ -648,11 +648,25 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     if (!KeepsUnreadTags(element))
         return;
     wxString kept;
+    wxArrayString tags;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && !IsWindowObjectTag(child->GetName()))
+        {
             kept += wbXRCNodeMarkup(child);
+            if (tags.Index(child->GetName()) == wxNOT_FOUND)
+                tags.Add(child->GetName());
+        }
     if (kept.empty())
         return;
+    wxString names;
+    for (const wxString& tag : tags)
+        names << (names.empty() ? wxT("") : wxT(", ")) << tag;
+    // The designer and a batch run alike say what became of the object.
+    wxLogWarning(_("The object %s (class %s) was imported as a foreign window: this version has no element of "
+                   "its own for the class, and the design surface shows it as a plain window. What its object "
+                   "says (the tags %s) is kept and written back as it came."),
+                 node->GetAttribute(wxT("name"), wxEmptyString), node->GetAttribute(wxT("class"), wxEmptyString),
+                 names);
     // No property of the kind holds them: they stay with the element unseen,
     // as values of a newer version do, and are saved with it.
     wbProperties& properties = element->GetProperties();

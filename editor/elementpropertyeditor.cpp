@@ -214,7 +214,16 @@ bool wbElementPropertyData::GetImageChoices(wxArrayString& choices)
 {
     if (!m_element)
         return false;
-    CollectProjectImageNames(m_element, choices);
+    wxArrayString files;
+    CollectProjectImageNames(m_element, files);
+    // Each listed as it is stored when picked: a linked image's whole path
+    // is made relative to the project, as the chooser stores it, so that
+    // the generated code finds the file whichever way it was picked.
+    wbProxy* root = m_element->GetRootProxy(false);
+    pmProject* project = root ? root->GetProject() : nullptr;
+    const wxString folder = project ? project->GetDataFolder() : wxString();
+    for (const wxString& file : files)
+        choices.Add(StoredImageFileName(file, folder));
     choices.Sort();
     return true;
 }

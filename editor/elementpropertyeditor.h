@@ -58,8 +58,8 @@ public:
     // Kinds with a dialog: not the list kinds.
     bool IsTextEditable(wbProperty* property) override;
     wxArrayString GetChoices(wbProperty* property) override;
-    // The file names of the image documents of the element's project,
-    // sorted.
+    // The file names of the image documents of the element's project in
+    // the form the image chooser stores (see StoredImageFileName), sorted.
     bool GetImageChoices(wxArrayString& choices) override;
 
 private:

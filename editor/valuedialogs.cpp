@@ -296,8 +296,14 @@ wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxSt
     wxFileName file(chosen);
     if (chosen.empty() || !file.FileExists())
         return wxString();
-    wxString result = chosen;
-    if (!projectFolder.empty() && file.MakeRelativeTo(projectFolder))
+    return StoredImageFileName(chosen, projectFolder);
+}
+
+wxString StoredImageFileName(const wxString& path, const wxString& projectFolder)
+{
+    wxString result = path;
+    wxFileName file(path);
+    if (!projectFolder.empty() && IsAbsolutePathText(path) && file.MakeRelativeTo(projectFolder))
         result = file.GetFullPath();
     result.Replace(wxT("\\"), wxT("/"));
     return result;

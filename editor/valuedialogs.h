@@ -118,6 +118,10 @@ wxDateTime PropertyValueToDate(const wxString& text);
 // the project's data folder with "/" separators; empty when nothing (or no
 // existing file) was chosen.
 wxString ChooseImage(wxWindow* parent, const wxString& projectFolder, const wxString& currentValue);
+// The stored form of an image file, as the chooser and the image rows' list
+// give it alike: a whole path made relative to the project's data folder
+// (even "../" above it), with "/" separators; a relative name stays as it is.
+wxString StoredImageFileName(const wxString& path, const wxString& projectFolder);
 
 // The colour dialog with its custom colours, starting at the initial colour
 // when it is valid and titled by the caption when there is one; an invalid

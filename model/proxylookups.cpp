@@ -151,13 +151,17 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
         }
         if (xpmOnly && GetBitmapTypeFromExtension(value) != wxBITMAP_TYPE_XPM)
             continue;
-        if (IsAbsolutePathText(value))
-            continue;
-        wbDialogDocument* document = GetElementDocument(GetContextProxy());
-        pmProject* project = document ? document->GetProject() : nullptr;
-        if (!project)
-            continue;
-        wxString path = project->GetDataFolder() + wxT("/") + value;
+        // A path stored whole (as projects kept a linked image picked from
+        // the list) names its file as it stands.
+        wxString path = value;
+        if (!IsAbsolutePathText(value))
+        {
+            wbDialogDocument* document = GetElementDocument(GetContextProxy());
+            pmProject* project = document ? document->GetProject() : nullptr;
+            if (!project)
+                continue;
+            path = project->GetDataFolder() + wxT("/") + value;
+        }
         if (files.Index(path, true) == wxNOT_FOUND)
             files.Add(path);
     }

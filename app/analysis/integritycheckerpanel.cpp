@@ -8,8 +8,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 #include "app/analysis/integritychecker.h"
 #include "app/analysis/integritycheckeroptions.h"
+#include "app/commands/panemodule.h"
 #include "framework/projectmanager.h"
 
 wbIntegrityCheckerHtmlWindow::wbIntegrityCheckerHtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -45,25 +48,23 @@ wbIntegrityCheckerPanel::~wbIntegrityCheckerPanel()
 void wbIntegrityCheckerPanel::CreateControls()
 {
     SetHelpText(_("The Analyzer identifies possible problems with your project."));
-    auto* outer = new wxBoxSizer(wxVERTICAL);
-    auto* inner = new wxBoxSizer(wxVERTICAL);
-    outer->Add(inner, 1, wxEXPAND | wxALL, 2);
-
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    inner->Add(row, 0, wxEXPAND);
+    // The buttons and the progress stand in a column beside the list, which
+    // has the page's whole height for its rows.
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    outer->Add(column, 0, wxEXPAND | wxALL, 2);
     auto* analyze = new wxButton(this, ID_ANALYZE, _("&Analyze Now"));
     analyze->SetHelpText(_("Click to check your project for possible problems."));
-    row->Add(analyze, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    column->Add(analyze, 0, wxEXPAND | wxALL, 3);
     auto* options = new wxButton(this, ID_OPTIONS, _("&Options..."));
     options->SetHelpText(_("Click to restrict what the Analyzer checks."));
-    row->Add(options, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_progressText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
-    row->Add(m_progressText, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(-1, 24), wxGA_HORIZONTAL);
-    row->Add(m_gauge, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    column->Add(options, 0, wxEXPAND | wxALL, 3);
+    m_progressText = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END);
+    column->Add(m_progressText, 0, wxEXPAND | wxALL, 3);
+    m_gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(-1, 16), wxGA_HORIZONTAL);
+    column->Add(m_gauge, 0, wxEXPAND | wxALL, 3);
 
-    auto* lower = new wxBoxSizer(wxHORIZONTAL);
-    inner->Add(lower, 1, wxEXPAND);
     m_list = new wxListCtrl(this, ID_LIST, wxDefaultPosition, wxDefaultSize,
                             wxLC_REPORT | wxLC_NO_HEADER | wxLC_SORT_ASCENDING);
     m_list->SetHelpText(_("Lists problems with your project."));
@@ -72,10 +73,10 @@ void wbIntegrityCheckerPanel::CreateControls()
     for (const char* art : {wxART_ERROR, wxART_WARNING, wxART_INFORMATION})
         images->Add(wxArtProvider::GetBitmap(art, wxART_LIST, wxSize(16, 16)));
     m_list->AssignImageList(images, wxIMAGE_LIST_SMALL);
-    lower->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    outer->Add(m_list, 1, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, 5);
     m_report = new wbIntegrityCheckerHtmlWindow(this, wxID_ANY);
     m_report->SetHelpText(_("Displays a description of the selected problem."));
-    lower->Add(m_report, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    outer->Add(m_report, 1, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, 5);
     SetSizer(outer);
 
     Bind(wxEVT_BUTTON, &wbIntegrityCheckerPanel::OnAnalyze, this, ID_ANALYZE);
@@ -111,6 +112,7 @@ void wbIntegrityCheckerPanel::EndProgress()
     m_progressText->SetLabel(wxEmptyString);
     m_gauge->Hide();
     m_progressText->Hide();
+    Layout();
 }
 
 void wbIntegrityCheckerPanel::SetReportPage(const wxString& page)
@@ -120,11 +122,27 @@ void wbIntegrityCheckerPanel::SetReportPage(const wxString& page)
     m_report->Refresh();
 }
 
+void wbIntegrityCheckerPanel::MakeRoomForFindings()
+{
+    // Rows enough to read a few findings and see that there are more.
+    const int kRoomRows = 6;
+    const int count = m_list->GetItemCount();
+    wxRect row;
+    if (count == 0 || !m_list->IsShownOnScreen() || !m_list->GetItemRect(0, row) || row.height <= 0)
+        return;
+    const int shown = m_list->GetCountPerPage();
+    const int wanted = std::min(count, kRoomRows);
+    if (shown < wanted)
+        wbPaneModule::GrowOutputWindow((wanted - shown) * row.height);
+}
+
 void wbIntegrityCheckerPanel::OnAnalyze(wxCommandEvent&)
 {
     pmProjectManager* manager = pmGetProjectManager();
-    if (manager && manager->GetCurrentProject())
-        wbGetIntegrityChecker().Analyze();
+    if (!manager || !manager->GetCurrentProject())
+        return;
+    wbGetIntegrityChecker().Analyze();
+    MakeRoomForFindings();
 }
 
 void wbIntegrityCheckerPanel::OnUpdateAnalyze(wxUpdateUIEvent& event)

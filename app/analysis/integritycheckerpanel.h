@@ -46,6 +46,9 @@ public:
     wbIntegrityCheckerHtmlWindow* GetReport() const { return m_report; }
     wxGauge* GetGauge() const { return m_gauge; }
     void SetReportPage(const wxString& page);
+    // After an analysis the user asked for: the output pane grows, when it
+    // must, until the list shows the findings (a few rows' worth at least).
+    void MakeRoomForFindings();
     // The page last set, as given.
     const wxString& GetReportPage() const { return m_page; }
 

@@ -14,6 +14,8 @@
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 #include "app/analysis/integritychecker.h"
+#include "app/analysis/integritycheckerpanel.h"
+#include "app/commands/panemodule.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
 #include "app/project/projectfolders.h"
@@ -183,11 +185,18 @@ void wbBuildModule::OnAnalyzeProject(wxCommandEvent&)
     pmProjectManager* manager = pmGetProjectManager();
     if (!manager || !manager->GetCurrentProject())
         return;
+    // A hidden pane comes at the height the user keeps for it, as for the
+    // debugger; it grows when the findings need more rows.
     wbProcessRunner* runner = wbGetProcessRunner();
-    if (runner && runner->GetOutputWindow())
+    wbDialogModule* design = wbDialogModule::Find();
+    if (design && !wbPaneModule::IsOutputWindowShown())
+        design->ShowOutputWindow(true, wbOutputWindow::PAGE_ANALYSIS + 1);
+    else if (runner && runner->GetOutputWindow())
         runner->ShowOutputWindow(true, wbOutputWindow::PAGE_ANALYSIS);
     wbIntegrityChecker& checker = wbGetIntegrityChecker();
     checker.Analyze();
+    if (wbIntegrityCheckerPanel* panel = checker.GetPanel())
+        panel->MakeRoomForFindings();
     // The Output page says what was done; the Analysis page lists it.
     TellOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
                                 manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));

@@ -7,7 +7,10 @@
 #include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
 
 #include "app/appmenuids.h"
 #include "app/buildandrun/outputwindow.h"
@@ -175,6 +178,38 @@ void wbPaneModule::ShowOutputWindow(bool show, int page)
     if (show && page >= 1 && page <= kOutputPages)
         output->SetSelection(size_t(page - 1));
     RememberOutputWindowShown(show);
+}
+
+void wbPaneModule::GrowOutputWindow(int extra)
+{
+    pmProjectManager* manager = Manager();
+    wbOutputWindow* output = OutputWindow();
+    wxAuiPaneInfo* pane = Pane(kOutputPane);
+    wxWindow* frame = output ? wxGetTopLevelParent(output) : nullptr;
+    if (!manager || !output || !pane || !frame || extra <= 0 || !pane->IsShown() || !pane->IsDocked())
+        return;
+    const int height = std::min(output->GetSize().y + extra, frame->GetClientSize().y / 2);
+    if (height <= output->GetSize().y)
+        return;
+    // A shown pane keeps the size of its dock, whatever its best size says:
+    // the dock's size in the layout is what grows.
+    wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+    wxString layout = panes.SavePerspective();
+    const wxString key = wxString::Format(wxT("dock_size(%d,%d,%d)="), pane->dock_direction, pane->dock_layer,
+                                          pane->dock_row);
+    const size_t at = layout.find(key);
+    if (at == wxString::npos)
+        return;
+    const size_t number = at + key.length();
+    size_t end = number;
+    while (end < layout.length() && wxIsdigit(layout[end]))
+        ++end;
+    long size = 0;
+    if (!layout.substr(number, end - number).ToLong(&size))
+        return;
+    layout.replace(number, end - number, wxString::Format(wxT("%ld"), size + height - output->GetSize().y));
+    pane->BestSize(output->GetSize().x, height);
+    panes.LoadPerspective(layout, true);
 }
 
 void wbPaneModule::HidePanesAsLastLeft()

@@ -33,6 +33,10 @@ public:
     // 150 without) or hidden (its height kept); page 1 to 4 selects the
     // output, errors, debugger or analysis page, 0 leaves the page.
     void ShowOutputWindow(bool show, int page);
+    // The shown output pane made taller by up to the given pixels, so that
+    // a page has room for what it lists: never above half the frame, and
+    // the height the user keeps is left as it is.
+    static void GrowOutputWindow(int extra);
     // At start-up: the panes whose key says the user left them hidden
     // ("General/ShowProjectOutline", "General/ShowOutputWindow" false) are
     // hidden; an absent key leaves its pane shown.

@@ -1,5 +1,6 @@
 #include "elements/controls/foreignctrlproxy.h"
 
+#include <wx/dcclient.h>
 #include <wx/intl.h>
 #include <wx/window.h>
 
@@ -18,6 +19,22 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbForeignCtrlProxy, wbPanelProxy);
 namespace
 {
 const wxChar kCreateInSitu[] = wxT("Create in situ");
+
+// The design surface's stand-in for a window of a class the designer cannot
+// make. Left to fit a content it does not have (as an imported object often
+// is), a plain window would be a pixel: this one is as large as the class
+// name it shows needs.
+class wbForeignStandInWindow : public wxWindow
+{
+public:
+    using wxWindow::wxWindow;
+
+protected:
+    wxSize DoGetBestSize() const override
+    {
+        return GetChildren().empty() ? FromDIP(wxSize(120, 40)) : wxWindow::DoGetBestSize();
+    }
+};
 }
 
 wbForeignCtrlProxy::wbForeignCtrlProxy()
@@ -69,10 +86,22 @@ void wbForeignCtrlProxy::SetForeignDefaults()
 wxWindow* wbForeignCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
     const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);
-    auto* window = new wxWindow(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
-                                style, wxT("panel"));
+    auto* window = new wbForeignStandInWindow(parent, GetIdValue(designHandlers), GetPositionValue(true),
+                                              GetSizeValue(true), style, wxT("panel"));
     window->SetExtraStyle(window->GetExtraStyle() | GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX));
     window->SetBackgroundColour(*wxWHITE);
+    // The window stands in for one of a class the designer cannot make: it
+    // names the class.
+    const wxString className = GetPropertyString(wbPROP_CLASS);
+    window->Bind(wxEVT_PAINT, [window, className](wxPaintEvent&) {
+        wxPaintDC dc(window);
+        dc.SetPen(*wxLIGHT_GREY_PEN);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(wxPoint(0, 0), window->GetClientSize());
+        dc.SetFont(window->GetFont());
+        dc.SetTextForeground(*wxLIGHT_GREY);
+        dc.DrawText(className, window->FromDIP(4), window->FromDIP(4));
+    });
     return window;
 }
 

@@ -328,6 +328,25 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
     }
 }
 
+// The Analysis page lists what the analyser found in rows enough to read,
+// at the pane's height at a fresh start and after View > Restore Default
+// Layout: the pane makes room for the findings when the analyser reports.
+TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
+{
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "analysis", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"ten empty sizers", "Analyze Now at the start",
+                             "the findings list shows rows enough at the start", "View > Restore Default Layout",
+                             "Analyze Now after Restore Default Layout",
+                             "the findings list shows rows enough after Restore Default Layout"});
+    }
+}
+
 // A frame design given a tool bar and two tools from the palette shows the
 // tools on the surface: the bar gets the room they need within the frame.
 TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)

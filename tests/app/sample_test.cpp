@@ -327,7 +327,9 @@ TEST(SampleProject, ElementsHoldsEveryKindAndItsCodeCompiles)
 // toolkit name the libraries its kinds need (OpenGL, media, rich text,
 // AUI, ...), its program is the user's file beside the designs, and the
 // wizard's picture lies beside the project, where the program runs. The
-// program beside the designer carries the same files.
+// program beside the designer carries the same files. The build says
+// nothing to warn of: the program includes every design's header, and the
+// designs number their identifiers across the project.
 TEST(SampleProject, ElementsIsBuiltByItsMakefileAndRunsWithItsPictures)
 {
     const wxString sample = wxString(fwtest::SourceDir()) + wxT("/samples/Elements/");
@@ -346,6 +348,7 @@ TEST(SampleProject, ElementsIsBuiltByItsMakefileAndRunsWithItsPictures)
     const std::string folder = fwtest::ShellQuote(work.Path().ToStdString());
     const fwtest::RunResult build = fwtest::RunCommand("cd " + folder + " && make -j2 -f Makefile 2>&1");
     ASSERT_EQ(0, build.exitCode) << build.output;
+    EXPECT_EQ(std::string::npos, build.output.find("warning")) << build.output;
     const fwtest::RunResult ran = fwtest::RunCommand(
         "cd " + folder + " && timeout " + std::to_string(static_cast<int>(fwtest::TimeLimit(60))) +
         " ./Debug/Elements --selftest 2>&1");

@@ -7,6 +7,7 @@
 
 #include <wx/cmdproc.h>
 #include <wx/fileconf.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/propgrid/manager.h>
@@ -403,6 +404,42 @@ TEST_F(ElementPropertyEditorTest, AnImageRowListsTheProjectsImages)
     ASSERT_TRUE(combo);
     EXPECT_EQ(wxJoin(combo->GetStrings(), wxT(','), 0), wxT("arrow.xpm,logo.jpg,zebra.png"));
     EXPECT_TRUE(m_editor->GetGrid()->GetEditorControlSecondary());
+}
+
+// A linked image note keeps its file's whole path; picked from the row's
+// list it is stored as the row's chooser stores the same file, relative to
+// the project's folder, so that the generated code has it too.
+TEST_F(ElementPropertyEditorTest, ALinkedImagePickedFromTheListIsStoredAsTheChooserStoresIt)
+{
+    const wxString folder = m_project->GetDataFolder();
+    const wxString beside = wxFileName(folder).GetPath() + wxT("/shared/far.png");
+    const struct
+    {
+        wxString linked;   // the note's file
+        wxString stored;   // the value the pick stores
+    } cases[] = {
+        {folder + wxT("/res/logo.png"), wxT("res/logo.png")},
+        {beside, wxT("../shared/far.png")},
+    };
+    for (const auto& c : cases)
+    {
+        auto* image = new pmImageNoteDocument(wxT("Linked"));
+        image->SetFilename(c.linked);
+        m_project->GetRootDocument()->AddChild(image);
+    }
+    m_button->GetProperties().AddProperty(
+        new wbProperty(wxT("A picture."), wxVariant(wxEmptyString, wxT("Picture")), wxT("image")));
+    Show(false);
+    wxPGProperty* row = Row(wxT("Picture"));
+    ASSERT_TRUE(row);
+    const wxArrayString labels = row->GetChoices().GetLabels();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.linked);
+        EXPECT_NE(labels.Index(c.stored), wxNOT_FOUND) << wxJoin(labels, wxT(','), 0);
+        ChangeRow(wxT("Picture"), wxVariant(c.stored));
+        EXPECT_EQ(m_button->GetPropertyString(wxT("Picture")), c.stored);
+    }
 }
 
 // A validator's variable row offers the variables of the control's class,

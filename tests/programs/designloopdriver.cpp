@@ -80,6 +80,10 @@
 //   FW_LOOP=popup       the main tool bar's Element tool clicked: its popup
 //                       of top-level elements and its labels, and "p" typed
 //                       in it adds a panel design;
+//   FW_LOOP=analysis    a design with ten empty sizers analysed from the
+//                       Analysis tab's Analyze Now, at the start and after
+//                       View > Restore Default Layout: the findings list
+//                       shows rows enough to read them;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -106,6 +110,7 @@
 #include <wx/weakref.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -113,6 +118,8 @@
 
 #include "app/app.h"
 #include "app/appmenuids.h"
+#include "app/analysis/integritycheckerpanel.h"
+#include "app/dialogmodule.h"
 #include "app/window/maintoolbar.h"
 #include "codeeditor/codeeditorctrl.h"
 #include "app/buildandrun/configchoice.h"
@@ -558,6 +565,8 @@ private:
                 OutputPaneHeight(report);
             else if (mode == wxT("popup"))
                 TopLevelPopup(report);
+            else if (mode == wxT("analysis"))
+                AnalysisPage(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1795,6 +1804,73 @@ private:
         bool roomy = false;
         const wxString sizes = SurfaceRoom(roomy);
         report.Step(wxT("the surface has its room after Restore Default Layout"), roomy, sizes);
+    }
+
+    // --- the Analysis page of the output pane --------------------------------------------------------
+
+    // Clicks the output pane's tab of the page, as its tab strip draws it.
+    bool ClickOutputTab(wbOutputWindow* output, wxWindow* page)
+    {
+        wxAuiTabCtrl* strip = nullptr;
+        wxRect tab;
+        for (wxWindow* child : output->GetChildren())
+            if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child))
+                for (size_t i = 0; i < tabs->GetPageCount(); ++i)
+                    if (tabs->GetPage(i).window == page)
+                    {
+                        strip = tabs;
+                        tab = tabs->GetPage(i).rect;
+                    }
+        return strip && XClick(strip, [page] { return page->IsShownOnScreen(); },
+                               wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2));
+    }
+
+    // The Analysis tab clicked, Analyze Now pressed: the list shows the
+    // findings, five of them at least (all when fewer) in full rows.
+    void AnalyseAndCountRows(Report& report, wbOutputWindow* output, wbIntegrityCheckerPanel* panel,
+                             const wxString& when)
+    {
+        if (!output->IsShownOnScreen())
+            XKeys(Frame(), wxT("shift+ctrl+o"));
+        RunEventsUntil([output] { return output->IsShownOnScreen(); }, 5000);
+        report.Step(wxT("Analysis tab clicked ") + when, ClickOutputTab(output, panel));
+        wxListCtrl* list = panel->GetList();
+        list->DeleteAllItems();
+        wxWindow* analyze = panel->FindWindow(wbIntegrityCheckerPanel::ID_ANALYZE);
+        report.Step(wxT("Analyze Now ") + when,
+                    analyze && XClick(analyze, [list] { return list->GetItemCount() >= 10; }));
+        const int wanted = std::min(list->GetItemCount(), 5);
+        RunEventsUntil([list, wanted] { return list->IsShownOnScreen() && list->GetCountPerPage() >= wanted; },
+                       5000);
+        wxRect row;
+        list->GetItemRect(0, row);
+        report.Step(wxT("the findings list shows rows enough ") + when, list->GetCountPerPage() >= wanted,
+                    wxString::Format(wxT("(%d findings, %d rows shown of %d wanted, list %d high, row %d, pane %d)"),
+                                     list->GetItemCount(), list->GetCountPerPage(), wanted,
+                                     list->GetClientSize().y, row.height, output->GetSize().y));
+    }
+
+    void AnalysisPage(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        auto* panel = output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel)
+                             : nullptr;
+        wbDialogModule* module = wbDialogModule::Find();
+        if (!report.Step(wxT("analysis page"), panel && module))
+            return;
+        // Ten empty sizers in the design: ten findings to list.
+        for (int i = 0; i < 10; ++i)
+        {
+            SelectInTree(manager, m_holder->GetOwnDocument());
+            module->AddElement(wbKIND_VERTICAL_BOX_SIZER, wbADD_AS_CHILD, true);
+        }
+        if (!report.Step(wxT("ten empty sizers"), m_holder->GetChildCount() >= 10))
+            return;
+        AnalyseAndCountRows(report, output, panel, wxT("at the start"));
+        report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
+        RunEventsFor(500);
+        AnalyseAndCountRows(report, output, panel, wxT("after Restore Default Layout"));
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------

@@ -12,6 +12,8 @@
 
 #include "app/appmenuids.h"
 #include "app/designmodulefixture.h"
+#include "app/programrun.h"
+#include "codegen/xrcnodes.h"
 #include "support/dialogprogram.h"
 #include "codegen/xrcexporter.h"
 #include "support/filesupport.h"
@@ -246,6 +248,89 @@ TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
     const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
+}
+
+namespace
+{
+// An element tree as a line an element: its kind, class, identifier, label
+// and the tags kept for it unread, indented by depth.
+std::string DescribeElements(wbProxy* element, int depth = 0)
+{
+    wxString line = wxString(wxT(' '), size_t(depth) * 2) + element->GetClassInfo()->GetClassName();
+    for (const wxChar* property : {wxT("Class"), wxT("Id name"), wxT("Label"), wbPROP_KEPT_XRC_TAGS})
+        if (element->HasProperty(property))
+            line << wxT(" ") << property << wxT("=") << element->GetPropertyString(property);
+    std::string text = std::string(line.utf8_str()) + "\n";
+    for (wbProxy* child : element->GetChildren())
+        text += DescribeElements(child, depth + 1);
+    return text;
+}
+}  // namespace
+
+// A hand-written file holding a command link button (a class the toolkit's
+// loader makes and the designer has no element of its own for): imported
+// from the File menu and by a batch run, it makes the same element tree, the
+// button a foreign window of its own class that keeps its label and note,
+// and both say so. The design surface shows the window where it can be seen.
+TEST_F(XRCCommands, TheMenuAndTheBatchRunImportTheSameElements)
+{
+    const std::string xrc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource version=\"2.3.0.1\">\n"
+        "  <object class=\"wxDialog\" name=\"ID_SETUPDIALOG\" subclass=\"SetupDialog\">\n"
+        "    <title>Set up</title>\n"
+        "    <object class=\"wxBoxSizer\">\n"
+        "      <orient>wxVERTICAL</orient>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <flag>wxALL</flag><border>5</border>\n"
+        "        <object class=\"wxCommandLinkButton\" name=\"ID_INSTALL\">\n"
+        "          <label>Install now</label>\n"
+        "          <note>Copies the files to your disk</note>\n"
+        "        </object>\n"
+        "      </object>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <flag>wxALL</flag><border>5</border>\n"
+        "        <object class=\"wxButton\" name=\"wxID_CANCEL\"><label>Cancel</label></object>\n"
+        "      </object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "</resource>\n";
+    const wxString menuFile = m_dir.File("setup.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(menuFile, xrc));
+    const size_t before = m_windows->GetChildren().size();
+    XRCFileChooser chooser(menuFile);
+    fwtest::LogCapture log;
+    Run(wbID_IMPORT_XRC);
+    ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+    auto* fromMenu = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_TRUE(fromMenu && fromMenu->GetElement());
+    wbProxy* button = fromMenu->GetElement()->FindProxyByIdName(wxT("ID_INSTALL"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetPropertyString(wxT("Class")), wxT("wxCommandLinkButton"));
+    const wxString told = wxT("The object ID_INSTALL (class wxCommandLinkButton) was imported as a foreign window");
+    EXPECT_TRUE(log.Contains(told)) << log.Dump();
+    EXPECT_TRUE(log.Contains(wxT("(the tags label, note)"))) << log.Dump();
+    if (!button->GetLiveWindow())
+        button->CreateLiveWindow(true);
+    wxWindow* live = button->GetLiveWindow();
+    ASSERT_NE(live, nullptr);
+    EXPECT_GE(live->GetEffectiveMinSize().x, 100);
+    EXPECT_GE(live->GetEffectiveMinSize().y, 30);
+
+    fwtest::TempDir home;
+    fwtest::TempDir batch;
+    ASSERT_TRUE(fwtest::WriteBytes(batch.File("setup.xrc"), xrc));
+    const fwtest::ProgramRun run =
+        fwtest::RunDesigner(home, "--resource " + fwtest::ShellQuote(batch.File("setup.xrc").ToStdString()));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(std::string(told.utf8_str())), std::string::npos) << run.output;
+    pmProject* project = m_manager->OpenProject(batch.File("setup.fwp"), false);
+    ASSERT_NE(project, nullptr) << run.output;
+    wbDialogModuleClientData* data = FindDialogModuleClientData(project);
+    ASSERT_TRUE(data && data->m_windowsFolder && !data->m_windowsFolder->GetChildren().empty());
+    auto* fromBatch = wxDynamicCast(data->m_windowsFolder->GetChildren().front(), wbDialogDocument);
+    ASSERT_TRUE(fromBatch && fromBatch->GetElement());
+    EXPECT_EQ(DescribeElements(fromMenu->GetElement()), DescribeElements(fromBatch->GetElement()));
 }
 
 // The designer's import keeps the file's dialog units whatever unit the

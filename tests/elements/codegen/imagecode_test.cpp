@@ -166,6 +166,36 @@ TEST_F(ImageCodeTest, EveryModeGivesTheBitmapInAProgram)
     EXPECT_EQ(result.run.output, "bitmap 1 7x5\n");
 }
 
+// A project from before keeps a linked image as its whole path: its control
+// asks for the image by the name relative to the project, and the resource
+// function has that branch in each mode, so the program gets its picture.
+TEST_F(ImageCodeTest, AWholePathKeptByAnOlderProjectGivesTheBitmapToo)
+{
+    const wxString whole = m_dir.File(wxT("logo.png"));
+    ASSERT_TRUE(wxIsAbsolutePath(whole));
+    m_dialog->m_bitmaps.Add(whole);
+    EXPECT_EQ(wbGenerateImageExpression(m_dialog, whole, wbIMAGE_BITMAPS), wxT("GetBitmapResource(wxT(\"logo.png\"))"));
+    const std::string png = fwtest::ReadBytes(whole);
+    for (long mode : {wbIMAGE_MODE_LOAD_FILE, wbIMAGE_MODE_CONVERT_TO_XPM, wbIMAGE_MODE_CONVERT_TO_C_DATA})
+    {
+        SCOPED_TRACE(mode);
+        m_data.m_imageMode = mode;
+        wxArrayString references;
+        m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+        wxString includes;
+        GenerateXPMInclude(m_dialog, references, includes, false, int(mode));
+        const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+        EXPECT_TRUE(branches.StartsWith(wxT("\tif (name == wxT(\"logo.png\"))\n\t{\n"))) << branches;
+        std::vector<fwtest::SourceFile> files = {{"logo.png", png}};
+        for (const char* converted : {"logo.xpm", "logo.inc"})
+            if (wxFileExists(m_dir.File(converted)))
+                files.push_back({converted, fwtest::ReadBytes(m_dir.File(converted))});
+        fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxT("logo.png"), files);
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << includes << branches;
+        EXPECT_EQ(result.run.output, "bitmap 1 7x5\n") << branches;
+    }
+}
+
 TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
 {
     m_dialog->m_bitmaps.Add(wxT("logo.png"));
