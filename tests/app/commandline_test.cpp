@@ -345,7 +345,7 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
          {", line 3: the group header nests more than 32 levels; the file is not read and is left as it is."}},
         {"definitions of CR lines with a header 1,000,000 levels deep", "controls", crDeeper, 1,
          {", line 2: the group header nests more than 32 levels; the line was not read."}},
-        {"definitions of CR lines", "controls", "; c\r[MyCtrl]\rLabel=Mine\r[Other] ; note\rLabel=Other\r", 0, {}},
+        {"definitions of CR lines", "controls", "[MyCtrl]\rLabel=Mine\r; c\r[Other] ; note\rLabel=Other\r", 0, {}},
     };
     for (const Row& row : rows)
     {
