@@ -196,6 +196,19 @@ void AppendConfigUtf8(std::string& out, const wxString& text)
     }
 }
 
+// How a line ends: 'n' at LF, 'c' at CR LF, 'r' at a CR alone, 0 at the
+// end of the text.
+char ConfigLineEndKind(const wchar_t* data, size_t end, size_t next)
+{
+    return next == end ? 0 : data[end] == L'\n' ? 'n' : next - end == 2 ? 'c' : 'r';
+}
+
+// The line end of that kind (LF for none).
+const char* ConfigLineEndText(char kind)
+{
+    return kind == 'c' ? "\r\n" : kind == 'r' ? "\r" : "\n";
+}
+
 // The header line the store writes for a group of that absolute path.
 wxString HeaderLine(const wxString& path)
 {
@@ -224,6 +237,9 @@ struct wbTextConfigLine
     // The file's bytes of a line read as Latin-1, written back as they are
     // while the line is not changed.
     std::unique_ptr<std::string> bytes;
+    // How the line ended in the file (see ConfigLineEndKind); 0 for a
+    // new line or the last one, which end as the file's first line ended.
+    char end = 0;
 
     bool HasText() const { return text && !text->empty(); }
     void SetText(const wxString& line) { text.reset(line.empty() ? nullptr : new wxString(line)); }
@@ -356,6 +372,8 @@ struct wbTextConfigGroup
     std::unique_ptr<wxString> headerText;
     // The file's bytes of a header line read as Latin-1, kept as headerText.
     std::unique_ptr<std::string> headerBytes;
+    // How the header's line ended in the file, as wbTextConfigLine::end.
+    char headerEnd = 0;
     // The group's place in the store's sequence, or -1.
     long sequence = -1;
 
@@ -513,6 +531,7 @@ void wbTextConfig::Init()
     m_current = m_root.get();
     m_path.clear();
     m_mark.clear();
+    m_eol = 0;
     m_deepLine = 0;
     m_deepFile.clear();
     if (!m_globalPath.empty())
@@ -640,6 +659,9 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name,
         const size_t end = wbConfigLineEnd(data, size, start, next);
         ++number;
         const wchar_t* const begin = data + start;
+        const char lineEnd = ConfigLineEndKind(data, end, next);
+        if (local && !m_eol)
+            m_eol = lineEnd;
         // The store reads a line up to a NUL character in it.
         const wchar_t* const stop = std::find(begin, data + end, L'\0');
         // The bytes of a line read as Latin-1, to be kept with the line.
@@ -649,7 +671,7 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name,
         auto keep = [&]() {
             if (local)
             {
-                m_current->lines.push_back(wbTextConfigLine{nullptr, nullptr, std::move(bytes)});
+                m_current->lines.push_back(wbTextConfigLine{nullptr, nullptr, std::move(bytes), lineEnd});
                 m_current->lines.back().text.reset(new wxString(begin, data + end - begin));
             }
         };
@@ -700,6 +722,7 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name,
                     group->FullName().compare(1, wxString::npos, p + 1, close - p - 1) != 0)
                     group->headerText.reset(new wxString(begin, data + end - begin));
                 group->headerBytes = std::move(bytes);
+                group->headerEnd = lineEnd;
                 JoinSequence(*group);
             }
             else
@@ -804,7 +827,7 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name,
         if (local)
         {
             entry->local = true;
-            m_current->lines.push_back(wbTextConfigLine{entry, nullptr, std::move(bytes)});
+            m_current->lines.push_back(wbTextConfigLine{entry, nullptr, std::move(bytes), lineEnd});
             // Most lines are as the store would write them; others keep
             // their text.
             const wchar_t* const keyStart = immutable ? p + 1 : p;
@@ -951,11 +974,12 @@ wxString wbTextConfig::EntryLine(const wbTextConfigEntry& entry) const
 wxString wbTextConfig::GetText() const
 {
     wxString text;
-    WriteLines([&text](const wxString& line, const std::string*) { text << line << wxT('\n'); });
+    WriteLines([&text](const wxString& line, const std::string*, char) { text << line << wxT('\n'); });
     return text;
 }
 
-void wbTextConfig::WriteLines(const std::function<void(const wxString& text, const std::string* bytes)>& each) const
+void wbTextConfig::WriteLines(
+    const std::function<void(const wxString& text, const std::string* bytes, char end)>& each) const
 {
     const wxString none;
     for (const wbTextConfigGroup* group : m_sequence)
@@ -963,14 +987,14 @@ void wbTextConfig::WriteLines(const std::function<void(const wxString& text, con
         if (!group)
             continue;
         if (group->header && group->headerText)
-            each(*group->headerText, group->headerBytes.get());
+            each(*group->headerText, group->headerBytes.get(), group->headerEnd);
         else if (group->header && group != m_root.get())
-            each(HeaderLine(group->FullName()), group->headerBytes.get());
+            each(HeaderLine(group->FullName()), group->headerBytes.get(), group->headerEnd);
         for (const wbTextConfigLine& line : group->lines)
             if (line.entry && !line.HasText())
-                each(EntryLine(*line.entry), line.bytes.get());
+                each(EntryLine(*line.entry), line.bytes.get(), line.end);
             else
-                each(line.text ? *line.text : none, line.bytes.get());
+                each(line.text ? *line.text : none, line.bytes.get(), line.end);
     }
 }
 
@@ -1170,21 +1194,33 @@ bool wbTextConfig::Flush(bool)
     }
     // The text goes out in pieces, so that a large file is not held
     // twice more in memory. Each line is written as UTF-8 (NUL characters
-    // too), but for the lines kept as the bytes they were read from.
+    // too), but for the lines kept as the bytes they were read from, and
+    // ended as it ended in the file; a new line, and the file's last one,
+    // as its first line ended.
     std::string bytes = m_mark;
     bool written = true;
-    WriteLines([&](const wxString& text, const std::string* kept) {
+    // A CR alone that ends a line is held until the next line: an empty
+    // line ended by LF after it would make the two one CR LF.
+    bool heldCR = false;
+    WriteLines([&](const wxString& text, const std::string* kept, char end) {
+        const char kind = end ? end : m_eol;
+        if (heldCR)
+            bytes += !kept && text.empty() && kind != 'r' && kind != 'c' ? "\r\n" : "\r";
         if (kept)
             bytes += *kept;
         else
             AppendConfigUtf8(bytes, text);
-        bytes += '\n';
+        heldCR = kind == 'r';
+        if (!heldCR)
+            bytes += ConfigLineEndText(kind);
         if (bytes.size() > 65536)
         {
             written = written && file.Write(bytes.data(), bytes.size());
             bytes.clear();
         }
     });
+    if (heldCR)
+        bytes += '\r';
     if (!written || !file.Write(bytes.data(), bytes.size()) || !file.Commit())
     {
         wxLogError(_("can't write user configuration file."));

@@ -86,8 +86,9 @@ public:
 
     // The text Flush writes: each group's header, its entries and the lines
     // kept with it, each line ended by "\n". Flush writes it as UTF-8 (after
-    // the local file's UTF-8 byte-order mark, when it had one), and each
-    // line read as Latin-1 and not changed as the bytes it was read from.
+    // the local file's UTF-8 byte-order mark, when it had one), each line
+    // read as Latin-1 and not changed as the bytes it was read from, and
+    // each line of the file ended as it ended there.
     wxString GetText() const;
 
     void SetPath(const wxString& strPath) override;
@@ -149,8 +150,9 @@ private:
     void ForgetHeaders(wbTextConfigGroup& group);
     wxString EntryLine(const wbTextConfigEntry& entry) const;
     // Each line of the text to write, in order, with its bytes when it is
-    // to be written as the bytes it was read from.
-    void WriteLines(const std::function<void(const wxString& text, const std::string* bytes)>& line) const;
+    // to be written as the bytes it was read from, and how it ended in the
+    // file (0 for a new line).
+    void WriteLines(const std::function<void(const wxString& text, const std::string* bytes, char end)>& line) const;
 
     wxString m_localPath, m_globalPath;
     std::unique_ptr<wbTextConfigGroup> m_root;
@@ -162,8 +164,10 @@ private:
     bool m_dirty = false;
     bool m_clean = true;
     bool m_repeated = false;
-    // The local file's UTF-8 byte-order mark, written back before its text.
+    // The local file's UTF-8 byte-order mark, written back before its text,
+    // and how its first line ended (0 when there was none).
     std::string m_mark;
+    char m_eol = 0;
     size_t m_deepLine = 0;
     wxString m_deepFile;
 

@@ -113,6 +113,6 @@ TEST(SettingsStoreTest, AFileWithAGroupHeaderTooDeepToReadIsLeftAsItWas)
         EXPECT_FALSE(store->HasEntry(wxT("/General/New")));
         EXPECT_TRUE(store->Write(wxT("/General/Added"), wxT("1")));
     }
-    EXPECT_EQ("[General]\nAuthor=me\nAdded=1\n", fwtest::ReadBytes(local));
+    EXPECT_EQ("[General]\rAuthor=me\rAdded=1\r", fwtest::ReadBytes(local));
     EXPECT_EQ(globalText, fwtest::ReadBytes(global));
 }

@@ -283,7 +283,7 @@ TEST(TextConfigTest, LargeFilesAreReadInTimeAndMemoryInStepWithTheirSize)
 namespace
 {
 // The lines of a text as the store's reader cuts them (at LF, CR LF or a
-// CR alone), without their ends.
+// CR alone), each with its end.
 std::vector<std::string> DifferentialLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -292,11 +292,22 @@ std::vector<std::string> DifferentialLines(const std::string& text)
         size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
-                                                                                                         : end + 1;
+        const size_t next =
+            end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                                     : std::min(end + 1, text.size());
+        lines.push_back(text.substr(start, next - start));
+        start = next;
     }
     return lines;
+}
+
+// Whether a written line is the line of the file, its end too (the file's
+// last line may have had none).
+bool DifferentialSameLine(const std::string& written, const std::string& line)
+{
+    return written == line || (!line.empty() && line.back() != '\n' && line.back() != '\r' &&
+                               written.compare(0, line.size(), line) == 0 &&
+                               written.find_first_not_of("\r\n", line.size()) == std::string::npos);
 }
 
 // Whether the lines of the first text stand, in their order (or, when a
@@ -311,17 +322,22 @@ testing::AssertionResult DifferentialLinesKept(std::string before, std::string a
     std::vector<std::string> old = DifferentialLines(before), written = DifferentialLines(after);
     if (!inOrder)
     {
+        // A line that ended the file may end another way now.
+        for (std::vector<std::string>* lines : {&old, &written})
+            for (std::string& line : *lines)
+                line.erase(line.find_last_not_of("\r\n") + 1);
         std::sort(old.begin(), old.end());
         std::sort(written.begin(), written.end());
     }
     size_t at = 0;
     for (const std::string& line : written)
-        if (at < old.size() && line == old[at])
+        if (at < old.size() && DifferentialSameLine(line, old[at]))
             ++at;
     if (at == old.size())
         return testing::AssertionSuccess();
     std::string missing = old[at];
     std::replace(missing.begin(), missing.end(), '\0', '@');
+    std::replace(missing.begin(), missing.end(), '\r', '^');
     return testing::AssertionFailure() << "line " << at + 1 << " is missing: " << missing;
 }
 
@@ -526,7 +542,7 @@ TEST(TextConfigTest, GeneratedFilesReadAsInTheToolkitsStoreAndKeepEveryLine)
 TEST(TextConfigTest, ALineThatIsNotUtf8LeavesEveryOtherLineAsItWas)
 {
     const std::string rows[] = {
-        "[General]\nRecent1=/home/j\xc3\xb6rg/p.fwp\nN=caf\xe9\n# comm\xe9nt\n[caf\xe9]\nk=v\xe9\n[S\xc3\xbc\xc3\x9f]\nk=\xc3\xa9\n",
+        "[General]\nRecent1=/home/j\xc3\xb6rg/p.fwp\nN=caf\xe9\n# comm\xe9nt\r\n[caf\xe9]\nk=v\xe9\n[S\xc3\xbc\xc3\x9f]\nk=\xc3\xa9\n",
         "\xef\xbb\xbf[General]\rRecent1=/home/j\xc3\xb6rg/p.fwp\rN=caf\xe9\r",
     };
     TempDir dir;
@@ -546,14 +562,16 @@ TEST(TextConfigTest, ALineThatIsNotUtf8LeavesEveryOtherLineAsItWas)
         const std::string written = ReadBytes(path);
         EXPECT_TRUE(DifferentialLinesKept(text, written)) << written;
         EXPECT_EQ(text.size() + std::string("Added=1\n").size(), written.size()) << written;
+        // A new line ends as the file's lines end.
+        const std::string end = text.find('\n') == std::string::npos ? "\r" : "\n";
+        EXPECT_NE(std::string::npos, written.find(end + "Added=1" + end)) << written;
         EXPECT_EQ(0u, written.find(text.substr(0, 12))) << written;
-        EXPECT_NE(std::string::npos, written.find("Added=1\n")) << written;
         {
             // A value changed is written as UTF-8.
             wbTextConfig store(path);
             EXPECT_TRUE(store.Write(wxT("/General/N"), wxString::FromUTF8("caf\xc3\xa9!")));
         }
-        EXPECT_NE(std::string::npos, ReadBytes(path).find("\nN=caf\xc3\xa9!\n"));
+        EXPECT_NE(std::string::npos, ReadBytes(path).find(end + "N=caf\xc3\xa9!" + end));
         EXPECT_NE(std::string::npos, ReadBytes(path).find("Recent1=/home/j\xc3\xb6rg/p.fwp"));
     }
 }
