@@ -39,8 +39,8 @@ wxString HeaderName(const wxString& line)
     return wxString();
 }
 
-// The file's text, decoded as the store decodes it: a byte-order mark
-// decides, else UTF-8. False when there is no file to read, or when it is
+// The file's text, decoded as the store decodes it (see
+// wbDecodeConfigText). False when there is no file to read, or when it is
 // larger than a definitions file may be (told when tell is set).
 bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
 {
@@ -253,8 +253,8 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
     else if (ReadFileText(path, text))
     {
         // Most files hold only lines the store reads as meant and no key
-        // twice: the store then reads the text as it stands.
-        // Lines are taken as the store's reader takes them.
+        // twice: the store then reads the text as it stands. Lines and
+        // headers are taken as the store's reader takes them.
         bool lines = true;
         wxString reason;
         for (size_t start = 0, next, size = text.length(); lines && start < size; start = next)

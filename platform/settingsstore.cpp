@@ -123,19 +123,24 @@ wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, 
     SettingsReaderLog said;
     if (localOk)
         store.reset(new wbTextConfig(localFile, globalOk ? globalFile : wxString(), textStyle));
+    auto tooDeep = [&problem](const wbTextConfig& read) {
+        problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
+                                   read.GetDeepHeaderFile(), (unsigned long)read.GetDeepHeaderLine(),
+                                   (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+    };
     if (store && store->GetDeepHeaderLine())
     {
-        problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
-                                   store->GetDeepHeaderFile(), (unsigned long)store->GetDeepHeaderLine(),
-                                   (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+        tooDeep(*store);
         const bool local = store->GetDeepHeaderFile() == localFile;
         store.reset();
         said.Forget();
         if (!local)
         {
+            // The user's file alone.
             store.reset(new wbTextConfig(localFile, wxString(), textStyle));
             if (store->GetDeepHeaderLine())
             {
+                tooDeep(*store);
                 store.reset();
                 said.Forget();
             }

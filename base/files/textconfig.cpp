@@ -295,7 +295,9 @@ public:
     {
         m_index.reset();
         m_sorted.reset();
-        return std::move(m_items);
+        std::vector<std::unique_ptr<T>> items;
+        items.swap(m_items);
+        return items;
     }
 
     // Takes the item out; the caller owns it.
@@ -423,8 +425,8 @@ std::vector<wbTextConfigGroup*> GroupsBelow(const wbTextConfigGroup& group)
 
 // The parts of an absolute path, as wxSplitPath takes them: empty ones left
 // out, ".." taking back the one before, and "." left out but for being put
-// before the next part's name. Each part is handed to part, each ".." that
-// takes one back to back (which answers whether there was one).
+// before the next part's name. Each part is handed to part; back is called
+// for each "..".
 template <class Part, class Back>
 void SplitConfigPath(const wxChar* data, size_t size, Part part, Back back)
 {
