@@ -39,8 +39,8 @@ wxString HeaderName(const wxString& line)
     return wxString();
 }
 
-// The file's text, decoded as the store decodes it: a byte-order mark
-// decides, else UTF-8. False when there is no file to read, or when it is
+// The file's text, decoded as the store decodes it (see
+// wbDecodeConfigText). False when there is no file to read, or when it is
 // larger than a definitions file may be (told when tell is set).
 bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
 {
@@ -112,25 +112,22 @@ bool CheckStoreLine(const wxChar* const data, size_t length, wxString& reason)
     if (begin == end || data[begin] == wxT(';') || data[begin] == wxT('#'))
         return true;
     size_t i = begin;
-    if (data[begin] == wxT('['))
+    if (const wxChar* open = wbConfigHeaderOpen(data + begin, data + end))
     {
-        for (i = begin + 1; i < end && data[i] != wxT(']'); ++i)
-            if (data[i] == wxT('\\'))
-                ++i;
-        if (i >= end)
+        // The header as the store's reader takes it.
+        const wxChar* close = wbConfigHeaderClose(open, data + end);
+        if (close == data + end)
         {
             reason = _("the group header has no closing ']'");
             return false;
         }
-        int levels = 1;
-        for (size_t n = begin + 1; n < i; ++n)
-            if (data[n] == wxT('/') && n > begin + 1 && ++levels > wbDEFINITION_GROUP_DEPTH_LIMIT)
-            {
-                reason = wxString::Format(_("the group header nests more than %d levels"),
-                                          wbDEFINITION_GROUP_DEPTH_LIMIT);
-                return false;
-            }
-        size_t rest = i + 1;
+        if (wbConfigHeaderLevels(open + 1, close) > wbCONFIG_GROUP_DEPTH_LIMIT)
+        {
+            reason = wxString::Format(_("the group header nests more than %d levels"),
+                                      (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+            return false;
+        }
+        size_t rest = close - data + 1;
         while (rest < end && IsTrimSpace(data[rest]))
             ++rest;
         if (rest < end && data[rest] != wxT(';') && data[rest] != wxT('#'))
@@ -182,11 +179,9 @@ wxArrayString wbReadGroupHeaders(const wxString& path)
     // costs one look at each line's first characters.
     const wxChar* const data = text.wx_str();
     const size_t size = text.length();
-    for (size_t start = 0; start < size;)
+    for (size_t start = 0, next; start < size; start = next)
     {
-        size_t end = start;
-        while (end < size && data[end] != wxT('\n') && data[end] != wxT('\r'))
-            ++end;
+        const size_t end = wbConfigLineEnd(data, size, start, next);
         size_t first = start;
         while (first < end && wxIsspace(data[first]))
             ++first;
@@ -196,7 +191,6 @@ wxArrayString wbReadGroupHeaders(const wxString& path)
             if (!name.empty())
                 headers.Add(name.StartsWith(wxT("/")) ? name.Mid(1) : name);
         }
-        start = end + 1;
     }
     return headers;
 }
@@ -259,19 +253,14 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
     else if (ReadFileText(path, text))
     {
         // Most files hold only lines the store reads as meant and no key
-        // twice: the store then reads the text as it stands.
+        // twice: the store then reads the text as it stands. Lines and
+        // headers are taken as the store's reader takes them.
         bool lines = true;
         wxString reason;
-        for (size_t start = 0, size = text.length(); lines && start <= size;)
+        for (size_t start = 0, next, size = text.length(); lines && start < size; start = next)
         {
-            size_t end = text.find(wxT('\n'), start);
-            if (end == wxString::npos)
-                end = size;
-            size_t length = end - start;
-            if (length > 0 && text[start + length - 1] == wxT('\r'))
-                --length;
-            lines = CheckStoreLine(text.wx_str() + start, length, reason);
-            start = end + 1;
+            const size_t end = wbConfigLineEnd(text.wx_str(), size, start, next);
+            lines = CheckStoreLine(text.wx_str() + start, end - start, reason);
         }
         if (lines)
         {
@@ -296,16 +285,10 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
         const wxChar* const data = text.wx_str();
         const size_t size = text.length();
         size_t n = 0;
-        for (size_t start = 0; start <= size; ++n)
+        for (size_t start = 0; start < size; ++n)
         {
-            size_t end = start;
-            while (end < size && data[end] != wxT('\n'))
-                ++end;
-            const size_t next = end + 1;
-            const bool last = end == size;
-            size_t length = end - start;
-            if (length > 0 && data[start + length - 1] == wxT('\r'))
-                --length;
+            size_t next;
+            const size_t length = wbConfigLineEnd(data, size, start, next) - start;
             const wxString line(data + start, length);
             const size_t lineStart = start;
             start = next;
@@ -337,7 +320,7 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
                 if (keep)
                 {
                     if (dropped)
-                        kept << line << (last ? wxT("") : wxT("\n"));
+                        kept << line << wxT("\n");
                     continue;
                 }
             }
@@ -351,8 +334,7 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
                 dropped = true;
                 kept = text.Left(lineStart);
             }
-            if (!last)
-                kept << wxT("\n");
+            kept << wxT("\n");
         }
         store = wbTextConfig::FromText(dropped ? kept : text);
     }

@@ -21,9 +21,8 @@ class wxFileConfig;
 // with a message naming it and the limit.
 const wxFileOffset wbDEFINITION_FILE_LIMIT = wxFileOffset(16) * 1024 * 1024;
 // Group headers nest a definition's groups three levels deep
-// ("MyCtrl/Properties/Value"); a header of more levels is a line the store
-// does not read (the toolkit's store follows each level on its stack).
-const int wbDEFINITION_GROUP_DEPTH_LIMIT = 32;
+// ("MyCtrl/Properties/Value"); a header of more levels than
+// wbCONFIG_GROUP_DEPTH_LIMIT (32) is a line the store does not read.
 
 // The file's group headers ("Lint", "MyCtrl/Properties/Value"), in the
 // order the file holds them; empty when there is no file.

@@ -2,17 +2,57 @@
 
 #include "base/files/textconfig.h"
 
-#include <wx/ffile.h>
 #include <wx/confbase.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <memory>
 #include <vector>
 
 namespace
 {
+// Holds back what is logged while it lives, to be told or forgotten.
+class SettingsReaderLog : public wxLog
+{
+public:
+    SettingsReaderLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+    ~SettingsReaderLog() override { Tell(); }
+
+    void Forget() { m_records.clear(); }
+    // Puts the previous target back and tells it what was held.
+    void Tell()
+    {
+        if (!m_told)
+        {
+            m_told = true;
+            wxLog::SetActiveTarget(m_previous);
+        }
+        std::vector<Record> records;
+        records.swap(m_records);
+        for (const Record& record : records)
+            wxLog::OnLog(record.level, record.message, record.info);
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        m_records.push_back(Record{level, message, info});
+    }
+
+private:
+    struct Record
+    {
+        wxLogLevel level;
+        wxString message;
+        wxLogRecordInfo info;
+    };
+    wxLog* m_previous;
+    bool m_told = false;
+    std::vector<Record> m_records;
+};
+
 wxString ConfigHome()
 {
     wxString xdg;
@@ -56,45 +96,6 @@ bool wbCheckSettingsFile(const wxString& path, wxString& problem)
                                    path, size.ToString(), (long long)wbSETTINGS_FILE_LIMIT);
         return false;
     }
-    wxFFile file;
-    {
-        wxLogNull noLog;
-        if (!file.Open(path, "rb"))
-            return true;  // the store says what it cannot open
-    }
-    // Line by line in pieces: the levels of each group header.
-    std::vector<char> piece(1 << 16);
-    unsigned long line = 1;
-    bool lineStart = true, inHeader = false;
-    int levels = 0;
-    for (size_t count; (count = file.Read(piece.data(), piece.size())) > 0;)
-        for (size_t i = 0; i < count; ++i)
-        {
-            const char c = piece[i];
-            if (c == '\n')
-            {
-                ++line;
-                lineStart = true;
-                inHeader = false;
-                continue;
-            }
-            if (lineStart && (c == ' ' || c == '\t'))
-                continue;
-            if (lineStart)
-            {
-                inHeader = c == '[';
-                levels = 1;
-            }
-            else if (inHeader && c == ']')
-                inHeader = false;
-            else if (inHeader && c == '/' && ++levels > wbSETTINGS_GROUP_DEPTH_LIMIT)
-            {
-                problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
-                                           path, line, wbSETTINGS_GROUP_DEPTH_LIMIT);
-                return false;
-            }
-            lineStart = false;
-        }
     return true;
 }
 
@@ -113,14 +114,48 @@ wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, 
     const long textStyle = style & wxCONFIG_USE_NO_ESCAPE_CHARACTERS;
     wxString problem;
     const bool localOk = wbCheckSettingsFile(localFile, problem);
-    if (localOk && wbCheckSettingsFile(globalFile, problem))
-        return new wbTextConfig(localFile, globalFile, textStyle);
-    if (told)
-        *told = problem;
-    else
-        wxLogError("%s", problem);
-    if (localOk && !localFile.empty())
-        return new wbTextConfig(localFile, wxString(), textStyle);
+    const bool globalOk = localOk && wbCheckSettingsFile(globalFile, problem);
+    std::unique_ptr<wbTextConfig> store;
+    // The reader takes lines and group headers as it reads them: a header
+    // it would not read makes the whole file one the store does not read,
+    // and then does not write. What else it says of a file is said only
+    // when the file is read.
+    SettingsReaderLog said;
+    if (localOk)
+        store.reset(new wbTextConfig(localFile, globalOk ? globalFile : wxString(), textStyle));
+    auto tooDeep = [&problem](const wbTextConfig& read) {
+        problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
+                                   read.GetDeepHeaderFile(), (unsigned long)read.GetDeepHeaderLine(),
+                                   (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+    };
+    if (store && store->GetDeepHeaderLine())
+    {
+        tooDeep(*store);
+        const bool local = store->GetDeepHeaderFile() == localFile;
+        store.reset();
+        said.Forget();
+        if (!local)
+        {
+            // The user's file alone.
+            store.reset(new wbTextConfig(localFile, wxString(), textStyle));
+            if (store->GetDeepHeaderLine())
+            {
+                tooDeep(*store);
+                store.reset();
+                said.Forget();
+            }
+        }
+    }
+    said.Tell();
+    if (!problem.empty())
+    {
+        if (told)
+            *told = problem;
+        else
+            wxLogError("%s", problem);
+    }
+    if (store)
+        return store.release();
     // A store of no file: it reads nothing and writes nothing.
     return wbTextConfig::FromText(wxString(), textStyle).release();
 }

@@ -26,23 +26,23 @@ wxString wbGetMachineSettingsFolder(const wxString& vendor, const wxString& appN
 // A file past the limits below is not read (see wbOpenSettingsFile).
 wxConfigBase* wbCreateUserSettingsStore(const wxString& vendor, const wxString& appName, wxString* problem = nullptr);
 
-// The toolkit's file store reads a settings file whole and follows each
-// level of a group header on its stack: a file larger than this, or with a
-// header of more levels, is not read.
+// A settings file is read whole: a larger one is not read. Nor is one with
+// a group header of more levels than wbCONFIG_GROUP_DEPTH_LIMIT (32), as
+// the store's reader takes its lines and headers.
 const wxFileOffset wbSETTINGS_FILE_LIMIT = wxFileOffset(16) * 1024 * 1024;
-const int wbSETTINGS_GROUP_DEPTH_LIMIT = 32;
 
-// Checks a settings file against the limits above before the store reads
-// it, without reading it whole; false with the problem (naming the file,
-// the line and the limit) when it fails. A missing file passes.
+// Checks a settings file's size against the limit above before the store
+// reads it; false with the problem (naming the file and the limit) when it
+// fails. A missing file passes.
 bool wbCheckSettingsFile(const wxString& path, wxString& problem);
 
 // A file store on the local (and global) file (a wbTextConfig: it reads and
 // writes what the toolkit's file store does, for style's
 // wxCONFIG_USE_LOCAL_FILE, wxCONFIG_USE_GLOBAL_FILE and
 // wxCONFIG_USE_NO_ESCAPE_CHARACTERS), after wbCheckSettingsFile on each: a
-// file that fails is not read, and the store then writes no file, so that
-// the file is left as it is. What failed is put in problem when given,
-// else told as an error.
+// file that fails, or holds a group header too deep to read (named by file
+// and line), is not read, and the store then writes no file, so that the
+// file is left as it is. What failed is put in problem when given, else
+// told as an error; what the reader says of a file not read is not told.
 wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, long style,
                                  wxString* problem = nullptr);

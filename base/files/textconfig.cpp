@@ -167,6 +167,48 @@ bool IsPlainName(const wchar_t* begin, const wchar_t* end, bool path)
     return true;
 }
 
+// Appends the text as UTF-8.
+void AppendConfigUtf8(std::string& out, const wxString& text)
+{
+    for (const wchar_t* p = text.wx_str(), *end = p + text.length(); p < end; ++p)
+    {
+        const unsigned long c = (unsigned long)*p;
+        if (c < 0x80)
+            out += (char)c;
+        else if (c < 0x800)
+        {
+            out += (char)(0xc0 | (c >> 6));
+            out += (char)(0x80 | (c & 0x3f));
+        }
+        else if (c < 0x10000)
+        {
+            out += (char)(0xe0 | (c >> 12));
+            out += (char)(0x80 | ((c >> 6) & 0x3f));
+            out += (char)(0x80 | (c & 0x3f));
+        }
+        else
+        {
+            out += (char)(0xf0 | (c >> 18));
+            out += (char)(0x80 | ((c >> 12) & 0x3f));
+            out += (char)(0x80 | ((c >> 6) & 0x3f));
+            out += (char)(0x80 | (c & 0x3f));
+        }
+    }
+}
+
+// How a line ends: 'n' at LF, 'c' at CR LF, 'r' at a CR alone, 0 at the
+// end of the text.
+char ConfigLineEndKind(const wchar_t* data, size_t end, size_t next)
+{
+    return next == end ? 0 : data[end] == L'\n' ? 'n' : next - end == 2 ? 'c' : 'r';
+}
+
+// The line end of that kind (LF for none).
+const char* ConfigLineEndText(char kind)
+{
+    return kind == 'c' ? "\r\n" : kind == 'r' ? "\r" : "\n";
+}
+
 // The header line the store writes for a group of that absolute path.
 wxString HeaderLine(const wxString& path)
 {
@@ -192,6 +234,12 @@ struct wbTextConfigLine
 {
     wbTextConfigEntry* entry;
     std::unique_ptr<wxString> text;
+    // The file's bytes of a line read as Latin-1, written back as they are
+    // while the line is not changed.
+    std::unique_ptr<std::string> bytes;
+    // How the line ended in the file (see ConfigLineEndKind); 0 for a
+    // new line or the last one, which end as the file's first line ended.
+    char end = 0;
 
     bool HasText() const { return text && !text->empty(); }
     void SetText(const wxString& line) { text.reset(line.empty() ? nullptr : new wxString(line)); }
@@ -240,6 +288,16 @@ public:
                 m_index->emplace(FoldHash(each->name.wx_str(), each->name.length()), each.get());
         }
         return added;
+    }
+
+    // Takes every item out; the caller owns them.
+    std::vector<std::unique_ptr<T>> TakeAll()
+    {
+        m_index.reset();
+        m_sorted.reset();
+        std::vector<std::unique_ptr<T>> items;
+        items.swap(m_items);
+        return items;
     }
 
     // Takes the item out; the caller owns it.
@@ -314,15 +372,128 @@ struct wbTextConfigGroup
     // not the one the store would write.
     bool header = false;
     std::unique_ptr<wxString> headerText;
+    // The file's bytes of a header line read as Latin-1, kept as headerText.
+    std::unique_ptr<std::string> headerBytes;
+    // How the header's line ended in the file, as wbTextConfigLine::end.
+    char headerEnd = 0;
     // The group's place in the store's sequence, or -1.
     long sequence = -1;
 
+    wbTextConfigGroup() = default;
+    // Groups nest as deep as a program's paths name them: the groups below
+    // are taken apart level by level, not each by its parent's destructor.
+    ~wbTextConfigGroup()
+    {
+        std::vector<std::unique_ptr<wbTextConfigGroup>> below = groups.TakeAll();
+        while (!below.empty())
+        {
+            std::unique_ptr<wbTextConfigGroup> group = std::move(below.back());
+            below.pop_back();
+            for (auto& child : group->groups.TakeAll())
+                below.push_back(std::move(child));
+        }
+    }
+    wbTextConfigGroup(const wbTextConfigGroup&) = delete;
+    wbTextConfigGroup& operator=(const wbTextConfigGroup&) = delete;
+
     wxString FullName() const
     {
-        return parent ? (parent->parent ? parent->FullName() : wxString()) + wxT("/") + name : wxString();
+        std::vector<const wbTextConfigGroup*> path;
+        for (const wbTextConfigGroup* group = this; group->parent; group = group->parent)
+            path.push_back(group);
+        wxString full;
+        for (auto at = path.rbegin(); at != path.rend(); ++at)
+            full << wxT("/") << (*at)->name;
+        return full;
     }
     bool IsEmpty() const { return groups.size() == 0 && entries.size() == 0; }
 };
+
+namespace
+{
+// Every group below the group (not itself), each before the ones below it.
+std::vector<wbTextConfigGroup*> GroupsBelow(const wbTextConfigGroup& group)
+{
+    std::vector<wbTextConfigGroup*> found;
+    for (const auto& child : group.groups.items())
+        found.push_back(child.get());
+    for (size_t i = 0; i < found.size(); ++i)
+        for (const auto& child : found[i]->groups.items())
+            found.push_back(child.get());
+    return found;
+}
+
+// The parts of an absolute path, as wxSplitPath takes them: empty ones left
+// out, ".." taking back the one before, and "." left out but for being put
+// before the next part's name. Each part is handed to part; back is called
+// for each "..".
+template <class Part, class Back>
+void SplitConfigPath(const wxChar* data, size_t size, Part part, Back back)
+{
+    wxString current;
+    for (size_t start = 0; start <= size;)
+    {
+        size_t end = start;
+        while (end < size && data[end] != wxCONFIG_PATH_SEPARATOR)
+            ++end;
+        current.append(data + start, end - start);
+        if (current == wxT(".."))
+        {
+            back();
+            current.clear();
+        }
+        else if (!current.empty() && current != wxT("."))
+        {
+            part(current);
+            current.clear();
+        }
+        start = end + 1;
+    }
+}
+}  // namespace
+
+size_t wbConfigLineEnd(const wchar_t* data, size_t size, size_t start, size_t& next)
+{
+    size_t end = start;
+    while (end < size && data[end] != L'\n' && data[end] != L'\r')
+        ++end;
+    next = end == size ? end : data[end] == L'\r' && end + 1 < size && data[end + 1] == L'\n' ? end + 2 : end + 1;
+    return end;
+}
+
+const wchar_t* wbConfigHeaderOpen(const wchar_t* begin, const wchar_t* end)
+{
+    while (begin < end && wxIsspace(*begin))
+        ++begin;
+    return begin < end && *begin == L'[' ? begin : nullptr;
+}
+
+const wchar_t* wbConfigHeaderClose(const wchar_t* open, const wchar_t* end)
+{
+    const wchar_t* close = open;
+    for (;;)
+    {
+        if (++close >= end || *close == L']')
+            break;
+        if (*close == L'\\' && ++close >= end)
+            break;
+    }
+    return close < end ? close : end;
+}
+
+size_t wbConfigHeaderLevels(const wchar_t* name, const wchar_t* end)
+{
+    if (IsPlainName(name, end, true))
+        return std::count(name, end, L'/') + 1;
+    const wxString path = FilterInName(name, end);
+    size_t levels = 0;
+    SplitConfigPath(path.wx_str(), path.length(), [&levels](const wxString&) { ++levels; },
+                    [&levels]() {
+                        if (levels > 0)
+                            --levels;
+                    });
+    return levels;
+}
 
 wbTextConfig::wbTextConfig(const wxString& localPath, const wxString& globalPath, long style)
     : wxConfigBase(wxEmptyString, wxEmptyString, localPath, globalPath, style),
@@ -361,6 +532,10 @@ void wbTextConfig::Init()
     m_sequence.assign(1, m_root.get());
     m_current = m_root.get();
     m_path.clear();
+    m_mark.clear();
+    m_eol = 0;
+    m_deepLine = 0;
+    m_deepFile.clear();
     if (!m_globalPath.empty())
         ReadFile(m_globalPath, false);
     if (!m_localPath.empty())
@@ -392,73 +567,113 @@ void wbTextConfig::ReadFile(const wxString& path, bool local)
         m_clean = false;
         return;
     }
-    Parse(wbDecodeConfigText(bytes), local, path);
+    if (local && bytes.compare(0, 3, "\xef\xbb\xbf") == 0)
+        m_mark = bytes.substr(0, 3);
+    std::vector<std::pair<size_t, std::string>> latin1;
+    const wxString text = wbDecodeConfigText(bytes, &latin1);
+    bytes = std::string();
+    Parse(text, local, path, &latin1);
 }
 
-wxString wbDecodeConfigText(const std::string& bytes)
+wxString wbDecodeConfigText(const std::string& bytes, std::vector<std::pair<size_t, std::string>>* latin1)
 {
-    // Plain UTF-8 is decoded here, in one pass: the toolkit's converter
-    // takes about a second for ten megabytes. Anything else (a byte-order
-    // mark, bytes that are not strict UTF-8) goes to the converter itself.
+    // A byte-order mark of UTF-16 or UTF-32 goes to the toolkit's
+    // converter. Anything else is read here a line at a time, in one pass
+    // (the converter takes about a second for ten megabytes): UTF-8, or,
+    // for a line that is not strict UTF-8, Latin-1.
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
-    const bool marked = bytes.size() >= 2 && ((p[0] == 0xef && p[1] == 0xbb) || (p[0] == 0xff && p[1] == 0xfe) ||
-                                              (p[0] == 0xfe && p[1] == 0xff) || (p[0] == 0 && p[1] == 0));
+    const bool marked = bytes.size() >= 2 && ((p[0] == 0xff && p[1] == 0xfe) || (p[0] == 0xfe && p[1] == 0xff) ||
+                                              (p[0] == 0 && p[1] == 0));
+    if (marked)
+        return wxString(bytes.data(), wxConvAuto(), bytes.size());
+    if (bytes.size() >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
+        p += 3;
     wxString text;
-    text.reserve(bytes.size());
-    while (!marked && p < end)
+    text.reserve(end - p);
+    for (size_t number = 1; p < end; ++number)
     {
-        const unsigned char c = *p;
-        if (c < 0x80)
+        const unsigned char* const line = p;
+        const size_t lineStart = text.length();
+        bool utf8 = true;
+        while (p < end && *p != '\n' && *p != '\r')
         {
-            text += (wchar_t)c;
-            ++p;
-            continue;
+            const unsigned char c = *p;
+            if (c < 0x80)
+            {
+                text += (wchar_t)c;
+                ++p;
+                continue;
+            }
+            const int more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : -1;
+            unsigned long code = c & (0x3f >> more);
+            bool good = more > 0 && end - p > more;
+            for (int i = 1; i <= more && good; ++i)
+            {
+                good = (p[i] & 0xc0) == 0x80;
+                code = (code << 6) | (p[i] & 0x3f);
+            }
+            // No over-long forms, no surrogates, nothing past U+10FFFF.
+            if (!good || (more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10ffff)) ||
+                (code >= 0xd800 && code <= 0xdfff))
+            {
+                utf8 = false;
+                break;
+            }
+            text += (wchar_t)code;
+            p += more + 1;
         }
-        const int more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : -1;
-        if (more < 0 || end - p <= more)
-            break;
-        unsigned long code = c & (0x3f >> more);
-        bool good = true;
-        for (int i = 1; i <= more && good; ++i)
+        if (!utf8)
         {
-            good = (p[i] & 0xc0) == 0x80;
-            code = (code << 6) | (p[i] & 0x3f);
+            text.Truncate(lineStart);
+            p = line;
+            while (p < end && *p != '\n' && *p != '\r')
+                text += (wchar_t)*p++;
+            if (latin1)
+                latin1->emplace_back(number, std::string(reinterpret_cast<const char*>(line), p - line));
         }
-        // No over-long forms, no surrogates, nothing past U+10FFFF.
-        if (!good || (more == 2 && code < 0x800) || (more == 3 && (code < 0x10000 || code > 0x10ffff)) ||
-            (code >= 0xd800 && code <= 0xdfff))
-            break;
-        text += (wchar_t)code;
-        p += more + 1;
+        if (p < end)
+        {
+            const bool crlf = *p == '\r' && p + 1 < end && p[1] == '\n';
+            text += (wchar_t)*p++;
+            if (crlf)
+                text += (wchar_t)*p++;
+        }
     }
-    if (!marked && p == end)
-        return text;
-    return wxString(bytes.data(), wxConvAuto(), bytes.size());
+    return text;
 }
 
-void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
+void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name,
+                         std::vector<std::pair<size_t, std::string>>* latin1)
 {
     m_current = m_root.get();
     m_path.clear();
     const wchar_t* const data = text.wx_str();
     const size_t size = text.length();
     size_t number = 0;
+    size_t nextLatin1 = 0;
+    // After a header that is not read, the lines up to the next header
+    // that is are not read either.
+    bool unread = false;
     for (size_t start = 0; start < size;)
     {
-        // Lines end at LF, CR LF or a CR alone.
-        size_t end = start;
-        while (end < size && data[end] != L'\n' && data[end] != L'\r')
-            ++end;
-        const size_t next = end == size ? end : data[end] == L'\r' && end + 1 < size && data[end + 1] == L'\n' ? end + 2 : end + 1;
+        size_t next;
+        const size_t end = wbConfigLineEnd(data, size, start, next);
         ++number;
         const wchar_t* const begin = data + start;
+        const char lineEnd = ConfigLineEndKind(data, end, next);
+        if (local && !m_eol)
+            m_eol = lineEnd;
         // The store reads a line up to a NUL character in it.
         const wchar_t* const stop = std::find(begin, data + end, L'\0');
+        // The bytes of a line read as Latin-1, to be kept with the line.
+        std::unique_ptr<std::string> bytes;
+        if (latin1 && nextLatin1 < latin1->size() && (*latin1)[nextLatin1].first == number)
+            bytes.reset(new std::string(std::move((*latin1)[nextLatin1++].second)));
         auto keep = [&]() {
             if (local)
             {
-                m_current->lines.push_back(wbTextConfigLine{nullptr, nullptr});
+                m_current->lines.push_back(wbTextConfigLine{nullptr, nullptr, std::move(bytes), lineEnd});
                 m_current->lines.back().text.reset(new wxString(begin, data + end - begin));
             }
         };
@@ -474,14 +689,7 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
         }
         if (*p == L'[')
         {
-            const wchar_t* close = p;
-            for (;;)
-            {
-                if (++close >= stop || *close == L']')
-                    break;
-                if (*close == L'\\' && ++close >= stop)
-                    break;
-            }
+            const wchar_t* close = wbConfigHeaderClose(p, stop);
             if (close >= stop)
             {
                 wxLogError(_("file '%s': unexpected character %c at line %zu."), name,
@@ -490,6 +698,19 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
                 keep();
                 continue;
             }
+            if (wbConfigHeaderLevels(p + 1, close) > wbCONFIG_GROUP_DEPTH_LIMIT)
+            {
+                if (!m_deepLine)
+                {
+                    m_deepLine = number;
+                    m_deepFile = name;
+                }
+                m_clean = false;
+                unread = true;
+                keep();
+                continue;
+            }
+            unread = false;
             const bool plain = IsPlainName(p + 1, close, true);
             wbTextConfigGroup* group = plain ? ResolvePlain(p + 1, close)
                                              : Resolve(wxT("/") + FilterInName(p + 1, close), true, nullptr);
@@ -497,8 +718,13 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
             if (local && group != m_root.get() && !group->header)
             {
                 group->header = true;
-                if (p != begin || close + 1 != data + end || !plain)
+                // A header keeps its text unless it is the one the store
+                // would write, the path spelt as the groups are.
+                if (p != begin || close + 1 != data + end || !plain ||
+                    group->FullName().compare(1, wxString::npos, p + 1, close - p - 1) != 0)
                     group->headerText.reset(new wxString(begin, data + end - begin));
+                group->headerBytes = std::move(bytes);
+                group->headerEnd = lineEnd;
                 JoinSequence(*group);
             }
             else
@@ -515,6 +741,11 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
                     break;
                 }
             }
+            continue;
+        }
+        if (unread)
+        {
+            keep();
             continue;
         }
 
@@ -541,6 +772,7 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
             key.erase(0, 1);
 
         wbTextConfigEntry* entry = m_current->entries.Find(key);
+        bool respelled = false;
         if (entry && immutable)
         {
             // The toolkit's store takes such a key for another one, which
@@ -558,13 +790,17 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
         }
         else if (local && entry->immutable)
         {
+            // The line changes nothing, and stays in the file.
             m_repeated = true;
             wxLogWarning(_("file '%s', line %zu: value for immutable key '%s' ignored."), name, number, key);
+            keep();
             continue;
         }
         else
         {
             m_repeated = true;
+            // The line keeps its own spelling of the key.
+            respelled = entry->name != key;
             if (!local || entry->local)
                 wxLogWarning(_("file '%s', line %zu: key '%s' was given before; this value is used."), name,
                              number, key);
@@ -593,11 +829,11 @@ void wbTextConfig::Parse(const wxString& text, bool local, const wxString& name)
         if (local)
         {
             entry->local = true;
-            m_current->lines.push_back(wbTextConfigLine{entry, nullptr});
+            m_current->lines.push_back(wbTextConfigLine{entry, nullptr, std::move(bytes), lineEnd});
             // Most lines are as the store would write them; others keep
             // their text.
             const wchar_t* const keyStart = immutable ? p + 1 : p;
-            bool plain = p == begin && keyEnd == q && value == q + 1 && stop == data + end &&
+            bool plain = p == begin && keyEnd == q && value == q + 1 && stop == data + end && !respelled &&
                          IsPlainName(keyStart, keyEnd, false);
             if (plain && !(GetStyle() & wxCONFIG_USE_NO_ESCAPE_CHARACTERS))
                 plain = (value == stop || *value != L'"') && std::find_if(value, stop, [](wchar_t c) {
@@ -655,36 +891,16 @@ wbTextConfigGroup* wbTextConfig::Resolve(const wxString& path, bool create, wxSt
         return m_current->parent;
     }
 
-    // The parts of the absolute path, as wxSplitPath takes them: empty
-    // ones left out, ".." taking back the one before, and "." left out
-    // but for being put before the next part's name.
     const wxString absolute =
         path.empty() || path[0] == wxCONFIG_PATH_SEPARATOR ? path : m_path + wxCONFIG_PATH_SEPARATOR + path;
     std::vector<wxString> parts;
-    const wxChar* const data = absolute.wx_str();
-    const size_t size = absolute.length();
-    wxString current;
-    for (size_t start = 0; start <= size;)
-    {
-        size_t end = start;
-        while (end < size && data[end] != wxCONFIG_PATH_SEPARATOR)
-            ++end;
-        current.append(data + start, end - start);
-        if (current == wxT(".."))
-        {
-            if (parts.empty())
-                wxLogWarning(_("'%s' has extra '..', ignored."), absolute);
-            else
-                parts.pop_back();
-            current.clear();
-        }
-        else if (!current.empty() && current != wxT("."))
-        {
-            parts.push_back(current);
-            current.clear();
-        }
-        start = end + 1;
-    }
+    SplitConfigPath(absolute.wx_str(), absolute.length(), [&parts](const wxString& part) { parts.push_back(part); },
+                    [&]() {
+                        if (parts.empty())
+                            wxLogWarning(_("'%s' has extra '..', ignored."), absolute);
+                        else
+                            parts.pop_back();
+                    });
     wbTextConfigGroup* group = m_root.get();
     for (const wxString& part : parts)
     {
@@ -721,20 +937,27 @@ void wbTextConfig::ForgetHeaders(wbTextConfigGroup& group)
 {
     // The toolkit's store writes each group of a renamed one a header of
     // its new path, empty groups too.
-    group.headerText.reset();
-    group.header = true;
-    JoinSequence(group);
-    for (const auto& child : group.groups.items())
-        ForgetHeaders(*child);
+    std::vector<wbTextConfigGroup*> groups = GroupsBelow(group);
+    groups.insert(groups.begin(), &group);
+    for (wbTextConfigGroup* each : groups)
+    {
+        each->headerText.reset();
+        each->headerBytes.reset();
+        each->header = true;
+        JoinSequence(*each);
+    }
 }
 
 void wbTextConfig::DropGroup(wbTextConfigGroup& group)
 {
-    for (const auto& child : group.groups.items())
-        DropGroup(*child);
-    if (group.sequence >= 0)
-        m_sequence[group.sequence] = nullptr;
-    group.sequence = -1;
+    std::vector<wbTextConfigGroup*> groups = GroupsBelow(group);
+    groups.push_back(&group);
+    for (wbTextConfigGroup* each : groups)
+    {
+        if (each->sequence >= 0)
+            m_sequence[each->sequence] = nullptr;
+        each->sequence = -1;
+    }
 }
 
 wxString wbTextConfig::EntryLine(const wbTextConfigEntry& entry) const
@@ -753,27 +976,27 @@ wxString wbTextConfig::EntryLine(const wbTextConfigEntry& entry) const
 wxString wbTextConfig::GetText() const
 {
     wxString text;
-    WriteText(text, [&text]() {});
+    WriteLines([&text](const wxString& line, const std::string*, char) { text << line << wxT('\n'); });
     return text;
 }
 
-void wbTextConfig::WriteText(wxString& text, const std::function<void()>& full) const
+void wbTextConfig::WriteLines(
+    const std::function<void(const wxString& text, const std::string* bytes, char end)>& each) const
 {
+    const wxString none;
     for (const wbTextConfigGroup* group : m_sequence)
     {
         if (!group)
             continue;
         if (group->header && group->headerText)
-            text << *group->headerText << wxT('\n');
+            each(*group->headerText, group->headerBytes.get(), group->headerEnd);
         else if (group->header && group != m_root.get())
-            text << HeaderLine(group->FullName()) << wxT('\n');
+            each(HeaderLine(group->FullName()), group->headerBytes.get(), group->headerEnd);
         for (const wbTextConfigLine& line : group->lines)
             if (line.entry && !line.HasText())
-                text << EntryLine(*line.entry) << wxT('\n');
+                each(EntryLine(*line.entry), line.bytes.get(), line.end);
             else
-                text << (line.text ? *line.text : wxString()) << wxT('\n');
-        if (text.length() > 65536)
-            full();
+                each(line.text ? *line.text : none, line.bytes.get(), line.end);
     }
 }
 
@@ -822,18 +1045,14 @@ size_t CountEntries(const wbTextConfigGroup& group, bool recursive)
 {
     size_t count = group.entries.size();
     if (recursive)
-        for (const auto& child : group.groups.items())
-            count += CountEntries(*child, true);
+        for (const wbTextConfigGroup* below : GroupsBelow(group))
+            count += below->entries.size();
     return count;
 }
 
 size_t CountGroups(const wbTextConfigGroup& group, bool recursive)
 {
-    size_t count = group.groups.size();
-    if (recursive)
-        for (const auto& child : group.groups.items())
-            count += CountGroups(*child, true);
-    return count;
+    return recursive ? GroupsBelow(group).size() : group.groups.size();
 }
 }  // namespace
 
@@ -913,7 +1132,10 @@ wbTextConfigEntry* wbTextConfig::SetEntryValue(wbTextConfigGroup& group, const w
     {
         for (wbTextConfigLine& line : group.lines)
             if (line.entry == entry)
+            {
                 line.text.reset();
+                line.bytes.reset();
+            }
     }
     else
     {
@@ -922,7 +1144,7 @@ wbTextConfigEntry* wbTextConfig::SetEntryValue(wbTextConfigGroup& group, const w
         auto& lines = group.lines;
         auto after = std::find_if(lines.rbegin(), lines.rend(),
                                   [](const wbTextConfigLine& line) { return line.entry != nullptr; });
-        lines.insert(after.base(), wbTextConfigLine{entry, nullptr});
+        lines.insert(after.base(), wbTextConfigLine{entry, nullptr, nullptr});
         entry->local = true;
         if (&group != m_root.get())
             group.header = true;
@@ -973,14 +1195,35 @@ bool wbTextConfig::Flush(bool)
         return false;
     }
     // The text goes out in pieces, so that a large file is not held
-    // twice more in memory.
-    wxString text;
+    // twice more in memory. Each line is written as UTF-8 (NUL characters
+    // too), but for the lines kept as the bytes they were read from, and
+    // ended as it ended in the file; a new line, and the file's last one,
+    // as its first line ended.
+    std::string bytes = m_mark;
     bool written = true;
-    WriteText(text, [&]() {
-        written = written && file.Write(text, wxConvUTF8);
-        text.clear();
+    // A CR alone that ends a line is held until the next line: an empty
+    // line ended by LF after it would make the two one CR LF.
+    bool heldCR = false;
+    WriteLines([&](const wxString& text, const std::string* kept, char end) {
+        const char kind = end ? end : m_eol;
+        if (heldCR)
+            bytes += !kept && text.empty() && kind != 'r' && kind != 'c' ? "\r\n" : "\r";
+        if (kept)
+            bytes += *kept;
+        else
+            AppendConfigUtf8(bytes, text);
+        heldCR = kind == 'r';
+        if (!heldCR)
+            bytes += ConfigLineEndText(kind);
+        if (bytes.size() > 65536)
+        {
+            written = written && file.Write(bytes.data(), bytes.size());
+            bytes.clear();
+        }
     });
-    if (!written || !file.Write(text, wxConvUTF8) || !file.Commit())
+    if (heldCR)
+        bytes += '\r';
+    if (!written || !file.Write(bytes.data(), bytes.size()) || !file.Commit())
     {
         wxLogError(_("can't write user configuration file."));
         return false;

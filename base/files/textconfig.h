@@ -23,14 +23,39 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct wbTextConfigGroup;
 struct wbTextConfigEntry;
 
-// A configuration file's bytes as the toolkit's file store decodes them: a
-// byte-order mark decides, else UTF-8, else the converter's fallback.
-wxString wbDecodeConfigText(const std::string& bytes);
+// A configuration file's bytes as text: a byte-order mark decides, else
+// each line is read as UTF-8, or, when it is not UTF-8, as Latin-1 (the
+// toolkit's converter's fallback), so that one such line leaves the others
+// as they are. The numbers of the lines read as Latin-1 (from 1, counted as
+// wbConfigLineEnd counts them), each with its bytes, go to latin1 when given.
+wxString wbDecodeConfigText(const std::string& bytes,
+                            std::vector<std::pair<size_t, std::string>>* latin1 = nullptr);
+
+// Every reader of configuration text takes lines and group headers the
+// same way. A line ends at LF, CR LF or a CR alone: the end of the one that
+// begins at start, with where the next one begins put in next.
+size_t wbConfigLineEnd(const wchar_t* data, size_t size, size_t start, size_t& next);
+
+// A group header names at most this many levels: one of more is not read
+// (the definitions need three).
+const size_t wbCONFIG_GROUP_DEPTH_LIMIT = 32;
+
+// The "[" of a group header, after the white space that begins the line
+// (begin to end, a line up to a NUL in it); null when the line is no header.
+const wchar_t* wbConfigHeaderOpen(const wchar_t* begin, const wchar_t* end);
+// The "]" that closes the header opened at open (a backslash escapes the
+// character after it), or end when it has none.
+const wchar_t* wbConfigHeaderClose(const wchar_t* open, const wchar_t* end);
+// The levels of the group a header's name (between its brackets, escapes
+// in) names, as the store takes its path: empty parts and "." left out,
+// ".." taking back the one before.
+size_t wbConfigHeaderLevels(const wchar_t* name, const wchar_t* end);
 
 class wbTextConfig : public wxConfigBase
 {
@@ -51,9 +76,19 @@ public:
     // Whether a key was given again in the same group (the store keeps the
     // last value, or the first of a key marked with "!").
     bool HadRepeatedKeys() const { return m_repeated; }
+    // The first group header of more than wbCONFIG_GROUP_DEPTH_LIMIT levels:
+    // its line (0 when there is none) and file. The store does not read it,
+    // nor the lines after it up to the next header it reads; it keeps them
+    // as they are and tells nothing of them (its caller says what it makes
+    // of such a file).
+    size_t GetDeepHeaderLine() const { return m_deepLine; }
+    const wxString& GetDeepHeaderFile() const { return m_deepFile; }
 
     // The text Flush writes: each group's header, its entries and the lines
-    // kept with it, each line ended by "\n".
+    // kept with it, each line ended by "\n". Flush writes it as UTF-8 (after
+    // the local file's UTF-8 byte-order mark, when it had one), each line
+    // read as Latin-1 and not changed as the bytes it was read from, and
+    // each line of the file ended as it ended there.
     wxString GetText() const;
 
     void SetPath(const wxString& strPath) override;
@@ -98,7 +133,10 @@ private:
     wbTextConfig(TextOnly, const wxString& text, long style);
     void Init();
     void ReadFile(const wxString& path, bool local);
-    void Parse(const wxString& text, bool local, const wxString& name);
+    // Reads the text; latin1 holds the lines read as Latin-1 (see
+    // wbDecodeConfigText), whose bytes the local file's lines keep.
+    void Parse(const wxString& text, bool local, const wxString& name,
+               std::vector<std::pair<size_t, std::string>>* latin1 = nullptr);
     // The group the path names from the current one ("..", "." and empty
     // parts as the toolkit takes them); null when it is missing and create
     // is false. fullPath receives its absolute path ("" for the root).
@@ -111,8 +149,10 @@ private:
     void DropGroup(wbTextConfigGroup& group);
     void ForgetHeaders(wbTextConfigGroup& group);
     wxString EntryLine(const wbTextConfigEntry& entry) const;
-    // Appends the text to text, calling full whenever it has grown large.
-    void WriteText(wxString& text, const std::function<void()>& full) const;
+    // Each line of the text to write, in order, with its bytes when it is
+    // to be written as the bytes it was read from, and how it ended in the
+    // file (0 for a new line).
+    void WriteLines(const std::function<void(const wxString& text, const std::string* bytes, char end)>& line) const;
 
     wxString m_localPath, m_globalPath;
     std::unique_ptr<wbTextConfigGroup> m_root;
@@ -124,6 +164,12 @@ private:
     bool m_dirty = false;
     bool m_clean = true;
     bool m_repeated = false;
+    // The local file's UTF-8 byte-order mark, written back before its text,
+    // and how its first line ended (0 when there was none).
+    std::string m_mark;
+    char m_eol = 0;
+    size_t m_deepLine = 0;
+    wxString m_deepFile;
 
     wxDECLARE_NO_COPY_CLASS(wbTextConfig);
 };

@@ -4,6 +4,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -311,6 +312,15 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
             many += "[C" + std::to_string(i) + "/Properties/Value]\nType=int\n";
     }
     ASSERT_GT(many.size(), 1000000u);
+    // Lines ended by CR alone, as the store's reader ends them too.
+    std::string crDeep = "[General]\rAuthor=x\r[";
+    for (int i = 0; i < 100000; ++i)
+        crDeep += "a/";
+    crDeep += "a]\rk=v\r";
+    std::string crDeeper = "; c\r[";
+    for (int i = 0; i < 1000000; ++i)
+        crDeeper += "a/";
+    crDeeper += "a]\rk=v\r";
 
     struct Row
     {
@@ -330,6 +340,12 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
          {" holds 2147483648 bytes, more than the 16777216 bytes it may hold; it is not read and is left as it is."}},
         {"settings with a header 200,000 levels deep", "config/Brackwell Software/Formwrighter/registry.cnf", deep, 1,
          {", line 1: the group header nests more than 32 levels; the file is not read and is left as it is."}},
+        {"settings of CR lines with a header 100,000 levels deep", "config/Brackwell Software/Formwrighter/registry.cnf",
+         crDeep, 1,
+         {", line 3: the group header nests more than 32 levels; the file is not read and is left as it is."}},
+        {"definitions of CR lines with a header 1,000,000 levels deep", "controls", crDeeper, 1,
+         {", line 2: the group header nests more than 32 levels; the line was not read."}},
+        {"definitions of CR lines", "controls", "[MyCtrl]\rLabel=Mine\r; c\r[Other] ; note\rLabel=Other\r", 0, {}},
     };
     for (const Row& row : rows)
     {
@@ -365,6 +381,13 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
         else
         {
             EXPECT_EQ(row.text, fwtest::ReadBytes(path));
+        }
+        // Nothing is left beside the settings (no temporary file of a rewrite).
+        if (!controls)
+        {
+            wxArrayString beside;
+            wxDir::GetAllFiles(wxPathOnly(path), &beside, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+            EXPECT_EQ(1u, beside.size()) << wxJoin(beside, ' ');
         }
         wxRemoveFile(path);
     }

@@ -7,9 +7,15 @@
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <malloc.h>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
@@ -271,5 +277,374 @@ TEST(TextConfigTest, LargeFilesAreReadInTimeAndMemoryInStepWithTheirSize)
         EXPECT_NE(std::string::npos, written.find("Key0=changed\n"));
         // The value's line is changed, or added.
         EXPECT_EQ(text.size() + (row.keysPerGroup ? 0 : std::strlen("Key0=changed\n")), written.size());
+    }
+}
+
+namespace
+{
+// The lines of a text as the store's reader cuts them (at LF, CR LF or a
+// CR alone), each with its end.
+std::vector<std::string> DifferentialLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const size_t next =
+            end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                                     : std::min(end + 1, text.size());
+        lines.push_back(text.substr(start, next - start));
+        start = next;
+    }
+    return lines;
+}
+
+// Whether a written line is the line of the file, its end too (the file's
+// last line may have had none).
+bool DifferentialSameLine(const std::string& written, const std::string& line)
+{
+    return written == line || (!line.empty() && line.back() != '\n' && line.back() != '\r' &&
+                               written.compare(0, line.size(), line) == 0 &&
+                               written.find_first_not_of("\r\n", line.size()) == std::string::npos);
+}
+
+// Whether the lines of the first text stand, in their order (or, when a
+// group is given twice and its parts come together, in any order), among
+// the lines of the second (a byte-order mark is the file's, not its first
+// line's); the failure names the first line missing.
+testing::AssertionResult DifferentialLinesKept(std::string before, std::string after, bool inOrder = true)
+{
+    for (std::string* text : {&before, &after})
+        if (text->compare(0, 3, "\xef\xbb\xbf") == 0)
+            text->erase(0, 3);
+    std::vector<std::string> old = DifferentialLines(before), written = DifferentialLines(after);
+    if (!inOrder)
+    {
+        // A line that ended the file may end another way now.
+        for (std::vector<std::string>* lines : {&old, &written})
+            for (std::string& line : *lines)
+                line.erase(line.find_last_not_of("\r\n") + 1);
+        std::sort(old.begin(), old.end());
+        std::sort(written.begin(), written.end());
+    }
+    size_t at = 0;
+    for (const std::string& line : written)
+        if (at < old.size() && DifferentialSameLine(line, old[at]))
+            ++at;
+    if (at == old.size())
+        return testing::AssertionSuccess();
+    std::string missing = old[at];
+    std::replace(missing.begin(), missing.end(), '\0', '@');
+    std::replace(missing.begin(), missing.end(), '\r', '^');
+    return testing::AssertionFailure() << "line " << at + 1 << " is missing: " << missing;
+}
+
+// A file of the toolkit's format made from a few lines of each kind the
+// format knows, with the line ends and odd bytes users' files have.
+struct DifferentialFile
+{
+    std::string text;
+    // Whether a group header is given twice (the toolkit's store asserts
+    // on that in its user's file, and reads it as its machine-wide file).
+    bool repeatsGroup = false;
+};
+
+// A store's groups, entries and values, as DumpTextConfig lists them but
+// each once: the toolkit's store lists a key marked "!" after the same key
+// without the mark twice, with one value.
+void DifferentialDumpGroup(wxConfigBase& store, std::string& out, const wxString& path)
+{
+    store.SetPath(path.empty() ? wxString(wxT("/")) : path);
+    wxString name, last;
+    long index = 0;
+    for (bool more = store.GetFirstEntry(name, index); more; more = store.GetNextEntry(name, index))
+    {
+        if (index > 1 && name == last)
+            continue;
+        last = name;
+        wxString value;
+        store.Read(name, &value);
+        value.Replace(wxT("\\"), wxT("\\\\"));
+        value.Replace(wxT("\n"), wxT("\\n"));
+        out += std::string((path + wxT("|") + name + wxT("=") + value + wxT("\n")).utf8_str());
+    }
+    wxArrayString groups;
+    for (bool more = store.GetFirstGroup(name, index); more; more = store.GetNextGroup(name, index))
+        groups.Add(name);
+    for (const wxString& group : groups)
+    {
+        out += std::string((wxT("G ") + path + wxT("/") + group + wxT("\n")).utf8_str());
+        DifferentialDumpGroup(store, out, path + wxT("/") + group);
+    }
+}
+
+std::string DifferentialDump(wxConfigBase& store)
+{
+    store.SetExpandEnvVars(false);
+    std::string out;
+    DifferentialDumpGroup(store, out, wxString());
+    store.SetPath(wxT("/"));
+    return out;
+}
+
+DifferentialFile MakeDifferentialFile(std::mt19937& random)
+{
+    auto pick = [&random](size_t n) { return (size_t)std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    static const char* const keys[] = {"k", "K", "key", "Key2", "a.b", "with\\ space", "x\\=y", "\xc3\xbc", "k"};
+    static const char* const values[] = {"1",        "two words", "  lead",        "\"quoted\"", "\" q \"",
+                                         "a\\tb\\nc", "back\\\\",   "in\\\"side",   "\"open",     "",
+                                         "trail ",    "# not",     "\xc3\xa9t\xc3\xa9", "=eq",   "x\\"};
+    static const char* const groups[] = {"G", "g", "G/Sub", "H", "h/Deep/Er", "a\\]b", "/lead", "a//b", "x/../y",
+                                         "sp\\ ace", "\xc3\x9f", "G/sub"};
+    static const char* const others[] = {"; comment", "# comment", "", "   ", "noequals", "[unclosed",
+                                         "[G] trailing", "  ;x=1", "\t# tab"};
+    static const char* const ends[] = {"\n", "\r\n", "\r"};
+    DifferentialFile file;
+    std::vector<std::string> named;
+    // The keys given in each group (its name as named holds it), letter
+    // case aside.
+    std::map<std::string, std::set<std::string>> given;
+    std::string current;
+    auto folded = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), ::tolower);
+        return text;
+    };
+    const size_t count = pick(14);
+    for (size_t n = 0; n < count; ++n)
+    {
+        std::string line;
+        switch (pick(10))
+        {
+        case 0:
+        case 1:
+        {
+            // A header; a few as the second of a group.
+            const std::string group = groups[pick(WXSIZEOF(groups))];
+            current = folded(group);
+            if (current == "x/../y")
+                current = "y";
+            else if (current == "a//b")
+                current = "a/b";
+            else if (current == "/lead")
+                current = "lead";
+            if (std::find(named.begin(), named.end(), current) != named.end())
+                file.repeatsGroup = true;
+            named.push_back(current);
+            line = (pick(4) == 0 ? "  [" : "[") + group + (pick(5) == 0 ? "] ; note" : "]");
+            break;
+        }
+        case 2:
+            line = others[pick(WXSIZEOF(others))];
+            if (line == "[G] trailing")
+            {
+                file.repeatsGroup = file.repeatsGroup || std::find(named.begin(), named.end(), "g") != named.end();
+                named.push_back("g");
+                current = "g";
+            }
+            break;
+        default:
+        {
+            // The toolkit's store takes a key marked "!" after the same key
+            // for another key of the same name, and which of the two its
+            // look-up finds depends on the order of its sorted array: such
+            // a key is left out.
+            const std::string key = keys[pick(WXSIZEOF(keys))];
+            const bool marked = pick(3) == 0 && !given[current].count(folded(key));
+            given[current].insert(folded(key));
+            line = std::string(marked ? "!" : "") + key + (pick(4) == 0 ? " = " : "=") + values[pick(WXSIZEOF(values))];
+        }
+        }
+        // A NUL byte inside a line now and then, never at its start, within
+        // a character (the file stays UTF-8) or a header's name (the group
+        // of the lines after it stays known).
+        if (!line.empty() && pick(12) == 0)
+        {
+            const size_t at = 1 + pick(line.size());
+            const size_t close = line.find(']');
+            if ((unsigned char)line[at - 1] < 0x80 && (at == line.size() || (unsigned char)line[at] < 0x80) &&
+                (line.find('[') == std::string::npos || (close != std::string::npos && at > close)))
+                line.insert(at, 1, '\0');
+        }
+        file.text += line;
+        if (n + 1 < count || pick(3) != 0)
+            file.text += ends[pick(3)];
+    }
+    return file;
+}
+}  // namespace
+
+// Generated files read alike in the toolkit's store and in ours (groups,
+// entries and values), and after one new key is written, the file holds
+// every line it held, and reads in the toolkit's store as the file did
+// with that key added.
+TEST(TextConfigTest, GeneratedFilesReadAsInTheToolkitsStoreAndKeepEveryLine)
+{
+    std::mt19937 random(106);
+    TempDir dir;
+    const wxString path = dir.File("generated.conf"), copy = dir.File("toolkit.conf");
+    const auto start = std::chrono::steady_clock::now();
+    int repeated = 0, compared = 0;
+    for (int n = 0; n < 3000; ++n)
+    {
+        const DifferentialFile file = MakeDifferentialFile(random);
+        std::string shown = file.text;
+        for (char& c : shown)
+            if (c == '\0')
+                c = '@';
+        SCOPED_TRACE(testing::Message() << "file " << n << ":\n" << shown);
+        ASSERT_TRUE(WriteBytes(path, file.text));
+        LogCapture log;
+        if (file.repeatsGroup)
+        {
+            ++repeated;
+            wxFileConfig toolkit(wxEmptyString, wxEmptyString, wxEmptyString, path, wxCONFIG_USE_GLOBAL_FILE);
+            wbTextConfig ours(wxEmptyString, path);
+            ASSERT_EQ(DifferentialDump(toolkit), DifferentialDump(ours));
+        }
+        else
+        {
+            ++compared;
+            wbTextConfig ours(path);
+            wxFileConfig toolkit(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+            ASSERT_EQ(DifferentialDump(toolkit), DifferentialDump(ours));
+        }
+        // One new key, in a group the file may hold.
+        const wxString key = n % 2 ? wxT("/G/added") : wxT("/added");
+        {
+            wbTextConfig ours(path);
+            EXPECT_TRUE(ours.Write(key, wxT("new value")));
+        }
+        const std::string written = ReadBytes(path);
+        ASSERT_TRUE(DifferentialLinesKept(file.text, written, !file.repeatsGroup)) << written;
+        if (!file.repeatsGroup)
+        {
+            ASSERT_TRUE(WriteBytes(copy, file.text));
+            std::string expected;
+            {
+                wxFileConfig toolkit(wxEmptyString, wxEmptyString, copy, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+                toolkit.Write(key, wxT("new value"));
+                expected = DifferentialDump(toolkit);
+                toolkit.DeleteAll();
+            }
+            wxFileConfig toolkit(wxEmptyString, wxEmptyString, path, wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+            ASSERT_EQ(expected, DifferentialDump(toolkit)) << written;
+        }
+    }
+    EXPECT_GT(repeated, 100);
+    EXPECT_GT(compared, 1000);
+    EXPECT_LT(SecondsSince(start), TimeLimit(30));
+}
+
+// A line that is not UTF-8 is read as Latin-1, and the others as UTF-8;
+// lines the program does not change are written back byte for byte.
+TEST(TextConfigTest, ALineThatIsNotUtf8LeavesEveryOtherLineAsItWas)
+{
+    const std::string rows[] = {
+        "[General]\nRecent1=/home/j\xc3\xb6rg/p.fwp\nN=caf\xe9\n# comm\xe9nt\r\n[caf\xe9]\nk=v\xe9\n[S\xc3\xbc\xc3\x9f]\nk=\xc3\xa9\n",
+        "\xef\xbb\xbf[General]\rRecent1=/home/j\xc3\xb6rg/p.fwp\rN=caf\xe9\r",
+    };
+    TempDir dir;
+    const wxString path = dir.File("mixed.conf");
+    for (const std::string& text : rows)
+    {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(WriteBytes(path, text));
+        LogCapture log;
+        {
+            wbTextConfig store(path);
+            store.SetExpandEnvVars(false);
+            EXPECT_EQ(wxString::FromUTF8("/home/j\xc3\xb6rg/p.fwp"), store.Read(wxT("/General/Recent1"), wxString()));
+            EXPECT_EQ(wxString::FromUTF8("caf\xc3\xa9"), store.Read(wxT("/General/N"), wxString()));
+            EXPECT_TRUE(store.Write(wxT("/General/Added"), wxT("1")));
+        }
+        const std::string written = ReadBytes(path);
+        EXPECT_TRUE(DifferentialLinesKept(text, written)) << written;
+        EXPECT_EQ(text.size() + std::string("Added=1\n").size(), written.size()) << written;
+        // A new line ends as the file's lines end.
+        const std::string end = text.find('\n') == std::string::npos ? "\r" : "\n";
+        EXPECT_NE(std::string::npos, written.find(end + "Added=1" + end)) << written;
+        EXPECT_EQ(0u, written.find(text.substr(0, 12))) << written;
+        {
+            // A value changed is written as UTF-8.
+            wbTextConfig store(path);
+            EXPECT_TRUE(store.Write(wxT("/General/N"), wxString::FromUTF8("caf\xc3\xa9!")));
+        }
+        EXPECT_NE(std::string::npos, ReadBytes(path).find(end + "N=caf\xc3\xa9!" + end));
+        EXPECT_NE(std::string::npos, ReadBytes(path).find("Recent1=/home/j\xc3\xb6rg/p.fwp"));
+    }
+}
+
+// Groups nest as deep as a program's paths go: a store of groups 200,000
+// levels deep is written, counted, renamed, deleted and ended without
+// recursion. A header of more than 32 levels, after whatever line end or
+// blank, is not read, nor the lines after it, and the store says where it
+// stands.
+TEST(TextConfigTest, DeepGroupsAreNeitherReadFromFilesNorFollowedLevelByLevel)
+{
+    std::string deep;
+    for (int i = 0; i < 200000; ++i)
+        deep += "a/";
+    deep += "z";
+    TempDir dir;
+    const wxString path = dir.File("deep.conf");
+    {
+        wbTextConfig store(path);
+        store.SetPath(wxT("/") + wxString(deep));
+        EXPECT_TRUE(store.Write(wxT("k"), wxT("v")));
+        store.SetPath(wxT("/"));
+        EXPECT_EQ(200001u, store.GetNumberOfGroups(true));
+        EXPECT_EQ(1u, store.GetNumberOfEntries(true));
+        EXPECT_TRUE(store.Flush());
+        EXPECT_GT(ReadBytes(path).size(), deep.size());
+        store.SetPath(wxT("/") + wxString(deep).BeforeLast(wxT('/')));
+        EXPECT_TRUE(store.RenameGroup(wxT("z"), wxT("y")));
+        EXPECT_TRUE(store.Flush());
+        store.SetPath(wxT("/"));
+        EXPECT_TRUE(store.DeleteGroup(wxT("a/a/a")));
+        EXPECT_TRUE(store.Write(wxT("/a/a/a/k"), wxT("w")));
+        EXPECT_EQ(wxT("[a/a/a]\nk=w\n"), store.GetText());
+    }
+
+    std::string levels32, levels33, escaped33;
+    for (int i = 0; i < 32; ++i)
+        levels32 += i ? "/a" : "a";
+    levels33 = levels32 + "/b";
+    escaped33 = "x\\]y/" + levels32;
+    struct Row
+    {
+        const char* what;
+        std::string text;
+        size_t line;   // of the header not read; 0: every line is read
+        size_t below;  // the entries read in groups
+    };
+    const Row rows[] = {
+        {"32 levels", "[" + levels32 + "]\nk=v\n", 0, 1},
+        {"32 levels, with . and ..", "[" + levels32 + "/b/../.]\nk=v\n", 0, 1},
+        {"33 levels", "[" + levels33 + "]\nk=v\n", 1, 0},
+        {"CR line ends", "[General]\rAuthor=x\r[" + deep + "]\rk=v\r", 3, 1},
+        {"CR LF line ends", "; c\r\n[" + levels33 + "]\r\nk=v\r\n", 2, 0},
+        {"a byte-order mark", "\xef\xbb\xbf[" + levels33 + "]\nk=v\n", 1, 0},
+        {"a vertical tab", "\v[" + levels33 + "]\nk=v\n", 1, 0},
+        {"a form feed", "k=1\n \f[" + levels33 + "]\nk=v\n[G]\nk=w\n", 2, 1},
+        {"an escaped ]", "[" + escaped33 + "]\nk=v\n", 1, 0},
+        {"escaped slashes", "[" + levels32 + "\\/b]\nk=v\n", 1, 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(WriteBytes(path, row.text));
+        {
+            LogCapture log;
+            wbTextConfig store(path);
+            EXPECT_EQ(row.line, store.GetDeepHeaderLine());
+            EXPECT_EQ(row.line ? path : wxString(), store.GetDeepHeaderFile());
+            EXPECT_EQ(row.line == 0, store.IsClean()) << log.Dump();
+            EXPECT_EQ(row.below, store.GetNumberOfEntries(true) - store.GetNumberOfEntries());
+            EXPECT_TRUE(store.Write(wxT("/added"), wxT("1")));
+        }
+        // The lines not read stay as they were.
+        EXPECT_TRUE(DifferentialLinesKept(row.text, ReadBytes(path)));
     }
 }
