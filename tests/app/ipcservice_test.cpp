@@ -13,6 +13,7 @@
 #include <wx/ipc.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -424,9 +425,14 @@ TEST_F(IpcService, SilentConnectionsAreCutAndARunningDesignerKeepsItsSocket)
     {
         const auto started = std::chrono::steady_clock::now();
         std::vector<std::unique_ptr<RawClient>> silent = holdEveryConversation();
+        // All within one bound: the service cuts them side by side.
+        const auto seconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        };
         for (const auto& client : silent)
-            EXPECT_EQ(-1, client->Answer(int(TimeLimit(5) * 1000))) << "a silent connection stays";
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), TimeLimit(5));
+            EXPECT_EQ(-1, client->Answer(std::max(0, int((TimeLimit(5) - seconds()) * 1000))))
+                << "a silent connection stays";
+        EXPECT_LT(seconds(), TimeLimit(5));
     }
     {
         std::vector<std::unique_ptr<RawClient>> silent = holdEveryConversation();
