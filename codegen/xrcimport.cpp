@@ -364,12 +364,6 @@ private:
         return name.empty() ? wxString::Format(_("on line %d"), reference->GetLineNumber()) : name;
     }
 
-    static wxString ReferenceName(const wxXmlNode* reference)
-    {
-        const wxString name = reference->GetAttribute(wxT("name"), wxEmptyString);
-        return name.empty() ? reference->GetAttribute(wxT("ref"), wxEmptyString) : name;
-    }
-
     bool TooDeep(const wxXmlNode* reference)
     {
         if (!reference)
@@ -381,7 +375,7 @@ private:
         }
         m_problem = wxString::Format(_("The reference %s to the object %s makes objects nest more than %d levels "
                                        "deep once it is copied: it was not imported."),
-                                     ReferenceName(reference), reference->GetAttribute(wxT("ref"), wxEmptyString),
+                                     ReferenceLabel(reference), reference->GetAttribute(wxT("ref"), wxEmptyString),
                                      kMaxXRCDepth);
         return false;
     }
@@ -431,7 +425,7 @@ private:
                     m_problem = wxString::Format(_("The reference %s to the object %s refers to the object that "
                                                    "holds it (or to itself), and would be copied without end: it "
                                                    "was not imported."),
-                                                 ReferenceName(child), ref);
+                                                 ReferenceLabel(child), ref);
                     return false;
                 }
                 const wxXmlNode* outer = m_reference;
@@ -447,7 +441,7 @@ private:
                     m_problem = wxString::Format(_("The reference %s to the object %s makes the file hold more than "
                                                    "%d objects once the references are copied: it was not "
                                                    "imported."),
-                                                 ReferenceName(child), ref, int(kMaxXRCExpandedObjects));
+                                                 ReferenceLabel(child), ref, int(kMaxXRCExpandedObjects));
                     return false;
                 }
             }
