@@ -166,7 +166,6 @@ const wxChar* FontWeightName(int weight)
     }
 }
 
-// The file name an image or file tag writes, before the prefix.
 wxString WithXpmExtension(const wxString& path)
 {
     wxFileName name(path);
@@ -186,6 +185,7 @@ wxString MakeXRCRelativePath(wbProxy* element, const wxString& path)
     return path;
 }
 
+// The file name an image or file tag writes, before the prefix.
 wxString TagFileName(const wxString& value, const wbXRCSettings& settings)
 {
     wxString file(value);
