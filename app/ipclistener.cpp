@@ -1,5 +1,9 @@
 #include "app/ipclistener.h"
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +79,15 @@ private:
     size_t m_at = 0;
 };
 
+// Opens the lock file beside the socket, never through a link, and not
+// handed to the programs the designer starts (a build, a test run), which
+// would hold the lock after it ended.
+int OpenIpcLock(const wxString& socketPath, bool create)
+{
+    const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC;
+    return open(wbIpcListener::LockPath(socketPath).fn_str(), flags, 0600);
+}
+
 const int kServerId = wxID_HIGHEST + 1;
 const int kClientId = wxID_HIGHEST + 2;
 }  // namespace
@@ -111,10 +124,45 @@ wbIpcListener::~wbIpcListener()
         m_socket->Destroy();
         unlink(m_path.fn_str());
     }
+    // The lock goes last, once the socket is gone: the file stays, so that
+    // every designer locks the same one.
+    if (m_lock >= 0)
+        close(m_lock);
+}
+
+wxString wbIpcListener::LockPath(const wxString& socketPath)
+{
+    return socketPath + wxT(".lock");
+}
+
+bool wbIpcListener::IsHeld(const wxString& socketPath)
+{
+    const int fd = OpenIpcLock(socketPath, false);
+    if (fd < 0)
+        return false;
+    const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
 }
 
 bool wbIpcListener::Listen(const wxString& socketPath)
 {
+    // The designer that listens holds the lock as long as it runs (the
+    // system lets it go when the process ends, however it ends): a socket
+    // whose lock is held is a running designer's, busy or full as it may
+    // be, and is never taken from it.
+    if (m_lock < 0)
+    {
+        const int lock = OpenIpcLock(socketPath, true);
+        if (lock < 0)
+            return false;
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0)
+        {
+            close(lock);
+            return false;
+        }
+        m_lock = lock;
+    }
     // A socket an earlier run left is in the way; nothing else of that
     // name is taken away.
     struct stat info;
@@ -130,6 +178,8 @@ bool wbIpcListener::Listen(const wxString& socketPath)
     {
         m_socket->Destroy();
         m_socket = nullptr;
+        close(m_lock);
+        m_lock = -1;
         return false;
     }
     m_path = socketPath;
@@ -155,6 +205,12 @@ void wbIpcListener::OnServerEvent(wxSocketEvent&)
         client->SetEventHandler(*this, kClientId);
         client->SetNotify(wxSOCKET_INPUT_FLAG | wxSOCKET_LOST_FLAG);
         client->Notify(true);
+        // A client has its second to name its topic: one that sends
+        // nothing would otherwise hold its place among the conversations
+        // for good.
+        conversation->begun = wxGetLocalTimeMillis();
+        if (!m_stallTimer.IsRunning())
+            m_stallTimer.Start(wbIPC_STALL_MILLISECONDS / 10);
         m_conversations.push_back(std::move(conversation));
         // What came with the connection is read at once.
         ReadFrom(m_conversations.back().get());
@@ -270,7 +326,9 @@ bool wbIpcListener::TakeMessages(Conversation* conversation)
             break;
         conversation->begun = 0;
     }
-    if (conversation->pending.empty())
+    // The clock runs while a message is unfinished, and until the topic is
+    // named.
+    if (conversation->pending.empty() && conversation->connection)
         conversation->begun = 0;
     else if (conversation->begun == 0)
     {

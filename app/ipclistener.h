@@ -24,7 +24,8 @@ constexpr uint32_t wbIPC_MAX_NAME_BYTES = 256;
 // The largest command text (an execute's or a poke's data), in bytes: room
 // for any path.
 constexpr uint32_t wbIPC_MAX_DATA_BYTES = 64 * 1024;
-// How long a client may take to finish a message it has begun.
+// How long a client may take to finish a message it has begun, and to name
+// its topic once it has connected.
 constexpr int wbIPC_STALL_MILLISECONDS = 1000;
 // How many conversations may be open at once.
 constexpr size_t wbIPC_MAX_CONVERSATIONS = 32;
@@ -40,8 +41,16 @@ public:
     wbIpcListener& operator=(const wbIpcListener&) = delete;
 
     // Listens on a new socket at the path (one of an earlier run that lies
-    // there goes first); false when it cannot.
+    // there goes first); false when it cannot, or when another designer
+    // that is still running listens there (it holds the lock beside the
+    // socket, see LockPath, for as long as it runs).
     bool Listen(const wxString& socketPath);
+
+    // The lock file beside the socket: "<socket>.lock".
+    static wxString LockPath(const wxString& socketPath);
+    // Whether a running process holds the lock of the socket at the path,
+    // that is listens there, busy or not.
+    static bool IsHeld(const wxString& socketPath);
 
     struct Conversation;
     enum class Parse;
@@ -61,6 +70,7 @@ private:
     wxServerBase* m_server;
     wxSocketServer* m_socket = nullptr;
     wxString m_path;
+    int m_lock = -1;
     std::vector<std::unique_ptr<Conversation>> m_conversations;
     wxTimer m_stallTimer;
 };

@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/log.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -269,11 +270,25 @@ bool wbRunIpcCommand(const wxString& text)
     return true;
 }
 
-wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath)
+wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath, int waitMilliseconds)
 {
-    if (socketPath.empty() || !wxFileName::Exists(socketPath))
+    if (socketPath.empty())
         return nullptr;
-    wxLogNull quiet;
-    wxClient client;
-    return client.MakeConnection(wxT("localhost"), socketPath, wbIPC_TOPIC);
+    const wxLongLong until = wxGetLocalTimeMillis() + waitMilliseconds;
+    for (;;)
+    {
+        if (wxFileName::Exists(socketPath))
+        {
+            wxLogNull quiet;
+            wxClient client;
+            if (wxConnectionBase* connection = client.MakeConnection(wxT("localhost"), socketPath, wbIPC_TOPIC))
+                return connection;
+        }
+        // Only a designer that still runs is worth waiting for: its
+        // conversations may all be taken for the moment, by clients that
+        // are cut off within their second.
+        if (wxGetLocalTimeMillis() >= until || !wbIpcListener::IsHeld(socketPath))
+            return nullptr;
+        wxMilliSleep(100);
+    }
 }

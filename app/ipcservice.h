@@ -58,6 +58,12 @@ bool wbIpcCommandText(const void* data, size_t size, wxIPCFormat format, wxStrin
 // answer is what the command reports.
 bool wbRunIpcCommand(const wxString& text);
 
+// How long a start with a file waits for a running copy whose
+// conversations are all taken before it opens the file itself.
+constexpr int wbIPC_HAND_OFF_WAIT_MILLISECONDS = 3000;
+
 // Opens a conversation with a running copy on the socket; null when none
-// accepts. The caller deletes it.
-wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath);
+// accepts. While a running copy holds the socket (see
+// wbIpcListener::IsHeld) and does not accept, it is asked again for up to
+// waitMilliseconds. The caller deletes it.
+wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath, int waitMilliseconds = 0);

@@ -416,7 +416,8 @@ void wbAppStartup::StartIpcService()
     if (socketPath.empty())
         return;
     // A copy that answers on the socket keeps it: starting a server would
-    // take the socket from it.
+    // take the socket from it. One that does not answer keeps it too while
+    // it runs: the server's lock tells (see wbIpcListener::Listen).
     if (std::unique_ptr<wxConnectionBase> running{wbConnectToRunningCopy(socketPath)})
     {
         running->Disconnect();
@@ -432,7 +433,8 @@ void wbAppStartup::StartIpcService()
 
 bool wbAppStartup::HandOffToRunningCopy()
 {
-    std::unique_ptr<wxConnectionBase> running{wbConnectToRunningCopy(wbGetIpcSocketPath())};
+    std::unique_ptr<wxConnectionBase> running{
+        wbConnectToRunningCopy(wbGetIpcSocketPath(), wbIPC_HAND_OFF_WAIT_MILLISECONDS)};
     if (!running)
         return false;
     const bool sent = running->Execute(wxT("open ") + m_inputFile);

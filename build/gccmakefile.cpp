@@ -302,16 +302,11 @@ bool wbConfigDataTemplate::WriteGeneratedFile(pmProject* project, const wxString
     if (windows)
         written = unattended ? SafeSaveTextFileEx(path, whole, encoding, 0, false)
                              : SaveTextFileWithRetryEx(path, whole, nullptr, encoding, 0, false);
-    if (!written)
-    {
-        // A save that knows why it failed (a read-only folder, a full disk)
-        // says so; guessing at a viewer holding the file would mislead.
-        const wxString reason = GetSaveFailureReason(path);
-        if (reason.empty())
-            wxLogError(_("Could not write to %s.\nYou may be viewing this file."), path);
-        else
-            wxLogError(wxT("%s"), wxString::Format(_("Could not write to %s."), path) + wxT("\n") + reason);
-    }
+    // A save that knows why it failed (a read-only folder, a full disk) has
+    // said so already, once; guessing at a viewer holding the file would
+    // mislead.
+    if (!written && GetSaveFailureReason(path).empty())
+        wxLogError(_("Could not write to %s.\nYou may be viewing this file."), path);
     return written;
 }
 

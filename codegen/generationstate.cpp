@@ -40,6 +40,7 @@ void wbGenerationState::Reset()
     m_symbols.Clear();
     ClearHandlerRun();
     m_unwrittenFiles.Clear();
+    m_unconvertedImages.Clear();
     m_problems.Clear();
 }
 

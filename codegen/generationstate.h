@@ -65,6 +65,12 @@ public:
     // implementation (its strings symbols file) that could not be written,
     // for the caller to report; the caller empties the list.
     wxArrayString m_unwrittenFiles;
+    // Pictures the design asks to convert that were not (unreadable, too
+    // large, a converted file that could not be written): the XPM file
+    // each would have become (the picture itself when it is held inline).
+    // The code and the XRC then name the picture's own file. Emptied with
+    // the list above.
+    wxArrayString m_unconvertedImages;
     // What a generation could not do as the design asks although its files
     // were written (a picture too large to be read), each a sentence naming
     // the file, for the caller to report as a failure; the caller empties

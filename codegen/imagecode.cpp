@@ -106,8 +106,26 @@ wxString CommentName(wbProxy* element, const wxString& file)
 bool ConvertedToXpm(wbProxy* element, const wxString& file)
 {
     const wxString path = element->MakeAbsolutePath(file);
-    const wxString converted = wbGetDesignData(element).m_inlineImages ? path : WithExtension(path, wxT("xpm"));
-    return wbGenerationState::Get().m_unwrittenFiles.Index(converted) == wxNOT_FOUND;
+    const wxString converted = wbGetDesignData(element).m_inlineImages ? path : wbConvertedXpmPath(element, path);
+    return wbGenerationState::Get().m_unconvertedImages.Index(converted) == wxNOT_FOUND;
+}
+
+// The path made absolute, with "." and ".." taken out.
+wxString NormalPath(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+    return name.GetFullPath();
+}
+
+bool LiesWithin(const wxString& path, const wxString& folder)
+{
+    if (folder.empty())
+        return false;
+    wxString root = NormalPath(folder);
+    if (!root.EndsWith(wxT("/")))
+        root += wxT("/");
+    return NormalPath(path).StartsWith(root);
 }
 
 // The image as XPM text under the variable name, carrying the mark of a
@@ -244,6 +262,28 @@ bool wbLoadImageFile(const wxString& file, int type, wxImage& image)
     return image.LoadFile(file, wxBitmapType(type)) && image.IsOk();
 }
 
+wxString wbConvertedXpmPath(wbProxy* element, const wxString& image)
+{
+    pmProject* project = element ? element->GetProject() : nullptr;
+    const wxString dataFolder = element ? DataFolderOf(element) : wxString();
+    if (!project || dataFolder.empty() || LiesWithin(image, wxPathOnly(project->GetFilename())) ||
+        LiesWithin(image, dataFolder))
+        return WithExtension(image, wxT("xpm"));
+    return dataFolder + wxT("/") + wxFileName(image).GetName() + wxT(".xpm");
+}
+
+wxString wbConvertedXpmFile(wbProxy* element, const wxString& reference)
+{
+    wxString symbol, name;
+    const wxString file = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
+    if (file.empty() || GetBitmapTypeFromExtension(file) == wxBITMAP_TYPE_XPM)
+        return wxString();
+    const wxString converted = wbConvertedXpmPath(element, file);
+    if (wbGenerationState::Get().m_unconvertedImages.Index(converted) != wxNOT_FOUND || !wxFileExists(converted))
+        return wxString();
+    return converted;
+}
+
 bool wbIsGeneratedImageFile(const wxString& path)
 {
     wxFFile file(path, wxT("rb"));
@@ -373,7 +413,7 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
         const int type = GetBitmapTypeFromExtension(file);
         if (type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
         {
-            const wxString xpmFile = WithExtension(file, wxT("xpm"));
+            const wxString xpmFile = type == wxBITMAP_TYPE_XPM ? file : wbConvertedXpmPath(element, file);
             const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
             const wxString rel = IncludePath(element, xpmFile);
             if (type == wxBITMAP_TYPE_XPM)
@@ -395,33 +435,46 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                 bool ok = false;
                 if (!gaCheckImageFileSize(file, kXpmPixelLimit, problem))
                 {
-                    wxLogError(_("%s It is not converted to XPM."), problem);
+                    problem = wxString::Format(_("%s It is not converted to XPM."), problem);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" is too large to be converted to an XPM. */\n");
                 }
                 else if (!wbLoadImageFile(file, type, image))
                 {
-                    wxLogError(_("The image %s could not be read: it is not converted to XPM."), file);
+                    problem = wxString::Format(_("The image %s could not be read: it is not converted to XPM."), file);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" could not be read and is not converted to an XPM. */\n");
                 }
                 else
                 {
                     wxString text;
                     ok = MakeXpmText(image, var, file, text);
-                    if (ok && inlineImages)
-                        output += text + wxT("\n");
-                    else if (ok)
-                        ok = WriteConvertedFile(xpmFile, text);
                     if (!ok)
+                    {
+                        problem = wxString::Format(_("The image %s could not be converted to XPM (it may have too "
+                                                     "many colours); the code loads the image file instead."),
+                                                   file);
                         output += wxT("/* Sorry, could not convert ") + CommentName(element, file) +
                                   wxT(" to an XPM - there may be too many colours.\n"
                                       " * Please switch off 'Convert images to XPM' and regenerate.\n */\n");
+                    }
+                    else if (inlineImages)
+                        output += text + wxT("\n");
+                    else if (!WriteConvertedFile(xpmFile, text))
+                    {
+                        // The one file that failed is named, with the
+                        // reason its save gave.
+                        wbGenerationState::Get().m_unwrittenFiles.Add(xpmFile);
+                        ok = false;
+                    }
                 }
                 if (!ok)
                 {
-                    // The run did not do what the design asks; the code
-                    // loads the image file itself instead (see
-                    // ConvertedToXpm) and includes no XPM that is not there.
-                    wbGenerationState::Get().m_unwrittenFiles.Add(inlineImages ? file : xpmFile);
+                    // The run did not do what the design asks, and says
+                    // what failed; the code loads the image file itself
+                    // instead (see ConvertedToXpm) and includes no XPM that
+                    // is not there.
+                    wbGenerationState::Get().m_unconvertedImages.Add(inlineImages ? file : xpmFile);
+                    if (!problem.empty())
+                        wbGenerationState::Get().m_problems.Add(problem);
                     continue;
                 }
             }

@@ -43,6 +43,15 @@ wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int 
 void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written);
 void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
                         int imageMode);
+// Where the picture (an absolute path) converted to XPM goes: beside it
+// when it lies in the project's folder or data folder, else in the data
+// folder, where the project's own files go (a picture linked from
+// elsewhere is the user's, and so is its folder).
+wxString wbConvertedXpmPath(wbProxy* element, const wxString& image);
+// The XPM file the design's picture reference became in this run or an
+// earlier one (its absolute path); empty when the picture was not
+// converted or its file is not there, and its own file is to be named.
+wxString wbConvertedXpmFile(wbProxy* element, const wxString& reference);
 void WriteContextHelpBitmap(wbProxy* element);
 // The XPM text of the context-help button's question mark.
 wxString wbContextHelpPictureText();

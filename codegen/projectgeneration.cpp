@@ -251,6 +251,7 @@ void RegenerateElementFiles(wbDialogDocument* document, bool overwrite, bool cod
     PreviousFile previousXRC(xrcPath);
     wxArrayString unwritten;
     wbGenerationState::Get().m_unwrittenFiles.Clear();
+    wbGenerationState::Get().m_unconvertedImages.Clear();
     wbGenerationState::Get().m_problems.Clear();
     const bool written = document->RegenerateCode(overwrite, code, xrc, &unwritten);
     if (!written && unwritten.empty())

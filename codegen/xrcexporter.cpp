@@ -28,6 +28,7 @@
 #include "base/text/markup.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcnodes.h"
@@ -165,6 +166,25 @@ const wxChar* FontWeightName(int weight)
     }
 }
 
+wxString WithXpmExtension(const wxString& path)
+{
+    wxFileName name(path);
+    name.SetExt(wxT("xpm"));
+    return name.GetFullPath();
+}
+
+// A converted picture's path as the design's own paths are written:
+// relative to the project's data folder where it lies below it.
+wxString MakeXRCRelativePath(wbProxy* element, const wxString& path)
+{
+    pmProject* project = element->GetProject();
+    const wxString folder = project ? project->GetDataFolder() : wxString();
+    wxFileName name(path);
+    if (!folder.empty() && name.MakeRelativeTo(folder) && !name.GetFullPath().StartsWith(wxT("..")))
+        return name.GetFullPath(wxPATH_UNIX);
+    return path;
+}
+
 // The file name an image or file tag writes, before the prefix.
 wxString TagFileName(const wxString& value, const wbXRCSettings& settings)
 {
@@ -262,9 +282,14 @@ void wbXRCSettings::Fill(const wbProjectGenerationSettings& data)
 
 wbXRCSettings wbXRCSettings::For(wbProxy* element)
 {
-    wbXRCSettings settings;
-    const wbDialogModuleClientData defaults;
-    settings.Fill(defaults);
+    // The settings of a design without a project are fixed: made once, as
+    // the export asks for an element's settings at each of its tags.
+    static const wbXRCSettings defaults = [] {
+        wbXRCSettings made;
+        made.Fill(wbDialogModuleClientData());
+        return made;
+    }();
+    wbXRCSettings settings = defaults;
     wbProjectDesignSettings project;
     if (element && element->GetProjectSettings(project))
     {
@@ -669,7 +694,7 @@ void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass
              level);
     const wxString icon = element->GetPropertyString(wxT("Tab icon"));
     if (!icon.empty())
-        WriteImageTag(icon, wxT("bitmap"), settings, stream, level);
+        WriteImageTag(icon, wxT("bitmap"), settings, stream, level, element);
     else if (pageClass == wxT("toolbookpage"))
         // Every page of a tool book is a tool, and a tool needs a picture.
         WriteRaw(wxT("<bitmap stock_id=\"wxART_MISSING_IMAGE\" stock_client=\"wxART_OTHER\"/>"), level);
@@ -1009,7 +1034,7 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
 }
 
 void wbXRCExporter::WriteImageTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
-                                  wxOutputStream& stream, int level)
+                                  wxOutputStream& stream, int level, wbProxy* owner)
 {
     wxOutputStream* previous = m_stream;
     m_stream = &stream;
@@ -1022,7 +1047,20 @@ void wbXRCExporter::WriteImageTag(const wxString& value, const wxString& tag, co
         m_stream = previous;
         return;
     }
-    const wxString file = wbXRCImageFileName(value, settings);
+    wxString file = wbXRCImageFileName(value, settings);
+    if (owner && !m_preview && settings.m_imageMode == wbIMAGE_MODE_CONVERT_TO_XPM && !file.empty())
+    {
+        // The file names the XPM the picture became, where the code's
+        // conversion wrote it; a picture that was not converted (or whose
+        // XPM is not there) is named itself, as the loader reads it too.
+        wxString symbol, option;
+        const wxString picture = ParseImageSpec(value, symbol, option);
+        const wxString converted = wbConvertedXpmFile(owner, value);
+        if (converted.empty())
+            file = TagFileName(picture, settings);
+        else if (converted != WithXpmExtension(owner->MakeAbsolutePath(picture)))
+            file = TagFileName(MakeXRCRelativePath(owner, converted), settings);
+    }
     if (!file.empty())
         WriteRaw(Tag(tag, TagFileContent(file, settings, m_preview)), level);
     m_stream = previous;
@@ -1042,7 +1080,7 @@ void wbXRCExporter::WriteFileTag(const wxString& value, const wxString& tag, con
 void wbXRCExporter::WriteImageTagOf(wbProxy* element, const wxString& value, const wxString& tag, int level)
 {
     if (m_stream)
-        WriteImageTag(value, tag, wbXRCSettings::For(element), *m_stream, level);
+        WriteImageTag(value, tag, wbXRCSettings::For(element), *m_stream, level, element);
 }
 
 void wbXRCExporter::WriteSuppliedImageTagOf(wbProxy* element, const wxString& file, const wxString& text,

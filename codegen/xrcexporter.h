@@ -94,7 +94,8 @@ public:
     void WriteFont(wbDialogDocument* document, wxOutputStream& stream, int& level, const wxString& propertyName,
                    const wxString& tag);
     void WriteImageTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
-                       wxOutputStream& stream, int level);
+                       wxOutputStream& stream, int level,
+                       wbProxy* owner = nullptr);
     void WriteFileTag(const wxString& value, const wxString& tag, const wbXRCSettings& settings,
                       wxOutputStream& stream, int level);
     void WriteXRCEDBlock(wbProxy* element, wxOutputStream& stream, int& level);

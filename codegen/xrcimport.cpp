@@ -345,10 +345,23 @@ private:
         int height = 0;
     };
 
-    static wxString ReferenceName(const wxXmlNode* reference)
+    // An object as a message names it: by its name, else by its class and
+    // the line it begins on.
+    static wxString ObjectLabel(const wxXmlNode* object)
+    {
+        const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+        if (!name.empty())
+            return name;
+        const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
+        return className.empty() ? wxString::Format(_("on line %d"), object->GetLineNumber())
+                                 : wxString::Format(_("of class %s on line %d"), className, object->GetLineNumber());
+    }
+
+    // A reference by its name, else by the line it stands on.
+    static wxString ReferenceLabel(const wxXmlNode* reference)
     {
         const wxString name = reference->GetAttribute(wxT("name"), wxEmptyString);
-        return name.empty() ? reference->GetAttribute(wxT("ref"), wxEmptyString) : name;
+        return name.empty() ? wxString::Format(_("on line %d"), reference->GetLineNumber()) : name;
     }
 
     bool TooDeep(const wxXmlNode* reference)
@@ -362,7 +375,7 @@ private:
         }
         m_problem = wxString::Format(_("The reference %s to the object %s makes objects nest more than %d levels "
                                        "deep once it is copied: it was not imported."),
-                                     ReferenceName(reference), reference->GetAttribute(wxT("ref"), wxEmptyString),
+                                     ReferenceLabel(reference), reference->GetAttribute(wxT("ref"), wxEmptyString),
                                      kMaxXRCDepth);
         return false;
     }
@@ -404,7 +417,7 @@ private:
                 if (!referred)
                 {
                     m_problem = wxString::Format(_("The reference %s names no object %s: it was not imported."),
-                                                 child->GetAttribute(wxT("name"), wxEmptyString), ref);
+                                                 ReferenceLabel(child), ref);
                     return false;
                 }
                 if (m_open.count(referred))
@@ -412,7 +425,7 @@ private:
                     m_problem = wxString::Format(_("The reference %s to the object %s refers to the object that "
                                                    "holds it (or to itself), and would be copied without end: it "
                                                    "was not imported."),
-                                                 ReferenceName(child), ref);
+                                                 ReferenceLabel(child), ref);
                     return false;
                 }
                 const wxXmlNode* outer = m_reference;
@@ -428,7 +441,7 @@ private:
                     m_problem = wxString::Format(_("The reference %s to the object %s makes the file hold more than "
                                                    "%d objects once the references are copied: it was not "
                                                    "imported."),
-                                                 ReferenceName(child), ref, int(kMaxXRCExpandedObjects));
+                                                 ReferenceLabel(child), ref, int(kMaxXRCExpandedObjects));
                     return false;
                 }
             }
@@ -441,8 +454,7 @@ private:
         {
             m_problem = isObject ? wxString::Format(_("The object %s holds more than %d objects once the "
                                                       "references in it are copied: it was not imported."),
-                                                    node->GetAttribute(wxT("name"), wxEmptyString),
-                                                    int(kMaxXRCExpandedObjects))
+                                                    ObjectLabel(node), int(kMaxXRCExpandedObjects))
                                  : wxString::Format(_("The XRC file holds more than %d objects once its references "
                                                       "are copied: it was not imported."),
                                                     int(kMaxXRCExpandedObjects));
@@ -710,6 +722,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
         return false;
     }
     const bool dialogUnits = (kind->m_flags & wbXRC_DIALOG_UNITS) != 0;
+    m_pendingIdValues.clear();
 
     auto* document = new wbDialogDocument(_("Untitled"));
     // A resource written in dialog units stays in them; one in pixels is
@@ -739,6 +752,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     ReadTopLevelPlatform(element, node);
 
     CreateChildElements(element, node);
+    AssignPendingIdValues(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         wbSetImportedFitToContent(element);
     document->CreateAllElementDocuments();

@@ -128,6 +128,9 @@ public:
     void ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper);
     void ReadWindowAttributes(wbProxy* element, wxXmlNode* node);
     void ReadIdValue(wbProxy* element, wxXmlNode* node);
+    // Gives the elements of the resource under top that the file left
+    // without an identifier value theirs, in one pass.
+    void AssignPendingIdValues(wbProxy* top);
     void ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node);
     void ReadForeignCtrl(wbProxy* element, wxXmlNode* node);
     // A custom control or custom book element: the tags of the class it
@@ -178,6 +181,8 @@ private:
     // The window that measures dialog units, the unit asked for and the
     // unit of the resource being read.
     wbXRCUnits m_units;
+    // The elements read without an identifier value, in the order read.
+    std::vector<wbProxy*> m_pendingIdValues;
     wxArrayString m_resourceNames;
     std::vector<pmDocument*> m_imported;
 };

@@ -8,11 +8,17 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <unordered_set>
+#include <vector>
+
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/elementregistry.h"
+#include "model/identifiercounts.h"
+#include "model/identifierpass.h"
+#include "model/identifiers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/property.h"
@@ -311,8 +317,43 @@ void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)
             const_cast<wbDialogModuleClientData*>(settings.m_data)->m_xrcGenerateIdTags = true;
     }
     element->GetProperties().SetPropertyLong(wbPROP_ID_VALUE, value);
-    if (value == 0)
+    if (value != 0)
+        return;
+    // A stock identifier has its value at once; the others get theirs in
+    // one identifier pass once the resource's tree is made (see
+    // AssignPendingIdValues): a pass for each would count the whole project
+    // again for every element.
+    if (GetGlobalIdValue(element->GetPropertyString(wbPROP_ID_NAME)) != -1)
         element->UpdateIdValue();
+    else
+        m_pendingIdValues.push_back(element);
+}
+
+void wbXRCImporter::AssignPendingIdValues(wbProxy* top)
+{
+    if (m_pendingIdValues.empty())
+        return;
+    std::unordered_set<wbProxy*> pending(m_pendingIdValues.begin(), m_pendingIdValues.end());
+    m_pendingIdValues.clear();
+    wbProxy* root = top->GetRootProxy(true);
+    if (!root)
+        return;
+    // As each element's own pass would, in the order the tree holds them
+    // (an element made and dropped again is not met), with the values
+    // counted once and each new one counted as it is given.
+    wbCollectIdentifiers(top, true, true);
+    std::vector<wbProxy*> stack{top};
+    while (!stack.empty())
+    {
+        wbProxy* element = stack.back();
+        stack.pop_back();
+        if (pending.count(element))
+            element->AssignIdentifiers(root, wbID_ASSIGN_VALUES | wbID_WHOLE_PROJECT);
+        const auto& children = element->GetChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            stack.push_back(*child);
+    }
+    wbGetIdentifierPassCounts().Clear();
 }
 
 void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)

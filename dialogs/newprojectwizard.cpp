@@ -4,6 +4,7 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dir.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -114,14 +115,37 @@ wxString wbNewProjectWizard::GetNewProjectDefault(const wxString& name)
 
 wxString wbNewProjectWizard::MakeFreeProjectFilename(const wxString& folder)
 {
-    // A folder of that name is taken too: the project file could not be
-    // written there.
+    // Each new project gets a folder of its own, named after it, so that
+    // its makefiles and other project files never meet another project's.
+    // A name is free when nothing in the projects folder has it, with the
+    // extension or without (a project file of it lying there, an older one
+    // made before projects had folders of their own, is not confused with
+    // the new one).
     for (int n = 1;; ++n)
     {
-        wxString name = wxString::Format(wxT("Project%d.fwp"), n);
-        if (!wxFileName::Exists(folder + wxT("/") + name))
-            return name;
+        const wxString name = wxString::Format(wxT("Project%d"), n);
+        if (!wxFileName::Exists(folder + wxT("/") + name) && !wxFileName::Exists(folder + wxT("/") + name + wxT(".fwp")))
+            return name + wxT(".fwp");
     }
+}
+
+wxString wbNewProjectWizard::FindOtherProjectFile(const wxString& folder, const wxString& projectPath)
+{
+    wxDir dir;
+    {
+        wxLogNull quiet;
+        if (!wxDirExists(folder) || !dir.Open(folder))
+            return wxString();
+    }
+    const wxFileName own(projectPath);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxT("*.fwp"), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+    {
+        const wxString path = StripTrailingSeparator(folder) + wxT("/") + name;
+        if (!wxFileName(path).SameAs(own))
+            return path;
+    }
+    return wxString();
 }
 
 bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos)
@@ -138,9 +162,16 @@ bool wbNewProjectWizard::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
         wxLogNull quiet;
         wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     }
+    m_projectsFolder = folder;
     m_projectFolder = folder;
     if (!folder.empty())
+    {
         m_projectFilename = MakeFreeProjectFilename(folder);
+        wxString base = m_projectFilename;
+        StripFileExtension(base);
+        // Made when the wizard's first page is passed.
+        m_projectFolder = m_proposedFolder = folder + wxT("/") + base;
+    }
 
     m_appHeaderFilename = wxT("app.h");
     m_appImplementationFilename = wxT("app.cpp");
@@ -261,6 +292,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbNewProjectInitialDetailsPage, wbWizardPageBase);
 wxBEGIN_EVENT_TABLE(wbNewProjectInitialDetailsPage, wbWizardPageBase)
     EVT_WIZARD_PAGE_CHANGING(wxID_ANY, wbNewProjectInitialDetailsPage::OnPageChanging)
     EVT_BUTTON(wbID_NEW_PROJECT_BROWSE_FOLDER, wbNewProjectInitialDetailsPage::OnBrowseFolder)
+    EVT_TEXT(wbID_NEW_PROJECT_NAME, wbNewProjectInitialDetailsPage::OnNameChanged)
     EVT_UPDATE_UI(wbID_NEW_PROJECT_TEMPLATE, wbNewProjectInitialDetailsPage::OnUpdateTemplateFilename)
     EVT_BUTTON(wbID_NEW_PROJECT_BROWSE_TEMPLATE, wbNewProjectInitialDetailsPage::OnBrowseTemplate)
     EVT_UPDATE_UI(wbID_NEW_PROJECT_BROWSE_TEMPLATE, wbNewProjectInitialDetailsPage::OnUpdateBrowseTemplate)
@@ -423,6 +455,15 @@ bool wbNewProjectInitialDetailsPage::CheckAnswers()
             return refuse(_("The specified template file does not exist."), wxICON_WARNING);
     }
     const wxString folder = StripTrailingSeparator(wizard->m_projectFolder);
+    // The folder the wizard proposed for the project is made without a
+    // question: the user did not choose it, and asking would only tell
+    // them what they were shown.
+    const bool proposed = !wizard->m_proposedFolder.empty() && folder == wizard->m_proposedFolder;
+    if (!wxDirExists(folder) && proposed)
+    {
+        wxLogNull quiet;
+        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    }
     if (!wxDirExists(folder))
     {
         if (AskUser(_("The folder does not exist. OK to create it?"), caption, wxYES_NO | wxICON_QUESTION, this) !=
@@ -435,11 +476,38 @@ bool wbNewProjectInitialDetailsPage::CheckAnswers()
         if (!wxDirExists(folder))
             return refuse(_("Sorry, folder creation failed."), wxICON_INFORMATION);
     }
+    // Projects in one folder would write their makefiles and other project
+    // files over each other's.
+    const wxString other = wbNewProjectWizard::FindOtherProjectFile(folder, path);
+    if (!other.empty())
+        return refuse(wxString::Format(_("The folder %s holds the project %s already: a new project there would "
+                                         "write its makefile and other project files over that project's. Please "
+                                         "choose a folder of its own for the new project."),
+                                       folder, other),
+                      wxICON_WARNING);
     wxString baseName = wizard->m_projectFilename;
     StripFileExtension(baseName);
     MakeAppClassNames(baseName, wizard->m_appClassName, wizard->m_appImplementationFilename,
                       wizard->m_appHeaderFilename, wizard->GetProjectManager());
     return true;
+}
+
+void wbNewProjectInitialDetailsPage::OnNameChanged(wxCommandEvent& event)
+{
+    event.Skip();
+    // While the folder is the one the wizard proposed, it follows the name:
+    // each project in a folder of its own, named after it.
+    wbNewProjectWizard* wizard = GetWizard();
+    if (!wizard || !m_nameCtrl || !m_folderCtrl || wizard->m_projectsFolder.empty() ||
+        wizard->m_proposedFolder.empty() || StripTrailingSeparator(m_folderCtrl->GetValue()) != wizard->m_proposedFolder)
+        return;
+    wxString base = m_nameCtrl->GetValue();
+    StripFileExtension(base);
+    base.Trim(true).Trim(false);
+    if (base.empty() || base.find_first_of(wxT("/\\")) != wxString::npos || base == wxT(".") || base == wxT(".."))
+        return;
+    wizard->m_proposedFolder = wizard->m_projectsFolder + wxT("/") + base;
+    m_folderCtrl->ChangeValue(wizard->m_proposedFolder);
 }
 
 void wbNewProjectInitialDetailsPage::OnBrowseFolder(wxCommandEvent&)

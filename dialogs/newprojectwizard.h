@@ -96,8 +96,13 @@ public:
     // release configuration to tick.
     typedef std::function<wxWindow*(wxWindow* parent, pmProject* project)> ConfigurationsListMaker;
     static void SetConfigurationsListMaker(const ConfigurationsListMaker& maker);
-    // The first "ProjectN.fwp" that names nothing in the folder.
+    // The first "ProjectN.fwp" such that nothing in the folder is named
+    // "ProjectN" or "ProjectN.fwp" (the project goes into a folder
+    // "ProjectN" of its own).
     static wxString MakeFreeProjectFilename(const wxString& folder);
+    // A project file in the folder other than the one at projectPath; empty
+    // when there is none.
+    static wxString FindOtherProjectFile(const wxString& folder, const wxString& projectPath);
 
     wbNewProjectInitialDetailsPage* m_initialDetailsPage = nullptr;
     wbNewProjectWizardXRCPage* m_xrcPage = nullptr;
@@ -114,6 +119,12 @@ public:
     wxString m_projectEncoding;
     wxString m_projectFilename;
     wxString m_projectFolder;
+    // The projects folder the wizard proposes new projects in, and the
+    // folder of its own it proposes for this one (below the projects
+    // folder, named after the project), which follows the name until the
+    // user chooses another.
+    wxString m_projectsFolder;
+    wxString m_proposedFolder;
     wxString m_sourceEncoding;
     wxString m_templateFilename;
     bool m_useTemplate = false;
@@ -148,6 +159,7 @@ public:
 private:
     void OnPageChanging(wxWizardEvent& event);
     void OnBrowseFolder(wxCommandEvent& event);
+    void OnNameChanged(wxCommandEvent& event);
     void OnBrowseTemplate(wxCommandEvent& event);
     void OnUpdateTemplateFilename(wxUpdateUIEvent& event);
     void OnUpdateBrowseTemplate(wxUpdateUIEvent& event);

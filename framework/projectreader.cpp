@@ -1143,21 +1143,33 @@ int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem)
             *problem = wxString::Format(_("%s (line %lu, byte %llu)"), what, line, (unsigned long long)at);
         return 0;
     };
-    // Reads up to the end of a piece of markup; false at the end of the file.
+    // A piece of markup that runs past the limit is refused as too long,
+    // closed or not: what it would hold is never looked at.
+    auto tooLong = [&](const wxString& piece) {
+        return refuse(wxString::Format(_("%s is longer than the %llu bytes that may come before the root element"),
+                                       piece, (unsigned long long)pmPROJECT_VALUE_LIMIT));
+    };
+    enum class Piece
+    {
+        kClosed,
+        kNotClosed,   // the file ends inside it
+        kTooLong,     // it runs past the limit
+    };
+    // Reads up to the end of a piece of markup.
     auto skipPast = [&](const char* end) {
         const std::string ending(end);
         std::string last;
         for (long c = reader.Next(); c != -1; c = reader.Next())
         {
             if (reader.Offset() - at > pmPROJECT_VALUE_LIMIT)
-                return false;
+                return Piece::kTooLong;
             last += char(c);
             if (last.size() > ending.size())
                 last.erase(0, 1);
             if (last == ending)
-                return true;
+                return Piece::kClosed;
         }
-        return false;
+        return Piece::kNotClosed;
     };
     for (;;)
     {
@@ -1176,7 +1188,10 @@ int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem)
         c = reader.Next();
         if (c == '?')
         {
-            if (!skipPast("?>"))
+            const Piece piece = skipPast("?>");
+            if (piece == Piece::kTooLong)
+                return tooLong(_("this processing instruction"));
+            if (piece == Piece::kNotClosed)
                 return refuse(_("this processing instruction is not closed"));
             continue;
         }
@@ -1185,7 +1200,10 @@ int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem)
             c = reader.Next();
             if (c == '-' && reader.Next() == '-')
             {
-                if (!skipPast("-->"))
+                const Piece piece = skipPast("-->");
+                if (piece == Piece::kTooLong)
+                    return tooLong(_("this comment"));
+                if (piece == Piece::kNotClosed)
                     return refuse(_("this comment is not closed"));
                 continue;
             }
@@ -1197,7 +1215,7 @@ int pmReadProjectFileHead(const wxString& path, int* kind, wxString* problem)
             for (; c != -1; c = reader.Next())
             {
                 if (reader.Offset() - at > pmPROJECT_VALUE_LIMIT)
-                    break;
+                    return tooLong(_("this document type"));
                 if (quote)
                     quote = c == quote ? 0 : quote;
                 else if (c == '"' || c == '\'')

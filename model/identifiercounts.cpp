@@ -4,6 +4,7 @@ void wbIdentifierCounts::Clear()
 {
     m_names.clear();
     m_values.clear();
+    m_takenFrom.clear();
     m_elsewhereValues.clear();
     m_elsewhereValueNames.clear();
     m_elsewhereNameValues.clear();
@@ -39,6 +40,20 @@ bool wbIdentifierCounts::IsNameTaken(const wxString& name, const wxString& ownNa
 bool wbIdentifierCounts::IsValueTaken(long value, long ownValue) const
 {
     return GetValueCount(value) - (value == ownValue ? 1 : 0) > 0;
+}
+
+long wbIdentifierCounts::FirstFreeValue(long base, long ownValue) const
+{
+    long& from = m_takenFrom.emplace(base, base).first->second;
+    // Below the mark every value has a count; the asker's own, counted once,
+    // is its for the taking.
+    if (ownValue >= base && ownValue < from && GetValueCount(ownValue) == 1)
+        return ownValue;
+    long value = from;
+    while (IsValueTaken(value, ownValue))
+        ++value;
+    from = value;
+    return value;
 }
 
 void wbIdentifierCounts::CountValueElsewhere(long value, const wxString& name)

@@ -19,6 +19,11 @@ public:
     // given uses the name (value): its own use does not count.
     bool IsNameTaken(const wxString& name, const wxString& ownName) const;
     bool IsValueTaken(long value, long ownValue) const;
+    // The lowest value from base up that IsValueTaken does not call taken.
+    // Counts only grow between two Clear calls, so the values found taken
+    // from a base up are not looked at again: a pass that gives n elements
+    // new values takes time linear in n, not in its square.
+    long FirstFreeValue(long base, long ownValue) const;
 
     // A value that an element of another design of the project carries
     // under the name: counted as taken (values are unique in the whole
@@ -33,6 +38,9 @@ public:
 private:
     std::map<wxString, int> m_names;
     std::map<long, int> m_values;
+    // For each base asked for: every value from it up to the one kept is
+    // taken (by an element other than the asker or not).
+    mutable std::map<long, long> m_takenFrom;
     // Counted in the other designs: each value's count and its one name
     // (empty when several names share it), each name's one value (-2 when
     // it has several).

@@ -74,10 +74,7 @@ wxString wbIdentifierNaming::IdNameFromMemberName(const wxString& memberName,
 long wbIdentifierNaming::AllocateIdValue(long baseValue, long currentValue,
                                          const wbIdentifierCounts& counts)
 {
-    long value = baseValue;
-    while (counts.IsValueTaken(value, currentValue))
-        ++value;
-    return value;
+    return counts.FirstFreeValue(baseValue, currentValue);
 }
 
 wxString wbIdentifierNaming::MakeUniqueClassName(

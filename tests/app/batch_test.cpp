@@ -998,6 +998,114 @@ TEST(BatchRun, APictureThatCannotBeReadIsNamedAndNoMissingXpmIsIncluded)
         }
 }
 
+// Pictures converted to XPM go where the project's own files go: one
+// linked from a folder outside the project is converted into the project's
+// folder, and the user's folder gets nothing. The code includes and the XRC
+// file names only XPM files that were written: a picture that cannot be
+// read is named itself, and the run says only what failed (the picture),
+// not that the code was not written.
+TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNamed)
+{
+    std::string png;
+    {
+        fwtest::TempDir made;
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), 40, 200, 40);
+        ASSERT_TRUE(image.SaveFile(made.File("good.png"), wxBITMAP_TYPE_PNG));
+        png = fwtest::ReadBytes(made.File("good.png"));
+    }
+    auto picture = [](const std::string& id, const std::string& file) {
+        return "          <document>\n"
+               "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
+               "            <string name=\"proxy-Id name\">\"" + id + "\"</string>\n"
+               "            <string name=\"proxy-Bitmap\">\"" + file + "\"</string>\n"
+               "            <string name=\"title\">\"wxStaticBitmap: " + id + "\"</string>\n"
+               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+               "          </document>\n";
+    };
+    fwtest::TempDir root;
+    ASSERT_TRUE(wxFileName::Mkdir(root.File("work")));
+    ASSERT_TRUE(wxFileName::Mkdir(root.File("outside")));
+    const wxString work = root.File("work");
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("outside/logo.png"), png));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("work/broken.png"), png.substr(0, 60)));
+    const std::string header = "    <long name=\"image_mode\">1</long>\n    <bool name=\"inline_images\">0</bool>\n"
+                               "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n";
+    ASSERT_TRUE(fwtest::WriteBytes(work + "/hello.fwp",
+                                   HandProject({{"HEADER", header},
+                                                {"CHILD", picture("ID_LOGO", "../outside/logo.png") +
+                                                              picture("ID_BROKEN", "broken.png")}})));
+    fwtest::TempDir home;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run == 0 ? "first run" : "second run");
+        fwtest::ProgramRun batch = fwtest::RunDesigner(home, "-g -r " + fwtest::Quote(work + "/hello.fwp"));
+        EXPECT_EQ(1, batch.exitCode) << batch.output;
+        EXPECT_TRUE(SomeLineHolds(batch.output, {"The image " + (work + "/broken.png").ToStdString() +
+                                                 " could not be read: it is not converted to XPM."}))
+            << batch.output;
+        EXPECT_EQ(std::string::npos, batch.output.find("Could not write")) << batch.output;
+        EXPECT_EQ(std::string::npos, batch.output.find("ssertion")) << batch.output;
+
+        // The user's folder as it was; the project's holds the conversion.
+        wxArrayString outside;
+        wxDir::GetAllFiles(root.File("outside"), &outside, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(1u, outside.size());
+        EXPECT_EQ(png, fwtest::ReadBytes(root.File("outside/logo.png")));
+        EXPECT_NE(std::string::npos, fwtest::ReadBytes(work + "/logo.xpm").find("Converted by Formwrighter"));
+        EXPECT_FALSE(wxFileName::Exists(work + "/broken.xpm"));
+
+        const std::string code = fwtest::ReadBytes(work + "/hellodialog.cpp");
+        EXPECT_NE(std::string::npos, code.find("#include \"logo.xpm\"")) << code;
+        EXPECT_EQ(std::string::npos, code.find("broken.xpm")) << code;
+        const std::string xrc = fwtest::ReadBytes(work + "/hello.xrc");
+        EXPECT_NE(std::string::npos, xrc.find("<bitmap>broken.png</bitmap>")) << xrc;
+        EXPECT_EQ(std::string::npos, xrc.find("broken.xpm")) << xrc;
+        EXPECT_EQ(std::string::npos, xrc.find("outside/logo.xpm")) << xrc;
+        EXPECT_NE(std::string::npos, xrc.find("<bitmap>logo.xpm</bitmap>")) << xrc;
+        fwtest::RunResult compiled = fwtest::CompileOnly({{"hellodialog.cpp", code},
+                                                          {"hellodialog.h", fwtest::ReadBytes(work + "/hellodialog.h")},
+                                                          {"logo.xpm", fwtest::ReadBytes(work + "/logo.xpm")}});
+        EXPECT_EQ(0, compiled.exitCode) << compiled.output << code;
+    }
+}
+
+// A makefile that cannot be written (its folder read-only, in a mount
+// namespace of the run's own; skipped without the rights to make one) is
+// named once with the system's reason, and the run fails.
+TEST(BatchRun, AMakefileInAReadOnlyFolderIsNamedOnce)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    const std::string folder = work.File("ro").ToStdString();
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    const std::string bind = "mount --bind " + fwtest::ShellQuote(folder) + " " + fwtest::ShellQuote(folder) +
+                             " && mount -o remount,bind,ro " + fwtest::ShellQuote(folder);
+    if (fwtest::RunCommand("unshare -m sh -c " + fwtest::ShellQuote(bind) + " 2>&1").exitCode != 0)
+    {
+        GTEST_SKIP() << "no read-only mount can be made here";
+    }
+    ASSERT_TRUE(fwtest::WriteBytes(folder + "/hello.fwp",
+                                   fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"))));
+    const std::string script = bind + " && exec \"$@\"";
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "-m " + fwtest::ShellQuote(folder + "/hello.fwp"),
+                                                 "unshare -m sh -c " + fwtest::ShellQuote(script) + " sh");
+    EXPECT_EQ(1, run.exitCode) << run.output;
+    const std::string makefile = folder + "/Makefile";
+    size_t told = 0;
+    for (size_t at = run.output.find("Could not write to " + makefile); at != std::string::npos;
+         at = run.output.find("Could not write to " + makefile, at + 1))
+        ++told;
+    EXPECT_EQ(1u, told) << run.output;
+    EXPECT_TRUE(SomeLineHolds(run.output, {"The makefile " + makefile + " was not written.", "Read-only file system"}))
+        << run.output;
+    wxArrayString left;
+    wxDir::GetAllFiles(folder, &left, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(1u, left.size()) << run.output;
+}
+
 // Labels that hold trigraphs ("??/" is a backslash to a compiler that reads
 // them) come out of the generated dialog as they were typed, under
 // -std=c++11 -trigraphs as under the usual flags.

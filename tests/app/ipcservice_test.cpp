@@ -13,12 +13,14 @@
 #include <wx/ipc.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/ipclistener.h"
 #include "app/ipcservice.h"
@@ -395,5 +397,65 @@ TEST_F(IpcService, HostileMessagesAreCutOffAndTheServiceStillAnswers)
         EXPECT_EQ(0x09, request) << "after " << hostile.what << ": a request is answered (with no data)";
     }
     EXPECT_LT(PeakMemoryKilobytes() - memoryBefore, 64 * 1024) << "kilobytes set aside for the claims";
+}
+// Connections that never send a byte are cut within their second, so that
+// they cannot hold every conversation; and while they do, neither a second
+// owner of the service nor a second start of the program takes the socket
+// of the designer that runs: the start hands its project on once a
+// conversation is free, and the first designer still answers.
+TEST_F(IpcService, SilentConnectionsAreCutAndARunningDesignerKeepsItsSocket)
+{
+    const wxString first = SaveProjectInto("one");
+    const wxString third = SaveProjectInto("three");
+    ASSERT_FALSE(third.empty());
+    BackgroundDesigner designer(m_home, m_runtime, ShellQuote(first.ToStdString()));
+    ASSERT_TRUE(AwaitService()) << Log();
+    struct stat before;
+    ASSERT_EQ(0, stat(m_socket.fn_str(), &before));
+
+    const auto holdEveryConversation = [&] {
+        std::vector<std::unique_ptr<RawClient>> silent;
+        for (size_t i = 0; i < wbIPC_MAX_CONVERSATIONS + 2; ++i)
+        {
+            silent.push_back(std::make_unique<RawClient>(m_socket));
+            EXPECT_TRUE(silent.back()->IsConnected());
+        }
+        return silent;
+    };
+    {
+        const auto started = std::chrono::steady_clock::now();
+        std::vector<std::unique_ptr<RawClient>> silent = holdEveryConversation();
+        // All within one bound: the service cuts them side by side.
+        const auto seconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        };
+        for (const auto& client : silent)
+            EXPECT_EQ(-1, client->Answer(std::max(0, int((TimeLimit(5) - seconds()) * 1000))))
+                << "a silent connection stays";
+        EXPECT_LT(seconds(), TimeLimit(5));
+    }
+    {
+        std::vector<std::unique_ptr<RawClient>> silent = holdEveryConversation();
+        {
+            wbServer second;
+            EXPECT_FALSE(second.Create(m_socket)) << "a second owner took the running designer's socket";
+        }
+        const auto started = std::chrono::steady_clock::now();
+        const ProgramRun handOn = RunDesigner(m_home, ShellQuote(third.ToStdString()),
+                                              "XDG_RUNTIME_DIR=" + ShellQuote(m_runtime.ToStdString()));
+        EXPECT_EQ(0, handOn.exitCode) << "the second start did not hand its project on\n" << handOn.output;
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), TimeLimit(20));
+    }
+    struct stat after;
+    ASSERT_EQ(0, stat(m_socket.fn_str(), &after)) << "the socket is gone";
+    EXPECT_EQ(before.st_ino, after.st_ino) << "the socket was taken over";
+    {
+        std::unique_ptr<wxConnectionBase> conversation = Connect("Formwrighter");
+        ASSERT_NE(nullptr, conversation) << "the running designer no longer answers";
+        EXPECT_TRUE(conversation->Execute("export-xrc"));
+        conversation->Disconnect();
+    }
+    EXPECT_TRUE(Await([&] { return wxFileExists(m_home.File("three/res/app.xrc")); }))
+        << "the handed-on project was not opened by the running designer\n" << Log();
 }
 }  // namespace

@@ -87,8 +87,11 @@ TEST_F(NewProjectWizardTest, ProposesTheFirstFreeProjectNameAndTheDefaultEncodin
     // A folder of that name is taken as well: no project file can go there.
     ASSERT_TRUE(wxFileName::Mkdir(m_projects + wxT("/Project2.fwp")));
     MakeWizard();
-    EXPECT_EQ(m_wizard->m_projectFolder, m_projects);
+    // Each new project in a folder of its own, named after it, made only
+    // when the wizard's first page is passed.
+    EXPECT_EQ(m_wizard->m_projectFolder, m_projects + wxT("/Project3"));
     EXPECT_EQ(m_wizard->m_projectFilename, wxT("Project3.fwp"));
+    EXPECT_FALSE(wxFileName::Exists(m_projects + wxT("/Project3")));
     EXPECT_EQ(m_wizard->m_sourceEncoding, wxT("utf-8"));
     EXPECT_EQ(m_wizard->m_xrcEncoding, wxT("utf-8"));
     EXPECT_EQ(m_wizard->m_projectEncoding, wxT("utf-8"));
@@ -202,6 +205,49 @@ TEST_F(NewProjectWizardTest, TheBasicsPageRefusesWhatCannotBecomeAProject)
     EXPECT_EQ(m_wizard->m_appClassName, wxT("DemoApp"));
     EXPECT_EQ(m_wizard->m_appImplementationFilename, wxT("demoapp.cpp"));
     EXPECT_EQ(m_wizard->m_appHeaderFilename, wxT("demoapp.h"));
+}
+
+// Two new projects made with what the wizard proposes never share a
+// folder: each gets one of its own, named after it, which follows the name
+// typed until the user chooses another folder, and is made without a
+// question. A folder that holds another project already is refused, named.
+TEST_F(NewProjectWizardTest, EachNewProjectGetsAFolderOfItsOwn)
+{
+    MakeWizard();
+    wxWizardPage* page = m_wizard->m_initialDetailsPage;
+    page->TransferDataToWindow();
+    auto* name = Control<wxTextCtrl>(page, wbID_NEW_PROJECT_NAME);
+    auto* folder = Control<wxComboBox>(page, wbID_NEW_PROJECT_FOLDER);
+    EXPECT_EQ(folder->GetValue(), m_projects + wxT("/Project1"));
+    name->SetValue(wxT("Demo.fwp"));
+    EXPECT_EQ(folder->GetValue(), m_projects + wxT("/Demo"));
+    {
+        fwtest::ScriptedAnswerer answerer({}, wxNO);
+        ASSERT_TRUE(Leave(page));
+        EXPECT_TRUE(answerer.Asked().empty()) << answerer.Asked()[0].message;
+    }
+    EXPECT_TRUE(wxDirExists(m_projects + wxT("/Demo")));
+    fwtest::WriteBytes(m_projects + wxT("/Demo/Demo.fwp"), "x");
+
+    // The next wizard proposes a folder of its own again; one the user
+    // chose no longer follows the name.
+    MakeWizard();
+    page = m_wizard->m_initialDetailsPage;
+    page->TransferDataToWindow();
+    name = Control<wxTextCtrl>(page, wbID_NEW_PROJECT_NAME);
+    folder = Control<wxComboBox>(page, wbID_NEW_PROJECT_FOLDER);
+    EXPECT_EQ(folder->GetValue(), m_projects + wxT("/Project1"));
+    folder->SetValue(m_projects + wxT("/Demo"));
+    name->SetValue(wxT("Second"));
+    EXPECT_EQ(folder->GetValue(), m_projects + wxT("/Demo"));
+    fwtest::ScriptedAnswerer answerer({}, wxNO);
+    EXPECT_FALSE(Leave(page));
+    ASSERT_EQ(answerer.Asked().size(), 1u);
+    EXPECT_EQ(answerer.Asked()[0].message,
+              wxT("The folder ") + m_projects + wxT("/Demo holds the project ") + m_projects +
+                  wxT("/Demo/Demo.fwp already: a new project there would write its makefile and other project files "
+                      "over that project's. Please choose a folder of its own for the new project."));
+    EXPECT_EQ(fwtest::ReadBytes(m_projects + wxT("/Demo/Demo.fwp")), "x");
 }
 
 TEST_F(NewProjectWizardTest, TheApplicationNameFollowsTheProjectName)

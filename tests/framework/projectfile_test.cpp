@@ -544,8 +544,16 @@ TEST_F(ProjectFile, WellFormedStartsOpenAndBrokenOnesNameThePlace)
         {"text before the root", declaration + "\n\nnotes\n" + body, "text stands before the root element (line 3, byte"},
         {"unclosed comment", declaration + "\n<!-- " + body, "this comment is not closed (line 2, byte"},
         {"no root", declaration + "\n<!-- only this -->\n", "the file ends before its root element (line 3, byte"},
+        // Closed, but past the limit: too long, not unclosed.
         {"long comment", declaration + "<!--" + std::string(pmPROJECT_VALUE_LIMIT, '-') + "-->" + body,
-         "this comment is not closed (line 1, byte"},
+         "this comment is longer than the 1048576 bytes that may come before the root element (line 1, byte"},
+        {"long processing instruction", declaration + "<?x " + std::string(pmPROJECT_VALUE_LIMIT, 'x') + "?>" + body,
+         "this processing instruction is longer than the 1048576 bytes that may come before the root element "
+         "(line 1, byte"},
+        {"long document type",
+         declaration + "<!DOCTYPE x [<!-- " + std::string(pmPROJECT_VALUE_LIMIT, 'x') + " -->]>" + body,
+         "this document type is longer than the 1048576 bytes that may come before the root element (line 1, byte"},
+        {"unclosed document type", declaration + "\n<!DOCTYPE x [ " + body, "this document type is not closed (line 2"},
     };
     for (const Refused& c : refused)
     {

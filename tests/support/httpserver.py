@@ -12,6 +12,8 @@
 #   /endless          as fast as the client takes, until it goes
 #   /trickle          16 bytes every 100 ms until the client goes
 #   /mute             no answer at all, until the time limit
+#   /loop             a redirect to itself, without end
+#   /claims2g         a Content-Length of 2 GB, then 4096 bytes and closed
 import http.server, os, sys, threading, time, urllib.parse
 
 folder, logfile, gatefile, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
@@ -42,6 +44,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 end = time.time() + seconds
                 while time.time() < end:
                     time.sleep(0.05)
+                return
+            if path == "/loop":
+                self.send_response(302)
+                self.send_header("Location", "/loop")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            if path == "/claims2g":
+                self.send_response(200)
+                self.send_header("Content-Length", str(2 << 30))
+                self.end_headers()
+                self.wfile.write(b"c" * 4096)
                 return
             length = True
             if path.startswith("/nolength/"):

@@ -1,5 +1,7 @@
 #include "widgets/updates/downloaddialog.h"
 
+#include "widgets/updates/downloadquietly.h"
+
 #include "base/graphics/displayscale.h"
 #include "base/ui/messages.h"
 #include "widgets/updates/downloadthread.h"
@@ -273,20 +275,15 @@ int wxDownloadDialog::WaitForDownload()
 bool DownloadFileWithDialog(const wxString& url, const wxString& path, wxWindow* parent,
                             const wxString& caption)
 {
-    int result = wxDOWNLOAD_FAILED_CODE;
-    {
-        wxFileOutputStream output(path);
-        if (!output.IsOk())
-            return false;
+    // Half a file is no download: it never takes the name (see
+    // DownloadIntoFile).
+    return DownloadIntoFile(path, [&](wxOutputStream& output) {
         if (!parent && wxTheApp)
             parent = wxTheApp->GetTopWindow();
+        int result = wxDOWNLOAD_FAILED_CODE;
         wxDownloadDialog dialog;
         if (dialog.StartDownload(url, &output, caption, wxEmptyString, parent, wxDOWNLOAD_SHOW_ALL))
             result = dialog.ShowModal();
-    }
-    if (result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER)
-        return true;
-    // Half a file is no download.
-    wxRemoveFile(path);
-    return false;
+        return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
+    });
 }

@@ -88,7 +88,7 @@ private:
 };
 
 // Downloads the URL into the file under a progress dialog with all its time
-// rows and the Abort button; true when the download finished. The file
-// keeps what arrived, also after a cancel or a failure.
+// rows and the Abort button; true when the download finished and the file
+// is in place. A cancel or a failure leaves the file as it was before.
 bool DownloadFileWithDialog(const wxString& url, const wxString& path, wxWindow* parent,
                             const wxString& caption);

@@ -7,6 +7,8 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include "base/files/filereplace.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(wxDownloadQuietly, wxEvtHandler);
 
 wxDownloadQuietly::wxDownloadQuietly()
@@ -92,20 +94,37 @@ int wxDownloadQuietly::WaitForDownload()
     return m_returnCode;
 }
 
+bool DownloadIntoFile(const wxString& path, const std::function<bool(wxOutputStream&)>& download)
+{
+    // What arrives goes to a file of its own beside the target, which only a
+    // whole download puts in place: a stopped one leaves the target as it
+    // was (or absent), and the temporary file goes with it.
+    wbTemporaryBeside temporary(path);
+    if (!temporary.IsOk())
+        return false;
+    bool finished;
+    {
+        wxFFileOutputStream output(temporary.GetFile());
+        if (!output.IsOk())
+            return false;
+        finished = download(output);
+    }
+    return finished && temporary.PutInPlace();
+}
+
 bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, const wxString&)
 {
-    wxFileOutputStream output(path);
-    if (!output.IsOk())
-        return false;
-    wxDownloadQuietly download;
-    bool started;
-    {
-        // The caller tells the user what failed, in one message.
-        wxLogNull quiet;
-        started = download.StartDownload(url, &output);
-    }
-    if (!started)
-        return false;
-    const int result = download.WaitForDownload();
-    return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
+    return DownloadIntoFile(path, [&url](wxOutputStream& output) {
+        wxDownloadQuietly download;
+        bool started;
+        {
+            // The caller tells the user what failed, in one message.
+            wxLogNull quiet;
+            started = download.StartDownload(url, &output);
+        }
+        if (!started)
+            return false;
+        const int result = download.WaitForDownload();
+        return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
+    });
 }

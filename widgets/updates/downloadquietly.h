@@ -4,6 +4,8 @@
 
 #include <wx/event.h>
 
+#include <functional>
+
 #include "widgets/updates/downloadwait.h"
 
 class wxDownloadEvent;
@@ -45,6 +47,13 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wxDownloadQuietly);
 };
 
-// Downloads the URL into the file without a window; true when it finished.
+// Runs the download into a temporary file beside path and puts it in place
+// only when download returns true: a download that stopped or failed leaves
+// path as it was (a file there before stays, none is made) and no
+// temporary file behind. True when the whole file is in place.
+bool DownloadIntoFile(const wxString& path, const std::function<bool(wxOutputStream&)>& download);
+
+// Downloads the URL into the file without a window; true when it finished
+// and the file is in place (see DownloadIntoFile).
 bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow* parent,
                          const wxString& caption);

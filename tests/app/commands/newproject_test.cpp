@@ -4,6 +4,11 @@
 // compiled and run.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+
+#include <map>
+#include <vector>
+
 #include "app/project/projecthooks.h"
 
 #include <wx/checkbox.h>
@@ -17,6 +22,8 @@
 #include "app/modelwiring.h"
 #include "app/commands/newprojectcommand.h"
 #include "app/project/projectfolders.h"
+#include "build/configpermutations.h"
+#include "build/configtemplate.h"
 #include "dialogs/newprojectwizard.h"
 #include "dialogs/newwindowdialog.h"
 #include "model/designdata.h"
@@ -242,6 +249,55 @@ TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
     const wxString before = m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString);
     AddRecentTemplate(templates + wxT("/t5.fwp"));
     EXPECT_EQ(m_manager->GetConfigString(wxT("Templates/RecentTemplates"), wxEmptyString), before);
+}
+
+// Two projects made one after the other with all the wizard proposes get
+// a folder each, named after them, made without a question: the second
+// writes nothing over the first one's makefile or other files.
+TEST_F(NewProjectTest, TwoProjectsMadeAsTheWizardProposesKeepTheirOwnFiles)
+{
+    auto filesOf = [](const wxString& folder) {
+        std::map<wxString, std::string> files;
+        wxArrayString names;
+        wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        for (const wxString& name : names)
+            files[name] = fwtest::ReadBytes(name);
+        return files;
+    };
+    std::vector<wxString> folders;
+    std::map<wxString, std::string> first;
+    fwtest::TempDir home;
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        fwtest::ScriptedAnswerer answerer({}, wxNO);
+        pmProject* project = nullptr;
+        {
+            // As the New Project command makes it: with the standard
+            // configurations, whose makefile the first save writes.
+            wbNewProjectWizard wizard(m_frame, m_manager);
+            AddStandardConfigurations(wizard.GetTemporaryProject(),
+                                      wbConfigDataTemplate::FindTemplate(wbPLATFORM_COMPILER_KIND));
+            auto next = [&wizard] { fwtest::PostButtonClick(&wizard, wxID_FORWARD); };
+            fwtest::PlayInModalLoop(&wizard, {next, next, next, next, next});
+            ASSERT_TRUE(wizard.Run());
+            project = CreateProjectFromWizard(wizard, m_frame);
+        }
+        ASSERT_NE(project, nullptr);
+        ASSERT_TRUE(m_manager->SaveAllProjects(true));
+        EXPECT_TRUE(answerer.Asked().empty()) << answerer.Asked()[0].message;
+        folders.push_back(wxPathOnly(project->GetFilename()));
+        // Its makefile, as a batch run writes it.
+        const fwtest::ProgramRun makefiles =
+            fwtest::RunDesigner(home, "-m " + fwtest::ShellQuote(project->GetFilename().ToStdString()));
+        EXPECT_EQ(0, makefiles.exitCode) << makefiles.output;
+        EXPECT_TRUE(wxFileExists(folders.back() + wxT("/Makefile"))) << folders.back();
+        if (round == 0)
+            first = filesOf(folders.back());
+    }
+    EXPECT_EQ(folders[0], m_projects + wxT("/Project1"));
+    EXPECT_EQ(folders[1], m_projects + wxT("/Project2"));
+    EXPECT_EQ(first, filesOf(folders[0]));
 }
 
 // The wizard's answers as a test gives them, through the command's seam.

@@ -11,6 +11,7 @@
 #include <wx/stopwatch.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,16 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
         doubling += "  <object class=\"wxPanel\" name=\"ID_PANEL" + std::to_string(i) +
                     "\">\n    <object_ref ref=\"ID_PANEL" + std::to_string(i - 1) +
                     "\"/>\n    <object_ref ref=\"ID_PANEL" + std::to_string(i - 1) + "\"/>\n  </object>\n";
+    // A panel without a name holding 101 references to one of a thousand
+    // buttons: past the bound by itself.
+    std::string thousand = "  <object class=\"wxPanel\" name=\"ID_BIG\">";
+    for (int i = 0; i < 1000; ++i)
+        thousand += "<object class=\"wxButton\"/>";
+    thousand += "</object>\n";
+    std::string unnamedHolder = "<object class=\"wxPanel\">";
+    for (int i = 0; i < 101; ++i)
+        unnamedHolder += "<object_ref ref=\"ID_BIG\"/>";
+    unnamedHolder += "</object>";
     // A comment in the document type holding a lone quote hides nothing
     // from the parser.
     const std::string quoted = "<!DOCTYPE resource [\n  <!-- the user's own \" -->\n"
@@ -221,6 +232,13 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
          "to the object ID_DIALOG refers to the object that holds it"},
         {"references that double thirty times", make("", "Plain", "<object_ref ref=\"ID_PANEL29\"/>", doubling),
          "The object ID_PANEL16 holds more than 100000 objects once the references in it are copied"},
+        // Without names, the object and the reference are named by class and
+        // line.
+        {"an object without a name holding too many", make("", "Plain", unnamedHolder, thousand),
+         "The object of class wxPanel on line 5 holds more than 100000 objects once the references in it are "
+         "copied"},
+        {"a reference without a name to nothing", make("", "Plain", "<object_ref ref=\"nope\"/>"),
+         "The reference on line 5 names no object nope: it was not imported."},
     };
     TempDir home;
     for (const Row& row : rows)
@@ -248,6 +266,76 @@ TEST(XRCOpen, HostileFilesAreRefusedAndLeftAsTheyWere)
     ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(ReadBytes(xrc).find("<title>Plain</title>"), std::string::npos) << ReadBytes(xrc);
+}
+
+// A large file imports in time that grows with its objects, not with their
+// square: a dialog of 6,000 buttons, and a panel of 500 buttons that a
+// dialog holds 20 times through references (some 20,000 objects once
+// copied). Every button gets an identifier value of its own, and every
+// button comes back in the file written.
+TEST(XRCOpen, LargeFilesImportInTimeThatGrowsWithTheirObjects)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n";
+    auto buttons = [](int count) {
+        std::string text = "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n";
+        for (int i = 0; i < count; ++i)
+            text += "<object class=\"sizeritem\"><flag>wxALL</flag><border>5</border><object class=\"wxButton\" "
+                    "name=\"ID_B" + std::to_string(i) + "\"><label>B" + std::to_string(i) + "</label></object></object>\n";
+        return text + "</object>\n";
+    };
+    std::string references = head + "<object class=\"wxPanel\" name=\"ID_PANEL\">" + buttons(500) +
+                             "</object>\n<object class=\"wxDialog\" name=\"ID_DIALOG\"><title>Refs</title>"
+                             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n";
+    for (int i = 0; i < 20; ++i)
+        references += "<object class=\"sizeritem\"><object_ref ref=\"ID_PANEL\" name=\"ID_COPY" + std::to_string(i) +
+                      "\"/></object>\n";
+    references += "</object></object>\n</resource>\n";
+    struct Row
+    {
+        const char* what;
+        std::string text;
+        size_t buttons;   // in the written file
+        size_t values;    // identifier values in the project
+    };
+    const Row rows[] = {
+        {"6,000 buttons", head + "<object class=\"wxDialog\" name=\"ID_DIALOG\"><title>Big</title>" +
+                              buttons(6000) + "</object>\n</resource>\n", 6000, 6001},
+        {"a panel of 500 buttons copied 20 times", references, 500 * 21, 0},
+    };
+    TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        TempDir folder;
+        const wxString xrc = folder.File(wxT("big.xrc"));
+        ASSERT_TRUE(WriteBytes(xrc, row.text));
+        wxStopWatch watch;
+        ProgramRun run = RunDesigner(home, "-g " + Quote(xrc));
+        EXPECT_LT(watch.Time(), long(TimeLimit(20) * 1000));
+        EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+        const std::string written = ReadBytes(xrc);
+        size_t found = 0;
+        for (size_t at = written.find("class=\"wxButton\""); at != std::string::npos;
+             at = written.find("class=\"wxButton\"", at + 1))
+            ++found;
+        EXPECT_EQ(row.buttons, found);
+        if (row.values == 0)
+            continue;
+        // Each element with an identifier has a value no other one has.
+        const std::string project = ReadBytes(folder.File(wxT("big.fwp")));
+        const std::string key = "name=\"proxy-Id value\">";
+        std::set<std::string> values;
+        size_t count = 0;
+        for (size_t at = project.find(key); at != std::string::npos; at = project.find(key, at + 1))
+        {
+            ++count;
+            const size_t start = at + key.size();
+            values.insert(project.substr(start, project.find('<', start) - start));
+        }
+        EXPECT_EQ(row.values, count);
+        EXPECT_EQ(row.values, values.size());
+    }
 }
 
 // A file in UTF-16 is read as the toolkit's loader reads it, however many

@@ -341,7 +341,7 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
     for (bool inlineImages : {false, true})
     {
         SCOPED_TRACE(inlineImages ? "inline" : "files");
-        wbGenerationState::Get().m_unwrittenFiles.Clear();
+        wbGenerationState::Get().Reset();
         fwtest::LogCapture log;
         const auto start = std::chrono::steady_clock::now();
         wxString includes;
@@ -350,15 +350,20 @@ with open(os.path.join(sys.argv[1], 'sparse.png'), 'wb') as f:
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("big.xpm"))));
         EXPECT_FALSE(wxFileExists(m_dir.File(wxT("huge.xpm"))));
         EXPECT_FALSE(includes.Contains(wxT("static const char"))) << includes;
-        const std::vector<wxString> errors = log.Messages(wxLOG_Error);
+        // Each picture named once, as what the run could not do (the code
+        // itself was written).
+        EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+        const std::vector<wxString> errors(wbGenerationState::Get().m_problems.begin(),
+                                           wbGenerationState::Get().m_problems.end());
         ASSERT_EQ(errors.size(), 2u) << log.Dump();
         EXPECT_TRUE(errors[0].Contains(m_dir.File(wxT("big.png")))) << errors[0];
         EXPECT_TRUE(errors[0].Contains(wxT("20000 x 20000 pixels"))) << errors[0];
         EXPECT_TRUE(errors[0].Contains(wxT("4194304 pixels"))) << errors[0];
         EXPECT_TRUE(errors[1].Contains(wxT("65535 x 65535 pixels"))) << errors[1];
-        EXPECT_EQ(wbGenerationState::Get().m_unwrittenFiles.size(), 2u);
+        EXPECT_EQ(wbGenerationState::Get().m_unconvertedImages.size(), 2u);
+        EXPECT_TRUE(wbGenerationState::Get().m_unwrittenFiles.empty());
     }
-    wbGenerationState::Get().m_unwrittenFiles.Clear();
+    wbGenerationState::Get().Reset();
 
     // Loaded alone, the GIF does not reach the toolkit's decoder.
     {

@@ -6,7 +6,10 @@
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/dir.h>
 #include <wx/wfstream.h>
+
+#include <chrono>
 
 #include "support/httpserversupport.h"
 #include "support/pythonsupport.h"
@@ -14,11 +17,13 @@
 #include "support/logcapture.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 #include "support/uisupport.h"
 #include "widgets/updates/distribution.h"
 #include "widgets/updates/downloaddialog.h"
 #include "widgets/updates/downloadquietly.h"
 #include "widgets/updates/downloadselectiondialog.h"
+#include "widgets/updates/downloadthread.h"
 
 using fwtest::LocalHttpServer;
 using fwtest::ReadBytes;
@@ -130,6 +135,68 @@ TEST(DownloadDialog, FinishedDownloadAndFailures)
                                           frame.frame));
         EXPECT_EQ(wxDOWNLOAD_FAILED_CODE, dialog.ShowModal());
     }
+}
+
+// A download into a named file that stops (at the size bound, the speed
+// bound, a length it refuses, a redirect loop, a missing file) leaves that
+// file as it was: none made, one there before kept, and no half download or
+// temporary file beside it. A whole download replaces it.
+TEST(DownloadDialog, StoppedDownloadLeavesTheNamedFileAsItWas)
+{
+    TempDir site;
+    ASSERT_TRUE(WriteBytes(site.File("new.bin"), std::string(70000, 'n')));
+    LocalHttpServer server(site.Path());
+    ASSERT_TRUE(server.IsRunning());
+    fwtest::TestFrame frame;
+    wxDownloadLimits small;
+    small.maxBytes = 256 * 1024;
+    small.slowSeconds = 1;
+    small.slowBytes = 4096;
+    const wxDownloadLimits previous = wxDownloadThread::SetLimits(small);
+    const auto filesIn = [](const wxString& folder) {
+        wxArrayString files;
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        files.Sort();
+        return files;
+    };
+    for (const char* stop : {"/endless", "/trickle", "/claims2g", "/loop", "/missing.bin"})
+        for (bool before : {false, true})
+            for (bool dialog : {false, true})
+            {
+                const std::string what = std::string(stop) + (before ? " over a file" : " into no file") +
+                                         (dialog ? " with the dialog" : " quietly");
+                TempDir local;
+                const wxString path = local.File("package.bin");
+                if (before)
+                    ASSERT_TRUE(WriteBytes(path, "the file that was there"));
+                fwtest::LogCapture log;
+                const auto started = std::chrono::steady_clock::now();
+                const bool done =
+                    dialog ? DownloadFileWithDialog(server.Url() + stop, path, frame.frame, "Downloading File")
+                           : DownloadFileQuietly(server.Url() + stop, path, nullptr, "");
+                EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                          fwtest::TimeLimit(20))
+                    << what;
+                EXPECT_FALSE(done) << what;
+                const wxArrayString left = filesIn(local.Path());
+                if (before)
+                {
+                    EXPECT_EQ(1u, left.size()) << what << ": " << wxJoin(left, ' ');
+                    EXPECT_EQ("the file that was there", ReadBytes(path)) << what;
+                }
+                else
+                    EXPECT_TRUE(left.empty()) << what << ": " << wxJoin(left, ' ');
+            }
+    wxDownloadThread::SetLimits(previous);
+
+    // A whole download replaces the file that was there, and leaves nothing
+    // else beside it.
+    TempDir local;
+    const wxString path = local.File("package.bin");
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    EXPECT_TRUE(DownloadFileQuietly(server.Url() + "/new.bin", path, nullptr, ""));
+    EXPECT_EQ(std::string(70000, 'n'), ReadBytes(path));
+    EXPECT_EQ(1u, filesIn(local.Path()).size());
 }
 
 TEST(DownloadSelectionDialog, RowsButtonsAndReleaseNotes)
