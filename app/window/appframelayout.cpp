@@ -1,6 +1,7 @@
 #include "app/window/appframelayout.h"
 
 #include "app/app.h"
+#include "app/appmenus.h"
 #include "app/window/appframe.h"
 #include "app/buildandrun/outputwindow.h"
 #include "framework/clientarea.h"
@@ -53,6 +54,7 @@ wxFrame* wbFrameLayout::CreateUndockedFrame(const wxRect* rect)
     if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow))
         frame->SetIcons(top->GetIcons());
     CreateMenuBar(frame, 1);
+    wbSetBuildKeys(frame);
     CreateToolBar(frame, 1);
     // The rectangle is the document's room in the main window: its menu and
     // tool bars come on top of that, as far as the display allows, or the

@@ -109,13 +109,36 @@ int wbTestingDialog::ShowModal()
 {
     NotifyShown();
     m_showingModal = true;
+    AdaptToTheDisplay();
     int result = wxScrollingDialog::ShowModal();
     m_showingModal = false;
     return result;
 }
 
+// A dialog too large for the display gets its content scrolled, and with
+// it a smaller size than the one it was centred with: it is centred again
+// at the size it shows with, or it would keep the place a larger window
+// had to take (up to the display's corner).
+void wbTestingDialog::AdaptToTheDisplay()
+{
+    if (!CanDoLayoutAdaptation())
+        return;
+    DoLayoutAdaptation();
+    Centre(wxBOTH);
+    // The window manager may place a window as tall as the display where
+    // it has room for its frame (its corner) once it maps it: once shown,
+    // the window is centred again where the manager lets it be.
+    wxWeakRef<wbTestingDialog> self(this);
+    CallAfter([self] {
+        if (self && self->IsShown())
+            self->Centre(wxBOTH);
+    });
+}
+
 bool wbTestingDialog::Show(bool show)
 {
+    if (show && !IsShown())
+        AdaptToTheDisplay();
     bool shown = wxScrollingDialog::Show(show);
     if (show && !m_showingModal)
         NotifyShown();

@@ -55,6 +55,7 @@ public:
     static void NotifyWindowShown(wxDialog* window);
 
 private:
+    void AdaptToTheDisplay();
     void NotifyShown();
     void OnClose(wxCloseEvent& event);
     void OnEndButton(wxCommandEvent& event);

@@ -225,7 +225,10 @@ const std::initializer_list<const char*> kViewSteps = {
     "docked: Elements Dialog ok", "undocked: Elements Frame ok", "docked: Elements Frame ok",
     "undocked: Elements Wizard ok", "docked: Elements Wizard ok", "views: Multi-Document Mode off ok",
     "custom control dialog opened and closed ok", "custom command dialog opened and closed ok",
-    "custom definitions looked at ok"};
+    "custom definitions looked at ok", "showing Elements Dialog leaves the project unmodified ok",
+    "showing Elements Frame leaves the project unmodified ok",
+    "showing Elements Wizard leaves the project unmodified ok",
+    "showing Elements Dialog in multi-document mode leaves the project unmodified ok"};
 
 // The kinds of toolkit complaints in the session's output that the plain
 // toolkit program, run under the same window manager on a display of the
