@@ -591,6 +591,19 @@ wxString ActiveWindowName()
     return output.empty() ? wxString() : output[0];
 }
 
+// The text as an extended regular expression that matches it alone.
+wxString RegexQuoted(const wxString& text)
+{
+    wxString quoted;
+    for (wxUniChar c : text)
+    {
+        if (wxString(wxT(".[]{}()*+?^$|\\")).Find(c) != wxNOT_FOUND)
+            quoted += wxT('\\');
+        quoted += c;
+    }
+    return quoted;
+}
+
 // The place of the shown window of that title on the display, as the X
 // server has it; empty when none is shown.
 wxRect XWindowRect(const wxString& title)
@@ -1480,6 +1493,10 @@ private:
     void StopTheRunProgram(Report& report, wxFrame* frame, const wxString& title)
     {
         wbProcessRunner* runner = wbGetProcessRunner();
+        // Under a window manager the program's window has the keyboard: the
+        // user clicks the main window's status bar first.
+        if (!frame->IsActive() && frame->GetStatusBar())
+            Click(frame->GetStatusBar(), [frame] { return frame->IsActive(); }, wxPoint(10, 5));
         report.Step(wxT("Build > Stop Current Task"), PickMenuIn(frame, wxT("b"), wxT("t")));
         const bool ended = RunEventsUntil([runner] { return runner && !runner->HasStartedPrograms(); }, 20000);
         report.Step(wxT("Stop Current Task ends the program"), ended && FindProgramWindows(title, 0).empty());
@@ -1573,13 +1590,16 @@ private:
         wxToolBar* bar = own->GetToolBar();
         auto* chooser = bar ? wxDynamicCast(bar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice) : nullptr;
         wxSize chooserSize;
-        const bool whole = chooser && RunEventsUntil([chooser, &chooserSize] {
+        // Its whole width lies on the visible bar, not past the frame's edge.
+        const bool whole = chooser && RunEventsUntil([chooser, bar, &chooserSize] {
             chooserSize = chooser->GetSize();
-            return chooser->IsShownOnScreen() && chooserSize.x >= 150;
+            return chooser->IsShownOnScreen() && chooserSize.x >= 150 &&
+                   chooser->GetPosition().x + chooserSize.x <= bar->GetClientSize().x;
         }, 5000);
         report.Step(wxT("the undocked frame shows the configuration chooser whole"), whole,
-                    wxString::Format(wxT("(%dx%d in a frame %d wide)"), chooserSize.x, chooserSize.y,
-                                     own->GetSize().x));
+                    wxString::Format(wxT("(%dx%d in a frame %d wide, its tool bar %d wide, asking for %d)"),
+                                     chooserSize.x, chooserSize.y, own->GetSize().x, bar ? bar->GetSize().x : 0,
+                                     bar ? bar->GetBestSize().x : 0));
 
         // F8 in the design's own frame builds the project.
         wbProcessRunner* runner = wbGetProcessRunner();
