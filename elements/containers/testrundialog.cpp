@@ -15,6 +15,7 @@ wxBEGIN_EVENT_TABLE(wbTestingDialog, wxScrollingDialog)
     EVT_BUTTON(wxID_CANCEL, wbTestingDialog::OnEndButton)
     EVT_CHAR_HOOK(wbTestingDialog::OnCharHook)
     EVT_SIZE(wbTestingDialog::OnSize)
+    EVT_MOVE(wbTestingDialog::OnMove)
     EVT_PAINT(wbTestingDialog::OnPaint)
 wxEND_EVENT_TABLE()
 
@@ -125,13 +126,32 @@ void wbTestingDialog::AdaptToTheDisplay()
         return;
     DoLayoutAdaptation();
     Centre(wxBOTH);
-    // The window manager may place a window as tall as the display where
-    // it has room for its frame (its corner) once it maps it: once shown,
-    // the window is centred again where the manager lets it be.
+    // A window manager may still place a window as tall as the display
+    // where it finds room for its frame (the display's corner) as it maps
+    // it: a move away from the middle before the window has once stood
+    // there is answered by centring again, a few times at most, so that
+    // a user's own move later stays.
+    m_centredAt = GetPosition();
+    m_recentres = 3;
+}
+
+void wbTestingDialog::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    if (m_recentres <= 0 || !IsShown())
+        return;
+    if (GetPosition() == m_centredAt)
+    {
+        m_recentres = 0;
+        return;
+    }
+    --m_recentres;
     wxWeakRef<wbTestingDialog> self(this);
     CallAfter([self] {
-        if (self && self->IsShown())
-            self->Centre(wxBOTH);
+        if (!self || !self->IsShown())
+            return;
+        self->Centre(wxBOTH);
+        self->m_centredAt = self->GetPosition();
     });
 }
 

@@ -299,3 +299,16 @@ TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
     // often than when it starts its own program.
     EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");
 }
+
+// A design taller than the display, test-run again and again under the
+// window manager: its window shows in the middle of the main window each
+// time (as far as the display lets it), not in the display's corner.
+TEST(LongSession, RepeatedTestRunsOfATallDesignStayCentred)
+{
+    TempDir home, files;
+    ASSERT_TRUE(MarkSetupWizardRun(home));
+    const Session session = RunDriver(home, "testruns", "1024x600x24", std::string(),
+                                      " " + Quote(CopyOfTheSample(files)));
+    ExpectSessionSteps(session, {"dialog design ok", "F5 test run 1 centred ok", "F5 test run 2 centred ok",
+                                 "F5 test run 3 centred ok"});
+}

@@ -48,6 +48,10 @@
 //                    sample (the Debugger tab, the designs shown in turn,
 //                    undocked and docked, the custom definition dialogs),
 //                    by real input;
+//   FW_DRIVE=testruns with the project given on the command line and the
+//                    settings past the setup wizard: its first dialog
+//                    test-run three times by F5, each window's place on
+//                    the display checked, each left with Escape;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
