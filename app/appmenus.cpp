@@ -47,6 +47,7 @@
 #include <wx/cshelp.h>
 #include <wx/filehistory.h>
 #include <wx/menu.h>
+#include <wx/accel.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
@@ -318,6 +319,25 @@ bool wbRegisterProgramCommandNumbers()
         if (!wbRegisterCommandNumbers(list.owner, list.numbers))
             claimed = false;
     return claimed;
+}
+
+void wbSetBuildKeys(wxWindow* frame)
+{
+    if (!frame)
+        return;
+    std::vector<wxAcceleratorEntry> keys;
+    for (const MenuRow& row : kBuildMenu)
+    {
+        wxAcceleratorEntry key;
+        if (row.kind != wxITEM_SEPARATOR && *row.accelerator &&
+            key.FromString(wxString::FromUTF8(row.accelerator)))
+        {
+            key.Set(key.GetFlags(), key.GetKeyCode(), row.id);
+            keys.push_back(key);
+        }
+    }
+    if (!keys.empty())
+        frame->SetAcceleratorTable(wxAcceleratorTable(int(keys.size()), keys.data()));
 }
 
 void wbFillToolsMenu(wxMenu* menu)

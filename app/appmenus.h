@@ -31,6 +31,11 @@ bool wbRegisterProgramCommandNumbers();
 wxMenuItem* wbAppendMenuItem(wxMenu* menu, int id, const wxString& label, const wxString& help = wxString(),
                              wxItemKind kind = wxITEM_NORMAL);
 
+// The keys of the Build menu's commands (F8, F9, F12, ...), as a frame's
+// accelerator table: an undocked frame has no Build menu, yet its keys
+// build, run and stop there as in the main frame.
+void wbSetBuildKeys(wxWindow* frame);
+
 // The Tools menu's items: the custom commands bound to "tools-menu", then
 // "&Edit Tools..."; the menu is emptied first.
 void wbFillToolsMenu(wxMenu* menu);

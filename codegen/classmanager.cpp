@@ -7,6 +7,7 @@
 #include <wx/log.h>
 
 #include "base/ui/messages.h"
+#include "codegen/filetimes.h"
 #include "codegen/projectsymbols.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
@@ -62,6 +63,30 @@ bool AddThroughTemplate(pmProject* project, const wxString& fullPath, pmDocument
     document->SetTitle(fullPath.AfterLast(wxT('/')));
     document->InsertInto(folder, nullptr, project, 0);
     return true;
+}
+
+// The body of a new member function as it goes between its braces: every
+// line that is not empty indented by a tab unless it already is, and a
+// line end after the last, so that the closing brace has a line of its
+// own. The body as the user typed it may lack both.
+wxString LayOutFunctionBody(const wxString& body)
+{
+    wxString text = body;
+    text.Replace(wxT("\r\n"), wxT("\n"));
+    if (text.Strip(wxString::both).empty())
+        return wxString();
+    if (!text.EndsWith(wxT("\n")))
+        text += wxT("\n");
+    wxString laidOut;
+    for (size_t start = 0; start < text.size();)
+    {
+        const size_t end = text.find(wxT('\n'), start);
+        const wxString line = text.substr(start, end - start);
+        const bool indented = line.empty() || line[0] == wxT('\t') || line[0] == wxT(' ');
+        laidOut += (indented ? line : wxT("\t") + line) + wxT("\n");
+        start = end + 1;
+    }
+    return laidOut;
 }
 
 wxString ExpandComment(const wxString& format, const wxString& text)
@@ -267,7 +292,9 @@ bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, 
     wxString text;
     if (!function.m_description.empty())
         text = wbMemberDefinitionComment(m_element, function.m_description);
-    text += function.GetDefinition(className);
+    wbFunctionInfo laidOut = function;
+    laidOut.m_body = LayOutFunctionBody(function.m_body);
+    text += laidOut.GetDefinition(className);
     if (!text.EndsWith(wxT("\n")))
         text += wxT("\n");
     return implementation.InsertText(text, -1);
@@ -282,13 +309,31 @@ bool wbElementClassManager::AddFunction(const wbFunctionInfo& function)
     if (LoadSourceFile(header, m_headerFile))
     {
         AddFunctionDeclaration(header, function);
-        ok = wbSaveSourceFileWithRetry(header, m_project) && ok;
+        const bool saved = wbSaveSourceFileWithRetry(header, m_project);
+        if (saved)
+            NoteWrittenFile(true, m_headerFile);
+        ok = saved && ok;
     }
     wbSourceFile implementation;
     if (LoadSourceFile(implementation, m_implementationFile))
     {
         AddFunctionDefinition(implementation, function);
-        ok = wbSaveSourceFileWithRetry(implementation, m_project) && ok;
+        const bool saved = wbSaveSourceFileWithRetry(implementation, m_project);
+        if (saved)
+            NoteWrittenFile(false, m_implementationFile);
+        ok = saved && ok;
     }
     return ok;
+}
+
+void wbElementClassManager::NoteWrittenFile(bool header, const wxString& path)
+{
+    if (!m_element)
+        return;
+    // Written here, not outside: the element's code page shows the new
+    // text, and the next look for files changed on disk asks nothing.
+    wbNoteGeneratedFileTime(header ? m_element->m_headerFileTime : m_element->m_implementationFileTime, path);
+    if (pmDocument* document = m_element->GetDocument())
+        if (wbGetModelServices().IsShowingElementCode(document))
+            wbGetModelServices().ReloadCodeTab(document, header, path);
 }

@@ -76,7 +76,10 @@ public:
     // Puts the declaration above the class's event-handler declarations
     // section, unless the class already declares the member.
     bool AddFunctionDeclaration(wbSourceFile& header, const wbFunctionInfo& function);
-    // Appends the definition unless the file already defines the function.
+    // Appends the definition unless the file already defines the function;
+    // a body typed as one line, or without indentation, is laid out as the
+    // file's other functions are (each line indented, the closing brace on
+    // a line of its own).
     bool AddFunctionDefinition(wbSourceFile& implementation, const wbFunctionInfo& function);
     // Both of the above on the class's files, saving each with a retry
     // question. Files that do not exist are left out; false when a file
@@ -86,6 +89,10 @@ public:
     wbProxy* GetElement() const { return m_element; }
 
 private:
+    // Notes the time of a file just written and shows its new text on the
+    // element's code page when that is shown.
+    void NoteWrittenFile(bool header, const wxString& path);
+
     wbProxy* m_element = nullptr;
 };
 

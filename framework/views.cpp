@@ -438,10 +438,22 @@ void pmViews::UpdateTitles()
 {
     for (pmView* view : pmView::GetAllViews())
         view->UpdateTabTitle();
+    if (!m_updateFrameTitles)
+        return;
+    auto* top = wxDynamicCast(pmAppTopWindow(), wxTopLevelWindow);
+    if (!top)
+        return;
+    // A part of a document (an element of a design, a folder of a project)
+    // has no view of its own: the view of the document that holds it shows
+    // it, and the title stays that document's.
     pmDocument* selected = m_manager.GetSelectedObject();
-    if ((!selected || !selected->GetView() || !selected->GetParent()) && m_updateFrameTitles)
-        if (auto* top = wxDynamicCast(pmAppTopWindow(), wxTopLevelWindow))
-            top->SetTitle(m_manager.GetFrameTitle(nullptr));
+    pmDocument* shown = selected;
+    while (shown && !shown->GetView() && shown->GetParent())
+        shown = shown->GetParent();
+    if (!shown || !shown->GetView() || !shown->GetParent())
+        top->SetTitle(m_manager.GetFrameTitle(nullptr));
+    else if (shown != selected && shown->GetView()->IsDocked())
+        top->SetTitle(m_manager.GetFrameTitle(shown));
 }
 
 void pmViews::RefreshAllViews()

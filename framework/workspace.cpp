@@ -85,6 +85,34 @@ pmTreeCtrl::~pmTreeCtrl()
         manager->GetOpenProjects().SetProjectTree(nullptr);
 }
 
+wxString pmTreeCtrl::OneLineLabel(const wxString& text)
+{
+    if (text.find_first_of(wxT("\r\n")) == wxString::npos)
+        return text;
+    wxString line = text;
+    line.Replace(wxT("\r\n"), wxT(" "));
+    line.Replace(wxT("\n"), wxT(" "));
+    line.Replace(wxT("\r"), wxT(" "));
+    return line;
+}
+
+void pmTreeCtrl::SetItemText(const wxTreeItemId& item, const wxString& text)
+{
+    wxTreeCtrl::SetItemText(item, OneLineLabel(text));
+}
+
+wxTreeItemId pmTreeCtrl::DoInsertItem(const wxTreeItemId& parent, size_t previous, const wxString& text, int image,
+                                      int selectedImage, wxTreeItemData* data)
+{
+    return wxTreeCtrl::DoInsertItem(parent, previous, OneLineLabel(text), image, selectedImage, data);
+}
+
+wxTreeItemId pmTreeCtrl::DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous,
+                                       const wxString& text, int image, int selectedImage, wxTreeItemData* data)
+{
+    return wxTreeCtrl::DoInsertAfter(parent, previous, OneLineLabel(text), image, selectedImage, data);
+}
+
 void pmTreeCtrl::ExpectSelection(const wxTreeItemId& item)
 {
     m_expectedItem = item;

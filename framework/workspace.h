@@ -80,7 +80,18 @@ public:
     bool IsDragging() const { return m_dragState != 0; }
     wxMenu* GetContextMenu() const { return m_contextMenu; }
 
+    // A title may hold line breaks (a caption of several lines): its row
+    // shows it on one line, each break as a space, so that no row (and, as
+    // rows share one height, no other row either) grows.
+    void SetItemText(const wxTreeItemId& item, const wxString& text) override;
+    static wxString OneLineLabel(const wxString& text);
+
 protected:
+    wxTreeItemId DoInsertItem(const wxTreeItemId& parent, size_t previous, const wxString& text, int image,
+                              int selectedImage, wxTreeItemData* data) override;
+    wxTreeItemId DoInsertAfter(const wxTreeItemId& parent, const wxTreeItemId& previous, const wxString& text,
+                               int image = -1, int selectedImage = -1, wxTreeItemData* data = nullptr) override;
+
     // Shows the context menu at a client position; tests replace it, since
     // a popup menu waits for the user.
     virtual void ShowContextMenu(wxMenu* menu, const wxPoint& position);

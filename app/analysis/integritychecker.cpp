@@ -144,7 +144,7 @@ void wbIntegrityChecker::CreateDefinitions()
         {9, 2, wxT("Style not applicable"), wxTRANSLATE("The style is not appropriate to the version of wxWidgets currently set."), true},
         {17, 2, wxT("Inconsistent configuration"), wxTRANSLATE("A setting in this configuration is not consistent with the settings in other configurations for this compiler."), true},
         {11, 2, wxT("Misplaced sizer"), wxTRANSLATE("There should not be a sizer here."), true},
-        {12, 2, wxT("Missing validator"), wxTRANSLATE("You have specified a variable, but not a corresponding validator."), true},
+        {12, 2, wxT("Missing validator"), wxTRANSLATE("A data variable and its validator go together: one of them is specified without the other."), true},
         {13, 2, wxT("Empty menu"), wxTRANSLATE("You need to specify children of a menu."), true},
         {14, 2, wxT("Empty toolbar"), wxTRANSLATE("You need to specify children of a toolbar."), true},
         {15, 2, wxT("Missing filename"), wxTRANSLATE("A filename is missing. You can add it on the Class tab of the property editor."), true},

@@ -169,6 +169,22 @@ bool StartUnfollowed(const wxString& command, const wxString& folder,
     return wbExecuteWords(argv, wxEXEC_ASYNC, nullptr, &childEnvironment) > 0;
 }
 
+// Starts the program Run Project runs: not followed either, but known to
+// the runner until it ends, so that Stop Current Task can end it.
+bool StartRunProgram(const wxString& command, const wxString& folder,
+                     const wxEnvVariableHashMap& environment)
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    if (!runner)
+        return StartUnfollowed(command, folder, environment);
+    const wxArrayString argv = wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
+    auto found = environment.find(wxT("PATH"));
+    if (argv.empty() ||
+        !wbProgramExists(argv[0], folder, found == environment.end() ? wxString() : found->second))
+        return false;
+    return runner->StartProgram(argv, folder, &environment);
+}
+
 // The makefile of the configuration, written again when it is out of date;
 // false, having said so, when it could not be written.
 bool UpdateMakefile(wbBuildModule& module, const BuildTarget& target, const wxString& caption)
@@ -425,7 +441,7 @@ bool wbBuildModule::RunProject()
              caption);
         return false;
     }
-    if (!StartUnfollowed(command, folder, environment))
+    if (!StartRunProgram(command, folder, environment))
     {
         Tell(wxString::Format(_("Sorry, could not run the command:\n%s"), command), caption);
         return false;

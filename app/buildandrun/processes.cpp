@@ -196,6 +196,8 @@ wbProcessRunner::~wbProcessRunner()
     // A process still running outlives the runner: it must not report back.
     if (m_current)
         m_current->Detach();
+    for (wbStartedProgram* program : m_programs)
+        program->ForgetRunner();
     if (g_runner == this)
         g_runner = nullptr;
 }
@@ -353,6 +355,55 @@ bool wbProcessRunner::StopProcess(bool ask)
     if (wxProcess::Kill(m_pid, wxSIGKILL, wxKILL_CHILDREN) == wxKILL_OK)
         return true;
     return wxProcess::Kill(m_pid, wxSIGKILL) == wxKILL_OK;
+}
+
+bool wbProcessRunner::StartProgram(const wxArrayString& argv, const wxString& folder,
+                                   const wxEnvVariableHashMap* environment)
+{
+    wxExecuteEnv childEnvironment;
+    childEnvironment.cwd = folder;
+    if (environment)
+        childEnvironment.env = *environment;
+    else
+        wxGetEnvMap(&childEnvironment.env);
+    auto* program = new wbStartedProgram(this);
+    // The program leads a group of its own, so that a stop also reaches
+    // what it started.
+    const long pid =
+        wbExecuteWords(argv, wxEXEC_ASYNC | wxEXEC_MAKE_GROUP_LEADER, program, &childEnvironment);
+    if (pid <= 0)
+    {
+        // Nothing started: nothing will report its end.
+        delete program;
+        return false;
+    }
+    m_programs.push_back(program);
+    return true;
+}
+
+bool wbProcessRunner::StopStartedPrograms()
+{
+    bool stopped = true;
+    for (wbStartedProgram* program : std::vector<wbStartedProgram*>(m_programs))
+    {
+        const long pid = program->GetPid();
+        if (wxProcess::Kill(pid, wxSIGKILL, wxKILL_CHILDREN) != wxKILL_OK &&
+            wxProcess::Kill(pid, wxSIGKILL) != wxKILL_OK)
+            stopped = false;
+    }
+    return stopped;
+}
+
+void wbProcessRunner::ProgramEnded(wbStartedProgram* program)
+{
+    m_programs.erase(std::remove(m_programs.begin(), m_programs.end(), program), m_programs.end());
+}
+
+void wbStartedProgram::OnTerminate(int, int)
+{
+    if (m_runner)
+        m_runner->ProgramEnded(this);
+    delete this;
 }
 
 void wbProcessRunner::ProcessTerminated(wbPipedProcess* process)

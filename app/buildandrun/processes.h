@@ -54,6 +54,21 @@ private:
     std::unique_ptr<wxTextInputStreamEx> m_errReader;
 };
 
+// A program that Run Project started: its output is not read and nothing
+// waits for it, but the runner knows it until it ends, so that Stop Current
+// Task can end it. Deletes itself when the program has ended.
+class wbStartedProgram : public wxProcess
+{
+public:
+    explicit wbStartedProgram(wbProcessRunner* runner) : wxProcess(wxPROCESS_DEFAULT), m_runner(runner) {}
+    void OnTerminate(int pid, int status) override;
+    // The runner goes first: the program no longer reports to it.
+    void ForgetRunner() { m_runner = nullptr; }
+
+private:
+    wbProcessRunner* m_runner;
+};
+
 // Something to do when a build has ended without errors.
 class wbTask : public wxObject
 {
@@ -119,6 +134,19 @@ public:
     // A nested loop that waits for the current process; a time-out of 0
     // seconds waits for ever.
     bool SetProcessTimeout(wxEventLoopBase* loop, int seconds);
+    // Starts a program that is not followed (Run Project): no output is
+    // read and nothing waits for it, and it blocks no other command, but it
+    // is ended by StopStartedPrograms. With an environment given, the
+    // program gets exactly that one. False when it could not be started.
+    bool StartProgram(const wxArrayString& argv, const wxString& folder,
+                      const wxEnvVariableHashMap* environment = nullptr);
+    // Whether a program started so still runs.
+    bool HasStartedPrograms() const { return !m_programs.empty(); }
+    // Ends every program started so (and what each started in turn); true
+    // when there was none or all were ended.
+    bool StopStartedPrograms();
+    // Called by a started program as it ends.
+    void ProgramEnded(wbStartedProgram* program);
     // One read of every polled process; true when any of them had output.
     bool PollRunningProcesses();
     // The end of the current process: the summary, the output window and
@@ -157,6 +185,7 @@ private:
     bool IsOutputWindowShown() const;
 
     std::vector<wbPipedProcessBase*> m_running;  // not owned
+    std::vector<wbStartedProgram*> m_programs;   // not owned: they delete themselves
     wxTimer m_timer;
     wbPipedProcess* m_current = nullptr;
     long m_pid = 0;

@@ -235,15 +235,19 @@ void wbDialogModule::OnUpdateNeedsProject(wxUpdateUIEvent& event)
     event.Enable(HasCurrentProject());
 }
 
+// The current task is the running build or tool, else what Run Project
+// started.
 void wbToolsModule::OnStopCurrentTask(wxCommandEvent&)
 {
     if (ProcessRuns())
         Runner()->StopProcess(false);
+    else if (Runner() && Runner()->HasStartedPrograms())
+        Runner()->StopStartedPrograms();
 }
 
 void wbToolsModule::OnUpdateStopCurrentTask(wxUpdateUIEvent& event)
 {
-    event.Enable(HasCurrentProject() && ProcessRuns());
+    event.Enable(HasCurrentProject() && (ProcessRuns() || (Runner() && Runner()->HasStartedPrograms())));
 }
 
 void wbCodeModule::OnUpdateGoToSourceLine(wxUpdateUIEvent& event)

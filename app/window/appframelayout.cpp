@@ -1,6 +1,7 @@
 #include "app/window/appframelayout.h"
 
 #include "app/app.h"
+#include "app/appmenus.h"
 #include "app/window/appframe.h"
 #include "app/buildandrun/outputwindow.h"
 #include "framework/clientarea.h"
@@ -11,6 +12,7 @@
 #include <wx/display.h>
 #include <wx/html/htmprint.h>
 #include <wx/icon.h>
+#include <wx/toolbar.h>
 
 wxFrame* wbFrameLayout::CreateFrame(wxWindowID id, const wxString& title, const wxIcon& icon,
                                     long style)
@@ -53,15 +55,22 @@ wxFrame* wbFrameLayout::CreateUndockedFrame(const wxRect* rect)
     if (auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow))
         frame->SetIcons(top->GetIcons());
     CreateMenuBar(frame, 1);
+    wbSetBuildKeys(frame);
     CreateToolBar(frame, 1);
     // The rectangle is the document's room in the main window: its menu and
     // tool bars come on top of that, as far as the display allows, or the
     // editor's panes would be squeezed below what they can draw.
+    // The tool bar cannot wrap: the frame is as wide as the bar asks, as
+    // far as the display allows, or the tools at its end (the configuration
+    // chooser) would be cut to a sliver.
     if (rect)
     {
         const wxSize bars = frame->GetSize() - frame->GetClientSize();
         const wxRect area = wxDisplay(frame).GetClientArea();
-        frame->SetClientSize(size.GetWidth(), wxMin(size.GetHeight(), area.GetHeight() - bars.GetHeight()));
+        int width = size.GetWidth();
+        if (wxToolBar* toolBar = frame->GetToolBar())
+            width = wxMax(width, wxMin(toolBar->GetBestSize().GetWidth(), area.GetWidth() - bars.GetWidth()));
+        frame->SetClientSize(width, wxMin(size.GetHeight(), area.GetHeight() - bars.GetHeight()));
     }
     return frame;
 }

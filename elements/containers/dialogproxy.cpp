@@ -523,7 +523,15 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         body += wxT("\tSetIcon(") + expression + wxT(");\n");
     }
     if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
-        body += wxT("\tif (GetSizer())\n\t{\n\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
+    {
+        body += wxT("\tif (GetSizer())\n\t{\n");
+        // Fitted to nothing, the window would be a dot that cannot be seen
+        // or closed: it keeps the room the design surface shows it with.
+        if (!HoldsWindows(this))
+            body += wxString::Format(wxT("\t\tGetSizer()->SetMinSize(wxSize(%d, %d));\n"), kEmptyDesignWidth,
+                                     kEmptyDesignHeight);
+        body += wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
+    }
     if (GetPropertyBool(wxT("Centre")))
         body += wxT("\tCentre();\n");
     if (HasAuiLayoutClash())

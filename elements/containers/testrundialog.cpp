@@ -15,6 +15,7 @@ wxBEGIN_EVENT_TABLE(wbTestingDialog, wxScrollingDialog)
     EVT_BUTTON(wxID_CANCEL, wbTestingDialog::OnEndButton)
     EVT_CHAR_HOOK(wbTestingDialog::OnCharHook)
     EVT_SIZE(wbTestingDialog::OnSize)
+    EVT_MOVE(wbTestingDialog::OnMove)
     EVT_PAINT(wbTestingDialog::OnPaint)
 wxEND_EVENT_TABLE()
 
@@ -109,13 +110,55 @@ int wbTestingDialog::ShowModal()
 {
     NotifyShown();
     m_showingModal = true;
+    AdaptToTheDisplay();
     int result = wxScrollingDialog::ShowModal();
     m_showingModal = false;
     return result;
 }
 
+// A dialog too large for the display gets its content scrolled, and with
+// it a smaller size than the one it was centred with: it is centred again
+// at the size it shows with, or it would keep the place a larger window
+// had to take (up to the display's corner).
+void wbTestingDialog::AdaptToTheDisplay()
+{
+    if (!CanDoLayoutAdaptation())
+        return;
+    DoLayoutAdaptation();
+    Centre(wxBOTH);
+    // A window manager may still place a window as tall as the display
+    // where it finds room for its frame (the display's corner) as it maps
+    // it: a move away from the middle before the window has once stood
+    // there is answered by centring again, a few times at most, so that
+    // a user's own move later stays.
+    m_centredAt = GetPosition();
+    m_recentres = 3;
+}
+
+void wbTestingDialog::OnMove(wxMoveEvent& event)
+{
+    event.Skip();
+    if (m_recentres <= 0 || !IsShown())
+        return;
+    if (GetPosition() == m_centredAt)
+    {
+        m_recentres = 0;
+        return;
+    }
+    --m_recentres;
+    wxWeakRef<wbTestingDialog> self(this);
+    CallAfter([self] {
+        if (!self || !self->IsShown())
+            return;
+        self->Centre(wxBOTH);
+        self->m_centredAt = self->GetPosition();
+    });
+}
+
 bool wbTestingDialog::Show(bool show)
 {
+    if (show && !IsShown())
+        AdaptToTheDisplay();
     bool shown = wxScrollingDialog::Show(show);
     if (show && !m_showingModal)
         NotifyShown();

@@ -4,6 +4,8 @@
 #pragma once
 
 
+#include <wx/gdicmn.h>
+
 #include <functional>
 
 #include "elements/window/designpanels.h"
@@ -55,11 +57,13 @@ public:
     static void NotifyWindowShown(wxDialog* window);
 
 private:
+    void AdaptToTheDisplay();
     void NotifyShown();
     void OnClose(wxCloseEvent& event);
     void OnEndButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
     void OnPaint(wxPaintEvent& event);
 
     // The texture and the AUI manager, as on the design surface; the copy
@@ -68,6 +72,10 @@ private:
     wbEditorPanelHelper m_surface{this};
     wbProxy* m_source = nullptr;
     bool m_showingModal = false;
+    // Where the dialog was centred, and how often a move of the window
+    // manager's away from there is still answered by centring again.
+    wxPoint m_centredAt;
+    int m_recentres = 0;
 
     wxDECLARE_CLASS(wbTestingDialog);
     wxDECLARE_EVENT_TABLE();

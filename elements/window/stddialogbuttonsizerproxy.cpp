@@ -5,6 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/stockitem.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
 #include "elements/window/sizerhelpers.h"
@@ -149,12 +152,28 @@ bool wbStdDialogButtonSizerProxy::CreateLiveWindow(bool designHandlers)
     m_liveSizer = sizer;
     if (GetParentWindow(true))
     {
+        // A row read from a file may name its buttons by its flags alone:
+        // the button elements are made as the row is shown. That completes
+        // the design, it edits nothing: a project that had nothing to save
+        // still has nothing to save (a change of a flag marks it itself).
+        pmDocument* document = GetOwnDocument();
+        pmProject* project = document ? document->GetProject() : nullptr;
+        const bool projectModified = project && project->IsModified();
+        const std::vector<wbProxy*> before(m_children.begin(), m_children.end());
         for (const StandardButton& button : kButtons)
         {
             if (GetPropertyBool(button.name))
                 AddButton(button.name, button.value, true, designHandlers);
             else if (FindButton(button.name))
                 RemoveButton(button.name);
+        }
+        if (project && !projectModified && project->IsModified())
+        {
+            for (wbProxy* child : m_children)
+                if (std::find(before.begin(), before.end(), child) == before.end())
+                    if (pmDocument* made = child->GetOwnDocument())
+                        made->SetModified(false);
+            project->SetModified(false);
         }
     }
     sizer->Realize();

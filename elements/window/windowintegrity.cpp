@@ -191,7 +191,8 @@ void wbWindowProxy::CheckIntegrity(wbIntegrityErrorInstanceArray* findings)
         services.AddIntegrityFinding(findings, MissingTooltipCheck, this, nullptr);
     if (services.IsIntegrityCheckEnabled(MissingValidatorCheck) && HasProperty(wxT("Data variable")) &&
         !GetPropertyString(wxT("Data variable")).empty() && GetPropertyString(wbPROP_DATA_VALIDATOR).empty())
-        services.AddIntegrityFinding(findings, MissingValidatorCheck, this, nullptr);
+        services.AddIntegrityFindingMessage(findings, MissingValidatorCheck, this, nullptr,
+                                            _("You have specified a variable, but not a corresponding validator."));
     // The generated code leaves such a validator out rather than break.
     if (services.IsIntegrityCheckEnabled(MissingValidatorCheck) && ValidatorLacksVariable(this))
         services.AddIntegrityFindingMessage(

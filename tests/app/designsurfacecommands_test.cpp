@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/appmenuids.h"
+#include "app/designlink.h"
 #include "app/modelwiring.h"
 #include "base/resources/appresources.h"
 #include "codegen/classmanager.h"
 #include "dialogs/addfunctiondialog.h"
+#include "editor/codetabs.h"
 #include "editor/designcanvas.h"
 #include "editor/dialogview.h"
 #include "elements/containers/testrundialog.h"
@@ -154,6 +156,62 @@ TEST_F(DesignSurfaceCommands, AddFunctionSavesAnUnsavedDesignBeforeAddingTheFunc
     const std::string source = fwtest::ReadBytes(files.GetImplementationFile());
     EXPECT_NE(header.find("bool TransferDataFromWindow();"), std::string::npos) << header;
     EXPECT_NE(source.find("::TransferDataFromWindow()"), std::string::npos) << source;
+}
+
+// Functions of the user's own, their bodies typed on one line, added to a
+// shown design (first not saved yet): the function lands in the design's
+// files laid out as the rest (the closing brace on a line of its own), the
+// code pages show it, and the files the command wrote itself are no news
+// when the designer next looks for files changed on disk (as the frame's
+// activation does once the dialog has closed).
+TEST_F(DesignSurfaceCommands, AddFunctionLaysOutTheTypedBodyAndAsksNothingAboutItsOwnWrites)
+{
+    wbProxy* dialog = m_document->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("typed.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("typed.cpp"));
+    m_document->SetModified(true);
+    wbDialogView* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->GetCurrentCodeDocument(), m_document);
+    wbElementClassManager files(dialog);
+    wxString name = wxT("Ring");
+    fwtest::ModalDialogAnswerer dialogs([&name](wxDialog* shown) -> int {
+        auto* names = wxDynamicCast(shown->FindWindow(wbAddFunctionDialog::ID_FUNCTION_NAME), wxComboBox);
+        auto* type = wxDynamicCast(shown->FindWindow(wbAddFunctionDialog::ID_RETURN_TYPE), wxTextCtrl);
+        auto* body = wxDynamicCast(shown->FindWindow(wbAddFunctionDialog::ID_BODY), wxTextCtrl);
+        names->SetValue(name);
+        type->SetValue(wxT("void"));
+        body->SetValue(wxT("wxBell();"));
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        shown->FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        return shown->GetReturnCode();
+    });
+    fwtest::ScriptedAnswerer answers({}, wxNO);
+    fwtest::SendMenuCommand(m_frame, wbID_ADD_FUNCTION);
+    ASSERT_EQ(dialogs.Count(), 1);
+    std::string source = fwtest::ReadBytes(files.GetImplementationFile());
+    EXPECT_NE(source.find("::Ring()\n{\n\twxBell();\n}\n"), std::string::npos) << source;
+    EXPECT_EQ(source.find("wxBell();}"), std::string::npos) << source;
+    EXPECT_TRUE(view->GetImplementationTab()->GetEditor()->GetText().Contains(wxT("Ring()\n{\n\twxBell();\n}")));
+
+    // The design's files as they were written a while ago, as the designer
+    // noted them; the next function is written now.
+    const wxDateTime past = wxDateTime::Now() - wxTimeSpan::Hours(2);
+    for (const wxString& file : {files.GetHeaderFile(), files.GetImplementationFile()})
+        ASSERT_TRUE(wxFileName(file).SetTimes(&past, &past, nullptr));
+    dialog->m_headerFileTime = wxFileName(files.GetHeaderFile()).GetModificationTime();
+    dialog->m_implementationFileTime = wxFileName(files.GetImplementationFile()).GetModificationTime();
+    name = wxT("Chime");
+    fwtest::SendMenuCommand(m_frame, wbID_ADD_FUNCTION);
+    ASSERT_EQ(dialogs.Count(), 2);
+    wbNotifyDesignFileSaved(nullptr);
+    EXPECT_TRUE(answers.Asked().empty()) << answers.Asked().front().message;
+    source = fwtest::ReadBytes(files.GetImplementationFile());
+    EXPECT_TRUE(view->GetImplementationTab()->GetEditor()->GetText().Contains(wxT("Chime()\n{\n\twxBell();\n}")));
+
+    fwtest::RunResult compiled =
+        fwtest::CompileOnly({{"typed.h", fwtest::ReadBytes(files.GetHeaderFile())}, {"typed.cpp", source}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
 TEST_F(DesignSurfaceCommands, DataTransferStoresTheWizardsAnswersOnlyOnFinish)
@@ -387,3 +445,4 @@ TEST_F(DesignSurfaceCommands, TheClassTasksAndThePlatformBoxReachTheModuleFromTh
     EXPECT_EQ(m_data->m_currentPlatform, wxT("__WXMSW__"));
     EXPECT_EQ(m_gtkOnly->GetLiveWindow(), nullptr);
 }
+

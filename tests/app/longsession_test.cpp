@@ -225,7 +225,10 @@ const std::initializer_list<const char*> kViewSteps = {
     "docked: Elements Dialog ok", "undocked: Elements Frame ok", "docked: Elements Frame ok",
     "undocked: Elements Wizard ok", "docked: Elements Wizard ok", "views: Multi-Document Mode off ok",
     "custom control dialog opened and closed ok", "custom command dialog opened and closed ok",
-    "custom definitions looked at ok"};
+    "custom definitions looked at ok", "showing Elements Dialog leaves the project unmodified ok",
+    "showing Elements Frame leaves the project unmodified ok",
+    "showing Elements Wizard leaves the project unmodified ok",
+    "showing Elements Dialog in multi-document mode leaves the project unmodified ok"};
 
 // The kinds of toolkit complaints in the session's output that the plain
 // toolkit program, run under the same window manager on a display of the
@@ -295,4 +298,17 @@ TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
     // A start, then views shown and moved: the toolkit complains no more
     // often than when it starts its own program.
     EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");
+}
+
+// A design taller than the display, test-run again and again under the
+// window manager: its window shows in the middle of the main window each
+// time (as far as the display lets it), not in the display's corner.
+TEST(LongSession, RepeatedTestRunsOfATallDesignStayCentred)
+{
+    TempDir home, files;
+    ASSERT_TRUE(MarkSetupWizardRun(home));
+    const Session session = RunDriver(home, "testruns", "1024x600x24", std::string(),
+                                      " " + Quote(CopyOfTheSample(files)));
+    ExpectSessionSteps(session, {"dialog design ok", "F5 test run 1 centred ok", "F5 test run 2 centred ok",
+                                 "F5 test run 3 centred ok"});
 }

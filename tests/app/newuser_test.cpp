@@ -290,7 +290,8 @@ void WorkAsNewUser(bool windowManager)
                              "type id name ok ID_GREET", "undo ok", "redo ok ID_GREET", "click handler ok",
                              "delete ok", "delete undone ok", "save ok", "close ok", "reopen ok",
                              "dialog kept ok", "generate ok", "select dialog ok", "XRC test shown ok",
-                             "XRC test closed ok"})
+                             "XRC test closed ok", "title after save ok", "F5 test run 1 centred ok",
+                             "F5 test run 2 centred ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
     // The whole path goes by without a word from the toolkit. Under a window
     // manager the toolkit itself still complains at the start, for any frame
@@ -355,7 +356,27 @@ TEST(NewUser, BuildsAndRunsAFreshProjectByItsKeys)
     EXPECT_TRUE(EndedWell(report)) << report;
     for (const char* step : {"wizard finished ok", "the project has configurations ok", "new dialog OK ok",
                              "the dialog is the main window ok", "F8 builds ok", "build ended ok",
-                             "nothing asked about a configuration ok", "F9 shows the program's window ok"})
+                             "nothing asked about a configuration ok", "F9 shows the program's window ok",
+                             "the empty dialog shows at a usable size ok", "Build > Stop Current Task ok",
+                             "Stop Current Task ends the program ok"})
+        EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
+}
+
+// The design in a frame of its own on a low display: its tool bar keeps
+// the configuration chooser whole, and the Build keys work there as in the
+// main window; the empty dialog runs at a usable size until Stop Current
+// Task ends it.
+TEST(NewUser, BuildsAndRunsFromAnUndockedDesignOnALowDisplay)
+{
+    TempDir home;
+    TempDir work;
+    const std::string report =
+        RunDriven(home, "xundock", "FW_DRIVE_FOLDER=" + Quote(work.Path()), std::string(), false, "1024x600x24", 420);
+    EXPECT_TRUE(EndedWell(report)) << report;
+    for (const char* step : {"wizard finished ok", "undocked ok", "the undocked frame shows the configuration chooser whole ok",
+                             "F8 in the undocked frame builds ok", "build ended ok",
+                             "F9 in the undocked frame runs the program ok", "the empty dialog shows at a usable size ok",
+                             "Stop Current Task ends the program ok"})
         EXPECT_NE(report.find(step), std::string::npos) << step << "\n" << report;
 }
 

@@ -216,6 +216,34 @@ TEST_F(Workspace, SelectingAnItemShowsItsTopLevelDocumentWithTheElementInIt)
     EXPECT_EQ(selections.size(), 7u);
 }
 
+// A caption of two lines in a document's title: its row shows it on one
+// line, the break as a space, and no row of the tree grows (the rows share
+// one height), whether the title comes with the item or later.
+TEST_F(Workspace, ATitleWithALineBreakKeepsEveryRowOneLineHigh)
+{
+    pmTreeCtrl* tree = ShowTree();
+    pmProject* project = MakeProject();
+    NoteDocument* plain = AddNote(project->GetRootDocument(), wxT("plain"));
+    NoteDocument* twoLines = AddNote(project->GetRootDocument(), wxT("first\nsecond"));
+    NoteDocument* later = AddNote(project->GetRootDocument(), wxT("later"));
+    ShowItems(project);
+    auto rowHeight = [tree](pmDocument* document) {
+        wxRect rect;
+        return tree->GetBoundingRect(document->GetTreeItem(), rect, true) ? rect.height : -1;
+    };
+    EXPECT_EQ(tree->GetItemText(twoLines->GetTreeItem()), wxT("first second"));
+    const int height = rowHeight(plain);
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(rowHeight(twoLines), height);
+
+    tree->SetItemText(later->GetTreeItem(), wxT("one\ntwo\r\nthree"));
+    EXPECT_EQ(tree->GetItemText(later->GetTreeItem()), wxT("one two three"));
+    EXPECT_EQ(rowHeight(plain), height);
+    EXPECT_EQ(rowHeight(later), height);
+    // One line of text high.
+    EXPECT_LT(height, 2 * tree->GetTextExtent(wxT("Ag")).y);
+}
+
 TEST_F(Workspace, MovingBetweenProjectsTellsTheManagerAndBringsTheClientAreaForward)
 {
     // The frame keeps its client area on the second page of a notebook.

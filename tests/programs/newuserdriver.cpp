@@ -28,6 +28,10 @@
 //                    it comes (Next on every page); then Build Project and
 //                    Run Project by their keys, and the program's window
 //                    looked for on the display;
+//   FW_DRIVE=xundock as "xbuild", with the new dialog left empty and
+//                    shown in a frame of its own (multi-document mode,
+//                    Undock Window), where F8 and F9 build and run it;
+//                    Stop Current Task ends the program;
 //   FW_DRIVE=long    as "xuser", then on through the rest of a day's
 //                    work: Settings left with OK, an image imported, a
 //                    hand-written RC file imported, XRC exported and
@@ -44,6 +48,10 @@
 //                    sample (the Debugger tab, the designs shown in turn,
 //                    undocked and docked, the custom definition dialogs),
 //                    by real input;
+//   FW_DRIVE=testruns with the project given on the command line and the
+//                    settings past the setup wizard: its first dialog
+//                    test-run three times by F5, each window's place on
+//                    the display checked, each left with Escape;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -63,6 +71,8 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/toolbar.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/bookctrl.h>
@@ -80,6 +90,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 #include <vector>
 #include <unistd.h>
@@ -584,6 +595,44 @@ wxString ActiveWindowName()
     return output.empty() ? wxString() : output[0];
 }
 
+// The text as an extended regular expression that matches it alone.
+wxString RegexQuoted(const wxString& text)
+{
+    wxString quoted;
+    for (wxUniChar c : text)
+    {
+        if (wxString(wxT(".[]{}()*+?^$|\\")).Find(c) != wxNOT_FOUND)
+            quoted += wxT('\\');
+        quoted += c;
+    }
+    return quoted;
+}
+
+// The place of the shown window of that title on the display, as the X
+// server has it; empty when none is shown.
+wxRect XWindowRect(const wxString& title)
+{
+    wxArrayString output, errors;
+    wxRect rect;
+    if (wxExecute(wxT("xdotool search --onlyvisible --name ") + wxString::FromUTF8(ShellWord(wxT("^") + title + wxT("$")).c_str()) +
+                      wxT(" getwindowgeometry --shell"),
+                  output, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+        return rect;
+    for (const wxString& line : output)
+    {
+        long value = 0;
+        if (line.StartsWith(wxT("X=")) && line.Mid(2).ToLong(&value))
+            rect.x = int(value);
+        else if (line.StartsWith(wxT("Y=")) && line.Mid(2).ToLong(&value))
+            rect.y = int(value);
+        else if (line.StartsWith(wxT("WIDTH=")) && line.Mid(6).ToLong(&value))
+            rect.width = int(value);
+        else if (line.StartsWith(wxT("HEIGHT=")) && line.Mid(7).ToLong(&value))
+            rect.height = int(value);
+    }
+    return rect;
+}
+
 // The welcome dialog a first start shows: the user presses the button of
 // that id.
 class WelcomeAnswer : public wxModalDialogHook
@@ -840,6 +889,11 @@ private:
     void AnswerTestRun(wbTestingDialog* dialog)
     {
         auto closed = [dialog] { return !dialog->IsModal(); };
+        if (m_lookAtTestRuns)
+        {
+            LookAtTestRun(dialog);
+            return;
+        }
         wxWindow* ok = dialog->FindWindow(wxID_OK);
         const bool shown = ok && Shown(ok);
         RunEventsFor(300);
@@ -884,6 +938,35 @@ private:
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
     }
+    // A test run only looked at: where it shows once the window manager
+    // has placed it (its place no longer changes), noted beside the main
+    // window's; then Escape, as the user leaves it.
+    void LookAtTestRun(wbTestingDialog* dialog)
+    {
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        Shown(dialog);
+        wxRect place = dialog->GetScreenRect();
+        wxStopWatch still;
+        RunEventsUntil([dialog, &place, &still] {
+            const wxRect now = dialog->GetScreenRect();
+            if (now != place)
+                still.Start();
+            place = now;
+            return still.Time() >= 400;
+        }, 5000);
+        // Where the X server has the windows, which is what the user sees
+        // (the toolkit's own idea may lag behind the window manager).
+        auto* main = wxDynamicCast(wxTheApp->GetTopWindow(), wxTopLevelWindow);
+        const wxRect shown = XWindowRect(dialog->GetTitle());
+        const wxRect mainShown = main ? XWindowRect(main->GetTitle()) : wxRect();
+        m_testRunPlaces.push_back(std::make_pair(shown.IsEmpty() ? place : shown,
+                                                 mainShown.IsEmpty() && main ? main->GetScreenRect() : mainShown));
+        XKeys(dialog, wxT("Escape"));
+        m_report.Step(wxT("test run left with Escape"), RunEventsUntil(closed, 3000));
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+
     // The setup wizard of the first start: on a low display its long texts
     // stay hidden and it fits; Next to the end with the pointer.
     void AnswerSetupWizard(wbGettingStartedWizard* wizard)
@@ -1032,6 +1115,10 @@ public:
     // The next settings dialog opens a new custom control and a new custom
     // command before it is left with OK.
     void LookAtCustomDefinitions() { m_customDefinitions = true; }
+    // Test runs are only looked at from now on: where each showed (beside
+    // where the main window was), then Escape.
+    void LookAtTestRuns() { m_lookAtTestRuns = true; }
+    const std::vector<std::pair<wxRect, wxRect>>& TestRunPlaces() const { return m_testRunPlaces; }
 
 private:
     Report& m_report;
@@ -1045,6 +1132,8 @@ private:
     bool m_standardAdded = false;
     bool m_customDefinitions = false;
     int m_customAnswered = 0;
+    bool m_lookAtTestRuns = false;
+    std::vector<std::pair<wxRect, wxRect>> m_testRunPlaces;
 };
 
 // The files the user picks in the designer's own file questions, in turn;
@@ -1136,7 +1225,8 @@ public:
         m_report.reset(new Report(Env("FW_DRIVE_REPORT")));
         const wxString folder = Env("FW_DRIVE_FOLDER");
         if (Env("FW_DRIVE") == wxT("xuser") || Env("FW_DRIVE") == wxT("small") || Env("FW_DRIVE") == wxT("long") ||
-            Env("FW_DRIVE") == wxT("xbuild") || Env("FW_DRIVE") == wxT("views"))
+            Env("FW_DRIVE") == wxT("xbuild") || Env("FW_DRIVE") == wxT("xundock") || Env("FW_DRIVE") == wxT("views") ||
+            Env("FW_DRIVE") == wxT("testruns"))
         {
             // The user's own pointer and keys answer everything.
             g_realInput = true;
@@ -1199,6 +1289,8 @@ private:
             TryOnASmallDisplay(report);
         else if (mode == wxT("xbuild"))
             BuildAndRunAFreshProject(report);
+        else if (mode == wxT("xundock"))
+            BuildAndRunFromAnUndockedDesign(report);
         else if (mode == wxT("long"))
         {
             WorkAsUser(report);
@@ -1210,6 +1302,17 @@ private:
             if (report.Step(wxT("project open"),
                             RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
                 LookAround(report, wbGetProcessRunner() ? wbGetProcessRunner()->GetOutputWindow() : nullptr);
+        }
+        else if (mode == wxT("testruns"))
+        {
+            pmProjectManager* manager = GetProjectManager();
+            if (report.Step(wxT("project open"),
+                            RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+            {
+                wbDialogDocument* design = FirstDialog(manager->GetCurrentProject());
+                if (report.Step(wxT("dialog design"), design && SelectInProjectTree(manager, design)))
+                    TestRunsCentred(report, design, 3);
+            }
         }
         else if (mode == wxT("welcome"))
             report.Line(wxT("welcome seen"));
@@ -1377,7 +1480,71 @@ private:
             return;
         XKeys(frame, wxT("F9"));
         const wxString title = design->GetElement()->GetPropertyString(wbPROP_TITLE);
-        report.Step(wxT("F9 shows the program's window"), CloseProgramWindow(title), title);
+        // The dialog is still empty: the program shows it at the size the
+        // design surface shows it, and Build > Stop Current Task ends it.
+        const wxArrayString windows = FindProgramWindows(title, 30000);
+        report.Step(wxT("F9 shows the program's window"), !windows.empty(), title);
+        if (windows.empty())
+            return;
+        const wxSize size = WindowSize(windows[0]);
+        report.Step(wxT("the empty dialog shows at a usable size"), size.x >= 150 && size.y >= 100,
+                    wxString::Format(wxT("(%dx%d)"), size.x, size.y));
+        StopTheRunProgram(report, frame, title);
+    }
+
+    // Build > Stop Current Task, picked by its keys in the main window,
+    // ends the program Run started: its window goes from the display.
+    void StopTheRunProgram(Report& report, wxFrame* frame, const wxString& title)
+    {
+        wbProcessRunner* runner = wbGetProcessRunner();
+        // Under a window manager the program's window has the keyboard: the
+        // user clicks the main window's status bar first.
+        if (!frame->IsActive() && frame->GetStatusBar())
+            Click(frame->GetStatusBar(), [frame] { return frame->IsActive(); }, wxPoint(10, 5));
+        report.Step(wxT("Build > Stop Current Task"), PickMenuIn(frame, wxT("b"), wxT("t")));
+        const bool ended = RunEventsUntil([runner] { return runner && !runner->HasStartedPrograms(); }, 20000);
+        report.Step(wxT("Stop Current Task ends the program"), ended && FindProgramWindows(title, 0).empty());
+        // Whatever stayed goes, so that nothing outlives the run.
+        for (const wxString& window : FindProgramWindows(title, 0))
+            XDo(wxT("windowkill ") + window);
+    }
+
+    // The windows shown on the display under the title, looked for while
+    // the designer's events go on, until one comes or the time is up.
+    wxArrayString FindProgramWindows(const wxString& title, int milliseconds)
+    {
+        const wxString search = wxT("xdotool search --onlyvisible --name ") +
+                                wxString::FromUTF8(ShellWord(wxT("^") + title + wxT("$")).c_str());
+        wxArrayString found;
+        for (wxStopWatch watch; found.empty();)
+        {
+            wxArrayString errors;
+            if (wxExecute(search, found, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+                found.clear();
+            if (!found.empty() || watch.Time() >= milliseconds)
+                break;
+            RunEventsFor(500);
+        }
+        return found;
+    }
+
+    // The size of the X window as the X server has it.
+    static wxSize WindowSize(const wxString& window)
+    {
+        wxArrayString output, errors;
+        wxSize size;
+        if (wxExecute(wxT("xdotool getwindowgeometry --shell ") + window, output, errors,
+                      wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+            return size;
+        for (const wxString& line : output)
+        {
+            long value = 0;
+            if (line.StartsWith(wxT("WIDTH=")) && line.Mid(6).ToLong(&value))
+                size.x = int(value);
+            else if (line.StartsWith(wxT("HEIGHT=")) && line.Mid(7).ToLong(&value))
+                size.y = int(value);
+        }
+        return size;
     }
 
     // The window of the program the designer ran, found on the display by
@@ -1385,21 +1552,82 @@ private:
     // window system closes it; false when none came within half a minute.
     bool CloseProgramWindow(const wxString& title)
     {
-        const wxString search = wxT("xdotool search --onlyvisible --name ") +
-                                wxString::FromUTF8(ShellWord(wxT("^") + title + wxT("$")).c_str());
-        wxArrayString found;
-        for (wxStopWatch watch; found.empty() && watch.Time() < 30000;)
-        {
-            wxArrayString errors;
-            if (wxExecute(search, found, errors, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
-                found.clear();
-            if (found.empty())
-                RunEventsFor(500);
-        }
+        const wxArrayString found = FindProgramWindows(title, 30000);
         for (const wxString& window : found)
             XDo(wxT("windowkill ") + window);
         RunEventsFor(1000);
         return !found.empty();
+    }
+
+    // A fresh project's empty dialog shown in a frame of its own (View >
+    // Undock Window in multi-document mode), on a low display: the frame's
+    // tool bar shows the configuration chooser whole, and the Build keys
+    // work there: F8 builds, F9 runs the program, which Build > Stop
+    // Current Task in the main window ends.
+    void BuildAndRunFromAnUndockedDesign(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        if (!report.Step(wxT("new project"),
+                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+            return;
+        pmProject* project = manager->GetCurrentProject();
+        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
+        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+            return;
+        wbDialogDocument* design = FirstDialog(project);
+        RunEventsUntil(NoDialogOpen, 5000);
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        report.Step(wxT("View > Multi-Document Mode on"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        SelectInProjectTree(manager, design);
+        RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->GetViewWindow() &&
+                                         ViewOf(design)->GetViewWindow()->IsShownOnScreen(); }, 5000);
+        report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")));
+        const bool undocked = RunEventsUntil([design] {
+            return ViewOf(design) && !ViewOf(design)->IsDocked() && ViewOf(design)->GetUndockedFrame() &&
+                   ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
+        }, 5000);
+        if (!report.Step(wxT("undocked"), undocked))
+            return;
+        wxFrame* own = ViewOf(design)->GetUndockedFrame();
+        wxToolBar* bar = own->GetToolBar();
+        auto* chooser = bar ? wxDynamicCast(bar->FindWindow(wbID_CONFIGURATION_CHOICE), wxChoice) : nullptr;
+        wxSize chooserSize;
+        // Its whole width lies on the visible bar, not past the frame's edge.
+        const bool whole = chooser && RunEventsUntil([chooser, bar, &chooserSize] {
+            chooserSize = chooser->GetSize();
+            return chooser->IsShownOnScreen() && chooserSize.x >= 150 &&
+                   chooser->GetPosition().x + chooserSize.x <= bar->GetClientSize().x;
+        }, 5000);
+        report.Step(wxT("the undocked frame shows the configuration chooser whole"), whole,
+                    wxString::Format(wxT("(%dx%d in a frame %d wide, its tool bar %d wide, asking for %d)"),
+                                     chooserSize.x, chooserSize.y, own->GetSize().x, bar ? bar->GetSize().x : 0,
+                                     bar ? bar->GetBestSize().x : 0));
+
+        // F8 in the design's own frame builds the project.
+        wbProcessRunner* runner = wbGetProcessRunner();
+        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+        XKeys(own, wxT("F8"));
+        const bool building = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000);
+        report.Step(wxT("F8 in the undocked frame builds"), building);
+        const bool built = building && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 300000);
+        const wxString outcome = LastOutput(output, 3);
+        report.Step(wxT("build ended"), built && outcome.Contains(wxT("0 error")), outcome);
+        RunEventsUntil(NoDialogOpen, 5000);
+        if (!built)
+            return;
+        // F9 there runs it: the empty dialog shows at a usable size.
+        XKeys(own, wxT("F9"));
+        const wxString title = design->GetElement()->GetPropertyString(wbPROP_TITLE);
+        const wxArrayString windows = FindProgramWindows(title, 30000);
+        report.Step(wxT("F9 in the undocked frame runs the program"), !windows.empty(), title);
+        if (windows.empty())
+            return;
+        const wxSize size = WindowSize(windows[0]);
+        report.Step(wxT("the empty dialog shows at a usable size"), size.x >= 150 && size.y >= 100,
+                    wxString::Format(wxT("(%dx%d)"), size.x, size.y));
+        StopTheRunProgram(report, frame, title);
     }
 
     // A dialog with a button taller than the display, and OK under it,
@@ -1561,10 +1789,13 @@ private:
         // from the File menu's list of recent projects.
         const time_t unsaved = wxFileModificationTime(projectFile);
         report.Step(wxT("modified before save"), project->IsModified());
-        PickMenu(wxT("f"), wxT("s"));
+        // Saved by its key, Ctrl+S; the window's title still names the
+        // project and the document the user works on.
+        XKeys(GetTopWindow(), wxT("ctrl+s"));
         report.Step(wxT("save"), RunEventsUntil([project, projectFile, unsaved] {
                         return !project->IsModified() && wxFileModificationTime(projectFile) != unsaved;
                     }, 5000));
+        ReportTitleAfterSave(report, project, design);
         PickMenu(wxT("f"), wxT("c"));
         if (!report.Step(wxT("close"), RunEventsUntil([manager] { return !manager->GetCurrentProject(); }, 5000)))
         {
@@ -1596,6 +1827,67 @@ private:
         // in the tree: the real dialogs' hook reports what it shows.
         if (report.Step(wxT("select dialog"), SelectInProjectTree(manager, design)))
             XKeys(GetTopWindow(), wxT("F6"));
+        RunEventsUntil(NoDialogOpen, 10000);
+
+        // Element > Test Window by its key (F5), twice: each time the test
+        // window shows in the middle of the main window.
+        TestRunsCentred(report, design, 2);
+    }
+
+    wxString MainTitle()
+    {
+        auto* top = wxDynamicCast(GetTopWindow(), wxTopLevelWindow);
+        return top ? top->GetTitle() : wxString();
+    }
+
+    // After a save the main window's title names the saved project, with
+    // no star, and the design the user works on (a part of it may be
+    // selected).
+    void ReportTitleAfterSave(Report& report, pmProject* project, pmDocument* design)
+    {
+        const wxString start = project->GetName() + wxT(" - ");
+        const wxString end = wxT("[") + design->GetDisplayTitle() + wxT("]");
+        wxString title;
+        const bool named = RunEventsUntil([&] {
+            title = MainTitle();
+            return title.StartsWith(start) && !title.Contains(wxT("*")) && title.EndsWith(end);
+        }, 5000);
+        report.Step(wxT("title after save"), named, wxT("(") + title + wxT(")"));
+    }
+
+    // Element > Test Window by its key (F5) with the design selected, the
+    // times given: each time the test window shows in the middle of the
+    // main window, and Escape leaves it.
+    void TestRunsCentred(Report& report, pmDocument* design, int runs)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        m_realDialogs->LookAtTestRuns();
+        for (int run = 0; run < runs; ++run)
+        {
+            SelectInProjectTree(manager, design);
+            const size_t before = m_realDialogs->TestRunPlaces().size();
+            XKeys(GetTopWindow(), wxT("F5"));
+            RunEventsUntil([this, before] { return m_realDialogs->TestRunPlaces().size() > before && NoDialogOpen(); },
+                           10000);
+            if (m_realDialogs->TestRunPlaces().size() <= before)
+            {
+                report.Step(wxString::Format(wxT("F5 test run %d shown"), run + 1), false);
+                continue;
+            }
+            // In the middle of the main window, as far as the display lets
+            // a window of its size be there.
+            const wxRect place = m_realDialogs->TestRunPlaces().back().first;
+            const wxRect main = m_realDialogs->TestRunPlaces().back().second;
+            const wxRect area = wxDisplay(GetTopWindow()).GetClientArea();
+            wxRect expected = place.CentreIn(main);
+            expected.x = wxMax(area.x, wxMin(expected.x, area.GetRight() - expected.width));
+            expected.y = wxMax(area.y, wxMin(expected.y, area.GetBottom() - expected.height));
+            const wxPoint offset = place.GetTopLeft() - expected.GetTopLeft();
+            report.Step(wxString::Format(wxT("F5 test run %d centred"), run + 1),
+                        std::abs(offset.x) <= 60 && std::abs(offset.y) <= 60,
+                        wxString::Format(wxT("(window %d,%d %dx%d, main window %d,%d %dx%d)"), place.x, place.y,
+                                         place.width, place.height, main.x, main.y, main.width, main.height));
+        }
     }
 
     // A menu command picked in the frame (the main one or an undocked
@@ -1865,6 +2157,7 @@ private:
         // the toolkit's file chooser; its first dialog opened.
         PickMenu(wxT("f"), wxT("s"));
         report.Step(wxT("saved"), RunEventsUntil([project] { return !project->IsModified(); }, 5000));
+        ReportTitleAfterSave(report, project, design);
         const wxString sample = Env("FW_DRIVE_SAMPLE");
         m_realDialogs->SetChooserPath(sample);
         XKeys(frame, wxT("ctrl+o"));
@@ -1969,6 +2262,11 @@ private:
                 }, 5000);
                 report.Step(wxT("main view shows ") + design->GetTitle() + mode, shown);
                 RunEventsFor(500);
+                // Looking at a design changes nothing of it: no star, and
+                // nothing to save at Close or Exit.
+                report.Step(wxT("showing ") + design->GetTitle() + mode + wxT(" leaves the project unmodified"),
+                            !project->IsModified() && !MainTitle().Contains(wxT("*")),
+                            wxT("(") + MainTitle() + wxT(")"));
                 if (multi && shown)
                     UndockAndDock(report, design);
             }

@@ -8,6 +8,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -321,6 +322,34 @@ TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
     EXPECT_EQ(m_checker.FindLinkedElement(sizerNumber), nullptr);
     EXPECT_EQ(m_checker.FindLinkedElement(number), nullptr);
     EXPECT_TRUE(m_checker.HandleLink(wxString::Format(wxT("proxy:%ld"), sizerNumber)));
+}
+
+// The validator check finds a variable without a validator and a validator
+// that needs a variable without one: each report says which of the two it
+// found, and neither starts by saying the other.
+TEST_F(IntegrityAnalysis, EachMissingValidatorReportSaysWhatIsMissing)
+{
+    wbProxy* variableOnly = AddElement(m_button1->GetParent(), wxT("wbTextCtrlProxy"));
+    wbProxy* validatorOnly = AddElement(m_button1->GetParent(), wxT("wbTextCtrlProxy"));
+    ASSERT_TRUE(variableOnly && validatorOnly);
+    variableOnly->SetPropertyString(wxT("Data variable"), wxT("m_name"));
+    variableOnly->SetPropertyString(wbPROP_DATA_VALIDATOR, wxString());
+    validatorOnly->SetPropertyString(wxT("Data variable"), wxString());
+    validatorOnly->SetPropertyString(wbPROP_DATA_VALIDATOR, wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
+    m_checker.Analyze();
+    std::map<wbProxy*, wxString> reports;
+    for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+    {
+        const wbIntegrityErrorInstance& finding = *m_checker.GetFindings().Item(i);
+        if (finding.m_definitionId == 12)
+            reports[finding.m_element] += m_checker.GetErrorHtml(finding);
+    }
+    ASSERT_EQ(reports.size(), 2u);
+    const wxString variableSaid = wxT("You have specified a variable, but not a corresponding validator.");
+    EXPECT_TRUE(reports[variableOnly].Contains(variableSaid)) << reports[variableOnly];
+    EXPECT_FALSE(reports[validatorOnly].Contains(variableSaid)) << reports[validatorOnly];
+    EXPECT_TRUE(reports[validatorOnly].Contains(wxT("The validator uses a data variable, but none is given")))
+        << reports[validatorOnly];
 }
 
 TEST_F(IntegrityAnalysis, WindowWalksIncludeTheRootsOwnChildren)
