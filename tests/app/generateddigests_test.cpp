@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
             {"elementsdialog.cpp", "c39ceb89b563bfe0"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
-            {"elementsframe.cpp", "a560e450ff986a32"},
+            {"elementsframe.cpp", "a50a5d1225f76124"},
             {"elementsframe.h", "b9517e9608ee0d99"},
             {"elementswizard.cpp", "b3599bcd6b563b80"},
             {"elementswizard.h", "fb6122d82e8d3578"},
