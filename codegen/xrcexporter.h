@@ -137,6 +137,9 @@ public:
     void WriteColoursOf(wbProxy* element, int level);
     // "Hidden", a false "Enabled", and the colours.
     void WriteStateAndColoursOf(wbProxy* element, int level);
+    // A wrapper object an import kept whole for the element (its parent
+    // writes none): opened, with its tags; 1 when written, else 0.
+    int WriteKeptWrapper(wbProxy* element, int& level);
     // Tells the user that a window element's kind writes no tags of its
     // own; the export goes on.
     void ReportUnrecognisedKind(wbProxy* element);

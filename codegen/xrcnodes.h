@@ -39,6 +39,17 @@ wxString wbReadXRCColour(const wxString& value);
 // button, the title of a banner), as XML read from a file: kept unseen with
 // the element, saved with it and written back as they came.
 constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
+// Likewise the tags of the sizer item or book page that wraps an object (a
+// spacer's own), which no property holds.
+constexpr const wxChar* wbPROP_KEPT_XRC_ITEM_TAGS = wxT("Kept XRC item tags");
+// A wrapper the parent element does not write (the page of a book held as
+// a foreign window): its opening line and its tags, written around the
+// object.
+constexpr const wxChar* wbPROP_KEPT_XRC_WRAPPER = wxT("Kept XRC wrapper");
+
+// The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
+// wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.
+wxArrayString wbXRCExtraStyleAliases(const wxString& name);
 
 // An element node as XML on one line: its attributes and everything inside
 // it, with XML's escapes; comments and processing instructions are left out.

@@ -55,6 +55,12 @@ constexpr const wxChar* wbPROP_DATA_VALIDATOR = wxT("Data validator");
 constexpr const wxChar* wbPROP_BORDER = wxT("Border");
 constexpr const wxChar* wbPROP_STRETCH_FACTOR = wxT("Stretch factor");
 constexpr const wxChar* wbPROP_STATIC_BOX_CLASS = wxT("Static box class");
+// Extra styles an imported object gives that the element has no flag for:
+// kept unseen with the element and written after its own extra styles.
+constexpr const wxChar* wbPROP_CUSTOM_EXTRA_STYLES = wxT("Custom extra styles");
+// The class name an import gave an object that its file gave none: the XRC
+// writer names no subclass while the element keeps it.
+constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
 
 // Style groups: which flags a style property holds.
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");
