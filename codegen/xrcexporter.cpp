@@ -1,5 +1,7 @@
 #include "codegen/xrcexporter.h"
 
+#include <algorithm>
+
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
@@ -1055,6 +1057,8 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
     if (faceCode != kDefault && !face.empty() && face != kDefault)
         WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
+    if (tag == wxT("font"))
+        WriteKeptTags(*this, element, level, wbPROP_KEPT_XRC_FONT_TAGS);
     level -= 2;
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
@@ -1234,16 +1238,23 @@ void wbXRCExporter::OpenObject(const wxString& platform, const wxString& classNa
     level += 2;
 }
 
-void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag)
+void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
+                                  const std::vector<long>& checked)
 {
     if (items.empty())
         return;
     WriteRaw(wxT("<") + tag + wxT(">"), level);
     // The loader takes items literally: each is written as the text the
     // generated code's literal holds.
-    for (const wxString& item : items)
-        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)))),
-                 level + 2);
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        const wxString text =
+            EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(items[i])));
+        if (std::find(checked.begin(), checked.end(), long(i)) != checked.end())
+            WriteRaw(wxT("<item checked=\"1\">") + text + wxT("</item>"), level + 2);
+        else
+            WriteRaw(Tag(wxT("item"), text), level + 2);
+    }
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
 

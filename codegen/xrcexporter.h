@@ -113,7 +113,8 @@ public:
     // convert for the window it belongs to.
     void WriteLengthTag(const wxString& tag, long value, bool dialogUnits, int level);
     void WriteSizeTag(const wxString& tag, long width, long height, bool dialogUnits, int level);
-    void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag);
+    void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
+                       const std::vector<long>& checked = std::vector<long>());
 
     // The encoding named in the declaration for the project's setting.
     static wxString GetDeclaredEncoding(const wxString& encoding);

@@ -335,6 +335,14 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     const bool wrapped = wrapper && wrapper != object && (IsWrapperOf(wrapper, false) || IsWrapperOf(wrapper, true));
     // A spacer is its own sizer item: its tags are the item's.
     const bool itself = wrapper == object || (!wrapped && IsWrapperOf(object, false));
+    // What the font's reader did not read stays inside the font.
+    if (wxXmlNode* font = FindParamNode(object, wxT("font")))
+        if (asked.count(font))
+        {
+            const wxString fontTags = UnreadTagsOf(font, asked, false);
+            if (!fontTags.empty())
+                wbSetKeptValue(element, wbPROP_KEPT_XRC_FONT_TAGS, fontTags);
+        }
     const wxString objectTags = UnreadTagsOf(object, asked, false);
     if (!objectTags.empty())
         wbSetKeptValue(element, itself ? wbPROP_KEPT_XRC_ITEM_TAGS : wbPROP_KEPT_XRC_TAGS, objectTags);
@@ -539,10 +547,11 @@ bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
 bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
 {
     ReadDialog(element, node);
+    // Without a "buttons" tag the loader makes no buttons.
+    for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+        element->SetPropertyBool(button, false);
     if (FindParamNode(node, wxT("buttons")))
     {
-        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
-            element->SetPropertyBool(button, false);
         for (const wxString& piece : wbSplitXRCPieces(GetParamValue(node, wxT("buttons"))))
             if (element->GetProperties().FindProperty(piece))
                 element->SetPropertyBool(piece, true);

@@ -46,6 +46,9 @@ constexpr const wxChar* wbPROP_KEPT_XRC_ITEM_TAGS = wxT("Kept XRC item tags");
 // a foreign window): its opening line and its tags, written around the
 // object.
 constexpr const wxChar* wbPROP_KEPT_XRC_WRAPPER = wxT("Kept XRC wrapper");
+// The tags inside an object's font that the font's reader does not read
+// ("inherit", ...), written back inside it.
+constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");
 
 // The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
 // wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.
