@@ -519,6 +519,12 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
                    : LoaderDefaultTopLevelStyle(element, node->GetAttribute(wxT("class"), wxEmptyString)),
                false);
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    // The loader adds the extra styles to those the window has from its
+    // class: a dialog's blocks its command events.
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    if (FindParamNode(node, wxT("exstyle")) &&
+        (className == wxT("wxDialog") || className == wxT("wxWizard") || className == wxT("wxPropertySheetDialog")))
+        element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
     ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "model/propertynames.h"
+
 class wxXmlNode;
 
 // Whether a node's "platform" attribute, when it has one, names the
@@ -34,21 +36,6 @@ bool wbParseXRCLong(const wxString& text, long& value);
 // value the toolkit's loader takes in no form is kept as it stands, without
 // its leading "#".
 wxString wbReadXRCColour(const wxString& value);
-// The property of a foreign window that holds the tags of its XRC object
-// that no property of its own holds (the label and note of a command link
-// button, the title of a banner), as XML read from a file: kept unseen with
-// the element, saved with it and written back as they came.
-constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
-// Likewise the tags of the sizer item or book page that wraps an object (a
-// spacer's own), which no property holds.
-constexpr const wxChar* wbPROP_KEPT_XRC_ITEM_TAGS = wxT("Kept XRC item tags");
-// A wrapper the parent element does not write (the page of a book held as
-// a foreign window): its opening line and its tags, written around the
-// object.
-constexpr const wxChar* wbPROP_KEPT_XRC_WRAPPER = wxT("Kept XRC wrapper");
-// The tags inside an object's font that the font's reader does not read
-// ("inherit", ...), written back inside it.
-constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");
 
 // The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
 // wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/propdlg.h>
 #include <wx/wizard.h>
@@ -48,7 +50,7 @@ const struct
     const char* name;
     CodeBuilds code;
 } kHandWritten[] = {
-    {"nostyle", CodeBuilds::Windows}, {"controls", CodeBuilds::Windows},   {"wizard", CodeBuilds::TheSameWindows},
+    {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},   {"wizard", CodeBuilds::TheSameWindows},
     {"sheet", CodeBuilds::TheSameWindows}, {"bars", CodeBuilds::Windows}, {"loadermade", CodeBuilds::Nothing},
 };
 
@@ -224,6 +226,13 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         }
         wxTheApp->ProcessIdle();
     }
+
+    // The pictures the imports copied into the projects' folder, which the
+    // generated code loads from the folder it runs in.
+    wxArrayString pictures;
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
+    for (const wxString& picture : pictures)
+        program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
     // One program makes every design from its generated class.
     program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
