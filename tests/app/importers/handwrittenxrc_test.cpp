@@ -1,4 +1,4 @@
-// XRC files written by hand from the format's rules (tests/elements/codegen/
+// XRC files written by hand from the format's rules (tests/app/importers/
 // data/handwritten), one for each construct people write: each is loaded by
 // the toolkit's loader, imported, written back and loaded again, and the two
 // window trees must agree (classes, names, labels, styles, extra styles,
@@ -56,7 +56,7 @@ const struct
 
 wxString HandWrittenFile(const char* name)
 {
-    return SourceDir() + wxT("/tests/elements/codegen/data/handwritten/") + wxString::FromUTF8(name) + wxT(".xrc");
+    return SourceDir() + wxT("/tests/app/importers/data/handwritten/") + wxString::FromUTF8(name) + wxT(".xrc");
 }
 
 // The top-level objects of the file, with their classes.
