@@ -165,9 +165,112 @@ wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
     return code;
 }
 
+wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("styles"))
+            continue;
+        const wxArrayString styles = wxSplit(KeptContent(node), wxT(','), wxT('\0'));
+        if (int(styles.size()) != fieldCount)
+            return wxString();
+        wxString list;
+        for (wxString style : styles)
+        {
+            style.Trim(true).Trim(false);
+            if (!IsStyleExpression(style))
+                return wxString();
+            list += (list.empty() ? wxT("") : wxT(", ")) + style;
+        }
+        return wxString::Format(wxT("\tint %sStyles[%d] = {%s};\n\t%s->SetStatusStyles(%d, %sStyles);\n"), variable,
+                                fieldCount, list, variable, fieldCount, variable);
+    }
+    return wxString();
+}
+
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
+{
+    auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("imagelist"))
+            continue;
+        long width = -1, height = -1;
+        wxArrayString icons;
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            const wxString text = KeptContent(child);
+            if (child->GetName() == wxT("size"))
+            {
+                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height))
+                    return wxString();
+            }
+            else if (child->GetName() == wxT("bitmap"))
+            {
+                const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
+                const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
+                if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
+                    return wxString();
+                icons.Add(wxT("wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") + client +
+                          wxT("_C\"), wxSize(%ld, %ld))"));
+            }
+            else
+                return wxString();  // a mask or a picture from a file: the resource's alone
+        }
+        if (icons.empty() || width <= 0 || height <= 0)
+            return wxString();
+        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, true, %d);\n"),
+                                         variable, width, height, int(icons.size()));
+        for (const wxString& icon : icons)
+            code += wxT("\t") + variable + wxT("KeptImages->Add(") + wxString::Format(icon, width, height) +
+                    wxT(");\n");
+        code += wxT("\t") + variable + wxT("->AssignImageList(") + variable + wxT("KeptImages);\n");
+        return code;
+    }
+    return wxString();
+}
+
+wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
+{
+    auto document = page ? ParseKeptTags(page, wbPROP_KEPT_XRC_ITEM_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    wxString code;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        long number = 0;
+        if (node->GetType() != wxXML_ELEMENT_NODE || !IsPlainNumber(KeptContent(node), number))
+            continue;
+        if (node->GetName() == wxT("image") && number >= 0)
+            code += wxString::Format(wxT("\t%s->SetPageImage(%d, %ld);\n"), book, index, number);
+        else if (node->GetName() == wxT("selected") && number == 1)
+            code += wxString::Format(wxT("\t%s->SetSelection(%d);\n"), book, index);
+    }
+    return code;
+}
+
+bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return false;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+            return KeptContent(node) == wxT("1");
+    return false;
+}
+
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
 {
-    if (!element || !wbKeptXRCTagsCode(element, wxT("item")).Contains(wxT("wxArtProvider")))
+    if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
+                          .Contains(wxT("wxArtProvider")))
         return;
     if (includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/artprov.h"));

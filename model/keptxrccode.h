@@ -14,5 +14,18 @@ class wbProxy;
 // The statements for the element made in the variable; empty when it kept
 // nothing the code makes.
 wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable);
+// The statements for a status bar's kept field styles ("styles"), run once
+// it has the number of fields; empty unless it kept one style a field.
+wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount);
+// The statements that give a book the image list its kept "imagelist"
+// describes (stock pictures only), run once the book exists; empty
+// otherwise.
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
+// The statements for a page's kept "image" and "selected", run once the
+// page is the book's page at the index.
+wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index);
+// Whether the object's kept tags hold the tag with the value "1" (a tool's
+// "checked").
+bool wbKeptXRCFlag(wbProxy* element, const wxString& tag);
 // The headers those statements need, added to the list once each.
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes);

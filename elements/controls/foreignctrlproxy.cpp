@@ -112,8 +112,13 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     // Only the resource loader makes such an object: the code has nothing
     // to fetch.
     if (IsXRCOnlyClass(className))
-        return wxT("	// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
+    {
+        // A tool bar's space is a stretchable one, as the loader makes it.
+        if (className == wxT("space") && m_parent && m_parent->HasTrait(wbTRAIT_TOOL_BAR))
+            return wxT("\t") + m_parent->GetCreationVariableName() + wxT("->AddStretchableSpace();\n");
+        return wxT("\t// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
                wxT(": made by the XRC loader only\n");
+    }
     wxString code;
     if (GetPropertyBool(kCreateInSitu))
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));

@@ -51,7 +51,7 @@ const struct
     CodeBuilds code;
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},   {"wizard", CodeBuilds::TheSameWindows},
-    {"sheet", CodeBuilds::TheSameWindows}, {"bars", CodeBuilds::Windows}, {"loadermade", CodeBuilds::Nothing},
+    {"sheet", CodeBuilds::TheSameWindows}, {"bars", CodeBuilds::TheSameWindows}, {"loadermade", CodeBuilds::Nothing},
 };
 
 wxString HandWrittenFile(const char* name)
