@@ -124,6 +124,8 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
                        id + wxT("\"), wxT(\"") + client + wxT("_C\")));\n");
         return wxString();
     }
+    if (className == wxT("wxWizard") && name == wxT("border") && IsPlainNumber(text, number))
+        return wxString::Format(wxT("\t%s->SetBorder(%ld);\n"), variable, number);
     if (className == wxT("wxFlexGridSizer") && IsStyleExpression(text))
     {
         if (name == wxT("flexibledirection"))

@@ -19,7 +19,6 @@
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
-#include <wx/wrapsizer.h>
 
 #include <string>
 
