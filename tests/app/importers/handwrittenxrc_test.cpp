@@ -35,14 +35,13 @@ using namespace fwtest;
 namespace
 {
 // The files, and what their generated code does: builds the windows the
-// loader builds from the file; or builds windows (the code does not make
-// all the file's settings yet); or only compiles, since it fetches windows
-// the user's own code makes (classes the designer holds as foreign
-// windows).
+// loader builds from the file; or only compiles, since it fetches windows
+// the user's own code makes (the toolkit's classes the designer holds as
+// foreign windows: a time picker, a simple book, an info bar, a banner, a
+// data view).
 enum class CodeBuilds
 {
     TheSameWindows,
-    Windows,
     Nothing
 };
 const struct
@@ -50,8 +49,9 @@ const struct
     const char* name;
     CodeBuilds code;
 } kHandWritten[] = {
-    {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},   {"wizard", CodeBuilds::TheSameWindows},
-    {"sheet", CodeBuilds::TheSameWindows}, {"bars", CodeBuilds::TheSameWindows}, {"loadermade", CodeBuilds::Nothing},
+    {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
+    {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
+    {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::Nothing},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -187,15 +187,13 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8(className));
             root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
             root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
-            const wxString kind = root->GetPropertyString(wbPROP_BASE_CLASS);
             makers += "#include \"" + base + ".h\"\nwxWindow* Make_" + base + "() { return new " + className +
                       "(nullptr); }\n";
             declarations += "wxWindow* Make_" + base + "();\n";
             if (file.code == CodeBuilds::Nothing)
                 continue;
             calls += "\tDescribe(\"" + base + "\", Make_" + base + "());\n";
-            if (file.code == CodeBuilds::TheSameWindows)
-                loaded[base] = "";
+            loaded[base] = "";
         }
         wbProjectGenerationRun run;
         run.m_code = true;
@@ -206,8 +204,9 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             const std::string base = std::string(name) + std::to_string(i);
             // New files get the toolkit's header from the user's file
             // templates, which this test has none of.
-            for (const std::string& file : {base + ".h", base + ".cpp"})
-                program.push_back({file, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(file)))});
+            for (const std::string& generated : {base + ".h", base + ".cpp"})
+                program.push_back({generated, "#include <wx/wx.h>\n" +
+                                                  ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
         }
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
@@ -237,7 +236,6 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     // One program makes every design from its generated class.
     program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
-
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +
                                        "static void Describe(const char* name, wxWindow* window)\n{\n"
