@@ -2,8 +2,10 @@
 // wbSetKeptValue): the settings of the toolkit's own that the generated code
 // can make as the resource loader makes them from the tags (a window's
 // variant, a slider's steps, a button's stock pictures, a sizer item's
-// minimum size, a flexible grid's direction and growth). Other kept tags
-// are written back to XRC only.
+// minimum size, a flexible grid's direction and growth, a wizard's border,
+// a status bar's field styles, a book's stock image list, a page's image
+// and selection, a tool's checked state). Other kept tags are written back
+// to XRC only.
 #pragma once
 
 #include <wx/arrstr.h>

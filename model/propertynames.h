@@ -58,10 +58,11 @@ constexpr const wxChar* wbPROP_STATIC_BOX_CLASS = wxT("Static box class");
 // Extra styles an imported object gives that the element has no flag for:
 // kept unseen with the element and written after its own extra styles.
 constexpr const wxChar* wbPROP_CUSTOM_EXTRA_STYLES = wxT("Custom extra styles");
-// The property of a foreign window that holds the tags of its XRC object
-// that no property of its own holds (the label and note of a command link
-// button, the title of a banner), as XML read from a file: kept unseen with
-// the element, saved with it and written back as they came.
+// The property of an imported element that holds the tags of its XRC
+// object that its kind's reader did not read (the label and note of a
+// command link button held as a foreign window, a slider's steps, a
+// window's variant), as XML read from a file: kept unseen with the element,
+// saved with it and written back as they came.
 constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
 // Likewise the tags of the sizer item or book page that wraps an object (a
 // spacer's own), which no property holds.
