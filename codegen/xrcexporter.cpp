@@ -1,5 +1,7 @@
 #include "codegen/xrcexporter.h"
 
+#include <algorithm>
+
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
@@ -231,6 +233,29 @@ bool UnloadableClassesMatter(pmDocument* document)
 // there whenever the program links the loader.
 bool LoaderHasHandlerFor(const wxString& className)
 {
+    // Classes the loader's handlers make under handler names of their own
+    // (wxWidgets 3.2): the sizer handler's sizers, items and spacers, the
+    // list control's columns and items, the tool bar's tools and spaces,
+    // the standard button sizer's buttons, the pickers, the data views and
+    // the book pages.
+    static const wxChar* const kMadeByOtherHandlers[] = {
+        wxT("wxBoxSizer"), wxT("wxStaticBoxSizer"), wxT("wxGridSizer"), wxT("wxFlexGridSizer"),
+        wxT("wxGridBagSizer"), wxT("wxWrapSizer"), wxT("sizeritem"), wxT("spacer"),
+        wxT("wxStdDialogButtonSizer"), wxT("button"),
+        wxT("listcol"), wxT("listitem"),
+        wxT("tool"), wxT("space"), wxT("separator"), wxT("break"), wxT("wxMenuItem"),
+        wxT("wxTimePickerCtrl"), wxT("wxDatePickerCtrl"),
+        wxT("wxDataViewCtrl"), wxT("wxDataViewListCtrl"), wxT("wxDataViewTreeCtrl"),
+        wxT("wxMDIParentFrame"), wxT("wxMDIChildFrame"),
+        wxT("wxWizardPage"), wxT("wxWizardPageSimple"),
+        wxT("wxGenericAnimationCtrl"), wxT("wxCheckList"),
+        wxT("notebookpage"), wxT("choicebookpage"), wxT("listbookpage"), wxT("treebookpage"),
+        wxT("toolbookpage"), wxT("simplebookpage"), wxT("propertysheetpage"),
+        wxT("panewindow"), wxT("ownerdrawnitem"), wxT("wxAuiManager"), wxT("wxAuiPaneInfo"),
+    };
+    for (const wxChar* made : kMadeByOtherHandlers)
+        if (className == made)
+            return true;
     return wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
@@ -248,7 +273,8 @@ wxString PlaceholderStyle(const wxString& style)
     return kept;
 }
 
-void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level);
+void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level,
+                   const wxChar* property = wbPROP_KEPT_XRC_TAGS);
 }  // namespace
 
 wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings)
@@ -667,6 +693,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     const wxString icon = element->GetPropertyString(wbPROP_ICON);
     if (!icon.empty())
         WriteImageTagOf(element, icon, wxT("icon"), level);
+    WriteKeptTags(*this, element, level);
     if (settings.m_generateForXrced && element->IsWindowElement())
         WriteXRCEDBlock(element, stream, level);
     m_stream = previous;
@@ -726,6 +753,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         if (stretch > 0)
             WriteRaw(IntTag(wxT("option"), stretch), level);
         parent->WriteXRCItemTags(element, *this, level);
+        WriteKeptTags(*this, element, level, wbPROP_KEPT_XRC_ITEM_TAGS);
     }
 
     bool depth = false;
@@ -733,9 +761,13 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
     if (!pageClass.empty())
     {
         WritePageWrapper(element, pageClass, platform, depth, settings, stream, level);
+        WriteKeptTags(*this, element, level, wbPROP_KEPT_XRC_ITEM_TAGS);
         ++open;
     }
+    else if (!(parent && parent->IsSizerElement()))
+        open += WriteKeptWrapper(element, level);
 
+    const int before = open;
     const bool ownObject = element->WriteXRCObject(*this, platform, level, open);
     if (!ownObject && element->IsWindowElement())
         open += WriteWindowObject(element, platform, settings, stream, level);
@@ -747,7 +779,10 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         OpenObject(platform, element->GetWxClassName(), name, level);
         ++open;
         open += element->WriteXRCTags(*this, level);
+        WriteKeptTags(*this, element, level);
     }
+    else if (ownObject && open > before)
+        WriteKeptTags(*this, element, level);
 
     if (settings.m_generateForXrced && element->IsWindowElement())
         WriteXRCEDBlock(element, stream, level);
@@ -786,7 +821,8 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     {
         const wxString classProperty = element->GetPropertyString(wbPROP_CLASS);
         wxString subclass;
-        if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown"))
+        if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown") &&
+            classProperty != element->GetPropertyString(wbPROP_IMPORTED_CLASS))
             subclass = classProperty;
         // The loader makes a subclass by its run-time class information: a
         // toolkit class without a default constructor (wxContextHelpButton)
@@ -866,11 +902,10 @@ void WriteKeptNode(wbXRCExporter& exporter, const wxXmlNode* node, int level)
     exporter.WriteRaw(wxT("</") + node->GetName() + wxT(">"), level);
 }
 
-// The tags an import kept of an object whose class the element does not
-// model, as they came.
-void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level)
+// The tags an import kept of an object (or of its wrapper) that the element
+// does not model, as they came.
+void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& kept, int level)
 {
-    const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_TAGS);
     if (kept.empty())
         return;
     const wxString wrapped = wxT("<kept>") + kept + wxT("</kept>");
@@ -893,7 +928,25 @@ void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level)
         if (node->GetType() == wxXML_ELEMENT_NODE)
             WriteKeptNode(exporter, node, level);
 }
+
+void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level, const wxChar* property)
+{
+    WriteKeptText(exporter, element, element->GetPropertyString(property), level);
+}
 }  // namespace
+
+int wbXRCExporter::WriteKeptWrapper(wbProxy* element, int& level)
+{
+    const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_WRAPPER);
+    if (!kept.StartsWith(wxT("<object")) || kept.Find(wxT('>')) == wxNOT_FOUND)
+        return 0;
+    const wxString opening = kept.BeforeFirst(wxT('>')) + wxT(">");
+    WriteRaw(opening, level);
+    level += 2;
+    // The tags after the opening, laid out as the writer lays out its own.
+    WriteKeptText(*this, element, kept.AfterFirst(wxT('>')), level);
+    return 1;
+}
 
 void wbXRCExporter::WriteStateAndColoursOf(wbProxy* element, int level)
 {
@@ -1029,6 +1082,8 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
     if (faceCode != kDefault && !face.empty() && face != kDefault)
         WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
+    if (tag == wxT("font"))
+        WriteKeptTags(*this, element, level, wbPROP_KEPT_XRC_FONT_TAGS);
     level -= 2;
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
@@ -1221,16 +1276,23 @@ void wbXRCExporter::OpenObject(const wxString& platform, const wxString& classNa
     level += 2;
 }
 
-void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag)
+void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
+                                  const std::vector<long>& checked)
 {
     if (items.empty())
         return;
     WriteRaw(wxT("<") + tag + wxT(">"), level);
     // The loader takes items literally: each is written as the text the
     // generated code's literal holds.
-    for (const wxString& item : items)
-        WriteRaw(Tag(wxT("item"), EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)))),
-                 level + 2);
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        const wxString text =
+            EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(items[i])));
+        if (std::find(checked.begin(), checked.end(), long(i)) != checked.end())
+            WriteRaw(wxT("<item checked=\"1\">") + text + wxT("</item>"), level + 2);
+        else
+            WriteRaw(Tag(wxT("item"), text), level + 2);
+    }
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }
 

@@ -114,7 +114,8 @@ public:
     // convert for the window it belongs to.
     void WriteLengthTag(const wxString& tag, long value, bool dialogUnits, int level);
     void WriteSizeTag(const wxString& tag, long width, long height, bool dialogUnits, int level);
-    void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag);
+    void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
+                       const std::vector<long>& checked = std::vector<long>());
 
     // The encoding named in the declaration for the project's setting.
     static wxString GetDeclaredEncoding(const wxString& encoding);
@@ -138,6 +139,9 @@ public:
     void WriteColoursOf(wbProxy* element, int level);
     // "Hidden", a false "Enabled", and the colours.
     void WriteStateAndColoursOf(wbProxy* element, int level);
+    // A wrapper object an import kept whole for the element (its parent
+    // writes none): opened, with its tags; 1 when written, else 0.
+    int WriteKeptWrapper(wbProxy* element, int& level);
     // Tells the user that a window element's kind writes no tags of its
     // own; the export goes on.
     void ReportUnrecognisedKind(wbProxy* element);

@@ -747,8 +747,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     document->InitialiseDocument();
 
     // The kind that reads the class reads its tags.
-    if (kind->m_reader)
-        kind->m_reader(*this, element, node);
+    ReadAndKeepTags(element, node, nullptr, [&]() {
+        if (kind->m_reader)
+            kind->m_reader(*this, element, node);
+    });
     ReadTopLevelPlatform(element, node);
 
     CreateChildElements(element, node);
@@ -765,10 +767,24 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 // --- value readers ----------------------------------------------------------------
 
 
+namespace
+{
+wbXRCImporter::TagsAsked* s_xrcTagsAsked = nullptr;
+}  // namespace
+
+wbXRCImporter::TagsAsked* wbXRCImporter::RecordTagsAsked(TagsAsked* record)
+{
+    TagsAsked* previous = s_xrcTagsAsked;
+    s_xrcTagsAsked = record;
+    return previous;
+}
+
 wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
 {
     if (!node)
         return nullptr;
+    if (s_xrcTagsAsked)
+        (*s_xrcTagsAsked)[node].insert(tag);
     // A value given for other platforms only is not this platform's: the
     // toolkit's loader passes over it, and so does the reader.
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
@@ -887,6 +903,18 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
         // file's separators swallow.
         if (!property && !piece.empty())
             property = properties.FindProperty(piece + wxT(" "));
+        // The extra style of a context help button has three names of one
+        // value; an element offers the one of its kind.
+        if (!property && extended)
+            for (const wxString& alias : wbXRCExtraStyleAliases(piece))
+            {
+                wbProperty* named = properties.FindProperty(alias);
+                if (named && named->GetStyleGroup() == wbSTYLES_WINDOW_STYLE_EX)
+                {
+                    property = named;
+                    break;
+                }
+            }
         if (!property)
         {
             unmatched.Add(piece);
@@ -897,9 +925,33 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
         // is written.
         property->SetValue(true);
     }
-    if (!unmatched.empty())
+    if (unmatched.empty())
+        return true;
+    if (!extended)
+    {
         element->SetPropertyString(wxT("Custom styles"), wxJoin(unmatched, wxT('|'), 0));
+        return true;
+    }
+    // Extra styles the element has no flag for stay extra styles, written
+    // with its other extra styles.
+    wbSetKeptValue(element, wbPROP_CUSTOM_EXTRA_STYLES, wxJoin(unmatched, wxT('|'), 0));
     return true;
+}
+
+void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value)
+{
+    if (!element)
+        return;
+    wbProperties& properties = element->GetProperties();
+    if (wbProperty* property = properties.FindProperty(name))
+    {
+        property->SetValue(value);
+        return;
+    }
+    auto* property = new wbProperty(wxEmptyString, wxVariant(value, name));
+    property->SetDefinedByClass(false);
+    property->SetCategory(wxString());
+    properties.AddProperty(property);
 }
 
 wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty* property)

@@ -18,6 +18,8 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "codegen/xrcunits.h"
@@ -44,6 +46,12 @@ typedef bool (*wbXRCCustomClassLookup)(const wxString& className, bool& useExist
 void wbSetXRCCustomClassLookup(wbXRCCustomClassLookup lookup);
 // False for an empty name or without a registered lookup.
 bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClass, bool& isBook);
+
+// Keeps a text with the element that no property of its kind holds (tags of
+// its XRC object, an extra style, the class of a sizer it stands for):
+// unseen in the property editor, saved with the project as values of a
+// newer version are, and read by the writers that write it back.
+void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value);
 
 class wbXRCImporter : public wxObject
 {
@@ -160,6 +168,18 @@ public:
                          const wxString& styleWhenAbsent = wxEmptyString);
     void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);
     void ReadOrientation(wbProxy* element, wxXmlNode* node);
+
+    // The tags the readers looked for, by the node they looked in. While a
+    // record is set, FindParamNode (through which every value reader goes)
+    // adds to it; the previous record is answered.
+    typedef std::map<const wxXmlNode*, std::set<wxString>> TagsAsked;
+    static TagsAsked* RecordTagsAsked(TagsAsked* record);
+    // Runs the element's reader over its object, then keeps with the
+    // element, as they came, the tags of the object (and of the sizer item
+    // or page that wraps it) that no reader looked for, for the writer to
+    // write back in place: what this version does not model is not lost.
+    void ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
+                         const std::function<void()>& read);
 
 private:
     void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);

@@ -192,10 +192,13 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
         if (KeepsUnreadTags(element))
+        {
             wbNoteXRCOtherPlatformValues(object, [](const wxString& tag) { return !IsWindowObjectTag(tag); });
+            ReadObjectProperties(className, element, object);
+        }
         else
-            wbNoteXRCOtherPlatformValues(object);
-        ReadObjectProperties(className, element, object);
+            ReadAndKeepTags(element, object, node,
+                            [&]() { ReadObjectProperties(className, element, object); });
         if (recurse)
             CreateChildElements(element, object);
         if (fit)
@@ -280,6 +283,92 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
     }
     else if (IsWrapperOf(wrapper, true))
         ReadPageWrapper(element, wrapper);
+}
+
+namespace
+{
+// Tags the writer writes of every object it writes (XRCED's block), which
+// are no value of the object's own.
+bool IsWriterTag(const wxString& tag)
+{
+    return tag == wxT("XRCED");
+}
+
+// The element tags of the node that are no objects and that no reader
+// looked for, as XML.
+wxString UnreadTagsOf(wxXmlNode* node, const wbXRCImporter::TagsAsked& asked, bool all)
+{
+    const auto found = asked.find(node);
+    wxString kept;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() == wxT("object") ||
+            child->GetName() == wxT("object_ref") || IsWriterTag(child->GetName()))
+            continue;
+        if (!all && found != asked.end() && found->second.count(child->GetName()))
+            continue;
+        kept += wbXRCNodeMarkup(child);
+    }
+    return kept;
+}
+
+// The opening of a wrapper object, with its attributes.
+wxString WrapperOpening(wxXmlNode* wrapper)
+{
+    wxString opening = wxT("<object");
+    for (const wxXmlAttribute* attribute = wrapper->GetAttributes(); attribute; attribute = attribute->GetNext())
+        opening += wxT(" ") + attribute->GetName() + wxT("=\"") + EscapeXRCValue(attribute->GetValue()) +
+                   wxT("\"");
+    return opening + wxT(">");
+}
+}  // namespace
+
+void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
+                                    const std::function<void()>& read)
+{
+    TagsAsked asked;
+    TagsAsked* previous = RecordTagsAsked(&asked);
+    read();
+    RecordTagsAsked(previous);
+    if (!element || !object)
+        return;
+    // Values given for other platforms alone of a tag that is read are told;
+    // the others are kept as they stand.
+    const auto own = asked.find(object);
+    wbNoteXRCOtherPlatformValues(object, [&](const wxString& tag) {
+        return own == asked.end() || !own->second.count(tag);
+    });
+    const bool wrapped = wrapper && wrapper != object && (IsWrapperOf(wrapper, false) || IsWrapperOf(wrapper, true));
+    // A spacer is its own sizer item: its tags are the item's.
+    const bool itself = wrapper == object || (!wrapped && IsWrapperOf(object, false));
+    // What the font's reader did not read stays inside the font.
+    if (wxXmlNode* font = FindParamNode(object, wxT("font")))
+        if (asked.count(font))
+        {
+            const wxString fontTags = UnreadTagsOf(font, asked, false);
+            if (!fontTags.empty())
+                wbSetKeptValue(element, wbPROP_KEPT_XRC_FONT_TAGS, fontTags);
+        }
+    const wxString objectTags = UnreadTagsOf(object, asked, false);
+    if (!objectTags.empty())
+        wbSetKeptValue(element, itself ? wbPROP_KEPT_XRC_ITEM_TAGS : wbPROP_KEPT_XRC_TAGS, objectTags);
+    if (!wrapped)
+        return;
+    // A wrapper the parent element writes keeps what it was not read for; one
+    // it does not write (the page of a book this version holds as a foreign
+    // window) is kept whole.
+    wbProxy* parent = element->GetParent();
+    bool depth = false;
+    const bool written = parent && (IsWrapperOf(wrapper, false) ? parent->IsSizerElement()
+                                                                : !parent->GetXRCPageClassName(depth).empty());
+    if (written)
+    {
+        const wxString itemTags = UnreadTagsOf(wrapper, asked, false);
+        if (!itemTags.empty())
+            wbSetKeptValue(element, wbPROP_KEPT_XRC_ITEM_TAGS, itemTags);
+    }
+    else
+        wbSetKeptValue(element, wbPROP_KEPT_XRC_WRAPPER, WrapperOpening(wrapper) + UnreadTagsOf(wrapper, asked, true));
 }
 
 // A book page's label, picture and, in a tree book, its level. The page
@@ -434,13 +523,49 @@ void wbXRCImporter::ReadOrientation(wbProxy* element, wxXmlNode* node)
 
 // --- top-level readers ----------------------------------------------------------------
 
+namespace
+{
+// The style the toolkit's loader gives a top-level object of the class that
+// has no "style" tag: a dialog or wizard has a caption and a close box, a
+// frame the default frame's border and boxes; a property sheet has none.
+wxString LoaderDefaultTopLevelStyle(wbProxy* element, const wxString& className)
+{
+    auto named = [element](const wxChar* name, const wxChar* expanded) {
+        return element->HasProperty(name) ? wxString(name) : wxString(expanded);
+    };
+    if (className == wxT("wxDialog") || className == wxT("wxWizard"))
+        return named(wxT("wxDEFAULT_DIALOG_STYLE"), wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX"));
+    if (className == wxT("wxPanel"))
+        return wxT("wxTAB_TRAVERSAL");
+    const wxString frame = named(wxT("wxDEFAULT_FRAME_STYLE"),
+                                 wxT("wxSYSTEM_MENU|wxRESIZE_BORDER|wxMINIMIZE_BOX|wxMAXIMIZE_BOX|wxCLOSE_BOX|"
+                                     "wxCAPTION|wxCLIP_CHILDREN"));
+    if (className == wxT("wxMDIParentFrame"))
+        return frame + wxT("|wxVSCROLL|wxHSCROLL");
+    if (IsFrameClassName(className))
+        return frame;
+    return wxString();
+}
+}  // namespace
+
 // What dialogs and frames share after their titles: centring, styles (an
-// object without any has none), size and place, and the icon.
+// object without any has the one the loader gives its class), size and
+// place, and the icon.
 void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
 {
     element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
-    ReadStyles(element, GetParamValue(node, wxT("style")), false);
+    ReadStyles(element,
+               FindParamNode(node, wxT("style"))
+                   ? GetParamValue(node, wxT("style"))
+                   : LoaderDefaultTopLevelStyle(element, node->GetAttribute(wxT("class"), wxEmptyString)),
+               false);
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    // The loader adds the extra styles to those the window has from its
+    // class: a dialog's blocks its command events.
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    if (FindParamNode(node, wxT("exstyle")) &&
+        (className == wxT("wxDialog") || className == wxT("wxWizard") || className == wxT("wxPropertySheetDialog")))
+        element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
     ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
 }
@@ -469,10 +594,11 @@ bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
 bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
 {
     ReadDialog(element, node);
+    // Without a "buttons" tag the loader makes no buttons.
+    for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
+        element->SetPropertyBool(button, false);
     if (FindParamNode(node, wxT("buttons")))
     {
-        for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
-            element->SetPropertyBool(button, false);
         for (const wxString& piece : wbSplitXRCPieces(GetParamValue(node, wxT("buttons"))))
             if (element->GetProperties().FindProperty(piece))
                 element->SetPropertyBool(piece, true);
@@ -501,6 +627,10 @@ bool wbXRCImporter::ReadFrame(wbProxy* element, wxXmlNode* node)
 bool wbXRCImporter::ReadWizard(wbProxy* element, wxXmlNode* node)
 {
     ReadDialog(element, node);
+    // A wizard without a picture has none: the picture a new design starts
+    // with is no file of the resource's.
+    if (!FindParamNode(node, wxT("bitmap")))
+        element->SetPropertyString(wbPROP_BITMAP, wxEmptyString);
     ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
     return true;
 }
@@ -511,7 +641,13 @@ bool wbXRCImporter::ReadWizard(wbProxy* element, wxXmlNode* node)
 // read back as labels.
 void wbXRCImporter::ReadMenuBar(wbProxy* element, wxXmlNode* node)
 {
-    element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
+    const wxString name = node->GetAttribute(wxT("name"), wxEmptyString);
+    // A menu of a menu bar has no identifier of its own in the design; the
+    // name its object gives is kept, and written back.
+    if (element->HasProperty(wbPROP_ID_NAME))
+        element->SetPropertyString(wbPROP_ID_NAME, name);
+    else if (!name.empty())
+        wbSetKeptValue(element, wbPROP_ID_NAME, name);
     ReadIdValue(element, node);
 }
 
@@ -708,16 +844,6 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
                    "says (the tags %s) is kept and written back as it came."),
                  node->GetAttribute(wxT("name"), wxEmptyString), node->GetAttribute(wxT("class"), wxEmptyString),
                  names);
-    // No property of the kind holds them: they stay with the element unseen,
-    // as values of a newer version do, and are saved with it.
-    wbProperties& properties = element->GetProperties();
-    if (wbProperty* property = properties.FindProperty(wbPROP_KEPT_XRC_TAGS))
-    {
-        property->SetValue(kept);
-        return;
-    }
-    auto* property = new wbProperty(wxEmptyString, wxVariant(kept, wbPROP_KEPT_XRC_TAGS));
-    property->SetDefinedByClass(false);
-    property->SetCategory(wxString());
-    properties.AddProperty(property);
+    // No property of the kind holds them.
+    wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, kept);
 }

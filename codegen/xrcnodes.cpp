@@ -198,3 +198,24 @@ wxString wbXRCNodeMarkup(const wxXmlNode* node)
         return markup + wxT("/>");
     return markup + wxT(">") + inside + wxT("</") + node->GetName() + wxT(">");
 }
+
+wxArrayString wbXRCExtraStyleAliases(const wxString& name)
+{
+    static const wxChar* const kGroups[][3] = {
+        {wxT("wxWS_EX_CONTEXTHELP"), wxT("wxDIALOG_EX_CONTEXTHELP"), wxT("wxFRAME_EX_CONTEXTHELP")},
+        {wxT("wxDIALOG_EX_METAL"), wxT("wxFRAME_EX_METAL"), nullptr},
+    };
+    wxArrayString aliases;
+    for (const auto& group : kGroups)
+    {
+        bool member = false;
+        for (const wxChar* alias : group)
+            member = member || (alias && name == alias);
+        if (!member)
+            continue;
+        for (const wxChar* alias : group)
+            if (alias && name != alias)
+                aliases.Add(alias);
+    }
+    return aliases;
+}

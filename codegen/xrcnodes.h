@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "model/propertynames.h"
+
 class wxXmlNode;
 
 // Whether a node's "platform" attribute, when it has one, names the
@@ -34,11 +36,10 @@ bool wbParseXRCLong(const wxString& text, long& value);
 // value the toolkit's loader takes in no form is kept as it stands, without
 // its leading "#".
 wxString wbReadXRCColour(const wxString& value);
-// The property of a foreign window that holds the tags of its XRC object
-// that no property of its own holds (the label and note of a command link
-// button, the title of a banner), as XML read from a file: kept unseen with
-// the element, saved with it and written back as they came.
-constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
+
+// The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
+// wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.
+wxArrayString wbXRCExtraStyleAliases(const wxString& name);
 
 // An element node as XML on one line: its attributes and everything inside
 // it, with XML's escapes; comments and processing instructions are left out.

@@ -881,9 +881,10 @@ wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString
             result += wxT("|");
         result += p->GetName();
     }
-    if (styleGroup == wbSTYLES_WINDOW_STYLE)
+    if (styleGroup == wbSTYLES_WINDOW_STYLE || styleGroup == wbSTYLES_WINDOW_STYLE_EX)
     {
-        wxString custom = GetPropertyString(wxT("Custom styles"));
+        wxString custom = GetPropertyString(styleGroup == wbSTYLES_WINDOW_STYLE ? wxT("Custom styles")
+                                                                                : wbPROP_CUSTOM_EXTRA_STYLES);
         if (!custom.empty())
         {
             if (!result.empty())

@@ -55,6 +55,28 @@ constexpr const wxChar* wbPROP_DATA_VALIDATOR = wxT("Data validator");
 constexpr const wxChar* wbPROP_BORDER = wxT("Border");
 constexpr const wxChar* wbPROP_STRETCH_FACTOR = wxT("Stretch factor");
 constexpr const wxChar* wbPROP_STATIC_BOX_CLASS = wxT("Static box class");
+// Extra styles an imported object gives that the element has no flag for:
+// kept unseen with the element and written after its own extra styles.
+constexpr const wxChar* wbPROP_CUSTOM_EXTRA_STYLES = wxT("Custom extra styles");
+// The property of an imported element that holds the tags of its XRC
+// object that its kind's reader did not read (the label and note of a
+// command link button held as a foreign window, a slider's steps, a
+// window's variant), as XML read from a file: kept unseen with the element,
+// saved with it and written back as they came.
+constexpr const wxChar* wbPROP_KEPT_XRC_TAGS = wxT("Kept XRC tags");
+// Likewise the tags of the sizer item or book page that wraps an object (a
+// spacer's own), which no property holds.
+constexpr const wxChar* wbPROP_KEPT_XRC_ITEM_TAGS = wxT("Kept XRC item tags");
+// A wrapper the parent element does not write (the page of a book held as
+// a foreign window): its opening line and its tags, written around the
+// object.
+constexpr const wxChar* wbPROP_KEPT_XRC_WRAPPER = wxT("Kept XRC wrapper");
+// The tags inside an object's font that the font's reader does not read
+// ("inherit", ...), written back inside it.
+constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");
+// The class name an import gave an object that its file gave none: the XRC
+// writer names no subclass while the element keeps it.
+constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
 
 // Style groups: which flags a style property holds.
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");

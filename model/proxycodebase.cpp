@@ -16,6 +16,7 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -127,6 +128,9 @@ wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
         code += wxT("\t") + variable + wxT("->Show(false);\n");
     if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
         code += wxT("\t") + variable + wxT("->Enable(false);\n");
+    // What an XRC import kept that the code makes too (a variant, a
+    // slider's steps, ...).
+    code += wbKeptXRCTagsCode(this, variable);
     return code;
 }
 
@@ -162,6 +166,7 @@ bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& 
 
 void wbProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    wbAddKeptXRCTagsIncludes(this, includes);
     const wxString validator = GetPropertyString(wbPROP_DATA_VALIDATOR);
     if (validator.Contains(wxT("wxGenericValidator")))
         AddUniqueString(includes, wxT("wx/valgen.h"));

@@ -26,6 +26,7 @@
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbBookCtrlProxy, wbControlProxy);
@@ -542,10 +543,15 @@ wxString wbBookCtrlProxy::GenerateAddPageCode(const wxString& book, int flags)
 {
     const bool onePerPage = WantsImagePerPage();
     int image = 0;
+    int index = 0;
     return GeneratePagesCode(flags, [&](wbWindowProxy* child, const wxString& label, const wxString& variable) {
+        // What an XRC import kept of the page (its picture in the book's
+        // kept image list, its selection) follows it.
+        const wxString kept = wbKeptXRCPageCode(child, book, index++);
         if (onePerPage || !child->GetPropertyString(kTabIcon).empty())
-            return wxString::Format(wxT("\t%s->AddPage(%s, %s, false, %d);\n"), book, variable, label, image++);
-        return wxString::Format(wxT("\t%s->AddPage(%s, %s);\n"), book, variable, label);
+            return wxString::Format(wxT("\t%s->AddPage(%s, %s, false, %d);\n"), book, variable, label, image++) +
+                   kept;
+        return wxString::Format(wxT("\t%s->AddPage(%s, %s);\n"), book, variable, label) + kept;
     });
 }
 
@@ -586,6 +592,8 @@ wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
         GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
+    else
+        code += wbKeptXRCImageListCode(this, GetVariableName());
     return code + GenerateBookCreationTail(flags);
 }
 

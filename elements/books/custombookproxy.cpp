@@ -12,6 +12,7 @@
 #include "custom/customcontrols.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/property.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCustomBookProxy, wbNotebookProxy);
@@ -100,6 +101,8 @@ wxString wbCustomBookProxy::GenerateCreationCode(int flags)
     wxString code = GenerateBookCreation(style, flags, setters);
     if (GenerateImageListCode(code))
         code += wxT("\t") + var + wxT("->AssignImageList(") + var + wxT("ImageList);\n");
+    else
+        code += wbKeptXRCImageListCode(this, var);
     return code + GenerateBookCreationTail(flags);
 }
 

@@ -12,6 +12,7 @@
 #include "model/genflags.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbNotebookProxy, wbBookCtrlProxy);
@@ -94,6 +95,8 @@ wxString wbNotebookProxy::GenerateCreationCode(int flags)
                 var + wxT(");\n#endif\n");
     if (GenerateImageListCode(code))
         code += wxT("\t") + var + wxT("->AssignImageList(") + var + wxT("ImageList);\n");
+    else
+        code += wbKeptXRCImageListCode(this, var);
     wxString placement;
     if (sizer)
         placement = wxT("#if !wxCHECK_VERSION(2,5,2)\n") + GenerateAddToSizerCode(var + wxT("Sizer")) +

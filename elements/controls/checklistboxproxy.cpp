@@ -2,8 +2,10 @@
 
 #include <wx/checklst.h>
 #include <wx/intl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
+#include "base/text/stringlists.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
@@ -15,6 +17,26 @@
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCheckListBoxProxy, wbControlProxy);
+
+namespace
+{
+// The items an XRC file checks ("<item checked="1">"), by their indices
+// joined with "|": kept with an imported element, checked by the generated
+// code and written back.
+constexpr const wxChar* kCheckedItems = wxT("Checked items");
+
+std::vector<long> CheckedItemsOf(wbProxy* element)
+{
+    std::vector<long> checked;
+    for (const wxString& piece : wxSplit(element->GetPropertyString(kCheckedItems), wxT('|'), wxT('\0')))
+    {
+        long index = 0;
+        if (piece.ToLong(&index) && index >= 0)
+            checked.push_back(index);
+    }
+    return checked;
+}
+}  // namespace
 
 wbCheckListBoxProxy::wbCheckListBoxProxy()
 {
@@ -49,7 +71,13 @@ wxString wbCheckListBoxProxy::GenerateCreationCode(int flags)
     const wbStringListArguments a = MakeStringListArguments(this, flags);
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") + a.position + wxT(", ") + a.size +
                                wxT(", ") + a.array + wxT(", ") + a.style;
-    return GenerateStringListControlCode(this, arguments, wxEmptyString, flags);
+    const wxString variable = GetVariableName();
+    wxString checks;
+    const size_t count = SplitStringListItems(GetPropertyString(wbPROP_STRINGS)).size();
+    for (long index : CheckedItemsOf(this))
+        if (size_t(index) < count)
+            checks += wxString::Format(wxT("\t%s->Check(%ld);\n"), variable, index);
+    return GenerateStringListControlCode(this, arguments, checks, flags);
 }
 
 void wbCheckListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -93,7 +121,8 @@ wxArrayString wbCheckListBoxProxy::GetCustomConstructorTemplate()
 
 int wbCheckListBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    wbXRCTagWriter(exporter, this, level).ContentAndSelection(false);
+    exporter.WriteItemList(this, SplitStringListItems(GetPropertyString(wbPROP_STRINGS)), level, wxT("content"),
+                           CheckedItemsOf(this));
     return 0;
 }
 
@@ -115,4 +144,21 @@ void wbCheckListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element,
     wxString items;
     if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
         element->SetPropertyString(wbPROP_STRINGS, items);
+    // The loader checks the items marked so, counting the items it adds
+    // (those with text).
+    wxArrayString checked;
+    long index = 0;
+    if (wxXmlNode* content = importer.FindParamNode(node, wxT("content")))
+        for (wxXmlNode* item = content->GetChildren(); item; item = item->GetNext())
+        {
+            if (item->GetType() != wxXML_ELEMENT_NODE || item->GetName() != wxT("item"))
+                continue;
+            if (importer.GetNodeContent(item).empty())
+                continue;
+            if (item->GetAttribute(wxT("checked"), wxT("0")) == wxT("1"))
+                checked.Add(wxString::Format(wxT("%ld"), index));
+            ++index;
+        }
+    if (!checked.empty())
+        wbSetKeptValue(element, kCheckedItems, wxJoin(checked, wxT('|'), 0));
 }

@@ -118,10 +118,36 @@ wxString wbForeignCtrlProxy::GenerateWindowArguments(int flags)
            GenerateStyleCode(this);
 }
 
+bool wbForeignCtrlProxy::IsXRCOnlyClass(const wxString& className)
+{
+    // Objects the loader's handlers make inside the object that holds them
+    // (a list control's columns and items, a tool bar's spaces, a standard
+    // button sizer's buttons, ...): no class of C++ has these names.
+    static const wxChar* const kXRCOnly[] = {
+        wxT("listcol"), wxT("listitem"),  wxT("space"),   wxT("separator"), wxT("break"),
+        wxT("button"),  wxT("ownerdrawnitem"), wxT("panewindow"), wxT("tool"), wxT("sizeritem"),
+        wxT("spacer"),
+    };
+    for (const wxChar* name : kXRCOnly)
+        if (className == name)
+            return true;
+    return className.Contains(wxT("page")) && !className.StartsWith(wxT("wx"));
+}
+
 wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
 {
     const wxString variable = GetVariableName();
     const wxString className = GetPropertyString(wbPROP_CLASS);
+    // Only the resource loader makes such an object: the code has nothing
+    // to fetch.
+    if (IsXRCOnlyClass(className))
+    {
+        // A tool bar's space is a stretchable one, as the loader makes it.
+        if (className == wxT("space") && m_parent && m_parent->HasTrait(wbTRAIT_TOOL_BAR))
+            return wxT("\t") + m_parent->GetCreationVariableName() + wxT("->AddStretchableSpace();\n");
+        return wxT("\t// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
+               wxT(": made by the XRC loader only\n");
+    }
     wxString code;
     if (GetPropertyBool(kCreateInSitu))
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
@@ -137,6 +163,79 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     }
     code += GenerateCommonSettingsCode(variable, flags);
     return code;
+}
+
+wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
+{
+    static const struct
+    {
+        const wxChar* className;
+        const wxChar* header;
+    } kHeaders[] = {
+        {wxT("wxActivityIndicator"), wxT("wx/activityindicator.h")},
+        {wxT("wxAddRemoveCtrl"), wxT("wx/addremovectrl.h")},
+        {wxT("wxAnimationCtrl"), wxT("wx/animate.h")},
+        {wxT("wxGenericAnimationCtrl"), wxT("wx/animate.h")},
+        {wxT("wxAuiNotebook"), wxT("wx/aui/auibook.h")},
+        {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h")},
+        {wxT("wxBannerWindow"), wxT("wx/bannerwindow.h")},
+        {wxT("wxBitmapComboBox"), wxT("wx/bmpcbox.h")},
+        {wxT("wxCalendarCtrl"), wxT("wx/calctrl.h")},
+        {wxT("wxChoicebook"), wxT("wx/choicebk.h")},
+        {wxT("wxCollapsiblePane"), wxT("wx/collpane.h")},
+        {wxT("wxColourPickerCtrl"), wxT("wx/clrpicker.h")},
+        {wxT("wxComboCtrl"), wxT("wx/combo.h")},
+        {wxT("wxCommandLinkButton"), wxT("wx/commandlinkbutton.h")},
+        {wxT("wxDataViewCtrl"), wxT("wx/dataview.h")},
+        {wxT("wxDataViewListCtrl"), wxT("wx/dataview.h")},
+        {wxT("wxDataViewTreeCtrl"), wxT("wx/dataview.h")},
+        {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
+        {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
+        {wxT("wxEditableListBox"), wxT("wx/editlbox.h")},
+        {wxT("wxFileCtrl"), wxT("wx/filectrl.h")},
+        {wxT("wxFilePickerCtrl"), wxT("wx/filepicker.h")},
+        {wxT("wxFontPickerCtrl"), wxT("wx/fontpicker.h")},
+        {wxT("wxGenericDirCtrl"), wxT("wx/dirctrl.h")},
+        {wxT("wxGrid"), wxT("wx/grid.h")},
+        {wxT("wxHeaderCtrl"), wxT("wx/headerctrl.h")},
+        {wxT("wxHtmlListBox"), wxT("wx/htmllbox.h")},
+        {wxT("wxHtmlWindow"), wxT("wx/html/htmlwin.h")},
+        {wxT("wxHyperlinkCtrl"), wxT("wx/hyperlink.h")},
+        {wxT("wxInfoBar"), wxT("wx/infobar.h")},
+        {wxT("wxListbook"), wxT("wx/listbook.h")},
+        {wxT("wxListCtrl"), wxT("wx/listctrl.h")},
+        {wxT("wxNotebook"), wxT("wx/notebook.h")},
+        {wxT("wxOwnerDrawnComboBox"), wxT("wx/odcombo.h")},
+        {wxT("wxPropertyGrid"), wxT("wx/propgrid/propgrid.h")},
+        {wxT("wxRearrangeList"), wxT("wx/rearrangectrl.h")},
+        {wxT("wxRibbonBar"), wxT("wx/ribbon/bar.h")},
+        {wxT("wxRichTextCtrl"), wxT("wx/richtext/richtextctrl.h")},
+        {wxT("wxSearchCtrl"), wxT("wx/srchctrl.h")},
+        {wxT("wxSimpleHtmlListBox"), wxT("wx/htmllbox.h")},
+        {wxT("wxSimplebook"), wxT("wx/simplebook.h")},
+        {wxT("wxSpinCtrlDouble"), wxT("wx/spinctrl.h")},
+        {wxT("wxSplitterWindow"), wxT("wx/splitter.h")},
+        {wxT("wxStyledTextCtrl"), wxT("wx/stc/stc.h")},
+        {wxT("wxTimePickerCtrl"), wxT("wx/timectrl.h")},
+        {wxT("wxToolbook"), wxT("wx/toolbook.h")},
+        {wxT("wxTreebook"), wxT("wx/treebook.h")},
+        {wxT("wxTreeCtrl"), wxT("wx/treectrl.h")},
+        {wxT("wxTreeListCtrl"), wxT("wx/treelist.h")},
+        {wxT("wxWebView"), wxT("wx/webview.h")},
+        {wxT("wxWrapSizer"), wxT("wx/wrapsizer.h")},
+    };
+    for (const auto& row : kHeaders)
+        if (className == row.className)
+            return row.header;
+    return wxString();
+}
+
+void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbPanelProxy::GetHeaderIncludes(includes);
+    const wxString header = ToolkitHeaderOf(GetPropertyString(wbPROP_CLASS));
+    if (!header.empty() && includes.Index(header, true) == wxNOT_FOUND)
+        includes.Add(header);
 }
 
 wxString wbForeignCtrlProxy::DescribeAs(const wxString& opening)

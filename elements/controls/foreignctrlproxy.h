@@ -32,6 +32,16 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // The toolkit's header of the class, when the class is one of the
+    // toolkit's that its common header leaves out (wxSimplebook,
+    // wxTimePickerCtrl, ...): the generated code names the class.
+    void GetHeaderIncludes(wxArrayString& includes) override;
+    // The toolkit's header that declares the class; empty for a class the
+    // toolkit's common header declares and for the user's own classes.
+    static wxString ToolkitHeaderOf(const wxString& className);
+    // Whether the class is one that XRC objects name inside another object
+    // ("listcol", "space", ...) and no C++ class has: no code is made.
+    static bool IsXRCOnlyClass(const wxString& className);
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }

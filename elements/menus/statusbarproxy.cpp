@@ -20,6 +20,7 @@
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStatusBarProxy, wbWindowProxy);
@@ -245,6 +246,7 @@ wxString wbStatusBarProxy::GenerateCreationCode(int flags)
             code += wxString::Format(wxT("\t%sWidths[%d] = %d;\n"), variable, i, widths[i]);
         code += wxString::Format(wxT("\t%s->SetStatusWidths(%d, %sWidths);\n"), variable, count, variable);
     }
+    code += wbKeptXRCStatusStylesCode(this, variable, count);
     const bool frameBar = m_parent && m_parent->HasTrait(wbTRAIT_FRAME);
     // A frame's bar is the frame's, never an item of a sizer.
     if ((flags & wbGEN_PLACEMENT) && !frameBar)

@@ -20,6 +20,7 @@
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarButtonProxy, wbControlProxy);
@@ -179,6 +180,9 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
             wxT(");\n");
     if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))
         code += wxT("\t") + toolbar + wxT("->EnableTool(") + id + wxT(", false);\n");
+    // A toggle tool an XRC file checks starts checked.
+    if (GetPropertyString(kKind) != wxT("Normal") && wbKeptXRCFlag(this, wxT("checked")))
+        code += wxT("\t") + toolbar + wxT("->ToggleTool(") + id + wxT(", true);\n");
     return code;
 }
 
@@ -363,4 +367,10 @@ void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element
         element->SetPropertyString(wxT("Kind"), wxT("Radio"));
     if (importer.FindParamNode(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, importer.GetBool(node, wxT("enabled")));
+    // A drop-down tool; one whose "dropdown" holds its menu keeps the tag
+    // as it came, menu and all.
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("dropdown") &&
+            !child->GetChildren() && importer.FindParamNode(node, wxT("dropdown")))
+            element->SetPropertyString(kKind, wxT("Dropdown"));
 }

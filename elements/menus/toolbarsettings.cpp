@@ -168,6 +168,8 @@ void wbWriteToolXRCTags(wbProxy* tool, wbXRCExporter& exporter, int level)
         exporter.WriteIntTag(wxT("toggle"), 1, level);
     else if (kind == wxT("Radio"))
         exporter.WriteIntTag(wxT("radio"), 1, level);
+    else if (kind == wxT("Dropdown"))
+        exporter.WriteRaw(wxT("<dropdown/>"), level);
     if (tool->HasProperty(wbPROP_ENABLED) && !tool->GetPropertyBool(wbPROP_ENABLED))
     {
         // The toolkit's loaders read "disabled"; "enabled" is kept for the

@@ -13,6 +13,33 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbBoxSizerProxy, wbSizerProxy);
 
+namespace
+{
+// A box read from an XRC file's wrap sizer (wxWrapSizer, a box that wraps
+// its items into further rows or columns) keeps that class and its flags,
+// unseen: the code and the resource make a wrap sizer again.
+constexpr const wxChar* kBoxSizerClass = wxT("Sizer class");
+constexpr const wxChar* kWrapSizer = wxT("wxWrapSizer");
+constexpr const wxChar* kWrapFlags = wxT("Wrap flags");
+}  // namespace
+
+bool wbBoxSizerProxy::IsWrapSizer() const
+{
+    return GetPropertyString(kBoxSizerClass) == kWrapSizer;
+}
+
+wxString wbBoxSizerProxy::GetWxClassName()
+{
+    return IsWrapSizer() ? wxString(kWrapSizer) : wxString(wxT("wxBoxSizer"));
+}
+
+void wbBoxSizerProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbSizerProxy::GetHeaderIncludes(includes);
+    if (IsWrapSizer() && includes.Index(wxT("wx/wrapsizer.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/wrapsizer.h"));
+}
+
 bool wbBoxSizerProxy::IsVertical() const
 {
     return GetPropertyString(wbPROP_ORIENTATION) == wxT("Vertical");
@@ -80,10 +107,13 @@ wxString wbBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString variable = GetVariableName();
     wxString code = wxT("\t");
+    const wxString className = GetWxClassName();
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
-        code += wxT("wxBoxSizer* ");
-    code += variable + wxT(" = new wxBoxSizer(") + (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
-            wxT(");\n");
+        code += className + wxT("* ");
+    const wxString flags = GetPropertyString(kWrapFlags);
+    code += variable + wxT(" = new ") + className + wxT("(") +
+            (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
+            (IsWrapSizer() && !flags.empty() ? wxT(", ") + flags : wxString()) + wxT(");\n");
     code += GenerateAddToSizerCode();
     return code;
 }
@@ -102,6 +132,9 @@ wxString wbBoxSizerProxy::GetDescription()
 int wbBoxSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     WriteXRCOrientation(exporter, level);
+    const wxString flags = GetPropertyString(kWrapFlags);
+    if (IsWrapSizer() && !flags.empty())
+        exporter.WriteStringTag(wxT("flag"), flags, level);
     return 0;
 }
 
@@ -117,7 +150,7 @@ std::vector<wbElementKind> wbBoxSizerProxy::GetCatalogueKinds()
         wbElementKind(wbKIND_HORIZONTAL_BOX_SIZER, "Sizers", 10, "wxBoxSizer (horizontal)")
             .MenuPlace(wbELEMENT_SUBMENU_SIZERS, 10)
             .MenuHelp(wxTRANSLATE("Adds a horizontal wxBoxSizer."))
-            .ReadsXRC("wxBoxSizer", &ReadXRCTags)
+            .ReadsXRC("wxBoxSizer|wxWrapSizer", &ReadXRCTags)
             .Accelerator("Ctrl+Alt+H")
             .Description(wxTRANSLATE("A box for laying out elements horizontally."))
             .Preset(wbPRESET_HORIZONTAL)
@@ -139,4 +172,10 @@ void wbBoxSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
     importer.ReadObjectLayout(element, node, node->GetParent());
     ReadXRCSizerName(element, node);
     importer.ReadOrientation(element, node);
+    if (node->GetAttribute(wxT("class"), wxEmptyString) == kWrapSizer)
+    {
+        wbSetKeptValue(element, kBoxSizerClass, kWrapSizer);
+        if (importer.FindParamNode(node, wxT("flag")))
+            wbSetKeptValue(element, kWrapFlags, importer.GetParamValue(node, wxT("flag")));
+    }
 }

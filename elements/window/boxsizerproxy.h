@@ -29,9 +29,12 @@ public:
     static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wxString GetLabel() override;
     wxString GetDescription() override;
-    wxString GetWxClassName() override { return wxT("wxBoxSizer"); }
+    // wxBoxSizer, or wxWrapSizer for a box read from a wrap sizer.
+    wxString GetWxClassName() override;
+    void GetHeaderIncludes(wxArrayString& includes) override;
 
     bool IsVertical() const;
+    bool IsWrapSizer() const;
     // The "Orientation" property.
     void AddOrientationProperty();
     // The "orient" tag of the sizer's XRC object.

@@ -10,6 +10,7 @@
 
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
+#include "model/keptxrccode.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
@@ -215,6 +216,7 @@ wxString wbFlexGridSizerProxy::GeneratePostCreationCode(int flags)
 {
     wxString code = wbGridSizerProxy::GeneratePostCreationCode(flags);
     const wxString variable = GetVariableName();
+    code += wbKeptXRCTagsCode(this, variable);
     for (bool rows : {true, false})
     {
         const wxString call = rows ? wxT("AddGrowableRow") : wxT("AddGrowableCol");

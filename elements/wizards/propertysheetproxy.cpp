@@ -265,6 +265,10 @@ void wbPropertySheetDialogProxy::LayoutLiveWindow()
 
 bool wbPropertySheetDialogProxy::OnChildAdded(wbProxy* child)
 {
+    // A page has its tab's label and icon from the start, also in a sheet
+    // without live windows (one being imported).
+    if (child && child->IsWindowElement())
+        DefinePageProperties(child);
     RebuildLivePages(UsesDesignHandlers(this), true);
     return true;
 }

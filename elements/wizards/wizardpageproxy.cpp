@@ -393,4 +393,12 @@ void wbWizardPageProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
     // The page is written as the kind of page it is.
     if (element->HasProperty(wbPROP_WINDOW_KIND))
         element->SetPropertyString(wbPROP_WINDOW_KIND, node->GetAttribute(wxT("class"), wxEmptyString));
+    // A page the file gives no class of its own gets a class name no other
+    // page has, since the generated code declares a class for each; the
+    // resource is written back without it, as it came.
+    if (node->GetAttribute(wxT("subclass"), wxEmptyString).empty())
+    {
+        element->SetUniqueClassName(wxT("ImportedWizardPage"));
+        wbSetKeptValue(element, wbPROP_IMPORTED_CLASS, element->GetPropertyString(wbPROP_CLASS));
+    }
 }

@@ -31,6 +31,7 @@
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 #include "model/sourcefile.h"
 
@@ -515,6 +516,8 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
     }
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));
+    // What an XRC import kept of the wizard that the code makes (its border).
+    code += wbKeptXRCTagsCode(this, wxT("this"));
     return code;
 }
 

@@ -767,6 +767,12 @@ const KnownLoss kKnownLosses[] = {
                                                "back as one"},
     {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
                                                            "class, which no design is made of"},
+    {wxT("wbWizardProxy"), wxT("wxWS_EX_BLOCK_EVENTS"),
+     "the loader adds the extra styles a file gives to the dialog's own, which block its command events: a "
+     "wizard written with other extra styles is read as the loader makes it, blocking them"},
+    {wxT("wbPropertySheetDialogProxy"), wxT("wxWS_EX_BLOCK_EVENTS"),
+     "the loader adds the extra styles a file gives to the dialog's own, which block its command events: a "
+     "property sheet written with other extra styles is read as the loader makes it, blocking them"},
 };
 
 bool IsKnownLoss(const wxString& elementClass, const wxString& property)

@@ -1,0 +1,279 @@
+#include "model/keptxrccode.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <memory>
+#include <string>
+
+#include "model/propertynames.h"
+#include "model/proxy.h"
+
+namespace
+{
+// The kept tags of the property as a document whose root holds them; null
+// when there are none or they are not well-formed.
+std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
+{
+    const wxString kept = element->GetPropertyString(property);
+    if (kept.empty())
+        return nullptr;
+    const std::string bytes(wxString(wxT("<kept>") + kept + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    auto document = std::make_unique<wxXmlDocument>();
+    wxLogNull quiet;
+    if (!document->Load(input, wxT("UTF-8")) || !document->GetRoot())
+        return nullptr;
+    return document;
+}
+
+wxString KeptContent(const wxXmlNode* node)
+{
+    wxString text = node->GetNodeContent();
+    return text.Trim(true).Trim(false);
+}
+
+bool IsPlainNumber(const wxString& text, long& value)
+{
+    return !text.empty() && text.ToLong(&value);
+}
+
+// A style expression of the toolkit's names ("wxVERTICAL|wxHORIZONTAL")
+// written as it stands; anything else is no expression.
+bool IsStyleExpression(const wxString& text)
+{
+    if (text.empty())
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_') || c == wxT('|') || c == wxT(' ')))
+            return false;
+    return true;
+}
+
+bool IsArtIdentifier(const wxString& text)
+{
+    if (!text.StartsWith(wxT("wxART_")))
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
+}
+
+const struct
+{
+    const wxChar* tag;
+    const wxChar* setter;
+} kButtonPictures[] = {
+    {wxT("bitmap"), wxT("SetBitmap")},          {wxT("pressed"), wxT("SetBitmapPressed")},
+    {wxT("focus"), wxT("SetBitmapFocus")},      {wxT("disabled"), wxT("SetBitmapDisabled")},
+    {wxT("current"), wxT("SetBitmapCurrent")},
+};
+
+bool IsButtonClass(const wxString& className)
+{
+    return className == wxT("wxButton") || className == wxT("wxBitmapButton") ||
+           className == wxT("wxToggleButton") || className == wxT("wxBitmapToggleButton");
+}
+
+// A stock picture of a button: the art's identifier and client.
+bool StockPicture(const wxXmlNode* node, wxString& id, wxString& client)
+{
+    id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
+    client = node->GetAttribute(wxT("stock_client"), wxT("wxART_BUTTON"));
+    return IsArtIdentifier(id) && IsArtIdentifier(client) && KeptContent(node).empty();
+}
+
+wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
+{
+    const wxString className = element->GetWxClassName();
+    const wxString name = node->GetName();
+    const wxString text = KeptContent(node);
+    long number = 0;
+    if (name == wxT("variant") && element->IsWindowElement())
+    {
+        static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
+                                                      {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
+                                                      {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
+                                                      {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
+        for (const auto& variant : kVariants)
+            if (text == variant[0])
+                return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
+        return wxString();
+    }
+    if (className == wxT("wxSlider") && IsPlainNumber(text, number))
+    {
+        static const wxChar* const kSteps[][2] = {{wxT("tick"), wxT("SetTickFreq")},
+                                                   {wxT("pagesize"), wxT("SetPageSize")},
+                                                   {wxT("linesize"), wxT("SetLineSize")},
+                                                   {wxT("thumb"), wxT("SetThumbLength")}};
+        for (const auto& step : kSteps)
+            if (name == step[0])
+                return wxString::Format(wxT("\t%s->%s(%ld);\n"), variable, step[1], number);
+        return wxString();
+    }
+    if (IsButtonClass(className))
+    {
+        wxString id, client;
+        for (const auto& picture : kButtonPictures)
+            if (name == picture.tag && StockPicture(node, id, client))
+                // The loader makes the client's identifier as the toolkit's
+                // macro does, with "_C" after the name.
+                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(wxArtProvider::GetBitmap(wxT(\"") +
+                       id + wxT("\"), wxT(\"") + client + wxT("_C\")));\n");
+        return wxString();
+    }
+    if (className == wxT("wxWizard") && name == wxT("border") && IsPlainNumber(text, number))
+        return wxString::Format(wxT("\t%s->SetBorder(%ld);\n"), variable, number);
+    if (className == wxT("wxFlexGridSizer") && IsStyleExpression(text))
+    {
+        if (name == wxT("flexibledirection"))
+            return wxT("\t") + variable + wxT("->SetFlexibleDirection(") + text + wxT(");\n");
+        if (name == wxT("nonflexiblegrowmode"))
+            return wxT("\t") + variable + wxT("->SetNonFlexibleGrowMode(") + text + wxT(");\n");
+    }
+    return wxString();
+}
+
+wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
+{
+    if (node->GetName() != wxT("minsize") || !element->IsWindowElement())
+        return wxString();
+    // A window's minimum size is its sizer item's; one in dialog units is
+    // left to the resource.
+    long width = 0, height = 0;
+    const wxString text = KeptContent(node);
+    if (!text.BeforeFirst(wxT(',')).Trim().Trim(false).ToLong(&width) ||
+        !text.AfterFirst(wxT(',')).Trim().Trim(false).ToLong(&height))
+        return wxString();
+    return wxString::Format(wxT("\t%s->SetMinSize(wxSize(%ld, %ld));\n"), variable, width, height);
+}
+}  // namespace
+
+wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
+{
+    if (!element)
+        return wxString();
+    wxString code;
+    if (auto document = ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS))
+        for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+            if (node->GetType() == wxXML_ELEMENT_NODE)
+                code += ObjectTagCode(element, variable, node);
+    if (auto document = ParseKeptTags(element, wbPROP_KEPT_XRC_ITEM_TAGS))
+        for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+            if (node->GetType() == wxXML_ELEMENT_NODE)
+                code += ItemTagCode(element, variable, node);
+    return code;
+}
+
+wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("styles"))
+            continue;
+        const wxArrayString styles = wxSplit(KeptContent(node), wxT(','), wxT('\0'));
+        if (int(styles.size()) != fieldCount)
+            return wxString();
+        wxString list;
+        for (wxString style : styles)
+        {
+            style.Trim(true).Trim(false);
+            if (!IsStyleExpression(style))
+                return wxString();
+            list += (list.empty() ? wxT("") : wxT(", ")) + style;
+        }
+        return wxString::Format(wxT("\tint %sStyles[%d] = {%s};\n\t%s->SetStatusStyles(%d, %sStyles);\n"), variable,
+                                fieldCount, list, variable, fieldCount, variable);
+    }
+    return wxString();
+}
+
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
+{
+    auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("imagelist"))
+            continue;
+        long width = -1, height = -1;
+        wxArrayString icons;
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        {
+            if (child->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            const wxString text = KeptContent(child);
+            if (child->GetName() == wxT("size"))
+            {
+                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height))
+                    return wxString();
+            }
+            else if (child->GetName() == wxT("bitmap"))
+            {
+                const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
+                const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
+                if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
+                    return wxString();
+                icons.Add(wxT("wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") + client +
+                          wxT("_C\"), wxSize(%ld, %ld))"));
+            }
+            else
+                return wxString();  // a mask or a picture from a file: the resource's alone
+        }
+        if (icons.empty() || width <= 0 || height <= 0)
+            return wxString();
+        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, true, %d);\n"),
+                                         variable, width, height, int(icons.size()));
+        for (const wxString& icon : icons)
+            code += wxT("\t") + variable + wxT("KeptImages->Add(") + wxString::Format(icon, width, height) +
+                    wxT(");\n");
+        code += wxT("\t") + variable + wxT("->AssignImageList(") + variable + wxT("KeptImages);\n");
+        return code;
+    }
+    return wxString();
+}
+
+wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
+{
+    auto document = page ? ParseKeptTags(page, wbPROP_KEPT_XRC_ITEM_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    wxString code;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        long number = 0;
+        if (node->GetType() != wxXML_ELEMENT_NODE || !IsPlainNumber(KeptContent(node), number))
+            continue;
+        if (node->GetName() == wxT("image") && number >= 0)
+            code += wxString::Format(wxT("\t%s->SetPageImage(%d, %ld);\n"), book, index, number);
+        else if (node->GetName() == wxT("selected") && number == 1)
+            code += wxString::Format(wxT("\t%s->SetSelection(%d);\n"), book, index);
+    }
+    return code;
+}
+
+bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return false;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+            return KeptContent(node) == wxT("1");
+    return false;
+}
+
+void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
+{
+    if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
+                          .Contains(wxT("wxArtProvider")))
+        return;
+    if (includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
+}

@@ -1,0 +1,268 @@
+// XRC files written by hand from the format's rules (tests/app/importers/
+// data/handwritten), one for each construct people write: each is loaded by
+// the toolkit's loader, imported, written back and loaded again, and the two
+// window trees must agree (classes, names, labels, styles, extra styles,
+// sizes, items, pages, pictures, tools, fields, sizer items); then the C++
+// generated from the imported designs, all in one program, must compile
+// without a warning and build the trees the loader built.
+#include <gtest/gtest.h>
+
+#include <wx/dialog.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/propdlg.h>
+#include <wx/wizard.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "codegen/projectgeneration.h"
+#include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
+#include "model/propertynames.h"
+#include "support/designfixture.h"
+#include "support/logcapture.h"
+#include "support/programs/windowtree.h"
+#include "support/testsupport.h"
+#include "support/xrctree.h"
+
+using namespace fwtest;
+
+namespace
+{
+// The files, and what their generated code does: builds the windows the
+// loader builds from the file; or only compiles, since it fetches windows
+// the user's own code makes (the toolkit's classes the designer holds as
+// foreign windows: a time picker, a simple book, an info bar, a banner, a
+// data view).
+enum class CodeBuilds
+{
+    TheSameWindows,
+    Nothing
+};
+const struct
+{
+    const char* name;
+    CodeBuilds code;
+} kHandWritten[] = {
+    {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
+    {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
+    {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::Nothing},
+};
+
+wxString HandWrittenFile(const char* name)
+{
+    return SourceDir() + wxT("/tests/app/importers/data/handwritten/") + wxString::FromUTF8(name) + wxT(".xrc");
+}
+
+// The top-level objects of the file, with their classes.
+std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
+{
+    std::vector<std::pair<wxString, wxString>> objects;
+    wxXmlDocument document;
+    if (!document.Load(path) || !document.GetRoot())
+        return objects;
+    for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("object"))
+            objects.emplace_back(node->GetAttribute(wxT("name")), node->GetAttribute(wxT("class")));
+    return objects;
+}
+
+// What the toolkit's loader builds from the file: each top-level object's
+// tree, made without a parent and destroyed again. Errors the loader logs
+// are part of it.
+std::string LoadedTrees(const wxString& path)
+{
+    LogCapture log;
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    loader.InitAllHandlers();
+    if (!loader.Load(path))
+        return "load failed";
+    std::string out;
+    for (const auto& object : TopLevelObjects(path))
+    {
+        wxObject* made = loader.LoadObject(nullptr, object.first, object.second);
+        auto* window = wxDynamicCast(made, wxWindow);
+        if (!window)
+        {
+            out += "not made: " + fwtree::Utf8(object.first) + "\n";
+            continue;
+        }
+        out += fwtree::DescribeTree(window);
+        window->Destroy();
+    }
+    wxTheApp->ProcessIdle();
+    if (!log.Dump().empty())
+        out += "log: " + fwtree::Utf8(log.Dump()) + "\n";
+    return out;
+}
+
+// The lines of a description without the windows' names, which only the
+// resource gives them: the generated code makes them with the class's.
+std::string WithoutNames(const std::string& description)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < description.size())
+    {
+        size_t end = description.find('\n', start);
+        if (end == std::string::npos)
+            end = description.size();
+        std::string line = description.substr(start, end - start);
+        for (const char* key : {" name=", " window="})
+        {
+            const size_t at = line.find(key);
+            if (at == std::string::npos)
+                continue;
+            const size_t stop = line.find(' ', at + 1);
+            line.erase(at, stop == std::string::npos ? std::string::npos : stop - at);
+        }
+        out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+class HandWrittenXRCTest : public DesignProjectTest
+{
+};
+}  // namespace
+
+TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows)
+{
+    std::vector<SourceFile> program;
+    std::string makers, declarations, calls;
+    std::map<std::string, std::string> loaded;
+    int fixture = 0;
+    for (const auto& file : kHandWritten)
+    {
+        const char* name = file.name;
+        SCOPED_TRACE(name);
+        ++fixture;
+        const wxString path = HandWrittenFile(name);
+        const std::string before = LoadedTrees(path);
+        ASSERT_EQ(before.find("log:"), std::string::npos) << before;
+        ASSERT_EQ(before.find("not made"), std::string::npos) << before;
+
+        // Imported and written back, the file makes the same windows, and the
+        // writer names no class the loader could not make.
+        pmProject* project = MakeProject(wxString::Format(wxT("handwritten%d.fwp"), fixture));
+        auto* data = new wbDialogModuleClientData;
+        data->m_workingMode = wbWORKING_MODE_CPP;
+        wbAttachProjectDesignData(project, data);
+        wbXRCImporter importer(nullptr, false);
+        LogCapture log;
+        ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+        EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+        wbXRCExporter exporter;
+        wxString text;
+        ASSERT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), text));
+        EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+        const wxString again = m_dir.File(wxString::FromUTF8(name) + wxT("-again.xrc"));
+        ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
+        EXPECT_EQ(LoadedTrees(again), before) << text;
+
+        // Saved and opened again, the project writes the same file.
+        pmProject* reopened = SaveAndReopen(project);
+        ASSERT_NE(reopened, nullptr);
+        wxString reopenedText;
+        wbXRCExporter second;
+        ASSERT_TRUE(second.ExportToString(reopened->GetRootDocument(), wxT("UTF-8"), reopenedText));
+        EXPECT_EQ(std::string(reopenedText.utf8_str()), std::string(text.utf8_str()));
+
+        // The C++ of each design, its class named after the file.
+        size_t design = 0;
+        for (pmDocument* child : reopened->GetRootDocument()->GetChildren())
+        {
+            auto* document = wxDynamicCast(child, wbDialogDocument);
+            if (!document || !document->GetElement())
+                continue;
+            wbProxy* root = document->GetElement();
+            const std::string base = std::string(name) + std::to_string(++design);
+            const std::string className = "HandWritten_" + base;
+            root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8(className));
+            root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
+            root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
+            makers += "#include \"" + base + ".h\"\nwxWindow* Make_" + base + "() { return new " + className +
+                      "(nullptr); }\n";
+            declarations += "wxWindow* Make_" + base + "();\n";
+            if (file.code == CodeBuilds::Nothing)
+                continue;
+            calls += "\tDescribe(\"" + base + "\", Make_" + base + "());\n";
+            loaded[base] = "";
+        }
+        wbProjectGenerationRun run;
+        run.m_code = true;
+        wxString error;
+        ASSERT_TRUE(wbGenerateProjectFiles(reopened, wbFindProjectDesignData(reopened), run, error)) << error;
+        for (size_t i = 1; i <= design; ++i)
+        {
+            const std::string base = std::string(name) + std::to_string(i);
+            // New files get the toolkit's header from the user's file
+            // templates, which this test has none of.
+            for (const std::string& generated : {base + ".h", base + ".cpp"})
+                program.push_back({generated, "#include <wx/wx.h>\n" +
+                                                  ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+        }
+        // The loader's trees of the file's objects, in the designs' order.
+        wxXmlResource loader(wxXRC_USE_LOCALE);
+        loader.InitAllHandlers();
+        ASSERT_TRUE(loader.Load(path));
+        size_t index = 0;
+        for (const auto& object : TopLevelObjects(path))
+        {
+            const std::string base = std::string(name) + std::to_string(++index);
+            if (!loaded.count(base))
+                continue;
+            auto* window = wxDynamicCast(loader.LoadObject(nullptr, object.first, object.second), wxWindow);
+            ASSERT_NE(window, nullptr);
+            loaded[base] = WithoutNames(fwtree::DescribeTree(window));
+            window->Destroy();
+        }
+        wxTheApp->ProcessIdle();
+    }
+
+    // The pictures the imports copied into the projects' folder, which the
+    // generated code loads from the folder it runs in.
+    wxArrayString pictures;
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
+    for (const wxString& picture : pictures)
+        program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
+
+    // One program makes every design from its generated class.
+    program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
+    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
+    program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
+                                       declarations +
+                                       "static void Describe(const char* name, wxWindow* window)\n{\n"
+                                       "\tstd::printf(\"== %s\\n%s\", name, fwtree::DescribeTree(window).c_str());\n"
+                                       "\twindow->Destroy();\n}\n"
+                                       "static void PrintAssert(const wxString& file, int line, const wxString&,\n"
+                                       "\tconst wxString& condition, const wxString& message)\n{\n"
+                                       "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
+                                       "\t\t(const char*) condition.utf8_str(), (const char*) message.utf8_str());\n}\n"
+                                       "bool StartTestProgram(wxApp&)\n{\n\twxSetAssertHandler(PrintAssert);\n"
+                                       "\twxInitAllImageHandlers();\n" +
+                                       calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
+    program.push_back(TestProgramMain());
+    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    EXPECT_EQ(result.run.output.find("Assert"), std::string::npos) << result.run.output;
+    for (const auto& entry : loaded)
+    {
+        SCOPED_TRACE(entry.first);
+        const std::string marker = "== " + entry.first + "\n";
+        const size_t at = result.run.output.find(marker);
+        ASSERT_NE(at, std::string::npos) << result.run.output;
+        const size_t start = at + marker.size();
+        const size_t end = result.run.output.find("== ", start);
+        const std::string built = result.run.output.substr(start, end == std::string::npos ? std::string::npos
+                                                                                            : end - start);
+        EXPECT_EQ(WithoutNames(built), entry.second);
+    }
+}

@@ -1,0 +1,152 @@
+// A window tree as text, the same in a test and in a program a test
+// compiles (the file is handed to it as it stands): each window's class,
+// name, label, styles, extra styles, best size, variant and font, the items
+// of item controls (checked ones marked), the pages of books (labels,
+// images, selection, image list), slider steps, button pictures, tool bar
+// tools, status bar fields and the menus of a frame's menu bar; each
+// sizer's class, orientation and flexible settings, and each item's flags,
+// border, proportion and minimum size.
+#pragma once
+
+#include <wx/anybutton.h>
+#include <wx/bookctrl.h>
+#include <wx/checklst.h>
+#include <wx/ctrlsub.h>
+#include <wx/frame.h>
+#include <wx/imaglist.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <string>
+
+namespace fwtree
+{
+inline std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+inline std::string Number(long value)
+{
+    return std::to_string(value);
+}
+
+inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
+
+// The toolkit's class the window is, or derives from: a class generated for
+// a design reads as the toolkit's class it stands on.
+inline std::string ToolkitClassName(wxWindow* window)
+{
+    const wxClassInfo* info = window->GetClassInfo();
+    while (info && !wxString(info->GetClassName()).StartsWith(wxT("wx")) && info->GetBaseClass1())
+        info = info->GetBaseClass1();
+    return Utf8(info ? info->GetClassName() : wxT("?"));
+}
+
+inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
+{
+    const std::string indent(size_t(depth) * 2, ' ');
+    out += indent + ToolkitClassName(window) + " name=" + Utf8(window->GetName()) +
+           (window->IsTopLevel() ? " title=" : " label=") + Utf8(window->GetLabel()) +
+           " style=" + Number(window->GetWindowStyleFlag()) + " extra=" + Number(window->GetExtraStyle()) +
+           " variant=" + Number(int(window->GetWindowVariant())) + "\n";
+    if (!window->IsTopLevel())
+    {
+        const wxSize best = window->GetBestSize();
+        const wxFont font = window->GetFont();
+        out += indent + "  best=" + Number(best.x) + "," + Number(best.y) + " font=" +
+               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "\n";
+    }
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
+    {
+        auto* checks = dynamic_cast<wxCheckListBox*>(window);
+        out += indent + "  items";
+        for (unsigned i = 0; i < items->GetCount(); ++i)
+            out += " " + Utf8(items->GetString(i)) + (checks && checks->IsChecked(i) ? "(checked)" : "");
+        out += "\n";
+    }
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
+    {
+        out += indent + "  pages selected=" + Number(book->GetSelection()) +
+               " images=" + Number(book->GetImageList() ? book->GetImageList()->GetImageCount() : -1);
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+            out += " " + Utf8(book->GetPageText(i)) + "(" + Number(book->GetPageImage(i)) + ")";
+        out += "\n";
+    }
+    if (auto* slider = dynamic_cast<wxSlider*>(window))
+        out += indent + "  slider " + Number(slider->GetValue()) + " " + Number(slider->GetMin()) + ".." +
+               Number(slider->GetMax()) + " line=" + Number(slider->GetLineSize()) +
+               " page=" + Number(slider->GetPageSize()) + "\n";
+    if (auto* button = dynamic_cast<wxAnyButton*>(window))
+        out += indent + "  pictures " + (button->GetBitmap().IsOk() ? "normal" : "-") + " " +
+               (button->GetBitmapPressed().IsOk() ? "pressed" : "-") + "\n";
+    if (auto* bar = dynamic_cast<wxToolBar*>(window))
+    {
+        out += indent + "  tools";
+        for (size_t i = 0; i < bar->GetToolsCount(); ++i)
+        {
+            // Only a button has a kind and a state.
+            const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
+            out += " " + Utf8(tool->GetLabel()) + "(" + Number(int(tool->GetStyle())) +
+                   (tool->IsButton() ? "," + Number(int(tool->GetKind())) : std::string()) +
+                   (tool->IsButton() && tool->IsToggled() ? ",on" : "") +
+                   (tool->IsStretchable() ? ",stretch" : "") + ")";
+        }
+        out += "\n";
+    }
+    if (auto* status = dynamic_cast<wxStatusBar*>(window))
+    {
+        out += indent + "  fields";
+        for (int i = 0; i < status->GetFieldsCount(); ++i)
+            out += " " + Number(status->GetField(i).GetStyle());
+        out += "\n";
+    }
+    if (auto* frame = dynamic_cast<wxFrame*>(window))
+        if (wxMenuBar* menus = frame->GetMenuBar())
+            for (size_t i = 0; i < menus->GetMenuCount(); ++i)
+                out += indent + "  menu " + Utf8(menus->GetMenuLabel(i)) + " items=" +
+                       Number(long(menus->GetMenu(i)->GetMenuItemCount())) + "\n";
+    if (wxSizer* sizer = window->GetSizer())
+        DescribeTreeSizer(sizer, depth + 1, out);
+    for (wxWindow* child : window->GetChildren())
+        if (!dynamic_cast<wxMenuBar*>(child))
+            DescribeTreeWindow(child, depth + 1, out);
+}
+
+inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
+{
+    const std::string indent(size_t(depth) * 2, ' ');
+    out += indent + "sizer " + Utf8(sizer->GetClassInfo()->GetClassName());
+    if (auto* box = dynamic_cast<wxBoxSizer*>(sizer))
+        out += " orient=" + Number(box->GetOrientation());
+    if (auto* flex = dynamic_cast<wxFlexGridSizer*>(sizer))
+        out += " direction=" + Number(flex->GetFlexibleDirection()) +
+               " grow=" + Number(int(flex->GetNonFlexibleGrowMode()));
+    out += "\n";
+    for (wxSizerItem* item : sizer->GetChildren())
+    {
+        const wxSize minimum = item->GetMinSize();
+        out += indent + "  item flag=" + Number(item->GetFlag()) + " border=" + Number(item->GetBorder()) +
+               " proportion=" + Number(item->GetProportion());
+        if (item->IsWindow())
+            out += " window=" + Utf8(item->GetWindow()->GetName()) + " min=" +
+                   Number(item->GetWindow()->GetMinSize().x) + "," + Number(item->GetWindow()->GetMinSize().y);
+        else if (item->IsSpacer())
+            out += " spacer=" + Number(minimum.x) + "," + Number(minimum.y);
+        out += "\n";
+        if (item->IsSizer())
+            DescribeTreeSizer(item->GetSizer(), depth + 1, out);
+    }
+}
+
+// The window and everything in it.
+inline std::string DescribeTree(wxWindow* window)
+{
+    std::string out;
+    DescribeTreeWindow(window, 0, out);
+    return out;
+}
+}  // namespace fwtree
