@@ -13,6 +13,7 @@
 #include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 
 using namespace fwtest;
 
@@ -41,7 +42,7 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_LOOP=" + mode +
-        " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout 240 " +
+        " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout " + std::to_string(static_cast<int>(TimeLimit(240))) + " " +
         OnOwnDisplay(screen) + " " +
         (windowManager ? UnderOpenbox(Quote(BinaryDir() + wxT("/tests/designloopdriver")))
                        : Quote(BinaryDir() + wxT("/tests/designloopdriver")));
@@ -344,7 +345,8 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
 // a fresh start, and for a user who chose tool labels on a larger display,
 // whose labelled bar would be half as wide again as this one. So too on the
 // common laptop displays of 1280 and 1366 pixels, narrower than that bar.
-// The Bookshelf (F1) leaves itself and the design's surface room to use.
+// The Bookshelf (F1) leaves itself and the design's surface room to use,
+// and the toolkit nothing to say.
 TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
     const struct
@@ -370,6 +372,9 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
                              "the Settings tool is on the bar", "F1 shows the Bookshelf",
                              "the Bookshelf and the surface both have room"});
+        // The Bookshelf's first show, floating over a small display's
+        // window, gives its lists the room their scroll bars need.
+        ExpectToolkitQuietDuring(report, "F1");
     }
 }
 

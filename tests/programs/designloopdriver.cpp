@@ -24,6 +24,8 @@
 //   FW_LOOP=buttonrow   the test window (F5) of a design whose OK and
 //                       Cancel sit in a standard dialog button sizer, left
 //                       by each of them: the designer's selection stays;
+//                       each test window between "test window by <way>
+//                       begins" and "... ends";
 //   FW_LOOP=gridbag     a grid-bag sizer's highlighted cell moved with
 //                       Alt+Down after the design was undocked and docked
 //                       in multi-document mode;
@@ -59,7 +61,8 @@
 //                       identifier names: the rows and their dates;
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
-//                       the main tool bar is within reach;
+//                       the main tool bar is within reach; F1 between
+//                       "F1 begins" and "F1 ends";
 //   FW_LOOP=debugger    Build > Debug Project, a program put where the
 //                       designer looks for it, Debug Project again: gdb's
 //                       console gets the page's height but the tool
@@ -930,8 +933,10 @@ private:
             return;
         for (const wxChar* way : {wxT("ok"), wxT("cancel")})
         {
+            report.Line(wxString(wxT("test window by ")) + way + wxT(" begins"));
             TestTheDesign(report, way);
             RunEventsFor(300);
+            report.Line(wxString(wxT("test window by ")) + way + wxT(" ends"));
             pmDocument* selected = manager->GetSelectedObject();
             report.Step(wxString(wxT("selection stays after ")) + way, selected == m_design,
                         selected ? selected->GetTitle() : wxString(wxT("(nothing)")));
@@ -1469,6 +1474,7 @@ private:
         // F1 shows the Bookshelf with room to read it, and leaves the
         // design's surface room to work on.
         wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        report.Line(wxT("F1 begins"));
         XKeys(frame, wxT("F1"));
         const bool help = RunEventsUntil([&panes] {
             const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
@@ -1477,6 +1483,7 @@ private:
         if (!report.Step(wxT("F1 shows the Bookshelf"), help))
             return;
         RunEventsFor(800);
+        report.Line(wxT("F1 ends"));
         wxWindow* books = panes.GetPane(wxT("Bookshelf")).window;
         wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
         report.Step(wxT("the Bookshelf and the surface both have room"),

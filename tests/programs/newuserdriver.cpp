@@ -42,8 +42,9 @@
 //   FW_DRIVE=views   with the project given on the command line and the
 //                    settings past the setup wizard: the views of "long"'s
 //                    sample (the Debugger tab, the designs shown in turn,
-//                    undocked and docked, the custom definition dialogs),
-//                    by real input;
+//                    undocked and docked, the Bookshelf (F1), Restore
+//                    Default Layout, the custom definition dialogs), by
+//                    real input;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -51,6 +52,7 @@
 //   FW_DRIVE_SCREENSHOT  a PNG of the main window, written when looking.
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/ffile.h>
@@ -127,6 +129,7 @@
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "support/timelimit.h"
 #include "support/uisupport.h"
 
 namespace
@@ -287,6 +290,14 @@ std::string ShellWord(const wxString& text)
     for (char c : std::string(text.utf8_str()))
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+// The start of an xdotool command that waits until a window of the title
+// (the pattern that follows) is shown, for a slow display too.
+std::string SearchByTitle()
+{
+    return "timeout " + std::to_string(static_cast<int>(fwtest::TimeLimit(10))) +
+           " xdotool search --sync --onlyvisible --name ";
 }
 
 // Input sent to the X server by xdotool, as a user's devices send it; the
@@ -802,7 +813,7 @@ private:
             m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") + message->GetMessage().BeforeFirst('\n'));
             // Found on the display by its title, given the keyboard, and
             // answered with Return (its default button).
-            const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+            const std::string command = SearchByTitle() +
                                         ShellWord(wxT("^") + dialog->GetTitle() + wxT("$")) +
                                         " windowfocus --sync key Return";
             std::system(command.c_str());
@@ -942,7 +953,7 @@ private:
     // answered by AnswerCustomDefinition.
     void AnswerCustomDefinitions(pmSettingsDialog* settings)
     {
-        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+        const std::string command = SearchByTitle() +
                                     ShellWord(wxT("^") + settings->GetTitle() + wxT("$")) + " windowactivate --sync";
         std::system(command.c_str());
         RunEventsFor(300);
@@ -1004,7 +1015,7 @@ private:
     void AnswerFileChooser(wxFileDialog* chooser)
     {
         m_report.Line(wxT("chooser ") + chooser->GetMessage());
-        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+        const std::string command = SearchByTitle() +
                                     ShellWord(wxT("^") + chooser->GetMessage() + wxT("$")) +
                                     " windowactivate --sync";
         const bool found = std::system(command.c_str()) == 0;
@@ -1980,6 +1991,21 @@ private:
                             PickMenu(wxT("v"), wxT("m")) &&
                                 RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
             }
+        }
+
+        // F1 shows the Bookshelf; View > Restore Default Layout puts the
+        // panes back as they came.
+        {
+            wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+            XKeys(frame, wxT("F1"));
+            report.Step(wxT("views: F1 shows the Bookshelf"), RunEventsUntil([&panes] {
+                const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+                return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+            }, 5000));
+            RunEventsFor(800);
+            SelectInProjectTree(manager, designs.front());
+            report.Step(wxT("views: View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
+            RunEventsFor(800);
         }
 
         // View > Settings: a new custom control and a new custom command
