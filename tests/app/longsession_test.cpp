@@ -227,14 +227,13 @@ const std::initializer_list<const char*> kViewSteps = {
     "main view shows Elements Wizard in multi-document mode ok", "undocked: Elements Dialog ok",
     "docked: Elements Dialog ok", "undocked: Elements Frame ok", "docked: Elements Frame ok",
     "undocked: Elements Wizard ok", "docked: Elements Wizard ok", "views: Multi-Document Mode off ok",
-    "views: F1 shows the Bookshelf ok", "views: View > Restore Default Layout ok",
     "custom control dialog opened and closed ok", "custom command dialog opened and closed ok",
     "custom definitions looked at ok"};
 
 // The toolkit's complaints counted after each step of the driver (the
-// lines "driver: <step>" it prints as it goes): each complaint belongs to
-// the last step named before it, or to the start. The steps that had any,
-// one line each, with their complaints' kinds.
+// lines "driver: <step>" it prints as each step ends): a complaint came
+// after the last step named before it, while the next one was under way
+// (or at the start). The steps followed by any, each with its complaints.
 std::vector<std::pair<std::string, std::string>> ComplaintsAfterEachStep(const std::string& output)
 {
     std::vector<std::pair<std::string, std::string>> steps{{"the start", std::string()}};
@@ -266,7 +265,7 @@ std::vector<std::pair<std::string, std::string>> ComplaintsAfterEachStep(const s
 // The kinds of toolkit complaints in the session's output that the plain
 // toolkit program, run under the same window manager on a display of the
 // same size, does not print (or, when counted, prints less often), each
-// with the step after which it came; each complaint is shown first, under
+// with the steps after which it came; each complaint is shown first, under
 // the step after which it came.
 std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted)
 {
@@ -322,7 +321,8 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
                 {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
                  "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
                  "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok",
-                 "property sheet added ok", "property sheet page added ok", "Analyze Now ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
+                 "property sheet added ok", "property sheet page added ok", "Analyze Now ok",
+                 "F1 shows the Bookshelf ok", "View > Restore Default Layout ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
                  "debugger quit ok", "undocked ok", "docked ok", "multi-document mode on ok",
                  "multi-document mode off ok", "Elements sample open ok", "sample dialog shown ok",
                  "sample undocked ok", "sample docked ok", "the canvas note said once in the Output pane ok",

@@ -32,7 +32,8 @@
 //                    work: Settings left with OK, an image imported, a
 //                    hand-written RC file imported, XRC exported and
 //                    imported again, a property sheet given a page, the
-//                    analyser, Build Project with g++
+//                    analyser, the Bookshelf (F1) and Restore Default
+//                    Layout, Build Project with g++
 //                    and Run, the debugger started and quit, the design
 //                    undocked and docked, multi-document mode on and off,
 //                    and the Elements sample opened and looked around in
@@ -42,9 +43,8 @@
 //   FW_DRIVE=views   with the project given on the command line and the
 //                    settings past the setup wizard: the views of "long"'s
 //                    sample (the Debugger tab, the designs shown in turn,
-//                    undocked and docked, the Bookshelf (F1), Restore
-//                    Default Layout, the custom definition dialogs), by
-//                    real input;
+//                    undocked and docked, the custom definition
+//                    dialogs), by real input;
 //   FW_DRIVE_CHECK_ACTIVE  report whether the welcome dialog is the active
 //                    window (under a window manager);
 //   FW_DRIVE_FOLDER  where the new project goes;
@@ -1795,6 +1795,9 @@ private:
                         analyze && Click(analyze, [panel, before] { return panel->GetReportPage() != before; }),
                         panel ? wxString::Format(wxT("(%d listed)"), panel->GetList()->GetItemCount()) : wxString());
             RunEventsUntil(NoDialogOpen, 5000);
+            // With the Analysis page in the output pane, the Bookshelf and
+            // the default layout.
+            BookshelfAndDefaultLayout(report, design);
         }
 
         // Build Project (F8) with g++, then Run Project (F9).
@@ -1993,21 +1996,6 @@ private:
             }
         }
 
-        // F1 shows the Bookshelf; View > Restore Default Layout puts the
-        // panes back as they came.
-        {
-            wxAuiManager& panes = manager->GetLayout().GetAuiManager();
-            XKeys(frame, wxT("F1"));
-            report.Step(wxT("views: F1 shows the Bookshelf"), RunEventsUntil([&panes] {
-                const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
-                return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
-            }, 5000));
-            RunEventsFor(800);
-            SelectInProjectTree(manager, designs.front());
-            report.Step(wxT("views: View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
-            RunEventsFor(800);
-        }
-
         // View > Settings: a new custom control and a new custom command
         // looked at and cancelled (see RealDialogs), then OK.
         m_realDialogs->LookAtCustomDefinitions();
@@ -2020,6 +2008,31 @@ private:
                         Asked(report, wxT("custom command dialog opened and closed ok")));
 
         RunEventsUntil(NoDialogOpen, 5000);
+    }
+
+    // F1 shows the Bookshelf; View > Restore Default Layout puts the panes
+    // back as they came, the Bookshelf hidden.
+    void BookshelfAndDefaultLayout(Report& report, pmDocument* design)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        SelectInProjectTree(manager, design);
+        XKeys(frame, wxT("F1"));
+        report.Step(wxT("F1 shows the Bookshelf"), RunEventsUntil([&panes] {
+            const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+            return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+        }, 5000));
+        RunEventsFor(800);
+        // A click into the project tree takes the keyboard back from the
+        // Bookshelf for the main window and its menus.
+        wxWindow* tree = manager->GetOpenProjects().GetProjectTree();
+        Click(tree, [frame] { return frame->IsActive(); }, wxPoint(tree->GetClientSize().x / 2, 8));
+        const bool picked = PickMenu(wxT("v"), wxT("r"));
+        report.Step(wxT("View > Restore Default Layout"),
+                    RunEventsUntil([&panes] { return !panes.GetPane(wxT("Bookshelf")).IsShown(); }, 5000),
+                    picked ? wxString() : wxString(wxT("(the menu did not say it closed)")));
+        RunEventsFor(800);
     }
 
     // View > Undock Window with the design shown, then Dock Window in the
