@@ -179,13 +179,23 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
 // ends the test window, as plain buttons do, and the click never reaches
 // the designer, whose tree and property grid keep the design.
+// The toolkit has nothing to say about either test window, the second
+// included, which the window manager frames before the toolkit knows the
+// frame's borders. Without a window manager and under openbox.
 TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
 {
-    TempDir home, work;
-    const std::string report = RunLoop(home, work, "buttonrow");
-    EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"test window left by ok", "test window left by cancel", "selection stays after ok",
-                         "selection stays after cancel", "grid stays after ok", "grid stays after cancel"});
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "buttonrow", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"test window left by ok", "test window left by cancel", "selection stays after ok",
+                             "selection stays after cancel", "grid stays after ok", "grid stays after cancel"});
+        ExpectToolkitQuietDuring(report, "test window by ok");
+        ExpectToolkitQuietDuring(report, "test window by cancel");
+    }
 }
 
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked
