@@ -417,12 +417,15 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
-// was made, and a design from before designs were dated an empty cell.
+// was made, and a design from before designs were dated an empty cell. A
+// hit clicked shows its design, and the toolkit has nothing to say.
 TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "search");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
-                         "the design's creation date", "an undated design's empty date"});
+                         "the design's creation date", "an undated design's empty date",
+                         "a search hit shows its design"});
+    ExpectToolkitQuietDuring(report, "search hit");
 }

@@ -58,7 +58,9 @@
 //                       back;
 //   FW_LOOP=search      the project searched from the Search page, typed
 //                       as a user types, for the designs' class and
-//                       identifier names: the rows and their dates;
+//                       identifier names: the rows and their dates; a hit
+//                       clicked between "search hit begins" and "search
+//                       hit ends";
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach; F1 between
@@ -1435,6 +1437,21 @@ private:
                     rows->GetItemCount() ? rows->GetItemText(0, 1) : wxString());
         report.Step(wxT("an undated design's empty date"), rows->GetItemCount() == 2 && rows->GetItemText(1, 1).empty(),
                     rows->GetItemCount() == 2 ? rows->GetItemText(1, 1) : wxString());
+
+        // A hit clicked: its design, not the one shown, comes into the
+        // main view.
+        report.Line(wxT("search hit begins"));
+        wxRect hit;
+        const bool clicked =
+            rows->GetItemCount() == 2 && rows->GetItemText(0, 0) == first->GetTitle() && rows->GetItemRect(0, hit) &&
+            XClick(rows, [manager, first] { return manager->GetSelectedObject() == first; },
+                   wxPoint(hit.x + 20, hit.y + hit.height / 2));
+        report.Step(wxT("a search hit shows its design"),
+                    clicked && RunEventsUntil([first] { return ViewOf(first) && ViewOf(first)->GetViewWindow() &&
+                                                               ViewOf(first)->GetViewWindow()->IsShownOnScreen(); },
+                                              3000));
+        RunEventsFor(800);
+        report.Line(wxT("search hit ends"));
     }
 
     // --- a small display ---------------------------------------------------------------------------
