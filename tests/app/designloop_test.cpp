@@ -307,7 +307,8 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 // room, and the property editor its column, and so does the next start,
 // which reads the layout the exit saved. There a drag
 // of the sash squeezes the surface, and View > Restore Default Layout gives
-// it its room again.
+// it its room again. The toolkit has nothing to say as the mode comes on,
+// as the design is docked, and as the layout is restored.
 TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
@@ -323,6 +324,8 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
                             "the surface has its room beside a second design", "single-document mode",
                             "the surface has its room after multi-document mode", "File > Exit"});
         EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
+        ExpectToolkitQuietDuring(first, "multi-document mode on");
+        ExpectToolkitQuietDuring(first, "dock");
         {
             // The sash kept for the next start is one the user could have
             // left, not where the toolkit pushed it in a design's window
@@ -336,6 +339,7 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
         ExpectSteps(second, {"the surface has its room at the start", "the sash dragged",
                              "View > Restore Default Layout",
                              "the surface has its room after Restore Default Layout"});
+        ExpectToolkitQuietDuring(second, "restore");
     }
 }
 

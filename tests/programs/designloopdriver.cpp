@@ -71,13 +71,17 @@
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
 //                       toolkit said; "quit" typed ends gdb;
-//   FW_LOOP=room        View > Multi-Document Mode on, the design undocked
-//                       and docked, a second design added, the mode off:
+//   FW_LOOP=room        View > Multi-Document Mode on (between
+//                       "multi-document mode on begins" and "... ends"),
+//                       the design undocked and docked (the dock between
+//                       "dock begins" and "dock ends"), a second design
+//                       added, the mode off:
 //                       the design surface keeps its room; then File > Exit, which saves the
 //                       settings as a user's exit does;
 //   FW_LOOP=restore     the surface measured at the start, squeezed by a
 //                       drag of its sash, and given its room again by
-//                       View > Restore Default Layout;
+//                       View > Restore Default Layout (between "restore
+//                       begins" and "restore ends");
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -1600,9 +1604,12 @@ private:
     {
         pmProjectManager* manager = GetProjectManager();
         SurfaceShown(report, wxT("at the start"));
+        report.Line(wxT("multi-document mode on begins"));
         report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode"),
                     RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        RunEventsFor(800);
+        report.Line(wxT("multi-document mode on ends"));
         SurfaceShown(report, wxT("in multi-document mode"));
         // Undocked and docked again in that mode.
         wbDialogDocument* design = m_design;
@@ -1613,9 +1620,12 @@ private:
         {
             RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
             RunEventsFor(800);
+            report.Line(wxT("dock begins"));
             report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
             report.Step(wxT("docked"),
                         RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            RunEventsFor(800);
+            report.Line(wxT("dock ends"));
             SurfaceShown(report, wxT("docked again"));
         }
         // A second design, in a tab of its own, then the first again.
@@ -1660,8 +1670,10 @@ private:
         wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
         report.Step(wxT("the sash dragged"), surface->GetSize().x < 200,
                     wxString::Format(wxT("(surface %d)"), surface->GetSize().x));
+        report.Line(wxT("restore begins"));
         report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
         RunEventsFor(800);
+        report.Line(wxT("restore ends"));
         bool roomy = false;
         const wxString sizes = SurfaceRoom(roomy);
         report.Step(wxT("the surface has its room after Restore Default Layout"), roomy, sizes);
