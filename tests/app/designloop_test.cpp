@@ -422,7 +422,8 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
 // was made, and a design from before designs were dated an empty cell. A
-// hit clicked shows its design, and the toolkit has nothing to say.
+// hit clicked shows its design, and so does a click on the other design in
+// the project tree; the toolkit has nothing to say meanwhile.
 TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 {
     TempDir home, work;
@@ -430,6 +431,7 @@ TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
                          "the design's creation date", "an undated design's empty date",
-                         "a search hit shows its design"});
+                         "a search hit shows its design", "a tree click shows the other design"});
     ExpectToolkitQuietDuring(report, "search hit");
+    ExpectToolkitQuietDuring(report, "tree click");
 }

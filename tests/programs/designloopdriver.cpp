@@ -60,7 +60,8 @@
 //                       as a user types, for the designs' class and
 //                       identifier names: the rows and their dates; a hit
 //                       clicked between "search hit begins" and "search
-//                       hit ends";
+//                       hit ends", then the other design's tree item
+//                       between "tree click begins" and "tree click ends";
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach; F1 between
@@ -1456,6 +1457,17 @@ private:
                                               3000));
         RunEventsFor(800);
         report.Line(wxT("search hit ends"));
+
+        // A click on the other design's item in the project tree switches
+        // the main view to it.
+        report.Line(wxT("tree click begins"));
+        report.Step(wxT("a tree click shows the other design"),
+                    SelectInTree(manager, undated) &&
+                        RunEventsUntil([undated] { return ViewOf(undated) && ViewOf(undated)->GetViewWindow() &&
+                                                          ViewOf(undated)->GetViewWindow()->IsShownOnScreen(); },
+                                       3000));
+        RunEventsFor(800);
+        report.Line(wxT("tree click ends"));
     }
 
     // --- a small display ---------------------------------------------------------------------------
