@@ -7,6 +7,7 @@
 #include <wx/imaglist.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/notebook.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -124,6 +125,29 @@ bool wxHtmlHelpWindowEnh::Create(wxWindow* parent, wxWindowID id, const wxPoint&
         images->Add(wxArtProvider::GetBitmap(wxART_HELP_FOLDER, wxART_HELP_BROWSER, size));
         images->Add(wxArtProvider::GetBitmap(wxART_HELP_PAGE, wxART_HELP_BROWSER, size));
         m_ContentsBox->AssignImageList(images);
+    }
+    // The native notebook gives its pages their size as the toolkit lays
+    // the window out, and the pages lay their children out only after that:
+    // at the first show, the children of a page still have the size they
+    // were made with, and its tree and lists, a few pixels high, would be
+    // given to the toolkit below what their scroll bars need. Each time the
+    // notebook is sized, its pages are laid out at its size first (the
+    // toolkit then gives them their exact size, a tab's height less).
+    if (m_NavigNotebook)
+    {
+        wxNotebook* book = m_NavigNotebook;
+        book->Bind(wxEVT_SIZE, [book](wxSizeEvent& event) {
+            event.Skip();
+            const wxSize pageSize = book->GetClientSize();
+            if (pageSize.x <= 0 || pageSize.y <= 0)
+                return;
+            for (size_t i = 0; i < book->GetPageCount(); ++i)
+            {
+                wxWindow* page = book->GetPage(i);
+                page->SetSize(pageSize);
+                page->Layout();
+            }
+        });
     }
     SetHelpText(_("Displays help as you browse the books on the left."));
     SetName("wxHtmlHelp");

@@ -93,6 +93,16 @@ void wbTestingDialog::OnCharHook(wxKeyEvent& event)
 
 void wbTestingDialog::OnSize(wxSizeEvent& event)
 {
+    // While the window manager frames a test window whose frame borders
+    // the toolkit does not know yet (a second test window, say), the toolkit
+    // gives it a moment's size below the least it was given, borders
+    // taken off what was meant for the whole window. The controls are
+    // not laid out into that, where the toolkit would refuse their
+    // heights, but at the size that follows.
+    const wxSize least = GetMinClientSize();
+    const wxSize client = GetClientSize();
+    if (least.x > 0 && least.y > 0 && (client.x < least.x || client.y < least.y))
+        return;
     if (m_surface.IsAuiManaged() && m_surface.GetAuiManager())
         m_surface.GetAuiManager()->Update();
     else

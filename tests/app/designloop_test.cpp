@@ -13,6 +13,7 @@
 #include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 
 using namespace fwtest;
 
@@ -41,7 +42,7 @@ std::string RunLoop(const TempDir& home, const TempDir& work, const std::string&
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_LOOP=" + mode +
-        " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout 240 " +
+        " FW_LOOP_FOLDER=" + Quote(work.Path()) + " FW_LOOP_REPORT=" + Quote(report) + " timeout " + std::to_string(static_cast<int>(TimeLimit(240))) + " " +
         OnOwnDisplay(screen) + " " +
         (windowManager ? UnderOpenbox(Quote(BinaryDir() + wxT("/tests/designloopdriver")))
                        : Quote(BinaryDir() + wxT("/tests/designloopdriver")));
@@ -178,13 +179,23 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
 // ends the test window, as plain buttons do, and the click never reaches
 // the designer, whose tree and property grid keep the design.
+// The toolkit has nothing to say about either test window, the second
+// included, which the window manager frames before the toolkit knows the
+// frame's borders. Without a window manager and under openbox.
 TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
 {
-    TempDir home, work;
-    const std::string report = RunLoop(home, work, "buttonrow");
-    EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"test window left by ok", "test window left by cancel", "selection stays after ok",
-                         "selection stays after cancel", "grid stays after ok", "grid stays after cancel"});
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "buttonrow", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"test window left by ok", "test window left by cancel", "selection stays after ok",
+                             "selection stays after cancel", "grid stays after ok", "grid stays after cancel"});
+        ExpectToolkitQuietDuring(report, "test window by ok");
+        ExpectToolkitQuietDuring(report, "test window by cancel");
+    }
 }
 
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked
@@ -296,7 +307,8 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
 // room, and the property editor its column, and so does the next start,
 // which reads the layout the exit saved. There a drag
 // of the sash squeezes the surface, and View > Restore Default Layout gives
-// it its room again.
+// it its room again. The toolkit has nothing to say as the mode comes on,
+// as the design is docked, and as the layout is restored.
 TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
@@ -312,6 +324,8 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
                             "the surface has its room beside a second design", "single-document mode",
                             "the surface has its room after multi-document mode", "File > Exit"});
         EXPECT_NE(first.find("(exit 0)"), std::string::npos) << first;
+        ExpectToolkitQuietDuring(first, "multi-document mode on");
+        ExpectToolkitQuietDuring(first, "dock");
         {
             // The sash kept for the next start is one the user could have
             // left, not where the toolkit pushed it in a design's window
@@ -325,6 +339,7 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
         ExpectSteps(second, {"the surface has its room at the start", "the sash dragged",
                              "View > Restore Default Layout",
                              "the surface has its room after Restore Default Layout"});
+        ExpectToolkitQuietDuring(second, "restore");
     }
 }
 
@@ -363,7 +378,8 @@ TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
 // a fresh start, and for a user who chose tool labels on a larger display,
 // whose labelled bar would be half as wide again as this one. So too on the
 // common laptop displays of 1280 and 1366 pixels, narrower than that bar.
-// The Bookshelf (F1) leaves itself and the design's surface room to use.
+// The Bookshelf (F1) leaves itself and the design's surface room to use,
+// and the toolkit nothing to say.
 TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
 {
     const struct
@@ -389,6 +405,9 @@ TEST(DesignLoop, ASmallDisplayLeavesTheGridRowsAndEveryTool)
         ExpectSteps(report, {"the grid shows a useful number of rows", "every tool within reach",
                              "the Settings tool is on the bar", "F1 shows the Bookshelf",
                              "the Bookshelf and the surface both have room"});
+        // The Bookshelf's first show, floating over a small display's
+        // window, gives its lists the room their scroll bars need.
+        ExpectToolkitQuietDuring(report, "F1");
     }
 }
 
@@ -421,14 +440,19 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
-// was made, and a design from before designs were dated "??".
+// was made, and a design from before designs were dated "??". A hit
+// clicked shows its design, and so does a click on the other design in
+// the project tree; the toolkit has nothing to say meanwhile.
 TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "search");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"the new design is dated", "found by the class names", "found by the identifier",
-                         "the design's creation date", "an undated design's date is ??"});
+                         "the design's creation date", "an undated design's date is ??",
+                         "a search hit shows its design", "a tree click shows the other design"});
+    ExpectToolkitQuietDuring(report, "search hit");
+    ExpectToolkitQuietDuring(report, "tree click");
 }
 
 // A clean shows the Output pane at the height the user keeps for it, and

@@ -13,10 +13,13 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 
 using namespace fwtest;
 
@@ -178,7 +181,7 @@ Session RunDriver(const TempDir& home, const std::string& mode, const std::strin
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" +
-        Quote(report) + environment + " timeout 900 " + OnOwnDisplay(screen) + " " + UnderOpenbox(driver);
+        Quote(report) + environment + " timeout " + std::to_string(static_cast<int>(TimeLimit(900))) + " " + OnOwnDisplay(screen) + " " + UnderOpenbox(driver);
     const RunResult run = RunCommand(command);
     return {ReadBytes(report), "--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output};
 }
@@ -230,10 +233,43 @@ const std::initializer_list<const char*> kViewSteps = {
     "showing Elements Wizard leaves the project unmodified ok",
     "showing Elements Dialog in multi-document mode leaves the project unmodified ok"};
 
+// The toolkit's complaints counted after each step of the driver (the
+// lines "driver: <step>" it prints as each step ends): a complaint came
+// after the last step named before it, while the next one was under way
+// (or at the start). The steps followed by any, each with its complaints.
+std::vector<std::pair<std::string, std::string>> ComplaintsAfterEachStep(const std::string& output)
+{
+    std::vector<std::pair<std::string, std::string>> steps{{"the start", std::string()}};
+    size_t start = 0;
+    while (start < output.size())
+    {
+        size_t end = output.find('\n', start);
+        if (end == std::string::npos)
+            end = output.size();
+        const std::string line = output.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, 8, "driver: ") == 0)
+        {
+            if (line.compare(8, 6, "asked ") != 0)
+                steps.emplace_back(line.substr(8), std::string());
+            continue;
+        }
+        std::string complaint;
+        ToolkitComplaints(line, complaint);
+        steps.back().second += complaint;
+    }
+    std::vector<std::pair<std::string, std::string>> noisy;
+    for (const auto& step : steps)
+        if (!step.second.empty())
+            noisy.push_back(step);
+    return noisy;
+}
+
 // The kinds of toolkit complaints in the session's output that the plain
 // toolkit program, run under the same window manager on a display of the
-// same size, does not print (or, when counted, prints less often); each
-// complaint is shown first.
+// same size, does not print (or, when counted, prints less often), each
+// with the steps after which it came; each complaint is shown first, under
+// the step after which it came.
 std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted)
 {
     std::string lines;
@@ -244,7 +280,10 @@ std::string MoreThanThePlainProgram(const std::string& output, const std::string
         std::printf("%s: %d\n", count.first.c_str(), count.second);
         total += count.second;
     }
-    std::printf("toolkit messages on %s: %d\n%s", screen.c_str(), total, lines.c_str());
+    std::printf("toolkit messages on %s: %d\n", screen.c_str(), total);
+    const auto steps = ComplaintsAfterEachStep(output);
+    for (const auto& step : steps)
+        std::printf("after %s:\n%s", step.first.c_str(), step.second.c_str());
 
     const CompileRunResult plain =
         CompileAndRun({{"plain.cpp", kPlainProgram}}, std::string(), std::string(),
@@ -260,8 +299,18 @@ std::string MoreThanThePlainProgram(const std::string& output, const std::string
         const auto plainKind = own.find(kind.first);
         const int plainCount = plainKind == own.end() ? 0 : plainKind->second;
         if (plainCount == 0 || (counted && kind.second > plainCount))
+        {
             more += kind.first + " (" + std::to_string(kind.second) + " times, the plain program " +
-                    std::to_string(plainCount) + ")\n";
+                    std::to_string(plainCount) + "), after:";
+            for (const auto& step : steps)
+            {
+                const std::map<std::string, int> here = Kinds(step.second);
+                const auto found = here.find(kind.first);
+                if (found != here.end())
+                    more += " \"" + step.first + "\" (" + std::to_string(found->second) + ")";
+            }
+            more += "\n";
+        }
     }
     return more.empty() ? more : more + "(the toolkit's own program says:\n" + plainLines + ")";
 }
@@ -275,7 +324,8 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
                 {"setup Finish ok", "welcome Create &New Project... ok", "wizard finished ok", "insert wxButton ok",
                  "undo ok", "redo ok", "save ok", "reopen ok", "generate ok", "XRC test shown ok", "settings OK ok",
                  "image imported ok", "RC dialog imported ok", "XRC exported ok", "XRC imported ok",
-                 "property sheet added ok", "property sheet page added ok", "Analyze Now ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
+                 "property sheet added ok", "property sheet page added ok", "Analyze Now ok",
+                 "F1 shows the Bookshelf ok", "View > Restore Default Layout ok", "build ended ok", "F9 runs the program ok", "debugger runs ok",
                  "debugger quit ok", "undocked ok", "docked ok", "multi-document mode on ok",
                  "multi-document mode off ok", "Elements sample open ok", "sample dialog shown ok",
                  "sample undocked ok", "sample docked ok", "the canvas note said once in the Output pane ok",

@@ -16,6 +16,7 @@
 #include "app/programrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/timelimit.h"
 
 using namespace fwtest;
 
@@ -113,7 +114,7 @@ std::string RunDriven(const TempDir& home, const std::string& mode, const std::s
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode +
         " FW_DRIVE_REPORT=" + Quote(report) + " " + environment +
-        " timeout " + std::to_string(seconds) + " " + OnOwnDisplay(screen) + " " +
+        " timeout " + std::to_string(static_cast<int>(TimeLimit(seconds))) + " " + OnOwnDisplay(screen) + " " +
         (windowManager
              ? "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
                                      "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec " +

@@ -24,6 +24,8 @@
 //   FW_LOOP=buttonrow   the test window (F5) of a design whose OK and
 //                       Cancel sit in a standard dialog button sizer, left
 //                       by each of them: the designer's selection stays;
+//                       each test window between "test window by <way>
+//                       begins" and "... ends";
 //   FW_LOOP=gridbag     a grid-bag sizer's highlighted cell moved with
 //                       Alt+Down after the design was undocked and docked
 //                       in multi-document mode;
@@ -56,23 +58,31 @@
 //                       back;
 //   FW_LOOP=search      the project searched from the Search page, typed
 //                       as a user types, for the designs' class and
-//                       identifier names: the rows and their dates;
+//                       identifier names: the rows and their dates; a hit
+//                       clicked between "search hit begins" and "search
+//                       hit ends", then the other design's tree item
+//                       between "tree click begins" and "tree click ends";
 //   FW_LOOP=small       on a small display: the property grid
 //                       shows a useful number of rows and every tool of
-//                       the main tool bar is within reach;
+//                       the main tool bar is within reach; F1 between
+//                       "F1 begins" and "F1 ends";
 //   FW_LOOP=debugger    Build > Debug Project, a program put where the
 //                       designer looks for it, Debug Project again: gdb's
 //                       console gets the page's height but the tool
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
 //                       toolkit said; "quit" typed ends gdb;
-//   FW_LOOP=room        View > Multi-Document Mode on, the design undocked
-//                       and docked, a second design added, the mode off:
+//   FW_LOOP=room        View > Multi-Document Mode on (between
+//                       "multi-document mode on begins" and "... ends"),
+//                       the design undocked and docked (the dock between
+//                       "dock begins" and "dock ends"), a second design
+//                       added, the mode off:
 //                       the design surface keeps its room; then File > Exit, which saves the
 //                       settings as a user's exit does;
 //   FW_LOOP=restore     the surface measured at the start, squeezed by a
 //                       drag of its sash, and given its room again by
-//                       View > Restore Default Layout;
+//                       View > Restore Default Layout (between "restore
+//                       begins" and "restore ends");
 //   FW_LOOP=outputpane  the Output pane hidden with Shift+Ctrl+O, then
 //                       Build > Clean Project (with a make that takes its
 //                       time): the pane comes at the height kept for it and
@@ -1093,8 +1103,10 @@ private:
             return;
         for (const wxChar* way : {wxT("ok"), wxT("cancel")})
         {
+            report.Line(wxString(wxT("test window by ")) + way + wxT(" begins"));
             TestTheDesign(report, way);
             RunEventsFor(300);
+            report.Line(wxString(wxT("test window by ")) + way + wxT(" ends"));
             pmDocument* selected = manager->GetSelectedObject();
             report.Step(wxString(wxT("selection stays after ")) + way, selected == m_design,
                         selected ? selected->GetTitle() : wxString(wxT("(nothing)")));
@@ -1593,6 +1605,32 @@ private:
                     rows->GetItemCount() ? rows->GetItemText(0, 1) : wxString());
         report.Step(wxT("an undated design's date is ??"), rows->GetItemCount() == 2 && rows->GetItemText(1, 1) == wxT("??"),
                     rows->GetItemCount() == 2 ? rows->GetItemText(1, 1) : wxString());
+
+        // A hit clicked: its design, not the one shown, comes into the
+        // main view.
+        report.Line(wxT("search hit begins"));
+        wxRect hit;
+        const bool clicked =
+            rows->GetItemCount() == 2 && rows->GetItemText(0, 0) == first->GetTitle() && rows->GetItemRect(0, hit) &&
+            XClick(rows, [manager, first] { return manager->GetSelectedObject() == first; },
+                   wxPoint(hit.x + 20, hit.y + hit.height / 2));
+        report.Step(wxT("a search hit shows its design"),
+                    clicked && RunEventsUntil([first] { return ViewOf(first) && ViewOf(first)->GetViewWindow() &&
+                                                               ViewOf(first)->GetViewWindow()->IsShownOnScreen(); },
+                                              3000));
+        RunEventsFor(800);
+        report.Line(wxT("search hit ends"));
+
+        // A click on the other design's item in the project tree switches
+        // the main view to it.
+        report.Line(wxT("tree click begins"));
+        report.Step(wxT("a tree click shows the other design"),
+                    SelectInTree(manager, undated) &&
+                        RunEventsUntil([undated] { return ViewOf(undated) && ViewOf(undated)->GetViewWindow() &&
+                                                          ViewOf(undated)->GetViewWindow()->IsShownOnScreen(); },
+                                       3000));
+        RunEventsFor(800);
+        report.Line(wxT("tree click ends"));
     }
 
     // --- a small display ---------------------------------------------------------------------------
@@ -1632,6 +1670,7 @@ private:
         // F1 shows the Bookshelf with room to read it, and leaves the
         // design's surface room to work on.
         wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        report.Line(wxT("F1 begins"));
         XKeys(frame, wxT("F1"));
         const bool help = RunEventsUntil([&panes] {
             const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
@@ -1640,6 +1679,7 @@ private:
         if (!report.Step(wxT("F1 shows the Bookshelf"), help))
             return;
         RunEventsFor(800);
+        report.Line(wxT("F1 ends"));
         wxWindow* books = panes.GetPane(wxT("Bookshelf")).window;
         wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
         report.Step(wxT("the Bookshelf and the surface both have room"),
@@ -1739,9 +1779,12 @@ private:
     {
         pmProjectManager* manager = GetProjectManager();
         SurfaceShown(report, wxT("at the start"));
+        report.Line(wxT("multi-document mode on begins"));
         report.Step(wxT("View > Multi-Document Mode on"), PickMenu(wxT("v"), wxT("m")));
         report.Step(wxT("multi-document mode"),
                     RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        RunEventsFor(800);
+        report.Line(wxT("multi-document mode on ends"));
         SurfaceShown(report, wxT("in multi-document mode"));
         // Undocked and docked again in that mode.
         wbDialogDocument* design = m_design;
@@ -1752,9 +1795,12 @@ private:
         {
             RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
             RunEventsFor(800);
+            report.Line(wxT("dock begins"));
             report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
             report.Step(wxT("docked"),
                         RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            RunEventsFor(800);
+            report.Line(wxT("dock ends"));
             SurfaceShown(report, wxT("docked again"));
         }
         // A second design, in a tab of its own, then the first again.
@@ -1799,8 +1845,10 @@ private:
         wxWindow* surface = ViewOf(m_design)->GetDesignSurface();
         report.Step(wxT("the sash dragged"), surface->GetSize().x < 200,
                     wxString::Format(wxT("(surface %d)"), surface->GetSize().x));
+        report.Line(wxT("restore begins"));
         report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
         RunEventsFor(800);
+        report.Line(wxT("restore ends"));
         bool roomy = false;
         const wxString sizes = SurfaceRoom(roomy);
         report.Step(wxT("the surface has its room after Restore Default Layout"), roomy, sizes);

@@ -36,7 +36,8 @@
 //                    work: Settings left with OK, an image imported, a
 //                    hand-written RC file imported, XRC exported and
 //                    imported again, a property sheet given a page, the
-//                    analyser, Build Project with g++
+//                    analyser, the Bookshelf (F1) and Restore Default
+//                    Layout, Build Project with g++
 //                    and Run, the debugger started and quit, the design
 //                    undocked and docked, multi-document mode on and off,
 //                    and the Elements sample opened and looked around in
@@ -59,6 +60,7 @@
 //   FW_DRIVE_SCREENSHOT  a PNG of the main window, written when looking.
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/ffile.h>
@@ -138,6 +140,7 @@
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "support/timelimit.h"
 #include "support/uisupport.h"
 
 namespace
@@ -298,6 +301,14 @@ std::string ShellWord(const wxString& text)
     for (char c : std::string(text.utf8_str()))
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+// The start of an xdotool command that waits until a window of the title
+// (the pattern that follows) is shown, for a slow display too.
+std::string SearchByTitle()
+{
+    return "timeout " + std::to_string(static_cast<int>(fwtest::TimeLimit(10))) +
+           " xdotool search --sync --onlyvisible --name ";
 }
 
 // Input sent to the X server by xdotool, as a user's devices send it; the
@@ -851,7 +862,7 @@ private:
             m_report.Line(wxT("asked ") + dialog->GetTitle() + wxT(": ") + message->GetMessage().BeforeFirst('\n'));
             // Found on the display by its title, given the keyboard, and
             // answered with Return (its default button).
-            const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+            const std::string command = SearchByTitle() +
                                         ShellWord(wxT("^") + dialog->GetTitle() + wxT("$")) +
                                         " windowfocus --sync key Return";
             std::system(command.c_str());
@@ -1025,7 +1036,7 @@ private:
     // answered by AnswerCustomDefinition.
     void AnswerCustomDefinitions(pmSettingsDialog* settings)
     {
-        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+        const std::string command = SearchByTitle() +
                                     ShellWord(wxT("^") + settings->GetTitle() + wxT("$")) + " windowactivate --sync";
         std::system(command.c_str());
         RunEventsFor(300);
@@ -1087,7 +1098,7 @@ private:
     void AnswerFileChooser(wxFileDialog* chooser)
     {
         m_report.Line(wxT("chooser ") + chooser->GetMessage());
-        const std::string command = "timeout 10 xdotool search --sync --onlyvisible --name " +
+        const std::string command = SearchByTitle() +
                                     ShellWord(wxT("^") + chooser->GetMessage() + wxT("$")) +
                                     " windowactivate --sync";
         const bool found = std::system(command.c_str()) == 0;
@@ -2076,6 +2087,9 @@ private:
                         analyze && Click(analyze, [panel, before] { return panel->GetReportPage() != before; }),
                         panel ? wxString::Format(wxT("(%d listed)"), panel->GetList()->GetItemCount()) : wxString());
             RunEventsUntil(NoDialogOpen, 5000);
+            // With the Analysis page in the output pane, the Bookshelf and
+            // the default layout.
+            BookshelfAndDefaultLayout(report, design);
         }
 
         // Build Project (F8) with g++, then Run Project (F9).
@@ -2292,6 +2306,31 @@ private:
                         Asked(report, wxT("custom command dialog opened and closed ok")));
 
         RunEventsUntil(NoDialogOpen, 5000);
+    }
+
+    // F1 shows the Bookshelf; View > Restore Default Layout puts the panes
+    // back as they came, the Bookshelf hidden.
+    void BookshelfAndDefaultLayout(Report& report, pmDocument* design)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        SelectInProjectTree(manager, design);
+        XKeys(frame, wxT("F1"));
+        report.Step(wxT("F1 shows the Bookshelf"), RunEventsUntil([&panes] {
+            const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+            return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+        }, 5000));
+        RunEventsFor(800);
+        // A click into the project tree takes the keyboard back from the
+        // Bookshelf for the main window and its menus.
+        wxWindow* tree = manager->GetOpenProjects().GetProjectTree();
+        Click(tree, [frame] { return frame->IsActive(); }, wxPoint(tree->GetClientSize().x / 2, 8));
+        const bool picked = PickMenu(wxT("v"), wxT("r"));
+        report.Step(wxT("View > Restore Default Layout"),
+                    RunEventsUntil([&panes] { return !panes.GetPane(wxT("Bookshelf")).IsShown(); }, 5000),
+                    picked ? wxString() : wxString(wxT("(the menu did not say it closed)")));
+        RunEventsFor(800);
     }
 
     // View > Undock Window with the design shown, then Dock Window in the

@@ -1,4 +1,5 @@
-// Time bounds of tests that guard against work growing faster than its input.
+// Time bounds of tests that guard against work growing faster than its
+// input, and of waits for what the display shows.
 #pragma once
 
 namespace fwtest
@@ -13,5 +14,14 @@ inline double TimeLimit(double seconds)
 #else
     return seconds;
 #endif
+}
+
+// A bound of milliseconds for a wait that ends as soon as what it waits
+// for holds (a window shown, a click arrived): the same factor, since the
+// display's work, the toolkit's included, is as much slower under the
+// sanitizers, and more so on a busy machine. Fixed pauses stay as they are.
+inline int WaitLimit(int milliseconds)
+{
+    return static_cast<int>(TimeLimit(milliseconds));
 }
 }  // namespace fwtest

@@ -14,6 +14,8 @@
 
 #include <dlfcn.h>
 
+#include "support/timelimit.h"
+
 namespace fwtest
 {
 
@@ -27,7 +29,9 @@ TestFrame::~TestFrame()
     frame->Destroy();
 }
 
-bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
+namespace
+{
+bool DispatchUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     wxStopWatch watch;
     while (!condition())
@@ -39,10 +43,16 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
     }
     return true;
 }
+}  // namespace
+
+bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    return DispatchUntil(condition, WaitLimit(timeoutMs));
+}
 
 void RunEventsFor(int milliseconds)
 {
-    RunEventsUntil([] { return false; }, milliseconds);
+    DispatchUntil([] { return false; }, milliseconds);
 }
 
 std::string CommandState(wxWindow* window, int id)

@@ -30,7 +30,8 @@ struct TestFrame
 };
 
 // Dispatches pending toolkit events until the condition holds or the time
-// runs out; returns the condition's last value.
+// runs out; returns the condition's last value. The time is stretched as
+// WaitLimit stretches it (support/timelimit.h) under a slower build.
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs);
 
 // Dispatches pending toolkit events for about the given time.
