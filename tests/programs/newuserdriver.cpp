@@ -606,19 +606,6 @@ wxString ActiveWindowName()
     return output.empty() ? wxString() : output[0];
 }
 
-// The text as an extended regular expression that matches it alone.
-wxString RegexQuoted(const wxString& text)
-{
-    wxString quoted;
-    for (wxUniChar c : text)
-    {
-        if (wxString(wxT(".[]{}()*+?^$|\\")).Find(c) != wxNOT_FOUND)
-            quoted += wxT('\\');
-        quoted += c;
-    }
-    return quoted;
-}
-
 // The place of the shown window of that title on the display, as the X
 // server has it; empty when none is shown.
 wxRect XWindowRect(const wxString& title)
@@ -1447,6 +1434,21 @@ private:
         return Click(list, [list, row] { return list->IsChecked(row); }, wxPoint(12, y));
     }
 
+    // The project the new-project wizard made, once it is current.
+    pmProject* WaitForNewProject(Report& report, pmProjectManager* manager)
+    {
+        const bool made = RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000);
+        return report.Step(wxT("new project"), made) ? manager->GetCurrentProject() : nullptr;
+    }
+
+    // Element > Add Dialog, with the keys: the project's first dialog.
+    wbDialogDocument* AddDialogByMenu(Report& report, pmProject* project)
+    {
+        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
+        const bool added = RunEventsUntil([project] { return FirstDialog(project); }, 10000);
+        return report.Step(wxT("add dialog"), added) ? FirstDialog(project) : nullptr;
+    }
+
     // A project made with Next through every page of the wizard, and one
     // dialog: Build Project (F8) builds it with the configuration the
     // project starts with, and Run Project (F9) shows the dialog, the
@@ -1454,20 +1456,18 @@ private:
     void BuildAndRunAFreshProject(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        if (!report.Step(wxT("new project"),
-                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+        pmProject* project = WaitForNewProject(report, manager);
+        if (!project)
             return;
-        pmProject* project = manager->GetCurrentProject();
         std::vector<wbConfigDataDocument*> configurations;
         GetConfigDataDocuments(project, configurations);
         wxString names;
         for (wbConfigDataDocument* configuration : configurations)
             names += wxT(" ") + configuration->GetTitle();
         report.Step(wxT("the project has configurations"), !configurations.empty(), names);
-        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
-        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+        wbDialogDocument* design = AddDialogByMenu(report, project);
+        if (!design)
             return;
-        wbDialogDocument* design = FirstDialog(project);
         wbProxy* app = FindAppProxy(project);
         report.Step(wxT("the dialog is the main window"),
                     app && app->GetPropertyString(wxT("Main window")) ==
@@ -1578,14 +1578,12 @@ private:
     void BuildAndRunFromAnUndockedDesign(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        if (!report.Step(wxT("new project"),
-                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+        pmProject* project = WaitForNewProject(report, manager);
+        if (!project)
             return;
-        pmProject* project = manager->GetCurrentProject();
-        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
-        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+        wbDialogDocument* design = AddDialogByMenu(report, project);
+        if (!design)
             return;
-        wbDialogDocument* design = FirstDialog(project);
         RunEventsUntil(NoDialogOpen, 5000);
         wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
         report.Step(wxT("View > Multi-Document Mode on"),
@@ -1646,14 +1644,12 @@ private:
     void TryOnASmallDisplay(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        if (!report.Step(wxT("new project"),
-                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+        pmProject* project = WaitForNewProject(report, manager);
+        if (!project)
             return;
-        pmProject* project = manager->GetCurrentProject();
-        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
-        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+        wbDialogDocument* design = AddDialogByMenu(report, project);
+        if (!design)
             return;
-        wbDialogDocument* design = FirstDialog(project);
         if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
             return;
         wbProxy* root = design->GetRootSizer();
@@ -1701,18 +1697,16 @@ private:
     void WorkAsUser(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        if (!report.Step(wxT("new project"),
-                         RunEventsUntil([manager] { return manager->GetCurrentProject() != nullptr; }, 20000)))
+        pmProject* project = WaitForNewProject(report, manager);
+        if (!project)
             return;
-        pmProject* project = manager->GetCurrentProject();
         const wxString projectFile = project->GetFilename();
         report.Line(wxT("project ") + projectFile);
 
         // Element > Add Dialog, with the keys.
-        report.Step(wxT("Element menu"), PickMenu(wxT("l"), wxT("d")));
-        if (!report.Step(wxT("add dialog"), RunEventsUntil([project] { return FirstDialog(project); }, 10000)))
+        wbDialogDocument* design = AddDialogByMenu(report, project);
+        if (!design)
             return;
-        wbDialogDocument* design = FirstDialog(project);
         if (!report.Step(wxT("dialog editor"), RunEventsUntil([design] { return ViewOf(design); }, 5000)))
             return;
         wbProxy* root = design->GetRootSizer();
