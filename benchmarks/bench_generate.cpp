@@ -154,18 +154,9 @@ bool TimeProject(const std::string& designer, int dialogs)
 
 int main(int argc, char** argv)
 {
-    // The program's own application object as a batch run starts it: the
-    // toolkit without the window system, so no display is needed. Its
-    // start-up (OnInit) does not run; this program sets up its own projects.
-    wxApp::SetInstance(new wbApp(true));
-    wxInitializer init(argc, argv);
-    if (!init.IsOk())
-    {
-        std::fprintf(stderr, "could not start the toolkit\n");
+    const auto toolkit = fwbench::StartAsBatchRun(argc, argv);
+    if (!toolkit)
         return 2;
-    }
-    wxLog::SetActiveTarget(new wxLogStderr);
-    wbRegisterAllElements();
 
     if (argc > 2 && std::string(argv[1]) == "load")
         return LoadOnly(wxString::FromUTF8(argv[2]));

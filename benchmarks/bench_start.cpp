@@ -166,17 +166,9 @@ bool MarkSetupWizardRun(const wxString& home)
 
 int main(int argc, char** argv)
 {
-    // The program's own application object as a batch run starts it, to
-    // write the project with the program's classes; no display is needed.
-    wxApp::SetInstance(new wbApp(true));
-    wxInitializer init(argc, argv);
-    if (!init.IsOk())
-    {
-        std::fprintf(stderr, "could not start the toolkit\n");
+    const auto toolkit = fwbench::StartAsBatchRun(argc, argv);
+    if (!toolkit)
         return 2;
-    }
-    wxLog::SetActiveTarget(new wxLogStderr);
-    wbRegisterAllElements();
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const std::string designer = DesignerPath();

@@ -4,6 +4,7 @@
 // own classes and writer.
 #pragma once
 
+#include "app/app.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
 #include "app/project/projectfolders.h"
@@ -15,12 +16,16 @@
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/proxy.h"
+#include "elements/elementgroups.h"
 #include "toolkit/elementdescriptions.h"
 
 #include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,6 +34,25 @@
 
 namespace fwbench
 {
+
+// The program's own application object as a batch run starts it: the
+// toolkit without the window system, so no display is needed, and every
+// element kind registered. Its start-up (OnInit) does not run. Null when
+// the toolkit could not start (said on the error output).
+inline std::unique_ptr<wxInitializer> StartAsBatchRun(int argc, char** argv)
+{
+    wxApp::SetInstance(new wbApp(true));
+    auto init = std::make_unique<wxInitializer>(argc, argv);
+    if (!init->IsOk())
+    {
+        std::fprintf(stderr, "could not start the toolkit\n");
+        return nullptr;
+    }
+    wxLog::SetActiveTarget(new wxLogStderr);
+    wbRegisterAllElements();
+    return init;
+}
+
 const int kRowsPerDialog = 10;
 
 // A project manager set up as the program sets up its own: the document

@@ -19,6 +19,7 @@
 #include "support/designerrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "support/timelimit.h"
 
 using namespace fwtest;
@@ -47,13 +48,8 @@ END
 std::map<std::string, int> ToolkitComplaints(const std::string& output, std::string& lines)
 {
     std::map<std::string, int> counts;
-    size_t start = 0;
-    while (start < output.size())
+    for (const std::string& line : SplitLines(output))
     {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos)
-            end = output.size();
-        const std::string line = output.substr(start, end - start);
         for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "GLib-GIO", "Pango", "GdkPixbuf"})
             for (const char* level : {"-CRITICAL **", "-WARNING **"})
                 if (line.find(std::string(domain) + level) != std::string::npos)
@@ -61,7 +57,6 @@ std::map<std::string, int> ToolkitComplaints(const std::string& output, std::str
                     ++counts[std::string(domain) + std::string(level).substr(0, std::string(level).size() - 3)];
                     lines += line + "\n";
                 }
-        start = end + 1;
     }
     return counts;
 }
@@ -71,14 +66,8 @@ std::map<std::string, int> ToolkitComplaints(const std::string& output, std::str
 std::map<std::string, int> Kinds(const std::string& lines)
 {
     std::map<std::string, int> kinds;
-    size_t start = 0;
-    while (start < lines.size())
+    for (std::string line : SplitLines(lines))
     {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos)
-            end = lines.size();
-        std::string line = lines.substr(start, end - start);
-        start = end + 1;
         const size_t tag = line.find("): ");
         if (tag != std::string::npos)
             line = line.substr(tag + 3);
@@ -240,14 +229,8 @@ const std::initializer_list<const char*> kViewSteps = {
 std::vector<std::pair<std::string, std::string>> ComplaintsAfterEachStep(const std::string& output)
 {
     std::vector<std::pair<std::string, std::string>> steps{{"the start", std::string()}};
-    size_t start = 0;
-    while (start < output.size())
+    for (const std::string& line : SplitLines(output))
     {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos)
-            end = output.size();
-        const std::string line = output.substr(start, end - start);
-        start = end + 1;
         if (line.compare(0, 8, "driver: ") == 0)
         {
             if (line.compare(8, 6, "asked ") != 0)

@@ -16,6 +16,7 @@
 #include "app/programrun.h"
 #include "support/filesupport.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "support/timelimit.h"
 
 using namespace fwtest;
@@ -164,13 +165,8 @@ bool DeclinedTheSetupWizard(const TempDir& home, const std::string& report)
 std::string ToolkitComplaints(const std::string& output)
 {
     std::string complaints;
-    size_t start = 0;
-    while (start < output.size())
+    for (const std::string& line : SplitLines(output))
     {
-        size_t end = output.find('\n', start);
-        if (end == std::string::npos)
-            end = output.size();
-        const std::string line = output.substr(start, end - start);
         for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject"})
             for (const char* level : {"-CRITICAL **", "-WARNING **"})
                 if (line.find(std::string(": ") + domain + level) != std::string::npos)
@@ -178,7 +174,6 @@ std::string ToolkitComplaints(const std::string& output)
                     complaints += line + "\n";
                     break;
                 }
-        start = end + 1;
     }
     return complaints;
 }

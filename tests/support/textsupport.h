@@ -4,6 +4,7 @@
 #include <wx/string.h>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fwtest
 {
@@ -47,6 +48,23 @@ inline std::string FirstDifference(const std::string& expected, const std::strin
     size_t from = at > 60 ? at - 60 : 0;
     return "at byte " + std::to_string(at) + "\nexpected: ..." + expected.substr(from, 160) +
            "\nactual:   ..." + actual.substr(from, 160);
+}
+
+// The text's lines, without their line ends (no empty line after the last
+// line end).
+inline std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace fwtest
