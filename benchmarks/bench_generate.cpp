@@ -166,14 +166,9 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {500, 50};
-    const std::string designer = DesignerPath();
-    if (access(designer.c_str(), X_OK) != 0)
-    {
-        std::fprintf(stderr, "no designer at %s (set FW_DESIGNER)\n", designer.c_str());
+    const std::string designer = DesignerToTime();
+    if (designer.empty())
         return 2;
-    }
-    std::printf("machine                %u cores\n", std::thread::hardware_concurrency());
-    std::printf("designer               %s\n", designer.c_str());
     bool good = true;
     for (int dialogs : sizes)
         good = TimeProject(designer, dialogs) && good;

@@ -171,14 +171,9 @@ int main(int argc, char** argv)
         return 2;
 
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const std::string designer = DesignerPath();
-    if (access(designer.c_str(), X_OK) != 0)
-    {
-        std::fprintf(stderr, "no designer at %s (set FW_DESIGNER)\n", designer.c_str());
+    const std::string designer = DesignerToTime();
+    if (designer.empty())
         return 2;
-    }
-    std::printf("machine                %u cores\n", std::thread::hardware_concurrency());
-    std::printf("designer               %s\n", designer.c_str());
     ReportLoad();
 
     wxString folder = wxFileName::CreateTempFileName(wxT("fwbenchstart"));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <limits.h>
@@ -81,6 +82,21 @@ inline std::string DesignerPath()
     self.RemoveLastDir();
     self.SetFullName(wxT("formwrighter"));
     return self.GetFullPath().ToStdString();
+}
+
+// The designer the runs start, named with the machine's cores before the
+// figures; empty (said on the error output) when there is none to run.
+inline std::string DesignerToTime()
+{
+    const std::string designer = DesignerPath();
+    if (access(designer.c_str(), X_OK) != 0)
+    {
+        std::fprintf(stderr, "no designer at %s (set FW_DESIGNER)\n", designer.c_str());
+        return std::string();
+    }
+    std::printf("machine                %u cores\n", std::thread::hardware_concurrency());
+    std::printf("designer               %s\n", designer.c_str());
+    return designer;
 }
 
 inline void Report(const char* what, const ChildRun& run)
