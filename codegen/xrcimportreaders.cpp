@@ -19,6 +19,7 @@
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
+#include "model/loadermadeclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/property.h"
@@ -819,8 +820,11 @@ void wbXRCImporter::ReadCustomTags(wbProxy* element, wxXmlNode* node)
 
 void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
 {
-    element->SetPropertyString(wbPROP_CLASS, node->GetAttribute(wxT("class"), wxEmptyString));
-    element->SetPropertyBool(wxT("Create in situ"), false);
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    element->SetPropertyString(wbPROP_CLASS, className);
+    // The generated code makes a window of a toolkit class the loader makes
+    // too; one of another class is the user's code's to make.
+    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

@@ -2,14 +2,23 @@
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/window.h>
+#include <wx/xml/xml.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
+#include "model/loadermadeclasses.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "elements/window/xrctagwriter.h"
@@ -35,6 +44,52 @@ protected:
         return GetChildren().empty() ? FromDIP(wxSize(120, 40)) : wxWindow::DoGetBestSize();
     }
 };
+
+// The tags an import kept of an object, each with its text, in the order
+// they came; none when the markup is not well-formed.
+std::vector<std::pair<wxString, wxString>> ForeignKeptTagTexts(const wxString& markup)
+{
+    std::vector<std::pair<wxString, wxString>> tags;
+    if (markup.empty())
+        return tags;
+    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    wxLogNull quiet;
+    if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
+        return tags;
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE)
+            tags.emplace_back(node->GetName(), node->GetNodeContent().Strip(wxString::both));
+    return tags;
+}
+
+wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& tags, const wxString& name,
+                            bool* found = nullptr)
+{
+    for (const auto& tag : tags)
+        if (tag.first == name)
+        {
+            if (found)
+                *found = true;
+            return tag.second;
+        }
+    if (found)
+        *found = false;
+    return wxString();
+}
+
+// Whether the text is one of the toolkit's names: letters, digits and
+// underscores.
+bool IsForeignToolkitName(const wxString& text, const wxString& prefix)
+{
+    if (!text.StartsWith(prefix))
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
+}
 }
 
 wbForeignCtrlProxy::wbForeignCtrlProxy()
@@ -145,11 +200,18 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         // A tool bar's space is a stretchable one, as the loader makes it.
         if (className == wxT("space") && m_parent && m_parent->HasTrait(wbTRAIT_TOOL_BAR))
             return wxT("\t") + m_parent->GetCreationVariableName() + wxT("->AddStretchableSpace();\n");
+        // A report list's columns and items, as the loader inserts them.
+        const wxString listItem = GenerateListItemCode(className);
+        if (!listItem.empty())
+            return listItem;
         return wxT("\t// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
                wxT(": made by the XRC loader only\n");
     }
     wxString code;
-    if (GetPropertyBool(kCreateInSitu))
+    const wbLoaderMadeClass* loaderMade = wbFindLoaderMadeClass(className);
+    if (GetPropertyBool(kCreateInSitu) && loaderMade)
+        code = GenerateLoaderMadeCode(*loaderMade, variable, flags);
+    else if (GetPropertyBool(kCreateInSitu))
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
     else
     {
@@ -165,8 +227,125 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     return code;
 }
 
+wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable,
+                                                   int flags)
+{
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    const wxString parent = GetParentWindowCode();
+    wxString direction = ForeignKeptTagText(kept, wxT("direction"));
+    if (direction != wxT("wxLEFT") && direction != wxT("wxRIGHT") && direction != wxT("wxTOP") &&
+        direction != wxT("wxBOTTOM"))
+        direction = wxT("wxLEFT");
+    wxString arguments = made.m_arguments;
+    arguments.Replace(wxT("{parent}"), parent);
+    arguments.Replace(wxT("{id}"), GetIdNameCode(this, wxEmptyString, flags));
+    arguments.Replace(wxT("{pos}"), wbGeneratePositionCode(this, parent));
+    arguments.Replace(wxT("{size}"), wbGenerateSizeCode(this, parent));
+    arguments.Replace(wxT("{style}"), GenerateStyleCode(this));
+    arguments.Replace(wxT("{direction}"), direction);
+    wxString code = GenerateCreationStatement(variable, made.m_className, arguments);
+    if (made.m_extras == wbLoaderMadeExtras::BannerText)
+    {
+        bool hasTitle = false, hasMessage = false;
+        const wxString title = ForeignKeptTagText(kept, wxT("title"), &hasTitle);
+        const wxString message = ForeignKeptTagText(kept, wxT("message"), &hasMessage);
+        // Both colours or none, as the loader takes them; a picture, which
+        // the loader puts in their place, is the resource's alone.
+        const wxString start = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-start")));
+        const wxString end = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-end")));
+        auto isHex = [](const wxString& colour) {
+            return colour.length() == 6 && colour.find_first_not_of(wxT("0123456789abcdefABCDEF")) == wxString::npos;
+        };
+        if (isHex(start) && isHex(end) && ForeignKeptTagText(kept, wxT("bitmap")).empty())
+            code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start + wxT("\")), wxColour(wxT(\"#") +
+                    end + wxT("\")));\n");
+        if (hasTitle || hasMessage)
+            code += wxT("\t") + variable + wxT("->SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(title)) +
+                    wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(message)) + wxT(");\n");
+    }
+    else if (made.m_extras == wbLoaderMadeExtras::InfoBarEffects)
+    {
+        wxString show = ForeignKeptTagText(kept, wxT("showeffect"));
+        wxString hide = ForeignKeptTagText(kept, wxT("hideeffect"));
+        if (!IsForeignToolkitName(show, wxT("wxSHOW_EFFECT_")))
+            show = wxT("wxSHOW_EFFECT_NONE");
+        if (!IsForeignToolkitName(hide, wxT("wxSHOW_EFFECT_")))
+            hide = wxT("wxSHOW_EFFECT_NONE");
+        if (show != wxT("wxSHOW_EFFECT_NONE") || hide != wxT("wxSHOW_EFFECT_NONE"))
+            code += wxT("\t") + variable + wxT("->SetShowHideEffects(") + show + wxT(", ") + hide + wxT(");\n");
+        long duration = 0;
+        if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("effectduration")), duration) && duration >= 0)
+            code += wxString::Format(wxT("\t%s->SetEffectDuration(%ld);\n"), variable, duration);
+    }
+    return code;
+}
+
+wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
+{
+    wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
+    const wbLoaderMadeClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
+    if (!made || made->m_extras != wbLoaderMadeExtras::Pages || !GetPropertyBool(kCreateInSitu) || HasOwnClass())
+        return code;
+    // Each page with the label and selection of the page object it came in.
+    const wxString book = GetVariableName();
+    for (wbProxy* child : GetChildren())
+    {
+        if (!child->IsWindowElement())
+            continue;
+        // The kept wrapper is the page object's opening, then its tags.
+        const wxString wrapper = child->GetPropertyString(wbPROP_KEPT_XRC_WRAPPER);
+        const auto page =
+            ForeignKeptTagTexts(wrapper.StartsWith(wxT("<object")) ? wrapper.AfterFirst(wxT('>')) : wxString());
+        const wxString label = GenerateStringLiteral(child, wbUnescapeXRCText(ForeignKeptTagText(page, wxT("label"))));
+        long selected = 0;
+        code += child->GeneratePlatformIf(false) + wxT("\t") + book + wxT("->AddPage(") + child->GetVariableName() +
+                wxT(", ") + label +
+                (wbParseXRCLong(ForeignKeptTagText(page, wxT("selected")), selected) && selected != 0
+                     ? wxString(wxT(", true"))
+                     : wxString()) +
+                wxT(");\n") + child->GeneratePlatformEndif(false);
+    }
+    return code;
+}
+
+wxString wbForeignCtrlProxy::GenerateListItemCode(const wxString& className)
+{
+    if ((className != wxT("listcol") && className != wxT("listitem")) || !m_parent ||
+        (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView")))
+        return wxString();
+    const bool column = className == wxT("listcol");
+    const wxString list = m_parent->GetVariableName();
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    wxString settings;
+    for (const auto& tag : kept)
+    {
+        long number = 0;
+        if (tag.first == wxT("text"))
+            settings += wxT("\t\titem.SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(tag.second)) +
+                        wxT(");\n");
+        else if (tag.first == wxT("align") && IsForeignToolkitName(tag.second, wxT("wxLIST_FORMAT_")))
+            settings += wxT("\t\titem.SetAlign(") + tag.second + wxT(");\n");
+        else if (column && tag.first == wxT("width") && wbParseXRCLong(tag.second, number))
+            settings += wxString::Format(wxT("\t\titem.SetWidth(%ld);\n"), number);
+        else if (!column && tag.first == wxT("col") && wbParseXRCLong(tag.second, number))
+            settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
+        else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))
+            settings += wxString::Format(wxT("\t\titem.SetData(%ld);\n"), number);
+        else if (!column && tag.first == wxT("state") && IsForeignToolkitName(tag.second, wxT("wxLIST_STATE_")))
+            settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
+    }
+    wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;
+    if (column)
+        code += wxT("\t\t") + list + wxT("->InsertColumn(") + list + wxT("->GetColumnCount(), item);\n");
+    else
+        code += wxT("\t\titem.SetId(") + list + wxT("->GetItemCount());\n\t\t") + list + wxT("->InsertItem(item);\n");
+    return code + wxT("\t}\n");
+}
+
 wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
 {
+    if (const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className))
+        return made->m_header;
     static const struct
     {
         const wxChar* className;
@@ -178,7 +357,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxGenericAnimationCtrl"), wxT("wx/animate.h")},
         {wxT("wxAuiNotebook"), wxT("wx/aui/auibook.h")},
         {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h")},
-        {wxT("wxBannerWindow"), wxT("wx/bannerwindow.h")},
         {wxT("wxBitmapComboBox"), wxT("wx/bmpcbox.h")},
         {wxT("wxCalendarCtrl"), wxT("wx/calctrl.h")},
         {wxT("wxChoicebook"), wxT("wx/choicebk.h")},
@@ -187,7 +365,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxComboCtrl"), wxT("wx/combo.h")},
         {wxT("wxCommandLinkButton"), wxT("wx/commandlinkbutton.h")},
         {wxT("wxDataViewCtrl"), wxT("wx/dataview.h")},
-        {wxT("wxDataViewListCtrl"), wxT("wx/dataview.h")},
         {wxT("wxDataViewTreeCtrl"), wxT("wx/dataview.h")},
         {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
         {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
@@ -201,7 +378,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxHtmlListBox"), wxT("wx/htmllbox.h")},
         {wxT("wxHtmlWindow"), wxT("wx/html/htmlwin.h")},
         {wxT("wxHyperlinkCtrl"), wxT("wx/hyperlink.h")},
-        {wxT("wxInfoBar"), wxT("wx/infobar.h")},
         {wxT("wxListbook"), wxT("wx/listbook.h")},
         {wxT("wxListCtrl"), wxT("wx/listctrl.h")},
         {wxT("wxNotebook"), wxT("wx/notebook.h")},
@@ -212,11 +388,8 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxRichTextCtrl"), wxT("wx/richtext/richtextctrl.h")},
         {wxT("wxSearchCtrl"), wxT("wx/srchctrl.h")},
         {wxT("wxSimpleHtmlListBox"), wxT("wx/htmllbox.h")},
-        {wxT("wxSimplebook"), wxT("wx/simplebook.h")},
         {wxT("wxSpinCtrlDouble"), wxT("wx/spinctrl.h")},
         {wxT("wxSplitterWindow"), wxT("wx/splitter.h")},
-        {wxT("wxStyledTextCtrl"), wxT("wx/stc/stc.h")},
-        {wxT("wxTimePickerCtrl"), wxT("wx/timectrl.h")},
         {wxT("wxToolbook"), wxT("wx/toolbook.h")},
         {wxT("wxTreebook"), wxT("wx/treebook.h")},
         {wxT("wxTreeCtrl"), wxT("wx/treectrl.h")},

@@ -9,6 +9,7 @@
 #include <vector>
 
 class wbElementKind;
+struct wbLoaderMadeClass;
 class wbXRCImporter;
 class wxXmlNode;
 
@@ -32,6 +33,8 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // A book the loader makes adds its pages once they exist.
+    wxString GeneratePostCreationCode(int flags) override;
     // The toolkit's header of the class, when the class is one of the
     // toolkit's that its common header leaves out (wxSimplebook,
     // wxTimePickerCtrl, ...): the generated code names the class.
@@ -58,6 +61,13 @@ protected:
     void SetForeignDefaults();
     // The parent, identifier, position, size and style arguments.
     wxString GenerateWindowArguments(int flags);
+    // A window of a toolkit class the XRC loader makes, constructed as the
+    // loader constructs it, with the settings the loader reads from the
+    // kept tags.
+    wxString GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable, int flags);
+    // A report list's column ("listcol") or item ("listitem") as the loader
+    // inserts it; empty for other classes and other parents.
+    wxString GenerateListItemCode(const wxString& className);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);

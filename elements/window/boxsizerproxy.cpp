@@ -110,10 +110,12 @@ wxString wbBoxSizerProxy::GenerateCreationCode(int)
     const wxString className = GetWxClassName();
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
+    // A wrap sizer without flags has none, as the loader makes it, not the
+    // class's default ones (which stretch the last item of each line).
     const wxString flags = GetPropertyString(kWrapFlags);
     code += variable + wxT(" = new ") + className + wxT("(") +
             (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
-            (IsWrapSizer() && !flags.empty() ? wxT(", ") + flags : wxString()) + wxT(");\n");
+            (IsWrapSizer() ? wxT(", ") + (flags.empty() ? wxString(wxT("0")) : flags) : wxString()) + wxT(");\n");
     code += GenerateAddToSizerCode();
     return code;
 }

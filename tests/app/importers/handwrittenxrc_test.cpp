@@ -35,10 +35,10 @@ using namespace fwtest;
 namespace
 {
 // The files, and what their generated code does: builds the windows the
-// loader builds from the file; or only compiles, since it fetches windows
-// the user's own code makes (the toolkit's classes the designer holds as
-// foreign windows: a time picker, a simple book, an info bar, a banner, a
-// data view).
+// loader builds from the file (the toolkit's classes the designer holds as
+// foreign windows among them: a time picker, a simple book, an info bar, a
+// banner, a data view); or only compiles, since it fetches windows the
+// user's own code makes.
 enum class CodeBuilds
 {
     TheSameWindows,
@@ -51,7 +51,7 @@ const struct
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
-    {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::Nothing},
+    {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

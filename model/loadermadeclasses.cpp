@@ -1,0 +1,29 @@
+#include "model/loadermadeclasses.h"
+
+namespace
+{
+// The loader's handlers construct these with the arguments given here: a
+// time picker with no time, an info bar with its parent and identifier
+// alone, a banner with its direction.
+const wbLoaderMadeClass kLoaderMadeClasses[] = {
+    {wxT("wxTimePickerCtrl"), wxT("wx/timectrl.h"), wxT("{parent}, {id}, wxDefaultDateTime, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::None},
+    {wxT("wxSimplebook"), wxT("wx/simplebook.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::Pages},
+    {wxT("wxInfoBar"), wxT("wx/infobar.h"), wxT("{parent}, {id}"), wbLoaderMadeExtras::InfoBarEffects},
+    {wxT("wxBannerWindow"), wxT("wx/bannerwindow.h"), wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::BannerText},
+    {wxT("wxDataViewListCtrl"), wxT("wx/dataview.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::None},
+    {wxT("wxStyledTextCtrl"), wxT("wx/stc/stc.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::None},
+};
+}  // namespace
+
+const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className)
+{
+    for (const wbLoaderMadeClass& row : kLoaderMadeClasses)
+        if (className == row.m_className)
+            return &row;
+    return nullptr;
+}
