@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/wizard.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <memory>
@@ -285,6 +286,9 @@ bool PreviewXRC(wbDialogDocument* document)
     if (loaded)
     {
         resource.InitAllHandlers();
+        // The styled text control's handler is not among the toolkit's
+        // own; the program links that control's library anyway.
+        resource.AddHandler(new wxStyledTextCtrlXmlHandler);
         AddCustomBookXmlHandler(resource);
         AddCustomCtrlXmlHandler(resource);
         wxLogNull quiet;

@@ -14,6 +14,7 @@
 #include <wx/propdlg.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <map>
@@ -52,6 +53,7 @@ const struct
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
     {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::TheSameWindows},
+    {"styledtext", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -80,6 +82,9 @@ std::string LoadedTrees(const wxString& path)
     LogCapture log;
     wxXmlResource loader(wxXRC_USE_LOCALE);
     loader.InitAllHandlers();
+    // The styled text control's handler is in that control's library: a
+    // program that loads one adds it.
+    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
     if (!loader.Load(path))
         return "load failed";
     std::string out;
@@ -211,6 +216,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
         loader.InitAllHandlers();
+        loader.AddHandler(new wxStyledTextCtrlXmlHandler);
         ASSERT_TRUE(loader.Load(path));
         size_t index = 0;
         for (const auto& object : TopLevelObjects(path))

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
+#include <wx/stc/stc.h>
 #include <wx/stattext.h>
 #include <wx/wizard.h>
 
@@ -115,6 +116,30 @@ TEST_F(XRCPreview, ADialogLoadsFromItsXRCWithItsPictureFromMemoryThroughTheComma
         EXPECT_FALSE(InMemory(served)) << "the picture leaves memory after the test";
         EXPECT_FALSE(InMemory(wxT("blanktool.xpm")));
     }
+}
+
+TEST_F(XRCPreview, AStyledTextControlHeldAsAForeignWindowLoadsAsOne)
+{
+    // The toolkit's loader has no handler of its own for the class: the
+    // control's library has it.
+    wbDialogDocument* design = AddDialogDesign(wxT("Styled"));
+    ASSERT_NE(nullptr, design);
+    wbProxy* foreign = AddElement(m_sizer, wxT("wbForeignCtrlProxy"));
+    ASSERT_NE(nullptr, foreign);
+    foreign->SetPropertyString(wbPROP_CLASS, wxT("wxStyledTextCtrl"));
+    foreign->SetPropertyString(wbPROP_ID_NAME, wxT("ID_SOURCE"));
+    Select(design);
+    ASSERT_TRUE(m_manager->ShowDocument(design, m_frame->GetClientArea()));
+    bool made = false;
+    fwtest::ModalDialogAnswerer answer([&](wxDialog* dialog) {
+        made = FindChild<wxStyledTextCtrl>(dialog) != nullptr;
+        return wxID_OK;
+    });
+    fwtest::ScriptedAnswerer questions({}, wxOK);
+    fwtest::SendMenuCommand(m_frame, wbID_TEST_WITH_XRC);
+    EXPECT_EQ(1, answer.Count());
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(questions.Asked().empty());
 }
 
 TEST_F(XRCPreview, EachKindOfTopLevelDesignShowsAsItsXRCLoads)
