@@ -21,7 +21,9 @@ enum class wbLoaderMadeExtras
     BannerText,
     // "showeffect", "hideeffect" and "effectduration" set the info bar's
     // effects.
-    InfoBarEffects
+    InfoBarEffects,
+    // "running" starts the indicator.
+    Running
 };
 
 struct wbLoaderMadeClass

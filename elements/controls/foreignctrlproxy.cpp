@@ -277,6 +277,12 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("effectduration")), duration) && duration >= 0)
             code += wxString::Format(wxT("\t%s->SetEffectDuration(%ld);\n"), variable, duration);
     }
+    else if (made.m_extras == wbLoaderMadeExtras::Running)
+    {
+        // The loader's yes is "1" alone.
+        if (ForeignKeptTagText(kept, wxT("running")) == wxT("1"))
+            code += wxT("\t") + variable + wxT("->Start();\n");
+    }
     return code;
 }
 
@@ -297,12 +303,9 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
         const auto page =
             ForeignKeptTagTexts(wrapper.StartsWith(wxT("<object")) ? wrapper.AfterFirst(wxT('>')) : wxString());
         const wxString label = GenerateStringLiteral(child, wbUnescapeXRCText(ForeignKeptTagText(page, wxT("label"))));
-        long selected = 0;
         code += child->GeneratePlatformIf(false) + wxT("\t") + book + wxT("->AddPage(") + child->GetVariableName() +
                 wxT(", ") + label +
-                (wbParseXRCLong(ForeignKeptTagText(page, wxT("selected")), selected) && selected != 0
-                     ? wxString(wxT(", true"))
-                     : wxString()) +
+                (ForeignKeptTagText(page, wxT("selected")) == wxT("1") ? wxString(wxT(", true")) : wxString()) +
                 wxT(");\n") + child->GeneratePlatformEndif(false);
     }
     return code;
@@ -351,7 +354,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         const wxChar* className;
         const wxChar* header;
     } kHeaders[] = {
-        {wxT("wxActivityIndicator"), wxT("wx/activityindicator.h")},
         {wxT("wxAddRemoveCtrl"), wxT("wx/addremovectrl.h")},
         {wxT("wxAnimationCtrl"), wxT("wx/animate.h")},
         {wxT("wxGenericAnimationCtrl"), wxT("wx/animate.h")},
@@ -364,8 +366,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxColourPickerCtrl"), wxT("wx/clrpicker.h")},
         {wxT("wxComboCtrl"), wxT("wx/combo.h")},
         {wxT("wxCommandLinkButton"), wxT("wx/commandlinkbutton.h")},
-        {wxT("wxDataViewCtrl"), wxT("wx/dataview.h")},
-        {wxT("wxDataViewTreeCtrl"), wxT("wx/dataview.h")},
         {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
         {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
         {wxT("wxEditableListBox"), wxT("wx/editlbox.h")},
