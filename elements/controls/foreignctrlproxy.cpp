@@ -200,10 +200,11 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         // A tool bar's space is a stretchable one, as the loader makes it.
         if (className == wxT("space") && m_parent && m_parent->HasTrait(wbTRAIT_TOOL_BAR))
             return wxT("\t") + m_parent->GetCreationVariableName() + wxT("->AddStretchableSpace();\n");
-        // A report list's columns and items, as the loader inserts them.
-        const wxString listItem = GenerateListItemCode(className);
-        if (!listItem.empty())
-            return listItem;
+        // A report list's columns and items, and an info bar's buttons, as
+        // the loader adds them.
+        const wxString item = GenerateLoaderItemCode(className, flags);
+        if (!item.empty())
+            return item;
         return wxT("\t// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
                wxT(": made by the XRC loader only\n");
     }
@@ -311,8 +312,19 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     return code;
 }
 
-wxString wbForeignCtrlProxy::GenerateListItemCode(const wxString& className)
+wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
 {
+    if (className == wxT("button") && m_parent && m_parent->GetPropertyString(wbPROP_CLASS) == wxT("wxInfoBar") &&
+        m_parent->GetPropertyBool(kCreateInSitu))
+    {
+        const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+        bool hasLabel = false;
+        const wxString label = ForeignKeptTagText(kept, wxT("label"), &hasLabel);
+        // Without a label a stock button's own label shows.
+        return wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") + GetIdNameCode(this, wxEmptyString, flags) +
+               (hasLabel ? wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(label)) : wxString()) +
+               wxT(");\n");
+    }
     if ((className != wxT("listcol") && className != wxT("listitem")) || !m_parent ||
         (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView")))
         return wxString();

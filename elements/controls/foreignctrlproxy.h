@@ -65,9 +65,10 @@ protected:
     // loader constructs it, with the settings the loader reads from the
     // kept tags.
     wxString GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable, int flags);
-    // A report list's column ("listcol") or item ("listitem") as the loader
-    // inserts it; empty for other classes and other parents.
-    wxString GenerateListItemCode(const wxString& className);
+    // A report list's column ("listcol") or item ("listitem"), or an info
+    // bar's button ("button"), as the loader adds it; empty for other
+    // classes and other parents.
+    wxString GenerateLoaderItemCode(const wxString& className, int flags);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);
