@@ -4,7 +4,8 @@ namespace
 {
 // The loader's handlers construct these with the arguments given here: a
 // time picker with no time, an info bar with its parent and identifier
-// alone, a banner with its direction.
+// alone, a banner with its direction, a command link with its label and
+// note.
 const wbLoaderMadeClass kLoaderMadeClasses[] = {
     {wxT("wxTimePickerCtrl"), wxT("wx/timectrl.h"), wxT("{parent}, {id}, wxDefaultDateTime, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::None},
@@ -13,6 +14,8 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
     {wxT("wxInfoBar"), wxT("wx/infobar.h"), wxT("{parent}, {id}"), wbLoaderMadeExtras::InfoBarEffects},
     {wxT("wxBannerWindow"), wxT("wx/bannerwindow.h"), wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::BannerText},
+    {wxT("wxCommandLinkButton"), wxT("wx/commandlinkbutton.h"),
+     wxT("{parent}, {id}, {text:label}, {text:note}, {pos}, {size}, {style}"), wbLoaderMadeExtras::None},
     {wxT("wxDataViewCtrl"), wxT("wx/dataview.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::None},
     {wxT("wxDataViewListCtrl"), wxT("wx/dataview.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),

@@ -17,7 +17,7 @@ enum class wbLoaderMadeExtras
     // the page object around it (AddPage(page, label, selected)).
     Pages,
     // The "title" and "message" tags set the banner's text; both gradient
-    // colours set its gradient.
+    // colours set its gradient, and a stock "bitmap" its picture.
     BannerText,
     // "showeffect", "hideeffect" and "effectduration" set the info bar's
     // effects.
@@ -32,9 +32,9 @@ struct wbLoaderMadeClass
     // The toolkit header that declares the class.
     const wxChar* m_header;
     // The constructor's arguments, the element's values named by
-    // "{parent}", "{id}", "{pos}", "{size}", "{style}" and "{direction}"
-    // (the "direction" tag, wxLEFT when there is none); other text stands
-    // as it is.
+    // "{parent}", "{id}", "{pos}", "{size}", "{style}", "{direction}" (the
+    // "direction" tag, wxLEFT when there is none) and "{text:TAG}" (the
+    // text of the tag, as a string); other text stands as it is.
     const wxChar* m_arguments;
     wbLoaderMadeExtras m_extras;
 };

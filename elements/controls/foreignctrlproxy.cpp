@@ -79,6 +79,42 @@ wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& ta
     return wxString();
 }
 
+// The expression of the stock picture that a kept picture tag names, as the
+// loader makes it: the client's identifier is made from its name as the
+// toolkit's macro makes it, with "_C" after it. Empty for a picture from a
+// file, and when there is no such tag.
+wxString ForeignKeptStockArt(const wxString& markup, const wxString& tag)
+{
+    if (markup.empty())
+        return wxString();
+    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    wxLogNull quiet;
+    if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
+        return wxString();
+    auto isArt = [](const wxString& text) {
+        if (!text.StartsWith(wxT("wxART_")))
+            return false;
+        for (const wxUniChar c : text)
+            if (!(wxIsalnum(c) || c == wxT('_')))
+                return false;
+        return true;
+    };
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != tag)
+            continue;
+        const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
+        const wxString client = node->GetAttribute(wxT("stock_client"), wxEmptyString);
+        if (!isArt(id) || !(client.empty() || isArt(client)) || !node->GetNodeContent().Strip(wxString::both).empty())
+            return wxString();
+        return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), ") +
+               (client.empty() ? wxString(wxT("wxART_OTHER")) : wxT("wxT(\"") + client + wxT("_C\")")) + wxT(")");
+    }
+    return wxString();
+}
+
 // Whether the text is one of the toolkit's names: letters, digits and
 // underscores.
 bool IsForeignToolkitName(const wxString& text, const wxString& prefix)
@@ -244,22 +280,36 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     arguments.Replace(wxT("{size}"), wbGenerateSizeCode(this, parent));
     arguments.Replace(wxT("{style}"), GenerateStyleCode(this));
     arguments.Replace(wxT("{direction}"), direction);
+    // "{text:TAG}": the text of a kept tag, as the loader reads it.
+    for (size_t at = arguments.find(wxT("{text:")); at != wxString::npos; at = arguments.find(wxT("{text:")))
+    {
+        const size_t end = arguments.find(wxT('}'), at);
+        if (end == wxString::npos)
+            break;
+        const wxString tag = arguments.substr(at + 6, end - at - 6);
+        arguments.replace(at, end - at + 1,
+                          GenerateStringLiteral(this, wbUnescapeXRCText(ForeignKeptTagText(kept, tag))));
+    }
     wxString code = GenerateCreationStatement(variable, made.m_className, arguments);
     if (made.m_extras == wbLoaderMadeExtras::BannerText)
     {
         bool hasTitle = false, hasMessage = false;
         const wxString title = ForeignKeptTagText(kept, wxT("title"), &hasTitle);
         const wxString message = ForeignKeptTagText(kept, wxT("message"), &hasMessage);
-        // Both colours or none, as the loader takes them; a picture, which
-        // the loader puts in their place, is the resource's alone.
+        // Both colours or none, as the loader takes them; then a stock
+        // picture, which the banner shows in their place (a picture from a
+        // file is the resource's alone).
         const wxString start = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-start")));
         const wxString end = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-end")));
         auto isHex = [](const wxString& colour) {
             return colour.length() == 6 && colour.find_first_not_of(wxT("0123456789abcdefABCDEF")) == wxString::npos;
         };
-        if (isHex(start) && isHex(end) && ForeignKeptTagText(kept, wxT("bitmap")).empty())
+        if (isHex(start) && isHex(end))
             code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start + wxT("\")), wxColour(wxT(\"#") +
                     end + wxT("\")));\n");
+        const wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+        if (!picture.empty())
+            code += wxT("\t") + variable + wxT("->SetBitmap(") + picture + wxT(");\n");
         if (hasTitle || hasMessage)
             code += wxT("\t") + variable + wxT("->SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(title)) +
                     wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(message)) + wxT(");\n");
@@ -377,7 +427,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxCollapsiblePane"), wxT("wx/collpane.h")},
         {wxT("wxColourPickerCtrl"), wxT("wx/clrpicker.h")},
         {wxT("wxComboCtrl"), wxT("wx/combo.h")},
-        {wxT("wxCommandLinkButton"), wxT("wx/commandlinkbutton.h")},
         {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
         {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
         {wxT("wxEditableListBox"), wxT("wx/editlbox.h")},
@@ -418,9 +467,16 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
 void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbPanelProxy::GetHeaderIncludes(includes);
-    const wxString header = ToolkitHeaderOf(GetPropertyString(wbPROP_CLASS));
+    const wxString className = GetPropertyString(wbPROP_CLASS);
+    const wxString header = ToolkitHeaderOf(className);
     if (!header.empty() && includes.Index(header, true) == wxNOT_FOUND)
         includes.Add(header);
+    // A banner the code makes may show a stock picture.
+    const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className);
+    if (made && made->m_extras == wbLoaderMadeExtras::BannerText && GetPropertyBool(kCreateInSitu) &&
+        !ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap")).empty() &&
+        includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
 }
 
 wxString wbForeignCtrlProxy::DescribeAs(const wxString& opening)
