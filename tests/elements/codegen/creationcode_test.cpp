@@ -12,12 +12,15 @@
 #include "codegen/elementcode.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/xrcimport.h"
 #include "codegenelements.h"
 #include "elements/window/boxsizerproxy.h"
 #include "elements/window/gridbagsizerproxy.h"
 #include "elements/window/sizerdump.h"
 #include "elements/window/staticboxsizerproxy.h"
 #include "model/elementregistry.h"
+#include "model/genflags.h"
+#include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/testsupport.h"
 
@@ -217,5 +220,56 @@ TEST_F(CreationCode, GeneratedTreeBuildsTheDesignedTree)
         EXPECT_TRUE(output.StartsWith(design)) << output << "\n---\n" << design << "\n" << body;
         EXPECT_NE(output.Find(wxT("boxed parent: wxStaticBox")), wxNOT_FOUND) << output;
         EXPECT_EQ(output.Find(wxT("ASSERT")), wxNOT_FOUND) << output;
+    }
+}
+
+// Windows of classes the designer has no kind for, read from XRC: the
+// generated code makes those of the toolkit's classes that its loader makes,
+// and fetches those of the user's own classes from the window the user's
+// code made.
+namespace
+{
+class LoaderMadeCodeTest : public fwtest::DesignProjectTest
+{
+};
+}  // namespace
+
+TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
+{
+    const wxString path = m_dir.File(wxT("mixed.xrc"));
+    ASSERT_TRUE(fwtest::WriteBytes(
+        path, "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"ID_MIXED\">"
+              "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
+              "<object class=\"sizeritem\"><object class=\"wxTimePickerCtrl\" name=\"ID_TIME\"/></object>"
+              "<object class=\"sizeritem\"><object class=\"MyOwnWindow\" name=\"ID_MINE\"/></object>"
+              "</object></object></resource>"));
+    pmProject* project = MakeProject(wxT("mixed.fwp"));
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+    ASSERT_NE(FirstTopLevel(project), nullptr);
+    wbProxy* dialog = FirstTopLevel(project)->GetElement();
+    ASSERT_NE(dialog, nullptr);
+    int counter = 0;
+    dialog->AssignCodeVariableNames(counter, false, wxArrayString());
+
+    const struct
+    {
+        const wxChar* idName;
+        const char* made;      // in the creation code
+        const char* notMade;   // never in it
+    } cases[] = {
+        {wxT("ID_TIME"), "= new wxTimePickerCtrl( itemDialog0, ID_TIME, wxDefaultDateTime, wxDefaultPosition",
+         "FindWindow"},
+        {wxT("ID_MINE"), "(MyOwnWindow*) FindWindow(ID_MINE)", "new MyOwnWindow"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.made);
+        wbProxy* element = dialog->FindProxyByIdName(c.idName);
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(element->HasTrait(wbTRAIT_FOREIGN_CONTROL));
+        const std::string code(element->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT).utf8_str());
+        EXPECT_NE(code.find(c.made), std::string::npos) << code;
+        EXPECT_EQ(code.find(c.notMade), std::string::npos) << code;
     }
 }
