@@ -45,18 +45,25 @@ protected:
     }
 };
 
+// The kept markup as a document whose root holds the tags; false when there
+// are none or they are not well-formed.
+bool ParseForeignKept(const wxString& markup, wxXmlDocument& document)
+{
+    if (markup.empty())
+        return false;
+    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    wxLogNull quiet;
+    return document.Load(input, wxT("UTF-8")) && document.GetRoot();
+}
+
 // The tags an import kept of an object, each with its text, in the order
 // they came; none when the markup is not well-formed.
 std::vector<std::pair<wxString, wxString>> ForeignKeptTagTexts(const wxString& markup)
 {
     std::vector<std::pair<wxString, wxString>> tags;
-    if (markup.empty())
-        return tags;
-    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
     wxXmlDocument document;
-    wxLogNull quiet;
-    if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
+    if (!ParseForeignKept(markup, document))
         return tags;
     for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE)
@@ -79,42 +86,6 @@ wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& ta
     return wxString();
 }
 
-// The expression of the stock picture that a kept picture tag names, as the
-// loader makes it: the client's identifier is made from its name as the
-// toolkit's macro makes it, with "_C" after it. Empty for a picture from a
-// file, and when there is no such tag.
-wxString ForeignKeptStockArt(const wxString& markup, const wxString& tag)
-{
-    if (markup.empty())
-        return wxString();
-    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
-    wxXmlDocument document;
-    wxLogNull quiet;
-    if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
-        return wxString();
-    auto isArt = [](const wxString& text) {
-        if (!text.StartsWith(wxT("wxART_")))
-            return false;
-        for (const wxUniChar c : text)
-            if (!(wxIsalnum(c) || c == wxT('_')))
-                return false;
-        return true;
-    };
-    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
-    {
-        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != tag)
-            continue;
-        const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
-        const wxString client = node->GetAttribute(wxT("stock_client"), wxEmptyString);
-        if (!isArt(id) || !(client.empty() || isArt(client)) || !node->GetNodeContent().Strip(wxString::both).empty())
-            return wxString();
-        return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), ") +
-               (client.empty() ? wxString(wxT("wxART_OTHER")) : wxT("wxT(\"") + client + wxT("_C\")")) + wxT(")");
-    }
-    return wxString();
-}
-
 // Whether the text is one of the toolkit's names: letters, digits and
 // underscores.
 bool IsForeignToolkitName(const wxString& text, const wxString& prefix)
@@ -125,6 +96,31 @@ bool IsForeignToolkitName(const wxString& text, const wxString& prefix)
         if (!(wxIsalnum(c) || c == wxT('_')))
             return false;
     return true;
+}
+
+// The expression of the stock picture that a kept picture tag names, as the
+// loader makes it: the client's identifier is made from its name as the
+// toolkit's macro makes it, with "_C" after it. Empty for a picture from a
+// file, and when there is no such tag.
+wxString ForeignKeptStockArt(const wxString& markup, const wxString& tag)
+{
+    wxXmlDocument document;
+    if (!ParseForeignKept(markup, document))
+        return wxString();
+    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != tag)
+            continue;
+        const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
+        const wxString client = node->GetAttribute(wxT("stock_client"), wxEmptyString);
+        const bool stock = IsForeignToolkitName(id, wxT("wxART_")) &&
+                           (client.empty() || IsForeignToolkitName(client, wxT("wxART_")));
+        if (!stock || !node->GetNodeContent().Strip(wxString::both).empty())
+            return wxString();
+        return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), ") +
+               (client.empty() ? wxString(wxT("wxART_OTHER")) : wxT("wxT(\"") + client + wxT("_C\")")) + wxT(")");
+    }
+    return wxString();
 }
 }
 
@@ -305,8 +301,8 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
             return colour.length() == 6 && colour.find_first_not_of(wxT("0123456789abcdefABCDEF")) == wxString::npos;
         };
         if (isHex(start) && isHex(end))
-            code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start + wxT("\")), wxColour(wxT(\"#") +
-                    end + wxT("\")));\n");
+            code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start +
+                    wxT("\")), wxColour(wxT(\"#") + end + wxT("\")));\n");
         const wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
         if (!picture.empty())
             code += wxT("\t") + variable + wxT("->SetBitmap(") + picture + wxT(");\n");
@@ -371,7 +367,8 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
         bool hasLabel = false;
         const wxString label = ForeignKeptTagText(kept, wxT("label"), &hasLabel);
         // Without a label a stock button's own label shows.
-        return wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") + GetIdNameCode(this, wxEmptyString, flags) +
+        return wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") +
+               GetIdNameCode(this, wxEmptyString, flags) +
                (hasLabel ? wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(label)) : wxString()) +
                wxT(");\n");
     }
@@ -379,6 +376,13 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
         (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView")))
         return wxString();
     const bool column = className == wxT("listcol");
+    // Only a report list has columns, and a virtual one has no items of its
+    // own: the loader refuses those, and the toolkit asserts on them.
+    auto has = [this](const wxChar* flag) { return m_parent->HasProperty(flag) && m_parent->GetPropertyBool(flag); };
+    const bool report = has(wxT("wxLC_REPORT")) ||
+                        !(has(wxT("wxLC_LIST")) || has(wxT("wxLC_ICON")) || has(wxT("wxLC_SMALL_ICON")));
+    if (column ? !report : has(wxT("wxLC_VIRTUAL")))
+        return wxString();
     const wxString list = m_parent->GetVariableName();
     const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     wxString settings;

@@ -242,7 +242,9 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
               "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>"
               "<object class=\"sizeritem\"><object class=\"wxTimePickerCtrl\" name=\"ID_TIME\"/></object>"
               "<object class=\"sizeritem\"><object class=\"MyOwnWindow\" name=\"ID_MINE\"/></object>"
-              "</object></object></resource>"));
+              "<object class=\"sizeritem\"><object class=\"wxListCtrl\" name=\"ID_ICONS\"><style>wxLC_ICON</style>"
+              "<object class=\"listcol\"><text>Name</text></object><object class=\"listitem\"><text>First</text>"
+              "</object></object></object></object></object></resource>"));
     pmProject* project = MakeProject(wxT("mixed.fwp"));
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
@@ -272,4 +274,11 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
         EXPECT_NE(code.find(c.made), std::string::npos) << code;
         EXPECT_EQ(code.find(c.notMade), std::string::npos) << code;
     }
+    // A list of icons gets the loader's items but no column, which the
+    // loader refuses and the toolkit asserts on.
+    wbProxy* icons = dialog->FindProxyByIdName(wxT("ID_ICONS"));
+    ASSERT_NE(icons, nullptr);
+    ASSERT_EQ(icons->GetChildCount(), 2u);
+    EXPECT_EQ(icons->GetChild(0)->GenerateCreationCode(wbGEN_CPP).Find(wxT("InsertColumn")), wxNOT_FOUND);
+    EXPECT_NE(icons->GetChild(1)->GenerateCreationCode(wbGEN_CPP).Find(wxT("->InsertItem(item);")), wxNOT_FOUND);
 }
