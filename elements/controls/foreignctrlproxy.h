@@ -1,7 +1,9 @@
 // The design element of a window of a class the designer does not know,
-// typically one of the user's own: made in place with a panel's arguments,
-// or fetched by its identifier from a window the user's code made. On the
-// design surface it is a blank white window that may hold children.
+// typically one of the user's own: made in place with a panel's arguments
+// (a toolkit class the XRC loader makes, with the loader's arguments and
+// settings: model/loadermadeclasses.h), or fetched by its identifier from a
+// window the user's code made. On the design surface it is a blank white
+// window that may hold children.
 #pragma once
 
 #include "elements/containers/panelproxy.h"
