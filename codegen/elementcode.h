@@ -28,6 +28,13 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
 // "pos"; with `clientSize` the size is the client area's, as the resource
 // loader sets it for dialogs and frames. Empty otherwise.
 wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition = true);
+// For a top-level window whose tree holds a wrap sizer: the statement, in
+// the block of its generated Create that sets the size hints from its
+// sizer, that first fits the window to the sizer. A wrap sizer knows how
+// many lines its items take only once it has been laid out at the width it
+// gets, so the hints are set on the second pass, as the resource loader's
+// fit and then hints set them. Empty for any other window.
+wxString wbGenerateWrapFittingCode(wbProxy* element);
 void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags);
 wxString GenerateStringListCode(wbProxy* element, const wxString& variable, const wxArrayString& strings);
 

@@ -87,6 +87,25 @@ wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bo
     return code.empty() ? code : code + wxT("\n");
 }
 
+namespace
+{
+bool HoldsWrapSizerForFitting(wbProxy* element)
+{
+    for (wbProxy* child : element->GetChildren())
+        if (child->GetWxClassName() == wxT("wxWrapSizer") || HoldsWrapSizerForFitting(child))
+            return true;
+    return false;
+}
+}  // namespace
+
+wxString wbGenerateWrapFittingCode(wbProxy* element)
+{
+    if (!HoldsWrapSizerForFitting(element))
+        return wxString();
+    return wxT("\t\t// A wrap sizer counts its lines once laid out at its width: the hints come after a first fit.\n"
+               "\t\tGetSizer()->Fit(this);\n");
+}
+
 void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
     if (element->HasTrait(wbTRAIT_SPLITTER))

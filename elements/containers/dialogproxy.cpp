@@ -530,6 +530,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         if (!HoldsWindows(this))
             body += wxString::Format(wxT("\t\tGetSizer()->SetMinSize(wxSize(%d, %d));\n"), kEmptyDesignWidth,
                                      kEmptyDesignHeight);
+        body += wbGenerateWrapFittingCode(this);
         body += wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
     }
     if (GetPropertyBool(wxT("Centre")))

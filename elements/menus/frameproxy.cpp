@@ -405,7 +405,8 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
     if (!icon.empty())
         body += wxT("\tSetIcon(") + GenerateImageExpression(icon, 2) + wxT(");\n");
     if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
-        body += wxT("\tif (GetSizer())\n\t{\n\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
+        body += wxT("\tif (GetSizer())\n\t{\n") + wbGenerateWrapFittingCode(this) +
+                wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
     if (HasAuiLayoutClash())
         body += wxT("\twxMessageBox(_(\"Please add another panel, or provide an empty OnSize handler,\\nto prevent "
                     "the default sizing behaviour interfering with wxAUI.\"));\n");

@@ -54,6 +54,7 @@ const struct
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
     {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::TheSameWindows},
     {"styledtext", CodeBuilds::TheSameWindows},
+    {"wrapping", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -130,6 +131,19 @@ std::string WithoutNames(const std::string& description)
         start = end + 1;
     }
     return out;
+}
+
+// The loader's window as it shows, its sizes compared with those the
+// generated code gives: laid out as showing it lays it out (a frame's only
+// panel, which the loader fits to its sizer and the code does not, gets the
+// frame's client area). The loader never lays out a property sheet: the
+// program that loads one does, as the code of a sheet loaded from a
+// resource does.
+void LaidOutAsShown(wxWindow* window)
+{
+    if (auto* sheet = wxDynamicCast(window, wxPropertySheetDialog))
+        sheet->LayoutDialog();
+    window->Layout();
 }
 
 class HandWrittenXRCTest : public DesignProjectTest
@@ -226,6 +240,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 continue;
             auto* window = wxDynamicCast(loader.LoadObject(nullptr, object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
+            LaidOutAsShown(window);
             loaded[base] = WithoutNames(fwtree::DescribeTree(window));
             window->Destroy();
         }
@@ -244,7 +259,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +
-                                       "static void Describe(const char* name, wxWindow* window)\n{\n"
+                                       "static void Describe(const char* name, wxWindow* window)\n{\n\twindow->Layout();\n"
                                        "\tstd::printf(\"== %s\\n%s\", name, fwtree::DescribeTree(window).c_str());\n"
                                        "\twindow->Destroy();\n}\n"
                                        "static void PrintAssert(const wxString& file, int line, const wxString&,\n"

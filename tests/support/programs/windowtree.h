@@ -53,6 +53,18 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
            (window->IsTopLevel() ? " title=" : " label=") + Utf8(window->GetLabel()) +
            " style=" + Number(window->GetWindowStyleFlag()) + " extra=" + Number(window->GetExtraStyle()) +
            " variant=" + Number(int(window->GetWindowVariant())) + "\n";
+    // The size the window's sizer gave it; a top-level window also shows
+    // the client size and minimum size its sizer fitted it to.
+    const wxSize size = window->GetSize();
+    out += indent + "  size=" + Number(size.x) + "," + Number(size.y);
+    if (window->IsTopLevel())
+    {
+        const wxSize client = window->GetClientSize();
+        const wxSize least = window->GetMinSize();
+        out += " client=" + Number(client.x) + "," + Number(client.y) + " min=" + Number(least.x) + "," +
+               Number(least.y);
+    }
+    out += "\n";
     if (!window->IsTopLevel())
     {
         const wxSize best = window->GetBestSize();
