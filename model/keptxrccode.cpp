@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "base/text/fonttext.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -140,14 +141,38 @@ wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode
 {
     if (node->GetName() != wxT("minsize") || !element->IsWindowElement())
         return wxString();
-    // A window's minimum size is its sizer item's; one in dialog units is
-    // left to the resource.
+    // A window's minimum size is its sizer item's. One in dialog units ("d"
+    // after both numbers) is converted by the window the sizer lays out, as
+    // the loader converts it, once that window has its font.
     long width = 0, height = 0;
-    const wxString text = KeptContent(node);
+    wxString text = KeptContent(node);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
     if (!text.BeforeFirst(wxT(',')).Trim().Trim(false).ToLong(&width) ||
         !text.AfterFirst(wxT(',')).Trim().Trim(false).ToLong(&height))
         return wxString();
+    if (dialogUnits)
+        return wxString::Format(wxT("\t%s->SetMinSize(wxDLG_UNIT(%s->GetParent(), wxSize(%ld, %ld)));\n"), variable,
+                                variable, width, height);
     return wxString::Format(wxT("\t%s->SetMinSize(wxSize(%ld, %ld));\n"), variable, width, height);
+}
+
+bool IsXRCTrue(const wxString& text)
+{
+    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
+}
+
+// A name of the toolkit's (a font family, style or weight) as code may use
+// it: letters, digits and underscores.
+bool IsCodeIdentifier(const wxString& text)
+{
+    if (text.empty() || wxIsdigit(text[0]))
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -203,6 +228,7 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("imagelist"))
             continue;
         long width = -1, height = -1;
+        bool mask = true;
         wxArrayString icons;
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         {
@@ -223,13 +249,16 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 icons.Add(wxT("wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") + client +
                           wxT("_C\"), wxSize(%ld, %ld))"));
             }
+            else if (child->GetName() == wxT("mask"))
+                mask = IsXRCTrue(text);
             else
-                return wxString();  // a mask or a picture from a file: the resource's alone
+                return wxString();  // a picture from a file: the resource's alone
         }
         if (icons.empty() || width <= 0 || height <= 0)
             return wxString();
-        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, true, %d);\n"),
-                                         variable, width, height, int(icons.size()));
+        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, %s, %d);\n"),
+                                         variable, width, height, mask ? wxT("true") : wxT("false"),
+                                         int(icons.size()));
         for (const wxString& icon : icons)
             code += wxT("\t") + variable + wxT("KeptImages->Add(") + wxString::Format(icon, width, height) +
                     wxT(");\n");
@@ -256,6 +285,59 @@ wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
             code += wxString::Format(wxT("\t%s->SetSelection(%d);\n"), book, index);
     }
     return code;
+}
+
+wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxString& font)
+{
+    auto document = element && !font.empty() ? ParseKeptTags(element, wbPROP_KEPT_XRC_FONT_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    bool inherit = false;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("inherit"))
+            inherit = IsXRCTrue(KeptContent(node));
+    wxString size, family, style, weight, underlined, face, systemFont;
+    // A system font goes before the parent's, in the loader as here.
+    if (!inherit || !ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
+        !systemFont.empty())
+        return wxString();
+
+    // The parent's font (the window's own at the top), then the parts the
+    // description gives.
+    const wxString name = (variable == wxT("this") ? wxString(wxT("inherited")) : variable) + wxT("Font");
+    wxString code = wxT("\twxFont ") + name + wxT("(") + variable + wxT("->GetParent() ? ") + variable +
+                    wxT("->GetParent()->GetFont() : ") + variable + wxT("->GetFont());\n");
+    size.Trim(true).Trim(false);
+    long points = 0;
+    double factor = 0;
+    if (size.StartsWith(wxT("*")) && size.Mid(1).ToCDouble(&factor) && factor > 0)
+        code += wxT("\t") + name + wxT(".SetFractionalPointSize(") + name + wxT(".GetFractionalPointSize() * ") +
+                wxString::FromCDouble(factor) + wxT(");\n");
+    else if (size.ToLong(&points) && points > 0)
+        code += wxString::Format(wxT("\t%s.SetPointSize(%ld);\n"), name, points);
+    const struct
+    {
+        const wxString& value;
+        const wxChar* unset;
+        const wxChar* setter;
+    } parts[] = {{family, wxT("wxFONTFAMILY_DEFAULT"), wxT("SetFamily")},
+                 {style, wxT("wxFONTSTYLE_NORMAL"), wxT("SetStyle")},
+                 {weight, wxT("wxFONTWEIGHT_NORMAL"), wxT("SetWeight")}};
+    for (const auto& part : parts)
+        if (part.value != part.unset && IsCodeIdentifier(part.value) && part.value != wxT("default"))
+            code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
+    if (IsXRCTrue(underlined.Lower()))
+        code += wxT("\t") + name + wxT(".SetUnderlined(true);\n");
+    face.Trim(true).Trim(false);
+    // A face is written as a literal, so none that would end or escape it.
+    if (!face.empty() && face != wxT("default") && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
+        code += wxT("\t") + name + wxT(".SetFaceName(wxT(\"") + face + wxT("\"));\n");
+    return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
+}
+
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property)
+{
+    return element ? ParseKeptTags(element, property) : nullptr;
 }
 
 bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)

@@ -52,6 +52,10 @@ const struct
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
     {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::Nothing},
+    // What the code makes of tags the designer only keeps: a font taken
+    // from the parent, a minimum size in dialog units, a drop-down tool's
+    // menu, an image list without masks.
+    {"keptcode", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

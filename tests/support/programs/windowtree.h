@@ -3,9 +3,9 @@
 // name, label, styles, extra styles, best size, variant and font, the items
 // of item controls (checked ones marked), the pages of books (labels,
 // images, selection, image list), slider steps, button pictures, tool bar
-// tools, status bar fields and the menus of a frame's menu bar; each
-// sizer's class, orientation and flexible settings, and each item's flags,
-// border, proportion and minimum size.
+// tools (with their drop-down menus), status bar fields and the menus of a
+// frame's menu bar; each sizer's class, orientation and flexible settings,
+// and each item's flags, border, proportion and minimum size.
 #pragma once
 
 #include <wx/anybutton.h>
@@ -36,6 +36,22 @@ inline std::string Number(long value)
 
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
 
+// A menu's items in brackets: labels with their shortcuts, kinds, checked
+// and disabled ones marked, submenus within.
+inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
+{
+    out += "[";
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        out += " " + (item->IsSeparator() ? std::string("-") : Utf8(item->GetItemLabel())) + "/" +
+               Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
+               (item->IsEnabled() ? "" : "/off");
+        if (wxMenu* submenu = item->GetSubMenu())
+            DescribeTreeMenu(submenu, out);
+    }
+    out += " ]";
+}
+
 // The toolkit's class the window is, or derives from: a class generated for
 // a design reads as the toolkit's class it stands on.
 inline std::string ToolkitClassName(wxWindow* window)
@@ -58,7 +74,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         const wxSize best = window->GetBestSize();
         const wxFont font = window->GetFont();
         out += indent + "  best=" + Number(best.x) + "," + Number(best.y) + " font=" +
-               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "\n";
+               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "," + Number(font.GetPointSize()) + "\n";
     }
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
@@ -94,6 +110,8 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                    (tool->IsButton() ? "," + Number(int(tool->GetKind())) : std::string()) +
                    (tool->IsButton() && tool->IsToggled() ? ",on" : "") +
                    (tool->IsStretchable() ? ",stretch" : "") + ")";
+            if (wxMenu* menu = tool->IsButton() ? tool->GetDropdownMenu() : nullptr)
+                DescribeTreeMenu(menu, out);
         }
         out += "\n";
     }
