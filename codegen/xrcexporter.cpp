@@ -5,6 +5,7 @@
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 #include <wx/ffile.h>
@@ -904,7 +905,8 @@ void WriteKeptNode(wbXRCExporter& exporter, const wxXmlNode* node, int level)
 
 // The tags an import kept of an object (or of its wrapper) that the element
 // does not model, as they came.
-void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& kept, int level)
+void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& kept, int level,
+                   bool objectTags = false)
 {
     if (kept.empty())
         return;
@@ -924,14 +926,35 @@ void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& ke
                      element->GetPropertyString(wbPROP_ID_NAME));
         return;
     }
+    // The pictures the import made the project's images (a button's, an
+    // image list's) are written as the element's other pictures are.
+    auto picture = [&](const wxXmlNode* node, bool inImageList, int at) {
+        if (!objectTags || !wbIsKeptXRCPictureFile(element, node, inImageList, true))
+            return false;
+        exporter.WriteImageTagOf(element, node->GetNodeContent().Strip(wxString::both), node->GetName(), at);
+        return true;
+    };
     for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE)
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || picture(node, false, level))
+            continue;
+        if (!objectTags || node->GetName() != wxT("imagelist") || node->GetAttributes())
+        {
             WriteKeptNode(exporter, node, level);
+            continue;
+        }
+        exporter.WriteRaw(wxT("<imagelist>"), level);
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && !picture(child, true, level + 2))
+                WriteKeptNode(exporter, child, level + 2);
+        exporter.WriteRaw(wxT("</imagelist>"), level);
+    }
 }
 
 void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level, const wxChar* property)
 {
-    WriteKeptText(exporter, element, element->GetPropertyString(property), level);
+    WriteKeptText(exporter, element, element->GetPropertyString(property), level,
+                  wxString(property) == wbPROP_KEPT_XRC_TAGS);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "model/keptxrccode.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "base/text/fonttext.h"
+#include "framework/project.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -86,6 +88,28 @@ bool StockPicture(const wxXmlNode* node, wxString& id, wxString& client)
     return IsArtIdentifier(id) && IsArtIdentifier(client) && KeptContent(node).empty();
 }
 
+// A picture given as a file (not as stock art): its file, else empty.
+wxString KeptPictureFile(const wxXmlNode* node)
+{
+    if (!node->GetAttribute(wxT("stock_id"), wxEmptyString).empty())
+        return wxString();
+    return KeptContent(node);
+}
+
+// The file of a picture given as a file that is one of the project's
+// images (the import made it one), else empty: a file the project does
+// not hold is left to the resource.
+wxString ProjectPictureFile(wbProxy* element, const wxXmlNode* node)
+{
+    const wxString file = KeptPictureFile(node);
+    pmProject* project = file.empty() ? nullptr : element->GetProject();
+    if (!project)
+        return wxString();
+    const wxFileName name(file);
+    const wxString path = name.IsAbsolute() ? file : project->GetDataFolder() + wxT("/") + file;
+    return wxFileExists(path) ? file : wxString();
+}
+
 wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
 {
     const wxString className = element->GetWxClassName();
@@ -118,11 +142,19 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
     {
         wxString id, client;
         for (const auto& picture : kButtonPictures)
+        {
+            // A picture from a file is one of the project's images, fetched
+            // as the class fetches its others.
+            const wxString file = name == picture.tag ? ProjectPictureFile(element, node) : wxString();
+            const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, 1);
+            if (!image.empty())
+                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + image + wxT(");\n");
             if (name == picture.tag && StockPicture(node, id, client))
                 // The loader makes the client's identifier as the toolkit's
                 // macro does, with "_C" after the name.
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(wxArtProvider::GetBitmap(wxT(\"") +
                        id + wxT("\"), wxT(\"") + client + wxT("_C\")));\n");
+        }
         return wxString();
     }
     if (className == wxT("wxWizard") && name == wxT("border") && IsPlainNumber(text, number))
@@ -240,19 +272,32 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height))
                     return wxString();
             }
+            else if (child->GetName() == wxT("bitmap") && !KeptPictureFile(child).empty())
+            {
+                // A picture that did not load would make the list complain:
+                // the missing-image art of the list's size stands in.
+                const wxString file = ProjectPictureFile(book, child);
+                wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, 1);
+                if (image.empty())
+                    return wxString();
+                image.Replace(wxT("%"), wxT("%%"));
+                icons.Add(wxT("{\n\t\twxBitmap picture(") + image + wxT(");\n\t\t") + variable +
+                          wxT("KeptImages->Add(picture.IsOk() ? picture : wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
+                          wxT("wxART_OTHER, wxSize(%ld, %ld)));\n\t}\n"));
+            }
             else if (child->GetName() == wxT("bitmap"))
             {
                 const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
                 const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
                 if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
                     return wxString();
-                icons.Add(wxT("wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") + client +
-                          wxT("_C\"), wxSize(%ld, %ld))"));
+                icons.Add(variable + wxT("KeptImages->Add(wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") +
+                          client + wxT("_C\"), wxSize(%ld, %ld)));\n"));
             }
             else if (child->GetName() == wxT("mask"))
                 mask = IsXRCTrue(text);
             else
-                return wxString();  // a picture from a file: the resource's alone
+                return wxString();
         }
         if (icons.empty() || width <= 0 || height <= 0)
             return wxString();
@@ -260,8 +305,7 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                                          variable, width, height, mask ? wxT("true") : wxT("false"),
                                          int(icons.size()));
         for (const wxString& icon : icons)
-            code += wxT("\t") + variable + wxT("KeptImages->Add(") + wxString::Format(icon, width, height) +
-                    wxT(");\n");
+            code += wxT("\t") + wxString::Format(icon, width, height);
         code += wxT("\t") + variable + wxT("->AssignImageList(") + variable + wxT("KeptImages);\n");
         return code;
     }
@@ -333,6 +377,40 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
     if (!face.empty() && face != wxT("default") && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
         code += wxT("\t") + name + wxT(".SetFaceName(wxT(\"") + face + wxT("\"));\n");
     return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
+}
+
+bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject)
+{
+    if (!element || !node || node->GetType() != wxXML_ELEMENT_NODE || KeptPictureFile(node).empty())
+        return false;
+    if (inProject && ProjectPictureFile(element, node).empty())
+        return false;
+    if (inImageList)
+        return node->GetName() == wxT("bitmap");
+    if (!IsButtonClass(element->GetWxClassName()))
+        return false;
+    for (const auto& picture : kButtonPictures)
+        if (node->GetName() == picture.tag)
+            return true;
+    return false;
+}
+
+void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return;
+    auto add = [&](const wxXmlNode* node, bool inImageList) {
+        if (wbIsKeptXRCPictureFile(element, node, inImageList, true) && files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
+            files.Add(KeptPictureFile(node));
+    };
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        add(node, false);
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+            for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+                add(child, true);
+    }
 }
 
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property)

@@ -15,6 +15,7 @@
 
 class wbProxy;
 class wxXmlDocument;
+class wxXmlNode;
 
 // The statements for the element made in the variable; empty when it kept
 // nothing the code makes.
@@ -41,5 +42,13 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
 // document whose root holds them; null when there are none or they are
 // not well-formed.
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property);
+// Whether the kept tag is a picture given as a file that the code makes
+// too: a button's picture, or (inImageList) a bitmap of a kept image list;
+// with inProject, only one whose file the project holds. The import makes
+// such a file one of the project's images and the tag names that image.
+bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
+// Adds the files of those pictures, each once, as the element's image
+// properties name theirs.
+void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files);
 // The headers those statements need, added to the list once each.
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes);
