@@ -88,6 +88,10 @@ bool StockPicture(const wxXmlNode* node, wxString& id, wxString& client)
     return IsArtIdentifier(id) && IsArtIdentifier(client) && KeptContent(node).empty();
 }
 
+// The kind of image a picture is fetched as: a bitmap (the code
+// generator's wbIMAGE_BITMAPS).
+const int kKeptBitmapKind = 0x1;
+
 // A picture given as a file (not as stock art): its file, else empty.
 wxString KeptPictureFile(const wxXmlNode* node)
 {
@@ -146,7 +150,7 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
             // A picture from a file is one of the project's images, fetched
             // as the class fetches its others.
             const wxString file = name == picture.tag ? ProjectPictureFile(element, node) : wxString();
-            const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, 1);
+            const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
             if (!image.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + image + wxT(");\n");
             if (name == picture.tag && StockPicture(node, id, client))
@@ -277,13 +281,13 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 // A picture that did not load would make the list complain:
                 // the missing-image art of the list's size stands in.
                 const wxString file = ProjectPictureFile(book, child);
-                wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, 1);
+                wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, kKeptBitmapKind);
                 if (image.empty())
                     return wxString();
                 image.Replace(wxT("%"), wxT("%%"));
                 icons.Add(wxT("{\n\t\twxBitmap picture(") + image + wxT(");\n\t\t") + variable +
-                          wxT("KeptImages->Add(picture.IsOk() ? picture : wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
-                          wxT("wxART_OTHER, wxSize(%ld, %ld)));\n\t}\n"));
+                          wxT("KeptImages->Add(picture.IsOk() ? picture : ")
+                          wxT("wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(%ld, %ld)));\n\t}\n"));
             }
             else if (child->GetName() == wxT("bitmap"))
             {
@@ -324,7 +328,10 @@ wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
         if (node->GetType() != wxXML_ELEMENT_NODE || !IsPlainNumber(KeptContent(node), number))
             continue;
         if (node->GetName() == wxT("image") && number >= 0)
-            code += wxString::Format(wxT("\t%s->SetPageImage(%d, %ld);\n"), book, index, number);
+            // Only an image the book has: the image list may be one the
+            // code could not make (as the loader, which has none, sets none).
+            code += wxString::Format(wxT("\tif (%s->GetImageCount() > %ld)\n\t\t%s->SetPageImage(%d, %ld);\n"), book,
+                                     number, book, index, number);
         else if (node->GetName() == wxT("selected") && number == 1)
             code += wxString::Format(wxT("\t%s->SetSelection(%d);\n"), book, index);
     }
@@ -401,7 +408,8 @@ void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
     if (!document)
         return;
     auto add = [&](const wxXmlNode* node, bool inImageList) {
-        if (wbIsKeptXRCPictureFile(element, node, inImageList, true) && files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
+        if (wbIsKeptXRCPictureFile(element, node, inImageList, true) &&
+            files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
             files.Add(KeptPictureFile(node));
     };
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())

@@ -139,7 +139,8 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
         return;
     wxArrayString values;
     GetImagePropertyNames(values, flags);
-    // Pictures an XRC import kept in tags the element does not model.
+    // Pictures an XRC import kept in tags the element does not model
+    // (bitmaps, 0x1).
     if (flags & 0x1)
         wbAddKeptXRCPictureFiles(this, values);
     for (const wxString& value : values)
