@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/fonttext.h"
 #include "framework/project.h"
@@ -265,7 +266,12 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             continue;
         long width = -1, height = -1;
         bool mask = true;
-        wxArrayString icons;
+        // Each picture: the expression of one from a file, or stock art.
+        struct Picture
+        {
+            wxString image, id, client;
+        };
+        std::vector<Picture> pictures;
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         {
             if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -273,21 +279,17 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             const wxString text = KeptContent(child);
             if (child->GetName() == wxT("size"))
             {
-                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height))
+                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height) ||
+                    width <= 0 || height <= 0)
                     return wxString();
             }
             else if (child->GetName() == wxT("bitmap") && !KeptPictureFile(child).empty())
             {
-                // A picture that did not load would make the list complain:
-                // the missing-image art of the list's size stands in.
                 const wxString file = ProjectPictureFile(book, child);
-                wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, kKeptBitmapKind);
+                const wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, kKeptBitmapKind);
                 if (image.empty())
                     return wxString();
-                image.Replace(wxT("%"), wxT("%%"));
-                icons.Add(wxT("{\n\t\twxBitmap picture(") + image + wxT(");\n\t\t") + variable +
-                          wxT("KeptImages->Add(picture.IsOk() ? picture : ")
-                          wxT("wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(%ld, %ld)));\n\t}\n"));
+                pictures.push_back({image, wxString(), wxString()});
             }
             else if (child->GetName() == wxT("bitmap"))
             {
@@ -295,22 +297,53 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
                 if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
                     return wxString();
-                icons.Add(variable + wxT("KeptImages->Add(wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") +
-                          client + wxT("_C\"), wxSize(%ld, %ld)));\n"));
+                pictures.push_back({wxString(), id, client});
             }
             else if (child->GetName() == wxT("mask"))
                 mask = IsXRCTrue(text);
             else
                 return wxString();
         }
-        if (icons.empty() || width <= 0 || height <= 0)
+        if (pictures.empty())
             return wxString();
-        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, %s, %d);\n"),
-                                         variable, width, height, mask ? wxT("true") : wxT("false"),
-                                         int(icons.size()));
-        for (const wxString& icon : icons)
-            code += wxT("\t") + wxString::Format(icon, width, height);
-        code += wxT("\t") + variable + wxT("->AssignImageList(") + variable + wxT("KeptImages);\n");
+        const wxString list = variable + wxT("KeptImages");
+        wxString code, size, across, down;
+        if (width > 0)
+        {
+            size = wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+            across = wxString::Format(wxT("%ld"), width);
+            down = wxString::Format(wxT("%ld"), height);
+        }
+        else if (!pictures[0].image.empty())
+        {
+            // Without a size the list takes the first picture's.
+            size = variable + wxT("KeptSize");
+            across = size + wxT(".x");
+            down = size + wxT(".y");
+            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + pictures[0].image + wxT(");\n\twxSize ") +
+                    size + wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
+                    wxT("KeptFirst.GetSize() : wxSize(16, 16));\n");
+        }
+        else
+            return wxString();  // the size of stock art the loader asks for no size
+        code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
+                (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
+        for (const Picture& picture : pictures)
+            if (picture.image.empty())
+                // The loader makes the client's identifier as the toolkit's
+                // macro does, with "_C" after the name.
+                code += wxT("\t") + list + wxT("->Add(wxArtProvider::GetIcon(wxT(\"") + picture.id + wxT("\"), wxT(\"") +
+                        picture.client + wxT("_C\"), ") + size + wxT("));\n");
+            else
+                // A picture of another size is scaled to the list's, as the
+                // loader scales it; one that did not load would make the
+                // list complain: the missing-image art stands in.
+                code += wxT("\t{\n\t\twxBitmap picture(") + picture.image +
+                        wxT(");\n\t\tif (!picture.IsOk())\n\t\t\tpicture = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
+                        wxT("wxART_OTHER, ") + size + wxT(");\n\t\tif (picture.IsOk() && picture.GetSize() != ") + size +
+                        wxT(")\n\t\t\tpicture = wxBitmap(picture.ConvertToImage().Rescale(") + across + wxT(", ") + down +
+                        wxT("));\n\t\t") + list + wxT("->Add(picture);\n\t}\n");
+        code += wxT("\t") + variable + wxT("->AssignImageList(") + list + wxT(");\n");
         return code;
     }
     return wxString();

@@ -2,10 +2,11 @@
 // compiles (the file is handed to it as it stands): each window's class,
 // name, label, styles, extra styles, best size, variant and font, the items
 // of item controls (checked ones marked), the pages of books (labels,
-// images, selection, image list), slider steps, button pictures, tool bar
-// tools (with their drop-down menus), status bar fields and the menus of a
-// frame's menu bar; each sizer's class, orientation and flexible settings,
-// and each item's flags, border, proportion and minimum size.
+// images, selection, image list and its size), slider steps, button
+// pictures, tool bar tools (with their drop-down menus), status bar fields
+// and the menus of a frame's menu bar; each sizer's class, orientation and
+// flexible settings, and each item's flags, border, proportion and minimum
+// size.
 #pragma once
 
 #include <wx/anybutton.h>
@@ -86,8 +87,11 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     }
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
     {
+        wxImageList* images = book->GetImageList();
         out += indent + "  pages selected=" + Number(book->GetSelection()) +
-               " images=" + Number(book->GetImageList() ? book->GetImageList()->GetImageCount() : -1);
+               " images=" + Number(images ? images->GetImageCount() : -1);
+        if (images)
+            out += " of " + Number(images->GetSize().x) + "x" + Number(images->GetSize().y);
         for (size_t i = 0; i < book->GetPageCount(); ++i)
             out += " " + Utf8(book->GetPageText(i)) + "(" + Number(book->GetPageImage(i)) + ")";
         out += "\n";
