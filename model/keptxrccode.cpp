@@ -472,6 +472,12 @@ bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
 
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
 {
+    // A drop-down tool's menu.
+    if (auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr)
+        for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+            if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("dropdown") && node->GetChildren() &&
+                includes.Index(wxT("wx/menu.h"), true) == wxNOT_FOUND)
+                includes.Add(wxT("wx/menu.h"));
     if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
                           .Contains(wxT("wxArtProvider")))
         return;

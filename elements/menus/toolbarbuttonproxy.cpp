@@ -153,9 +153,11 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
 
 // The statements that build the menu a drop-down tool's kept "dropdown"
 // holds and give it to the tool just added; empty when it holds none or
-// one the code does not make.
-wxString KeptDropdownToolCode(wbProxy* tool, const wxString& toolbar, const wxString& id)
+// one the code does not make. kept tells whether the tag is there (a
+// drop-down tool either way).
+wxString KeptDropdownToolCode(wbProxy* tool, const wxString& toolbar, const wxString& id, bool& kept)
 {
+    kept = false;
     auto document = wbParseKeptXRCTags(tool, wbPROP_KEPT_XRC_TAGS);
     if (!document)
         return wxString();
@@ -163,6 +165,7 @@ wxString KeptDropdownToolCode(wbProxy* tool, const wxString& toolbar, const wxSt
     {
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("dropdown"))
             continue;
+        kept = true;
         for (const wxXmlNode* menu = node->GetChildren(); menu; menu = menu->GetNext())
         {
             if (menu->GetType() != wxXML_ELEMENT_NODE)
@@ -309,7 +312,8 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     const wxString disabled = GetPropertyString(kBitmapDisabled);
     const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
     // A drop-down tool whose XRC object gave it a menu has it in the code too.
-    const wxString menu = dropdown ? KeptDropdownToolCode(this, toolbar, id) : wxString();
+    bool keptDropdown = false;
+    const wxString menu = dropdown ? KeptDropdownToolCode(this, toolbar, id, keptDropdown) : wxString();
     wxString code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
                     GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
     if (!disabled.empty())
@@ -320,7 +324,7 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     code += wxT("\t") + toolbar + wxT("->AddTool(") + id + wxT(", ") +
             GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") + variable + wxT("Bitmap, ") +
             variable + wxT("BitmapDisabled, ") +
-            (menu.empty() ? KindConstant(GetPropertyString(kKind), dropdown) : wxString(wxT("wxITEM_DROPDOWN"))) +
+            (keptDropdown ? wxString(wxT("wxITEM_DROPDOWN")) : KindConstant(GetPropertyString(kKind), dropdown)) +
             wxT(", ") +
             GenerateStringLiteral(this, GetPropertyString(kTooltip)) + wxT(", ") +
             (help.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(this, help)) + extra +
