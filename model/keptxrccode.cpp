@@ -472,12 +472,18 @@ bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
 
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
 {
-    // A drop-down tool's menu.
+    // A drop-down tool's menu, and the stock pictures of its items.
+    bool stockPictures = false;
     if (auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr)
         for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-            if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("dropdown") && node->GetChildren() &&
-                includes.Index(wxT("wx/menu.h"), true) == wxNOT_FOUND)
-                includes.Add(wxT("wx/menu.h"));
+            if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("dropdown") && node->GetChildren())
+            {
+                if (includes.Index(wxT("wx/menu.h"), true) == wxNOT_FOUND)
+                    includes.Add(wxT("wx/menu.h"));
+                stockPictures = element->GetPropertyString(wbPROP_KEPT_XRC_TAGS).Contains(wxT("stock_id"));
+            }
+    if (stockPictures && includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
     if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
                           .Contains(wxT("wxArtProvider")))
         return;

@@ -65,6 +65,17 @@ bool KeptMenuTagSays(const wxXmlNode* object, const wxChar* tag, bool otherwise)
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
 }
 
+// An art provider's name (an identifier or a client) as code may quote it.
+bool IsKeptArtName(const wxString& name)
+{
+    if (!name.StartsWith(wxT("wxART_")))
+        return false;
+    for (const wxUniChar c : name)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
+}
+
 // An item's identifier: a stock one as it stands; any other name only the
 // resource's loader knows, so the menu's own code takes a new one.
 wxString KeptMenuItemId(const wxXmlNode* object)
@@ -118,26 +129,48 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
         }
         else if (className == wxT("wxMenuItem"))
         {
+            // A picture from stock art, in the menu's client unless it
+            // names another; one from a file is the resource's alone.
+            wxString picture;
             for (const wxXmlNode* tag = object->GetChildren(); tag; tag = tag->GetNext())
-                if (tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() != wxT("label") &&
-                    tag->GetName() != wxT("accel") && tag->GetName() != wxT("help") &&
-                    tag->GetName() != wxT("checkable") && tag->GetName() != wxT("radio") &&
-                    tag->GetName() != wxT("checked") && tag->GetName() != wxT("enabled"))
+            {
+                if (tag->GetType() != wxXML_ELEMENT_NODE)
+                    continue;
+                if (tag->GetName() == wxT("bitmap"))
+                {
+                    const wxString art = tag->GetAttribute(wxT("stock_id"), wxEmptyString);
+                    const wxString client = tag->GetAttribute(wxT("stock_client"), wxT("wxART_MENU"));
+                    if (!IsKeptArtName(art) || !IsKeptArtName(client) ||
+                        !tag->GetNodeContent().Strip(wxString::both).empty())
+                        return false;
+                    picture = wxT("wxArtProvider::GetBitmap(wxT(\"") + art + wxT("\"), wxT(\"") + client + wxT("_C\"))");
+                }
+                else if (tag->GetName() != wxT("label") && tag->GetName() != wxT("accel") &&
+                         tag->GetName() != wxT("help") && tag->GetName() != wxT("checkable") &&
+                         tag->GetName() != wxT("radio") && tag->GetName() != wxT("checked") &&
+                         tag->GetName() != wxT("enabled"))
                     return false;
+            }
             const wxString accel = KeptMenuTagText(object, wxT("accel"), false);
             const wxString kind = KeptMenuTagSays(object, wxT("checkable"), false) ? wxT("wxITEM_CHECK")
                                   : KeptMenuTagSays(object, wxT("radio"), false)   ? wxT("wxITEM_RADIO")
                                                                                     : wxT("wxITEM_NORMAL");
             const bool disabled = !KeptMenuTagSays(object, wxT("enabled"), true);
             const bool checked = kind != wxT("wxITEM_NORMAL") && KeptMenuTagSays(object, wxT("checked"), false);
-            const wxString append = variable + wxT("->Append(") + KeptMenuItemId(object) + wxT(", ") +
-                                    GenerateStringLiteral(element, accel.empty() ? label : label + wxT("\t") + accel) +
-                                    wxT(", ") + helpCode + wxT(", ") + kind + wxT(")");
-            if (!disabled && !checked)
-                code += wxT("\t") + append + wxT(";\n");
+            const wxString arguments = KeptMenuItemId(object) + wxT(", ") +
+                                       GenerateStringLiteral(element, accel.empty() ? label : label + wxT("\t") + accel) +
+                                       wxT(", ") + helpCode + wxT(", ") + kind;
+            if (!disabled && !checked && picture.empty())
+                code += wxT("\t") + variable + wxT("->Append(") + arguments + wxT(");\n");
             else
             {
-                code += wxT("\t{\n\t\twxMenuItem* item = ") + append + wxT(";\n");
+                // The picture is given before the item joins the menu.
+                if (picture.empty())
+                    code += wxT("\t{\n\t\twxMenuItem* item = ") + variable + wxT("->Append(") + arguments + wxT(");\n");
+                else
+                    code += wxT("\t{\n\t\twxMenuItem* item = new wxMenuItem(") + variable + wxT(", ") + arguments +
+                            wxT(");\n\t\titem->SetBitmap(") + picture + wxT(");\n\t\t") + variable +
+                            wxT("->Append(item);\n");
                 if (disabled)
                     code += wxT("\t\titem->Enable(false);\n");
                 if (checked)

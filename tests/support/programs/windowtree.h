@@ -38,7 +38,7 @@ inline std::string Number(long value)
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
 
 // A menu's items in brackets: labels with their shortcuts, kinds, checked
-// and disabled ones marked, submenus within.
+// and disabled ones and those with pictures marked, submenus within.
 inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
 {
     out += "[";
@@ -46,7 +46,7 @@ inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
     {
         out += " " + (item->IsSeparator() ? std::string("-") : Utf8(item->GetItemLabel())) + "/" +
                Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
-               (item->IsEnabled() ? "" : "/off");
+               (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "");
         if (wxMenu* submenu = item->GetSubMenu())
             DescribeTreeMenu(submenu, out);
     }
