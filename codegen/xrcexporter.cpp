@@ -1071,6 +1071,9 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     // code as in the loader, which would otherwise look the family up anew.
     const wxString kDefault = wxT("default");
     const bool baseFace = faceCode == kDefault;
+    // A font taken from the parent (its "inherit" kept from an XRC file)
+    // says only the parts the description gives, normal ones too.
+    const bool inherits = tag == wxT("font") && systemFont.empty() && wbKeptXRCFontInherits(element);
     const wxString startFont = systemFont.empty() && baseFace ? wxString(wxT("wxSYS_DEFAULT_GUI_FONT")) : systemFont;
 
     WriteRaw(wxT("<") + tag + wxT(">"), level);
@@ -1079,7 +1082,7 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
         WriteRaw(Tag(wxT("sysfont"), EscapeXRCValue(startFont)), level);
     if (sizeText == wxT("default"))
         WriteRaw(IntTag(wxT("size"), -1), level);
-    else if (!systemFont.empty() && sizeText.StartsWith(wxT("*")))
+    else if ((!systemFont.empty() || inherits) && sizeText.StartsWith(wxT("*")))
         // A factor of the system font's size, written the same in every
         // locale.
         WriteRaw(Tag(wxT("relativesize"), FormatXRCNumber(StringToDouble(sizeText.Mid(1)), 6)), level);
@@ -1097,12 +1100,13 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     if (familyName != kDefault)
         WriteRaw(Tag(wxT("family"), familyName), level);
     const wxString styleName = styleCode == kDefault ? wxString(wxT("normal")) : wxString(FontStyleName(style));
-    if (styleName != wxT("normal"))
+    if (styleName != wxT("normal") || (inherits && styleCode != kDefault))
         WriteRaw(Tag(wxT("style"), styleName), level);
     const wxString weightName = weightCode == kDefault ? wxString(wxT("normal")) : wxString(FontWeightName(weight));
-    if (weightName != wxT("normal"))
+    if (weightName != wxT("normal") || (inherits && weightCode != kDefault))
         WriteRaw(Tag(wxT("weight"), weightName), level);
-    WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
+    if (!inherits || underlinedCode.Strip(wxString::both) != kDefault)
+        WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
     if (faceCode != kDefault && !face.empty() && face != kDefault)
         WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
     if (tag == wxT("font"))

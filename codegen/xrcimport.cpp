@@ -1172,10 +1172,10 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
     }
     const long size = GetLong(font, wxT("size"), -1);
     const wxString styleText = GetParamValue(font, wxT("style"));
-    const wxString style =
+    wxString style =
         styleText == wxT("italic") ? wxT("wxITALIC") : styleText == wxT("slant") ? wxT("wxSLANT") : wxT("wxNORMAL");
     const wxString weightText = GetParamValue(font, wxT("weight"));
-    const wxString weight =
+    wxString weight =
         weightText == wxT("bold") ? wxT("wxBOLD") : weightText == wxT("light") ? wxT("wxLIGHT") : wxT("wxNORMAL");
     static const struct
     {
@@ -1214,7 +1214,37 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
     }
     const float relative = GetFloat(font, wxT("relativesize"), 0);
     wxString text;
-    const wxString underline = underlined ? wxT("true") : wxT("false");
+    wxString underline = underlined ? wxT("true") : wxT("false");
+    // A font taken from the parent ("inherit", which no reader reads: the
+    // tag stays with the kept ones) has only the parts the file gives; the
+    // others are the parent's, and the description says "default" for them.
+    // A system font goes before the parent's.
+    auto gives = [font](const wxChar* part) {
+        for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == part && wbIsXRCNodeForThisPlatform(child))
+                return true;
+        return false;
+    };
+    bool inherits = false;
+    for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("inherit") &&
+            wbIsXRCNodeForThisPlatform(child))
+        {
+            const wxString value = GetNodeContent(child).Strip(wxString::both);
+            inherits = value == wxT("1") || value.IsSameAs(wxT("true"), false) || value.IsSameAs(wxT("yes"), false);
+        }
+    if (inherits && !gives(wxT("sysfont")))
+    {
+        const wxString kDefault = wxT("default");
+        if (!gives(wxT("family")))
+            family = kDefault;
+        if (!gives(wxT("style")))
+            style = kDefault;
+        if (!gives(wxT("weight")))
+            weight = kDefault;
+        if (!gives(wxT("underlined")))
+            underline = kDefault;
+    }
     if (relative == 0)
         text = wxString::Format(wxT("%ld, %s, %s, %s, %s"), size, family, style, weight, underline);
     else

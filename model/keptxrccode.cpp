@@ -373,48 +373,46 @@ wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
 
 wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxString& font)
 {
-    auto document = element && !font.empty() ? ParseKeptTags(element, wbPROP_KEPT_XRC_FONT_TAGS) : nullptr;
-    if (!document)
+    if (!element || font.empty() || !wbKeptXRCFontInherits(element))
         return wxString();
-    bool inherit = false;
-    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("inherit"))
-            inherit = IsXRCTrue(KeptContent(node));
     wxString size, family, style, weight, underlined, face, systemFont;
     // A system font goes before the parent's, in the loader as here.
-    if (!inherit || !ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
+    if (!ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
         !systemFont.empty())
         return wxString();
 
     // The parent's font (the window's own at the top), then the parts the
     // description gives.
     const wxString name = (variable == wxT("this") ? wxString(wxT("inherited")) : variable) + wxT("Font");
+    const wxString kDefault = wxT("default");
     wxString code = wxT("\twxFont ") + name + wxT("(") + variable + wxT("->GetParent() ? ") + variable +
                     wxT("->GetParent()->GetFont() : ") + variable + wxT("->GetFont());\n");
     size.Trim(true).Trim(false);
     long points = 0;
     double factor = 0;
+    // A factor of the parent's size, the whole points kept as the loader
+    // keeps them.
     if (size.StartsWith(wxT("*")) && size.Mid(1).ToCDouble(&factor) && factor > 0)
-        code += wxT("\t") + name + wxT(".SetFractionalPointSize(") + name + wxT(".GetFractionalPointSize() * ") +
-                wxString::FromCDouble(factor) + wxT(");\n");
+        code += wxT("\t") + name + wxT(".SetPointSize(int(") + name + wxT(".GetPointSize() * ") +
+                wxString::FromCDouble(factor) + wxT("));\n");
     else if (size.ToLong(&points) && points > 0)
         code += wxString::Format(wxT("\t%s.SetPointSize(%ld);\n"), name, points);
+    // The parts the file gave; those it left to the parent say "default".
     const struct
     {
         const wxString& value;
-        const wxChar* unset;
         const wxChar* setter;
-    } parts[] = {{family, wxT("wxFONTFAMILY_DEFAULT"), wxT("SetFamily")},
-                 {style, wxT("wxFONTSTYLE_NORMAL"), wxT("SetStyle")},
-                 {weight, wxT("wxFONTWEIGHT_NORMAL"), wxT("SetWeight")}};
+    } parts[] = {{family, wxT("SetFamily")}, {style, wxT("SetStyle")}, {weight, wxT("SetWeight")}};
     for (const auto& part : parts)
-        if (part.value != part.unset && IsCodeIdentifier(part.value) && part.value != wxT("default"))
+        if (part.value != kDefault && IsCodeIdentifier(part.value))
             code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
-    if (IsXRCTrue(underlined.Lower()))
-        code += wxT("\t") + name + wxT(".SetUnderlined(true);\n");
+    underlined.Trim(true).Trim(false);
+    if (!underlined.empty() && underlined != kDefault)
+        code += wxT("\t") + name + wxT(".SetUnderlined(") + (IsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
+                wxT(");\n");
     face.Trim(true).Trim(false);
     // A face is written as a literal, so none that would end or escape it.
-    if (!face.empty() && face != wxT("default") && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
+    if (!face.empty() && face != kDefault && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
         code += wxT("\t") + name + wxT(".SetFaceName(wxT(\"") + face + wxT("\"));\n");
     return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
 }
@@ -452,6 +450,17 @@ void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
             for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
                 add(child, true);
     }
+}
+
+bool wbKeptXRCFontInherits(wbProxy* element)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_FONT_TAGS) : nullptr;
+    if (!document)
+        return false;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("inherit"))
+            return IsXRCTrue(KeptContent(node));
+    return false;
 }
 
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property)

@@ -38,6 +38,10 @@ bool wbKeptXRCFlag(wbProxy* element, const wxString& tag);
 // description gives, as the loader makes it; empty otherwise, and the
 // description's own font is set.
 wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxString& font);
+// Whether the element's kept font tags say "inherit": its font is the
+// parent's with the parts the description gives (those it does not give
+// say "default").
+bool wbKeptXRCFontInherits(wbProxy* element);
 // The kept tags of the property (wbPROP_KEPT_XRC_TAGS and the like) as a
 // document whose root holds them; null when there are none or they are
 // not well-formed.
