@@ -2,11 +2,11 @@
 // compiles (the file is handed to it as it stands): each window's class,
 // name, label, styles, extra styles, best size, variant and font, the items
 // of item controls (checked ones marked), the pages of books (labels,
-// images, selection, image list and its size), slider steps, button
-// pictures, tool bar tools (with their drop-down menus), status bar fields
-// and the menus of a frame's menu bar; each sizer's class, orientation and
-// flexible settings, and each item's flags, border, proportion and minimum
-// size.
+// images, selection, image list), slider steps, button pictures, tool bar
+// tools, status bar fields and the menus of a frame's menu bar; each
+// sizer's class, orientation and flexible settings, and each item's flags,
+// border, proportion and minimum size. A font shows its point size, an
+// image list the size of its images, a tool its drop-down menu.
 #pragma once
 
 #include <wx/anybutton.h>
