@@ -1101,6 +1101,11 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
     // properties do, and their tags name those images. Without the design
     // module the file is copied into the project's folder, as a picture
     // drawn from stock art is; without a project it stays where it is.
+    bool pictures = false;
+    for (const wxChar* tag : {wxT("<bitmap"), wxT("<pressed"), wxT("<focus"), wxT("<disabled"), wxT("<current")})
+        pictures = pictures || kept.Contains(tag);
+    if (!pictures)
+        return kept;
     const std::string bytes(wxString(wxT("<kept>") + kept + wxT("</kept>")).utf8_str());
     wxMemoryInputStream input(bytes.data(), bytes.size());
     wxXmlDocument document;
