@@ -20,6 +20,7 @@
 #include "elements/menus/toolbarsettings.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/identifiers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/keptxrccode.h"
@@ -76,23 +77,20 @@ bool IsKeptArtName(const wxString& name)
     return true;
 }
 
-// An item's identifier: a stock one as it stands; any other name only the
-// resource's loader knows, so the menu's own code takes a new one.
+// An item's identifier: one of the toolkit's standard ones as it stands;
+// any other name only the resource's loader knows, so the menu's own code
+// takes a new one.
 wxString KeptMenuItemId(const wxXmlNode* object)
 {
     const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
-    if (!name.StartsWith(wxT("wxID_")))
-        return wxT("wxID_ANY");
-    for (const wxUniChar c : name)
-        if (!(wxIsalnum(c) || c == wxT('_')))
-            return wxT("wxID_ANY");
-    return name;
+    return name.StartsWith(wxT("wxID_")) && IsGlobalId(name) ? name : wxString(wxT("wxID_ANY"));
 }
 
 // The statements that build the XRC menu object in a new menu of the
 // variable's name, as the loader builds it: items with their labels,
-// shortcuts, help, kinds and states, separators and submenus. False for
-// an object the code does not make (another class, an item's picture).
+// shortcuts, help, kinds, states and stock pictures, separators and
+// submenus. False for an object the code does not make (another class, one
+// for some platforms only, an item's picture from a file).
 bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxString& variable, wxString& code,
                           int& submenus)
 {
@@ -108,6 +106,8 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
                 continue;
             return false;
         }
+        if (object->HasAttribute(wxT("platform")))
+            return false;
         const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
         const wxString label = KeptMenuTagText(object, wxT("label"));
         const wxString help = KeptMenuTagText(object, wxT("help"));

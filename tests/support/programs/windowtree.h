@@ -19,6 +19,7 @@
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -38,7 +39,8 @@ inline std::string Number(long value)
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
 
 // A menu's items in brackets: labels with their shortcuts, kinds, checked
-// and disabled ones and those with pictures marked, submenus within.
+// and disabled ones, those with pictures and those of the toolkit's
+// standard identifiers marked, submenus within.
 inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
 {
     out += "[";
@@ -46,7 +48,8 @@ inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
     {
         out += " " + (item->IsSeparator() ? std::string("-") : Utf8(item->GetItemLabel())) + "/" +
                Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
-               (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "");
+               (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "") +
+               (wxIsStockID(item->GetId()) ? "/stock" : "");
         if (wxMenu* submenu = item->GetSubMenu())
             DescribeTreeMenu(submenu, out);
     }
