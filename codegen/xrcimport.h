@@ -197,9 +197,9 @@ private:
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxString m_xrcFolder;
-    // The project's names of the pictures kept tags named, by their files,
+    // The project's names of the pictures the file named, by their files,
     // so that a file named twice is brought in once.
-    std::map<wxString, wxString> m_keptPictures;
+    std::map<wxString, wxString> m_projectPictures;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;
