@@ -597,7 +597,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
-    m_projectPictures.clear();
+    m_keptPictures.clear();
     m_targetFolder = targetFolder;
     m_problems.clear();
     m_resourceNames.clear();
@@ -1040,16 +1040,10 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         if (wxFileExists(JoinPath(m_xrcFolder, file)))
         {
             // The picture becomes one of the project's images, copied into
-            // its folder (once, however often the file names it), and the
-            // property names that image. Without the design module the file
-            // stays where the resource found it.
-            wxFileName source(JoinPath(m_xrcFolder, file));
-            source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-            wxString& name = m_projectPictures[source.GetFullPath()];
-            if (name.empty())
-                if (pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file)))
-                    name = image->GetFilename();
-            element->SetPropertyString(propertyName, name.empty() ? file : name);
+            // its folder, and the property names that image. Without the
+            // design module the file stays where the resource found it.
+            pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file));
+            element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
             return true;
         }
         element->SetPropertyString(propertyName, file);
@@ -1135,7 +1129,7 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
             return;
         wxFileName source(path);
         source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        wxString& name = m_projectPictures[source.GetFullPath()];
+        wxString& name = m_keptPictures[source.GetFullPath()];
         if (name.empty())
         {
             if (pmDocument* image = AddImageToProject(path))

@@ -197,9 +197,10 @@ private:
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxString m_xrcFolder;
-    // The project's names of the pictures the file named, by their files,
-    // so that a file named twice is brought in once.
-    std::map<wxString, wxString> m_projectPictures;
+    // The project's names of the pictures kept tags named, by their files:
+    // a file the kept tags name twice is brought in once, so that the code
+    // does not include two copies of one XPM picture's symbol.
+    std::map<wxString, wxString> m_keptPictures;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;
