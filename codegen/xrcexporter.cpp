@@ -5,6 +5,7 @@
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 #include <wx/ffile.h>
@@ -904,7 +905,8 @@ void WriteKeptNode(wbXRCExporter& exporter, const wxXmlNode* node, int level)
 
 // The tags an import kept of an object (or of its wrapper) that the element
 // does not model, as they came.
-void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& kept, int level)
+void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& kept, int level,
+                   bool objectTags = false)
 {
     if (kept.empty())
         return;
@@ -924,14 +926,35 @@ void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& ke
                      element->GetPropertyString(wbPROP_ID_NAME));
         return;
     }
+    // The pictures the import made the project's images (a button's, an
+    // image list's) are written as the element's other pictures are.
+    auto picture = [&](const wxXmlNode* node, bool inImageList, int at) {
+        if (!objectTags || !wbIsKeptXRCPictureFile(element, node, inImageList, true))
+            return false;
+        exporter.WriteImageTagOf(element, node->GetNodeContent().Strip(wxString::both), node->GetName(), at);
+        return true;
+    };
     for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE)
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || picture(node, false, level))
+            continue;
+        if (!objectTags || node->GetName() != wxT("imagelist") || node->GetAttributes())
+        {
             WriteKeptNode(exporter, node, level);
+            continue;
+        }
+        exporter.WriteRaw(wxT("<imagelist>"), level);
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && !picture(child, true, level + 2))
+                WriteKeptNode(exporter, child, level + 2);
+        exporter.WriteRaw(wxT("</imagelist>"), level);
+    }
 }
 
 void WriteKeptTags(wbXRCExporter& exporter, wbProxy* element, int level, const wxChar* property)
 {
-    WriteKeptText(exporter, element, element->GetPropertyString(property), level);
+    WriteKeptText(exporter, element, element->GetPropertyString(property), level,
+                  wxString(property) == wbPROP_KEPT_XRC_TAGS);
 }
 }  // namespace
 
@@ -1048,6 +1071,9 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     // code as in the loader, which would otherwise look the family up anew.
     const wxString kDefault = wxT("default");
     const bool baseFace = faceCode == kDefault;
+    // A font taken from the parent (its "inherit" kept from an XRC file)
+    // says only the parts the description gives, normal ones too.
+    const bool inherits = tag == wxT("font") && systemFont.empty() && wbKeptXRCFontInherits(element);
     const wxString startFont = systemFont.empty() && baseFace ? wxString(wxT("wxSYS_DEFAULT_GUI_FONT")) : systemFont;
 
     WriteRaw(wxT("<") + tag + wxT(">"), level);
@@ -1056,7 +1082,7 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
         WriteRaw(Tag(wxT("sysfont"), EscapeXRCValue(startFont)), level);
     if (sizeText == wxT("default"))
         WriteRaw(IntTag(wxT("size"), -1), level);
-    else if (!systemFont.empty() && sizeText.StartsWith(wxT("*")))
+    else if ((!systemFont.empty() || inherits) && sizeText.StartsWith(wxT("*")))
         // A factor of the system font's size, written the same in every
         // locale.
         WriteRaw(Tag(wxT("relativesize"), FormatXRCNumber(StringToDouble(sizeText.Mid(1)), 6)), level);
@@ -1074,12 +1100,13 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     if (familyName != kDefault)
         WriteRaw(Tag(wxT("family"), familyName), level);
     const wxString styleName = styleCode == kDefault ? wxString(wxT("normal")) : wxString(FontStyleName(style));
-    if (styleName != wxT("normal"))
+    if (styleName != wxT("normal") || (inherits && styleCode != kDefault))
         WriteRaw(Tag(wxT("style"), styleName), level);
     const wxString weightName = weightCode == kDefault ? wxString(wxT("normal")) : wxString(FontWeightName(weight));
-    if (weightName != wxT("normal"))
+    if (weightName != wxT("normal") || (inherits && weightCode != kDefault))
         WriteRaw(Tag(wxT("weight"), weightName), level);
-    WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
+    if (!inherits || underlinedCode.Strip(wxString::both) != kDefault)
+        WriteRaw(IntTag(wxT("underlined"), underlined ? 1 : 0), level);
     if (faceCode != kDefault && !face.empty() && face != kDefault)
         WriteRaw(Tag(wxT("face"), EscapeXRCValue(face)), level);
     if (tag == wxT("font"))

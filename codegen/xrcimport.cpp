@@ -38,6 +38,7 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -596,6 +597,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
+    m_keptPictures.clear();
     m_targetFolder = targetFolder;
     m_problems.clear();
     m_resourceNames.clear();
@@ -1092,6 +1094,79 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     return true;
 }
 
+wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& kept)
+{
+    // The pictures the generated code makes from kept tags (a button's, an
+    // image list's) become the project's images, as the pictures of
+    // properties do, and their tags name those images. Without the design
+    // module the file is copied into the project's folder, as a picture
+    // drawn from stock art is; without a project it stays where it is.
+    bool pictures = false;
+    for (const wxChar* tag : {wxT("<bitmap"), wxT("<pressed"), wxT("<focus"), wxT("<disabled"), wxT("<current")})
+        pictures = pictures || kept.Contains(tag);
+    if (!pictures)
+        return kept;
+    const std::string bytes(wxString(wxT("<kept>") + kept + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    wxXmlDocument document;
+    {
+        wxLogNull quiet;
+        if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
+            return kept;
+    }
+    wxString folder = m_imageFolder;
+    if (folder.empty())
+        if (pmProject* project = ProjectOf(m_targetFolder))
+            folder = wxPathOnly(project->GetFilename());
+    bool changed = false;
+    auto adopt = [&](wxXmlNode* node, bool inImageList) {
+        if (!wbIsKeptXRCPictureFile(element, node, inImageList))
+            return;
+        wxString file = GetNodeContent(node);
+        file.Replace(wxT("\\"), wxT("/"));
+        const wxString path = JoinPath(m_xrcFolder, file);
+        if (!wxFileExists(path))
+            return;
+        wxFileName source(path);
+        source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        wxString& name = m_keptPictures[source.GetFullPath()];
+        if (name.empty())
+        {
+            if (pmDocument* image = AddImageToProject(path))
+                name = image->GetFilename();
+            else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
+                name = source.GetFullName();
+            else if (!folder.empty())
+            {
+                const wxString copy = UniqueFileName(folder, source.GetFullName());
+                if (!wxCopyFile(path, JoinPath(folder, copy), false))
+                    return;
+                name = copy;
+            }
+        }
+        if (name.empty())
+            return;
+        for (wxXmlNode* text = node->GetChildren(); text; text = text->GetNext())
+            if (text->GetType() == wxXML_TEXT_NODE || text->GetType() == wxXML_CDATA_SECTION_NODE)
+                text->SetContent(name);
+        changed = true;
+    };
+    for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        adopt(node, false);
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+            for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+                adopt(child, true);
+    }
+    if (!changed)
+        return kept;
+    wxString markup;
+    for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE)
+            markup += wbXRCNodeMarkup(node);
+    return markup;
+}
+
 wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
 {
     wxXmlNode* font = FindParamNode(node, tag);
@@ -1102,10 +1177,10 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
     }
     const long size = GetLong(font, wxT("size"), -1);
     const wxString styleText = GetParamValue(font, wxT("style"));
-    const wxString style =
+    wxString style =
         styleText == wxT("italic") ? wxT("wxITALIC") : styleText == wxT("slant") ? wxT("wxSLANT") : wxT("wxNORMAL");
     const wxString weightText = GetParamValue(font, wxT("weight"));
-    const wxString weight =
+    wxString weight =
         weightText == wxT("bold") ? wxT("wxBOLD") : weightText == wxT("light") ? wxT("wxLIGHT") : wxT("wxNORMAL");
     static const struct
     {
@@ -1144,7 +1219,37 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
     }
     const float relative = GetFloat(font, wxT("relativesize"), 0);
     wxString text;
-    const wxString underline = underlined ? wxT("true") : wxT("false");
+    wxString underline = underlined ? wxT("true") : wxT("false");
+    // A font taken from the parent ("inherit", which no reader reads: the
+    // tag stays with the kept ones) has only the parts the file gives; the
+    // others are the parent's, and the description says "default" for them.
+    // A system font goes before the parent's.
+    auto gives = [font](const wxChar* part) {
+        for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == part && wbIsXRCNodeForThisPlatform(child))
+                return true;
+        return false;
+    };
+    bool inherits = false;
+    for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("inherit") &&
+            wbIsXRCNodeForThisPlatform(child))
+        {
+            const wxString value = GetNodeContent(child).Strip(wxString::both);
+            inherits = value == wxT("1") || value.IsSameAs(wxT("true"), false) || value.IsSameAs(wxT("yes"), false);
+        }
+    if (inherits && !gives(wxT("sysfont")))
+    {
+        const wxString kDefault = wxT("default");
+        if (!gives(wxT("family")))
+            family = kDefault;
+        if (!gives(wxT("style")))
+            style = kDefault;
+        if (!gives(wxT("weight")))
+            weight = kDefault;
+        if (!gives(wxT("underlined")))
+            underline = kDefault;
+    }
     if (relative == 0)
         text = wxString::Format(wxT("%ld, %s, %s, %s, %s"), size, family, style, weight, underline);
     else

@@ -174,6 +174,9 @@ public:
     // adds to it; the previous record is answered.
     typedef std::map<const wxXmlNode*, std::set<wxString>> TagsAsked;
     static TagsAsked* RecordTagsAsked(TagsAsked* record);
+    // The kept tags with the pictures the generated code makes from them
+    // (a button's, an image list's) brought into the project.
+    wxString KeptPicturesInProject(wbProxy* element, const wxString& kept);
     // Runs the element's reader over its object, then keeps with the
     // element, as they came, the tags of the object (and of the sizer item
     // or page that wraps it) that no reader looked for, for the writer to
@@ -194,6 +197,10 @@ private:
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxString m_xrcFolder;
+    // The project's names of the pictures kept tags named, by their files:
+    // a file the kept tags name twice is brought in once, so that the code
+    // does not include two copies of one XPM picture's symbol.
+    std::map<wxString, wxString> m_keptPictures;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;

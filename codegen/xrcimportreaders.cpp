@@ -350,7 +350,9 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
             if (!fontTags.empty())
                 wbSetKeptValue(element, wbPROP_KEPT_XRC_FONT_TAGS, fontTags);
         }
-    const wxString objectTags = UnreadTagsOf(object, asked, false);
+    wxString objectTags = UnreadTagsOf(object, asked, false);
+    if (!objectTags.empty() && !itself)
+        objectTags = KeptPicturesInProject(element, objectTags);
     if (!objectTags.empty())
         wbSetKeptValue(element, itself ? wbPROP_KEPT_XRC_ITEM_TAGS : wbPROP_KEPT_XRC_TAGS, objectTags);
     if (!wrapped)

@@ -1,12 +1,16 @@
 #include "model/keptxrccode.h"
 
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/text/fonttext.h"
+#include "framework/project.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -85,6 +89,32 @@ bool StockPicture(const wxXmlNode* node, wxString& id, wxString& client)
     return IsArtIdentifier(id) && IsArtIdentifier(client) && KeptContent(node).empty();
 }
 
+// The kind of image a picture is fetched as: a bitmap (the code
+// generator's wbIMAGE_BITMAPS).
+const int kKeptBitmapKind = 0x1;
+
+// A picture given as a file (not as stock art): its file, else empty.
+wxString KeptPictureFile(const wxXmlNode* node)
+{
+    if (!node->GetAttribute(wxT("stock_id"), wxEmptyString).empty())
+        return wxString();
+    return KeptContent(node);
+}
+
+// The file of a picture given as a file that is one of the project's
+// images (the import made it one), else empty: a file the project does
+// not hold is left to the resource.
+wxString ProjectPictureFile(wbProxy* element, const wxXmlNode* node)
+{
+    const wxString file = KeptPictureFile(node);
+    pmProject* project = file.empty() ? nullptr : element->GetProject();
+    if (!project)
+        return wxString();
+    const wxFileName name(file);
+    const wxString path = name.IsAbsolute() ? file : project->GetDataFolder() + wxT("/") + file;
+    return wxFileExists(path) ? file : wxString();
+}
+
 wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
 {
     const wxString className = element->GetWxClassName();
@@ -117,11 +147,19 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
     {
         wxString id, client;
         for (const auto& picture : kButtonPictures)
+        {
+            // A picture from a file is one of the project's images, fetched
+            // as the class fetches its others.
+            const wxString file = name == picture.tag ? ProjectPictureFile(element, node) : wxString();
+            const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
+            if (!image.empty())
+                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + image + wxT(");\n");
             if (name == picture.tag && StockPicture(node, id, client))
                 // The loader makes the client's identifier as the toolkit's
                 // macro does, with "_C" after the name.
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(wxArtProvider::GetBitmap(wxT(\"") +
                        id + wxT("\"), wxT(\"") + client + wxT("_C\")));\n");
+        }
         return wxString();
     }
     if (className == wxT("wxWizard") && name == wxT("border") && IsPlainNumber(text, number))
@@ -140,14 +178,38 @@ wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode
 {
     if (node->GetName() != wxT("minsize") || !element->IsWindowElement())
         return wxString();
-    // A window's minimum size is its sizer item's; one in dialog units is
-    // left to the resource.
+    // A window's minimum size is its sizer item's. One in dialog units ("d"
+    // after both numbers) is converted by the window the sizer lays out, as
+    // the loader converts it, once that window has its font.
     long width = 0, height = 0;
-    const wxString text = KeptContent(node);
+    wxString text = KeptContent(node);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
     if (!text.BeforeFirst(wxT(',')).Trim().Trim(false).ToLong(&width) ||
         !text.AfterFirst(wxT(',')).Trim().Trim(false).ToLong(&height))
         return wxString();
+    if (dialogUnits)
+        return wxString::Format(wxT("\t%s->SetMinSize(wxDLG_UNIT(%s->GetParent(), wxSize(%ld, %ld)));\n"), variable,
+                                variable, width, height);
     return wxString::Format(wxT("\t%s->SetMinSize(wxSize(%ld, %ld));\n"), variable, width, height);
+}
+
+bool IsXRCTrue(const wxString& text)
+{
+    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
+}
+
+// A name of the toolkit's (a font family, style or weight) as code may use
+// it: letters, digits and underscores.
+bool IsCodeIdentifier(const wxString& text)
+{
+    if (text.empty() || wxIsdigit(text[0]))
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -203,7 +265,13 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("imagelist"))
             continue;
         long width = -1, height = -1;
-        wxArrayString icons;
+        bool mask = true;
+        // Each picture: the expression of one from a file, or stock art.
+        struct Picture
+        {
+            wxString image, id, client;
+        };
+        std::vector<Picture> pictures;
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         {
             if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -211,8 +279,17 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             const wxString text = KeptContent(child);
             if (child->GetName() == wxT("size"))
             {
-                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height))
+                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height) ||
+                    width <= 0 || height <= 0)
                     return wxString();
+            }
+            else if (child->GetName() == wxT("bitmap") && !KeptPictureFile(child).empty())
+            {
+                const wxString file = ProjectPictureFile(book, child);
+                const wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, kKeptBitmapKind);
+                if (image.empty())
+                    return wxString();
+                pictures.push_back({image, wxString(), wxString()});
             }
             else if (child->GetName() == wxT("bitmap"))
             {
@@ -220,20 +297,53 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
                 if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
                     return wxString();
-                icons.Add(wxT("wxArtProvider::GetIcon(wxT(\"") + id + wxT("\"), wxT(\"") + client +
-                          wxT("_C\"), wxSize(%ld, %ld))"));
+                pictures.push_back({wxString(), id, client});
             }
+            else if (child->GetName() == wxT("mask"))
+                mask = IsXRCTrue(text);
             else
-                return wxString();  // a mask or a picture from a file: the resource's alone
+                return wxString();
         }
-        if (icons.empty() || width <= 0 || height <= 0)
+        if (pictures.empty())
             return wxString();
-        wxString code = wxString::Format(wxT("\twxImageList* %sKeptImages = new wxImageList(%ld, %ld, true, %d);\n"),
-                                         variable, width, height, int(icons.size()));
-        for (const wxString& icon : icons)
-            code += wxT("\t") + variable + wxT("KeptImages->Add(") + wxString::Format(icon, width, height) +
-                    wxT(");\n");
-        code += wxT("\t") + variable + wxT("->AssignImageList(") + variable + wxT("KeptImages);\n");
+        const wxString list = variable + wxT("KeptImages");
+        wxString code, size, across, down;
+        if (width > 0)
+        {
+            size = wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+            across = wxString::Format(wxT("%ld"), width);
+            down = wxString::Format(wxT("%ld"), height);
+        }
+        else if (!pictures[0].image.empty())
+        {
+            // Without a size the list takes the first picture's.
+            size = variable + wxT("KeptSize");
+            across = size + wxT(".x");
+            down = size + wxT(".y");
+            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + pictures[0].image + wxT(");\n\twxSize ") +
+                    size + wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
+                    wxT("KeptFirst.GetSize() : wxSize(16, 16));\n");
+        }
+        else
+            return wxString();  // the size of stock art the loader asks for no size
+        code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
+                (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
+        for (const Picture& picture : pictures)
+            if (picture.image.empty())
+                // The loader makes the client's identifier as the toolkit's
+                // macro does, with "_C" after the name.
+                code += wxT("\t") + list + wxT("->Add(wxArtProvider::GetIcon(wxT(\"") + picture.id + wxT("\"), wxT(\"") +
+                        picture.client + wxT("_C\"), ") + size + wxT("));\n");
+            else
+                // A picture of another size is scaled to the list's, as the
+                // loader scales it; one that did not load would make the
+                // list complain: the missing-image art stands in.
+                code += wxT("\t{\n\t\twxBitmap picture(") + picture.image +
+                        wxT(");\n\t\tif (!picture.IsOk())\n\t\t\tpicture = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
+                        wxT("wxART_OTHER, ") + size + wxT(");\n\t\tif (picture.IsOk() && picture.GetSize() != ") + size +
+                        wxT(")\n\t\t\tpicture = wxBitmap(picture.ConvertToImage().Rescale(") + across + wxT(", ") + down +
+                        wxT("));\n\t\t") + list + wxT("->Add(picture);\n\t}\n");
+        code += wxT("\t") + variable + wxT("->AssignImageList(") + list + wxT(");\n");
         return code;
     }
     return wxString();
@@ -251,11 +361,111 @@ wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index)
         if (node->GetType() != wxXML_ELEMENT_NODE || !IsPlainNumber(KeptContent(node), number))
             continue;
         if (node->GetName() == wxT("image") && number >= 0)
-            code += wxString::Format(wxT("\t%s->SetPageImage(%d, %ld);\n"), book, index, number);
+            // Only an image the book has: the image list may be one the
+            // code could not make (as the loader, which has none, sets none).
+            code += wxString::Format(wxT("\tif (%s->GetImageCount() > %ld)\n\t\t%s->SetPageImage(%d, %ld);\n"), book,
+                                     number, book, index, number);
         else if (node->GetName() == wxT("selected") && number == 1)
             code += wxString::Format(wxT("\t%s->SetSelection(%d);\n"), book, index);
     }
     return code;
+}
+
+wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxString& font)
+{
+    if (!element || font.empty() || !wbKeptXRCFontInherits(element))
+        return wxString();
+    wxString size, family, style, weight, underlined, face, systemFont;
+    // A system font goes before the parent's, in the loader as here.
+    if (!ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
+        !systemFont.empty())
+        return wxString();
+
+    // The parent's font (the window's own at the top), then the parts the
+    // description gives.
+    const wxString name = (variable == wxT("this") ? wxString(wxT("inherited")) : variable) + wxT("Font");
+    const wxString kDefault = wxT("default");
+    wxString code = wxT("\twxFont ") + name + wxT("(") + variable + wxT("->GetParent() ? ") + variable +
+                    wxT("->GetParent()->GetFont() : ") + variable + wxT("->GetFont());\n");
+    size.Trim(true).Trim(false);
+    long points = 0;
+    double factor = 0;
+    // A factor of the parent's size, the whole points kept as the loader
+    // keeps them.
+    if (size.StartsWith(wxT("*")) && size.Mid(1).ToCDouble(&factor) && factor > 0)
+        code += wxT("\t") + name + wxT(".SetPointSize(int(") + name + wxT(".GetPointSize() * ") +
+                wxString::FromCDouble(factor) + wxT("));\n");
+    else if (size.ToLong(&points) && points > 0)
+        code += wxString::Format(wxT("\t%s.SetPointSize(%ld);\n"), name, points);
+    // The parts the file gave; those it left to the parent say "default".
+    const struct
+    {
+        const wxString& value;
+        const wxChar* setter;
+    } parts[] = {{family, wxT("SetFamily")}, {style, wxT("SetStyle")}, {weight, wxT("SetWeight")}};
+    for (const auto& part : parts)
+        if (part.value != kDefault && IsCodeIdentifier(part.value))
+            code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
+    underlined.Trim(true).Trim(false);
+    if (!underlined.empty() && underlined != kDefault)
+        code += wxT("\t") + name + wxT(".SetUnderlined(") + (IsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
+                wxT(");\n");
+    face.Trim(true).Trim(false);
+    // A face is written as a literal, so none that would end or escape it.
+    if (!face.empty() && face != kDefault && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
+        code += wxT("\t") + name + wxT(".SetFaceName(wxT(\"") + face + wxT("\"));\n");
+    return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
+}
+
+bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject)
+{
+    if (!element || !node || node->GetType() != wxXML_ELEMENT_NODE || KeptPictureFile(node).empty())
+        return false;
+    if (inProject && ProjectPictureFile(element, node).empty())
+        return false;
+    if (inImageList)
+        return node->GetName() == wxT("bitmap");
+    if (!IsButtonClass(element->GetWxClassName()))
+        return false;
+    for (const auto& picture : kButtonPictures)
+        if (node->GetName() == picture.tag)
+            return true;
+    return false;
+}
+
+void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return;
+    auto add = [&](const wxXmlNode* node, bool inImageList) {
+        if (wbIsKeptXRCPictureFile(element, node, inImageList, true) &&
+            files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
+            files.Add(KeptPictureFile(node));
+    };
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        add(node, false);
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+            for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+                add(child, true);
+    }
+}
+
+bool wbKeptXRCFontInherits(wbProxy* element)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_FONT_TAGS) : nullptr;
+    if (!document)
+        return false;
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("inherit"))
+            return IsXRCTrue(KeptContent(node));
+    return false;
+}
+
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property)
+{
+    return element ? ParseKeptTags(element, property) : nullptr;
 }
 
 bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
@@ -271,6 +481,18 @@ bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
 
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
 {
+    // A drop-down tool's menu, and the stock pictures of its items.
+    bool stockPictures = false;
+    if (auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr)
+        for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+            if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("dropdown") && node->GetChildren())
+            {
+                if (includes.Index(wxT("wx/menu.h"), true) == wxNOT_FOUND)
+                    includes.Add(wxT("wx/menu.h"));
+                stockPictures = element->GetPropertyString(wbPROP_KEPT_XRC_TAGS).Contains(wxT("stock_id"));
+            }
+    if (stockPictures && includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/artprov.h"));
     if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
                           .Contains(wxT("wxArtProvider")))
         return;

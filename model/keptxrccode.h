@@ -4,14 +4,18 @@
 // variant, a slider's steps, a button's stock pictures, a sizer item's
 // minimum size, a flexible grid's direction and growth, a wizard's border,
 // a status bar's field styles, a book's stock image list, a page's image
-// and selection, a tool's checked state). Other kept tags are written back
-// to XRC only.
+// and selection, a tool's checked state and drop-down menu, a font taken
+// from the parent). Other kept tags are written back to XRC only.
 #pragma once
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <memory>
+
 class wbProxy;
+class wxXmlDocument;
+class wxXmlNode;
 
 // The statements for the element made in the variable; empty when it kept
 // nothing the code makes.
@@ -29,5 +33,26 @@ wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index);
 // Whether the object's kept tags hold the tag with the value "1" (a tool's
 // "checked").
 bool wbKeptXRCFlag(wbProxy* element, const wxString& tag);
+// The statements that give the window in the variable its font when its
+// kept font tags say "inherit": the parent's font with the parts the font
+// description gives, as the loader makes it; empty otherwise, and the
+// description's own font is set.
+wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxString& font);
+// Whether the element's kept font tags say "inherit": its font is the
+// parent's with the parts the description gives (those it does not give
+// say "default").
+bool wbKeptXRCFontInherits(wbProxy* element);
+// The kept tags of the property (wbPROP_KEPT_XRC_TAGS and the like) as a
+// document whose root holds them; null when there are none or they are
+// not well-formed.
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property);
+// Whether the kept tag is a picture given as a file that the code makes
+// too: a button's picture, or (inImageList) a bitmap of a kept image list;
+// with inProject, only one whose file the project holds. The import makes
+// such a file one of the project's images and the tag names that image.
+bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
+// Adds the files of those pictures, each once, as the element's image
+// properties name theirs.
+void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files);
 // The headers those statements need, added to the list once each.
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes);

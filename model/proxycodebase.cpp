@@ -116,7 +116,11 @@ wxString wbProxy::GenerateFontColourCode(const wxString& variable)
     wxString code = GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
     code += GenerateColourCode(variable, wxT("Background colour"), wxT("SetBackgroundColour"));
     const wxString font = GetPropertyString(wxT("Font"));
-    if (!font.empty())
+    // A font an XRC file takes from the parent is made from the parent's.
+    const wxString inherited = wbKeptXRCFontCode(this, variable, font);
+    if (!inherited.empty())
+        code += inherited;
+    else if (!font.empty())
         code += wxT("\t") + variable + wxT("->SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
     return code;
 }

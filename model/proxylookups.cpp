@@ -13,6 +13,7 @@
 #include "model/dialogdocument.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 pmProject* wbProxy::GetProject()
@@ -138,6 +139,10 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
         return;
     wxArrayString values;
     GetImagePropertyNames(values, flags);
+    // Pictures an XRC import kept in tags the element does not model
+    // (bitmaps, 0x1).
+    if (flags & 0x1)
+        wbAddKeptXRCPictureFiles(this, values);
     for (const wxString& value : values)
     {
         if (value.empty())

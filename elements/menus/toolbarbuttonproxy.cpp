@@ -3,6 +3,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 #include <wx/toolbar.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -13,11 +14,13 @@
 #include "elements/containers/panelfamily.h"
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/menus/menusupport.h"
 #include "elements/menus/toolbarproxy.h"
 #include "elements/menus/toolbarsettings.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/identifiers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/keptxrccode.h"
@@ -40,6 +43,182 @@ wxItemKind LiveKind(const wxString& kind)
         return wxITEM_RADIO;
     // A drop-down tool shows as a normal one on the design surface.
     return wxITEM_NORMAL;
+}
+
+// The value of an XRC object's tag as the loader reads it, escapes undone.
+wxString KeptMenuTagText(const wxXmlNode* object, const wxChar* tag, bool escaped = true)
+{
+    for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag)
+        {
+            wxString text = child->GetNodeContent();
+            text.Trim(true).Trim(false);
+            return escaped ? wbUnescapeXRCText(text) : text;
+        }
+    return wxString();
+}
+
+bool KeptMenuTagSays(const wxXmlNode* object, const wxChar* tag, bool otherwise)
+{
+    const wxString text = KeptMenuTagText(object, tag, false);
+    if (text.empty())
+        return otherwise;
+    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
+}
+
+// An art provider's name (an identifier or a client) as code may quote it.
+bool IsKeptArtName(const wxString& name)
+{
+    if (!name.StartsWith(wxT("wxART_")))
+        return false;
+    for (const wxUniChar c : name)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
+}
+
+// An item's identifier: one of the toolkit's standard ones as it stands;
+// any other name only the resource's loader knows, so the menu's own code
+// takes a new one.
+wxString KeptMenuItemId(const wxXmlNode* object)
+{
+    const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+    return name.StartsWith(wxT("wxID_")) && IsGlobalId(name) ? name : wxString(wxT("wxID_ANY"));
+}
+
+// The statements that build the XRC menu object in a new menu of the
+// variable's name, as the loader builds it: items with their labels,
+// shortcuts, help, kinds, states and stock pictures, separators and
+// submenus. False for an object the code does not make (another class, one
+// for some platforms only, an item's picture from a file).
+bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxString& variable, wxString& code,
+                          int& submenus)
+{
+    code += wxT("\twxMenu* ") + variable + wxT(" = new wxMenu;\n");
+    for (const wxXmlNode* object = menu->GetChildren(); object; object = object->GetNext())
+    {
+        if (object->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (object->GetName() != wxT("object"))
+        {
+            if (object->GetName() == wxT("label") || object->GetName() == wxT("style") ||
+                object->GetName() == wxT("help") || object->GetName() == wxT("enabled"))
+                continue;
+            return false;
+        }
+        if (object->HasAttribute(wxT("platform")))
+            return false;
+        const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
+        const wxString label = KeptMenuTagText(object, wxT("label"));
+        const wxString help = KeptMenuTagText(object, wxT("help"));
+        const wxString helpCode = help.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(element, help);
+        if (className == wxT("separator"))
+            code += wxT("\t") + variable + wxT("->AppendSeparator();\n");
+        else if (className == wxT("break"))
+            code += wxT("\t") + variable + wxT("->Break();\n");
+        else if (className == wxT("wxMenu"))
+        {
+            const wxString submenu = variable + wxString::Format(wxT("%d"), ++submenus);
+            if (!KeptDropdownMenuCode(element, object, submenu, code, submenus))
+                return false;
+            const wxString item = wxT("\t") + variable + wxT("->Append(") + KeptMenuItemId(object) + wxT(", ") +
+                                  GenerateStringLiteral(element, label) + wxT(", ") + submenu + wxT(", ") +
+                                  helpCode + wxT(")");
+            code += KeptMenuTagSays(object, wxT("enabled"), true) ? item + wxT(";\n")
+                                                                   : item + wxT("->Enable(false);\n");
+        }
+        else if (className == wxT("wxMenuItem"))
+        {
+            // A picture from stock art, in the menu's client unless it
+            // names another; one from a file is the resource's alone.
+            wxString picture;
+            for (const wxXmlNode* tag = object->GetChildren(); tag; tag = tag->GetNext())
+            {
+                if (tag->GetType() != wxXML_ELEMENT_NODE)
+                    continue;
+                if (tag->GetName() == wxT("bitmap"))
+                {
+                    const wxString art = tag->GetAttribute(wxT("stock_id"), wxEmptyString);
+                    const wxString client = tag->GetAttribute(wxT("stock_client"), wxT("wxART_MENU"));
+                    if (!IsKeptArtName(art) || !IsKeptArtName(client) ||
+                        !tag->GetNodeContent().Strip(wxString::both).empty())
+                        return false;
+                    picture = wxT("wxArtProvider::GetBitmap(wxT(\"") + art + wxT("\"), wxT(\"") + client + wxT("_C\"))");
+                }
+                else if (tag->GetName() != wxT("label") && tag->GetName() != wxT("accel") &&
+                         tag->GetName() != wxT("help") && tag->GetName() != wxT("checkable") &&
+                         tag->GetName() != wxT("radio") && tag->GetName() != wxT("checked") &&
+                         tag->GetName() != wxT("enabled"))
+                    return false;
+            }
+            const wxString accel = KeptMenuTagText(object, wxT("accel"), false);
+            const wxString kind = KeptMenuTagSays(object, wxT("checkable"), false) ? wxT("wxITEM_CHECK")
+                                  : KeptMenuTagSays(object, wxT("radio"), false)   ? wxT("wxITEM_RADIO")
+                                                                                    : wxT("wxITEM_NORMAL");
+            const bool disabled = !KeptMenuTagSays(object, wxT("enabled"), true);
+            const bool checked = kind != wxT("wxITEM_NORMAL") && KeptMenuTagSays(object, wxT("checked"), false);
+            const wxString arguments = KeptMenuItemId(object) + wxT(", ") +
+                                       GenerateStringLiteral(element, accel.empty() ? label : label + wxT("\t") + accel) +
+                                       wxT(", ") + helpCode + wxT(", ") + kind;
+            if (!disabled && !checked && picture.empty())
+                code += wxT("\t") + variable + wxT("->Append(") + arguments + wxT(");\n");
+            else
+            {
+                // The picture is given before the item joins the menu.
+                if (picture.empty())
+                    code += wxT("\t{\n\t\twxMenuItem* item = ") + variable + wxT("->Append(") + arguments + wxT(");\n");
+                else
+                    code += wxT("\t{\n\t\twxMenuItem* item = new wxMenuItem(") + variable + wxT(", ") + arguments +
+                            wxT(");\n\t\titem->SetBitmap(") + picture + wxT(");\n\t\t") + variable +
+                            wxT("->Append(item);\n");
+                if (disabled)
+                    code += wxT("\t\titem->Enable(false);\n");
+                if (checked)
+                    code += wxT("\t\titem->Check(true);\n");
+                code += wxT("\t}\n");
+            }
+        }
+        else
+            return false;
+    }
+    return true;
+}
+
+// The statements that build the menu a drop-down tool's kept "dropdown"
+// holds and give it to the tool just added; empty when it holds none or
+// one the code does not make. kept tells whether the tag is there (a
+// drop-down tool either way).
+wxString KeptDropdownToolCode(wbProxy* tool, const wxString& toolbar, const wxString& id, bool& kept)
+{
+    kept = false;
+    auto document = wbParseKeptXRCTags(tool, wbPROP_KEPT_XRC_TAGS);
+    if (!document)
+        return wxString();
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("dropdown"))
+            continue;
+        kept = true;
+        for (const wxXmlNode* menu = node->GetChildren(); menu; menu = menu->GetNext())
+        {
+            if (menu->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            if (menu->GetName() != wxT("object") || menu->GetAttribute(wxT("class"), wxEmptyString) != wxT("wxMenu"))
+                return wxString();
+            const wxString variable = tool->GetVariableName() + wxT("Menu");
+            wxString code;
+            int submenus = 0;
+            if (!KeptDropdownMenuCode(tool, menu, variable, code, submenus))
+                return wxString();
+            // A tool of no identifier of its own got a new one: it is the
+            // last one added.
+            if (id == wxT("wxID_ANY"))
+                return code + wxT("\t") + toolbar + wxT("->GetToolByPos(int(") + toolbar +
+                       wxT("->GetToolsCount()) - 1)->SetDropdownMenu(") + variable + wxT(");\n");
+            return code + wxT("\t") + toolbar + wxT("->SetDropdownMenu(") + id + wxT(", ") + variable + wxT(");\n");
+        }
+    }
+    return wxString();
 }
 
 wxString KindConstant(const wxString& kind, bool dropdown)
@@ -165,6 +344,9 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     const wxString id = wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags);
     const wxString disabled = GetPropertyString(kBitmapDisabled);
     const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    // A drop-down tool whose XRC object gave it a menu has it in the code too.
+    bool keptDropdown = false;
+    const wxString menu = dropdown ? KeptDropdownToolCode(this, toolbar, id, keptDropdown) : wxString();
     wxString code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
                     GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
     if (!disabled.empty())
@@ -174,7 +356,9 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
         code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled;\n");
     code += wxT("\t") + toolbar + wxT("->AddTool(") + id + wxT(", ") +
             GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(", ") + variable + wxT("Bitmap, ") +
-            variable + wxT("BitmapDisabled, ") + KindConstant(GetPropertyString(kKind), dropdown) + wxT(", ") +
+            variable + wxT("BitmapDisabled, ") +
+            (keptDropdown ? wxString(wxT("wxITEM_DROPDOWN")) : KindConstant(GetPropertyString(kKind), dropdown)) +
+            wxT(", ") +
             GenerateStringLiteral(this, GetPropertyString(kTooltip)) + wxT(", ") +
             (help.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(this, help)) + extra +
             wxT(");\n");
@@ -183,7 +367,7 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     // A toggle tool an XRC file checks starts checked.
     if (GetPropertyString(kKind) != wxT("Normal") && wbKeptXRCFlag(this, wxT("checked")))
         code += wxT("\t") + toolbar + wxT("->ToggleTool(") + id + wxT(", true);\n");
-    return code;
+    return code + menu;
 }
 
 wxString wbToolBarButtonProxy::GenerateCreationCode(int flags)

@@ -55,6 +55,11 @@ const struct
     {"bars", CodeBuilds::TheSameWindows},    {"loadermade", CodeBuilds::TheSameWindows},
     {"styledtext", CodeBuilds::TheSameWindows},
     {"wrapping", CodeBuilds::TheSameWindows},
+    // What the code makes of tags the designer only keeps: a font taken
+    // from the parent, a minimum size in dialog units, a drop-down tool's
+    // menu, a button's pictures from files, an image list without masks
+    // holding a picture from a file.
+    {"keptcode", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -251,6 +256,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     // generated code loads from the folder it runs in.
     wxArrayString pictures;
     wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.xpm"), wxDIR_FILES);
     for (const wxString& picture : pictures)
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 

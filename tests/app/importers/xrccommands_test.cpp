@@ -456,6 +456,98 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     EXPECT_NE(std::string::npos, result.run.output.find("press=" + size)) << result.run.output;
 }
 
+// The pictures of a button that only kept tags hold (its picture and its
+// pressed picture, one file named twice) become one project image; the
+// generated dialog shows both, and the resource written into the project's
+// folder names that image for the loader.
+TEST_F(XRCCommands, KeptButtonPicturesBecomeOneProjectImageThatCodeAndResourceShow)
+{
+    wxFileName::Mkdir(m_dir.File("art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
+                           m_dir.File("art/logo.png")));
+    const wxString xrc = m_dir.File("kept.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+        "  <object class=\"wxDialog\" name=\"ID_KEPTDIALOG\">\n"
+        "    <title>Kept</title>\n"
+        "    <object class=\"wxBoxSizer\">\n"
+        "      <orient>wxVERTICAL</orient>\n"
+        "      <object class=\"sizeritem\">\n"
+        "        <object class=\"wxButton\" name=\"ID_KEPT\">\n"
+        "          <label>Kept</label>\n"
+        "          <bitmap>art/logo.png</bitmap>\n"
+        "          <pressed>art/logo.png</pressed>\n"
+        "        </object>\n"
+        "      </object>\n"
+        "    </object>\n"
+        "  </object>\n"
+        "</resource>\n"));
+    pmDocument* images = m_data->m_imagesFolder;
+    ASSERT_NE(images, nullptr);
+    const size_t imagesBefore = images->GetChildren().size();
+    XRCFileChooser chooser(xrc);
+    Run(wbID_IMPORT_XRC);
+    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    ASSERT_TRUE(imported && imported->GetElement());
+    wbProxy* dialog = imported->GetElement();
+    ASSERT_EQ(images->GetChildren().size(), imagesBefore + 1);
+    const wxString image = images->GetChildren().back()->GetFilename();
+    ASSERT_TRUE(wxFileName::FileExists(ProjectFolder() + wxT("/") + image)) << image;
+    wbProxy* button = dialog->FindProxyByIdName(wxT("ID_KEPT"));
+    ASSERT_NE(button, nullptr);
+    const wxString kept = button->GetPropertyString(wxT("Kept XRC tags"));
+    EXPECT_TRUE(kept.Contains(wxT("<bitmap>") + image + wxT("</bitmap>")) &&
+                kept.Contains(wxT("<pressed>") + image + wxT("</pressed>")))
+        << kept;
+
+    wxImage picture(m_dir.File("art/logo.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    const std::string size = std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
+    const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <wx/button.h>\n"
+                             "#include <cstdio>\n"
+                             "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
+                             "    if (bitmap.IsOk())\n"
+                             "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
+                             "    else\n"
+                             "        std::printf(\"%s=invalid\\n\", name);\n}\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxImage::AddHandler(new wxPNGHandler);\n"
+                             "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
+                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                             "    for (wxWindow* child : dialog->GetChildren())\n"
+                             "        if (wxButton* button = wxDynamicCast(child, wxButton))\n"
+                             "        {\n"
+                             "            Show(\"normal\", button->GetBitmap());\n"
+                             "            Show(\"pressed\", button->GetBitmapPressed());\n"
+                             "        }\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("normal=" + size)) << result.run.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("pressed=" + size)) << result.run.output;
+
+    const wxString written = ProjectFolder() + wxT("/kept-again.xrc");
+    ASSERT_TRUE(wbExportXRCFile(imported, written, m_data, m_project));
+    fwtest::LogCapture log;
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    loader.InitAllHandlers();
+    ASSERT_TRUE(loader.Load(written)) << fwtest::ReadBytes(written);
+    wxDialog* loaded = loader.LoadDialog(nullptr, wxT("ID_KEPTDIALOG"));
+    ASSERT_NE(loaded, nullptr) << fwtest::ReadBytes(written);
+    auto* shown = wxDynamicCast(wxWindow::FindWindowByName(wxT("ID_KEPT"), loaded), wxButton);
+    EXPECT_TRUE(shown && shown->GetBitmap().IsOk() && shown->GetBitmapPressed().IsOk()) << fwtest::ReadBytes(written);
+    EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+    loaded->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)
 {
     const size_t before = m_windows->GetChildren().size();

@@ -5,7 +5,8 @@
 // images, selection, image list), slider steps, button pictures, tool bar
 // tools, status bar fields and the menus of a frame's menu bar; each
 // sizer's class, orientation and flexible settings, and each item's flags,
-// border, proportion and minimum size.
+// border, proportion and minimum size. A font shows its point size, an
+// image list the size of its images, a tool its drop-down menu.
 #pragma once
 
 #include <wx/anybutton.h>
@@ -18,6 +19,7 @@
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -35,6 +37,24 @@ inline std::string Number(long value)
 }
 
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
+
+// A menu's items in brackets: labels with their shortcuts, kinds, checked
+// and disabled ones, those with pictures and those of the toolkit's
+// standard identifiers marked, submenus within.
+inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
+{
+    out += "[";
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        out += " " + (item->IsSeparator() ? std::string("-") : Utf8(item->GetItemLabel())) + "/" +
+               Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
+               (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "") +
+               (wxIsStockID(item->GetId()) ? "/stock" : "");
+        if (wxMenu* submenu = item->GetSubMenu())
+            DescribeTreeMenu(submenu, out);
+    }
+    out += " ]";
+}
 
 // The toolkit's class the window is, or derives from: a class generated for
 // a design reads as the toolkit's class it stands on.
@@ -70,7 +90,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         const wxSize best = window->GetBestSize();
         const wxFont font = window->GetFont();
         out += indent + "  best=" + Number(best.x) + "," + Number(best.y) + " font=" +
-               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "\n";
+               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "," + Number(font.GetPointSize()) + "\n";
     }
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
@@ -82,8 +102,11 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     }
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
     {
+        wxImageList* images = book->GetImageList();
         out += indent + "  pages selected=" + Number(book->GetSelection()) +
-               " images=" + Number(book->GetImageList() ? book->GetImageList()->GetImageCount() : -1);
+               " images=" + Number(images ? images->GetImageCount() : -1);
+        if (images)
+            out += " of " + Number(images->GetSize().x) + "x" + Number(images->GetSize().y);
         for (size_t i = 0; i < book->GetPageCount(); ++i)
             out += " " + Utf8(book->GetPageText(i)) + "(" + Number(book->GetPageImage(i)) + ")";
         out += "\n";
@@ -106,6 +129,8 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                    (tool->IsButton() ? "," + Number(int(tool->GetKind())) : std::string()) +
                    (tool->IsButton() && tool->IsToggled() ? ",on" : "") +
                    (tool->IsStretchable() ? ",stretch" : "") + ")";
+            if (wxMenu* menu = tool->IsButton() ? tool->GetDropdownMenu() : nullptr)
+                DescribeTreeMenu(menu, out);
         }
         out += "\n";
     }
