@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/scrolbar.h>
 #include <wx/sizer.h>
 #include <wx/stc/stc.h>
 #include <wx/txtstrm.h>
@@ -66,6 +67,20 @@ wbDebuggerConsoleCtrl::wbDebuggerConsoleCtrl(wxWindow* parent, wxWindowID id, co
     : wbCodeEditorCtrl(parent, id, wxT("Debugger"), pos, size, style)
 {
     Bind(wxEVT_STC_CHARADDED, &wbDebuggerConsoleCtrl::OnCharAdded, this);
+    // Measured on one made for the purpose, as the theme draws it.
+    auto* bar = new wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    m_scrollBarLength = bar->GetBestSize().y;
+    bar->Destroy();
+    SetUseVerticalScrollBar(GetSize().y >= m_scrollBarLength);
+}
+
+void wbDebuggerConsoleCtrl::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    wbCodeEditorCtrl::DoSetSize(x, y, width, height, sizeFlags);
+    // Decided before the toolkit lays the console out at its new size.
+    const bool room = GetSize().y >= m_scrollBarLength;
+    if (room != GetUseVerticalScrollBar())
+        SetUseVerticalScrollBar(room);
 }
 
 void wbDebuggerConsoleCtrl::AppendProgramText(const wxString& text)

@@ -31,8 +31,17 @@ public:
 
     void OnCharAdded(wxStyledTextEvent& event);
 
+protected:
+    // A console squeezed shorter than the toolkit's vertical scroll bar can
+    // be (the page of a low pane at its least height, below the tool strip)
+    // shows no scroll bar, which the toolkit could not lay out there; it
+    // comes back with the room.
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
+
 private:
     bool m_appending = false;
+    // The least length of a vertical scroll bar.
+    int m_scrollBarLength = 0;
 };
 
 // gdb's process: polled for output, written to from the pending input.

@@ -346,9 +346,13 @@ TEST(DesignLoop, MultiDocumentModeAndRestoreDefaultLayoutLeaveTheSurfaceItsRoom)
 // The Analysis page lists what the analyser found in rows enough to read,
 // at the pane's height at a fresh start and after View > Restore Default
 // Layout: the pane makes room for the findings when the analyser reports.
+// Meanwhile, and as the low pane's pages are clicked in turn, the toolkit
+// has nothing to say (no scroll bar given a negative size, no content of
+// negative width), on the small display too, with and without a window
+// manager.
 TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
 {
-    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}, {false, "1024x600x24"}};
     for (const auto& run : kRuns)
     {
         SCOPED_TRACE(run.Trace());
@@ -358,7 +362,10 @@ TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
         ExpectSteps(report, {"ten empty sizers", "Analyze Now at the start",
                              "the findings list shows rows enough at the start", "View > Restore Default Layout",
                              "Analyze Now after Restore Default Layout",
-                             "the findings list shows rows enough after Restore Default Layout"});
+                             "the findings list shows rows enough after Restore Default Layout",
+                             "low pane page Output", "low pane page Errors", "low pane page Debugger",
+                             "low pane page Analysis again"});
+        ExpectToolkitQuietDuring(report, "analysis");
     }
 }
 

@@ -220,7 +220,23 @@ const std::initializer_list<const char*> kViewSteps = {
     "custom definitions looked at ok", "showing Elements Dialog leaves the project unmodified ok",
     "showing Elements Frame leaves the project unmodified ok",
     "showing Elements Wizard leaves the project unmodified ok",
-    "showing Elements Dialog in multi-document mode leaves the project unmodified ok"};
+    "showing Elements Dialog in multi-document mode leaves the project unmodified ok",
+    "sample: Analyze Now ok", "sample: View > Restore Default Layout ok",
+    "sample: Analyze Now after Restore Default Layout ok", "sample: low pane page Output ok",
+    "sample: low pane page Errors ok", "sample: low pane page Debugger ok", "sample: low pane page Analysis ok"};
+
+// The toolkit's complaints between the driver's lines "driver: <part>
+// begins" and "driver: <part> ends", or that the part is missing.
+std::string ToolkitComplaintsDuring(const Session& session, const std::string& part)
+{
+    const size_t begin = session.output.find("driver: " + part + " begins");
+    const size_t end = session.output.find("driver: " + part + " ends");
+    if (begin == std::string::npos || end == std::string::npos || end < begin)
+        return "no \"" + part + "\" in the output";
+    std::string lines;
+    ToolkitComplaints(session.output.substr(begin, end - begin), lines);
+    return lines;
+}
 
 // The toolkit's complaints counted after each step of the driver (the
 // lines "driver: <step>" it prints as each step ends): a complaint came
@@ -314,6 +330,9 @@ TEST(LongSession, ThroughTheFeaturesUnderAWindowManagerOnASmallDisplay)
                  "sample undocked ok", "sample docked ok", "the canvas note said once in the Output pane ok",
                  "the canvas note asks nothing ok"});
     ExpectSessionSteps(session, kViewSteps);
+    // With the sample open, Analyze Now, Restore Default Layout and the
+    // low pane's pages leave the toolkit nothing to say.
+    EXPECT_EQ(ToolkitComplaintsDuring(session, "sample analysis"), "");
     // The toolkit says the same for a plain program of its own: the
     // session says nothing of another kind.
     EXPECT_EQ(MoreThanThePlainProgram(session.output, "1024x600x24", false), "");
@@ -328,6 +347,7 @@ TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
     const Session session = RunDriver(home, "views", "1400x1000x24", std::string(),
                                       " " + Quote(CopyOfTheSample(files)));
     ExpectSessionSteps(session, kViewSteps);
+    EXPECT_EQ(ToolkitComplaintsDuring(session, "sample analysis"), "");
     // A start, then views shown and moved: the toolkit complains no more
     // often than when it starts its own program.
     EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");

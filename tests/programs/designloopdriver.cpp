@@ -93,7 +93,9 @@
 //   FW_LOOP=analysis    a design with ten empty sizers analysed from the
 //                       Analysis tab's Analyze Now, at the start and after
 //                       View > Restore Default Layout: the findings list
-//                       shows rows enough to read them;
+//                       shows rows enough to read them; then each page of
+//                       the low pane clicked in turn; all of it between
+//                       "analysis begins" and "analysis ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -1915,10 +1917,17 @@ private:
         }
         if (!report.Step(wxT("ten empty sizers"), m_holder->GetChildCount() >= 10))
             return;
+        report.Line(wxT("analysis begins"));
         AnalyseAndCountRows(report, output, panel, wxT("at the start"));
         report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
         RunEventsFor(500);
         AnalyseAndCountRows(report, output, panel, wxT("after Restore Default Layout"));
+        // Each page of the low pane in turn, and back to the findings.
+        for (size_t page = 0; page < output->GetPageCount(); ++page)
+            report.Step(wxT("low pane page ") + output->GetPageText(page), ClickOutputTab(output, output->GetPage(page)));
+        report.Step(wxT("low pane page Analysis again"), ClickOutputTab(output, panel));
+        RunEventsFor(500);
+        report.Line(wxT("analysis ends"));
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------

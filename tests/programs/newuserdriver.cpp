@@ -47,7 +47,10 @@
 //   FW_DRIVE=views   with the project given on the command line and the
 //                    settings past the setup wizard: the views of "long"'s
 //                    sample (the Debugger tab, the designs shown in turn,
-//                    undocked and docked, the custom definition dialogs),
+//                    undocked and docked, the custom definition dialogs,
+//                    then Analyze Now before and after View > Restore
+//                    Default Layout and each page of the low pane, between
+//                    "sample analysis begins" and "sample analysis ends"),
 //                    by real input;
 //   FW_DRIVE=testruns with the project given on the command line and the
 //                    settings past the setup wizard: its first dialog
@@ -2300,6 +2303,41 @@ private:
                         Asked(report, wxT("custom command dialog opened and closed ok")));
 
         RunEventsUntil(NoDialogOpen, 5000);
+        AnalyseTheSample(report, output);
+    }
+
+    // The sample analysed from the low pane's Analysis page, at the layout
+    // it has and again after View > Restore Default Layout, then each page
+    // of the low pane clicked in turn: all of it between "sample analysis
+    // begins" and "sample analysis ends".
+    void AnalyseTheSample(Report& report, wbOutputWindow* output)
+    {
+        auto* panel =
+            output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel) : nullptr;
+        wxWindow* analyze = panel ? panel->FindWindow(wbIntegrityCheckerPanel::ID_ANALYZE) : nullptr;
+        if (!report.Step(wxT("sample analysis page"), analyze != nullptr))
+            return;
+        wxListCtrl* list = panel->GetList();
+        report.Line(wxT("sample analysis begins"));
+        for (const wxString& when : {wxString(), wxString(wxT(" after Restore Default Layout"))})
+        {
+            if (!when.empty())
+            {
+                report.Step(wxT("sample: View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
+                RunEventsFor(800);
+            }
+            report.Step(wxT("sample: Analysis tab") + when, ShowOutputPage(output, panel));
+            list->DeleteAllItems();
+            const bool listed = Click(analyze, [list] { return list->GetItemCount() > 0; });
+            report.Step(wxT("sample: Analyze Now") + when, listed,
+                        wxString::Format(wxT("(%d listed)"), list->GetItemCount()));
+            RunEventsUntil(NoDialogOpen, 5000);
+        }
+        for (size_t page = 0; page < output->GetPageCount(); ++page)
+            report.Step(wxT("sample: low pane page ") + output->GetPageText(page),
+                        ShowOutputPage(output, output->GetPage(page)));
+        RunEventsFor(500);
+        report.Line(wxT("sample analysis ends"));
     }
 
     // F1 shows the Bookshelf; View > Restore Default Layout puts the panes
