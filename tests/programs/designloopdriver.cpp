@@ -793,7 +793,6 @@ private:
 
     void TopLevelPopup(Report& report)
     {
-        pmProjectManager* manager = GetProjectManager();
         wxFrame* frame = Frame();
         wxToolBar* bar = frame->GetToolBar();
         if (!report.Step(wxT("main tool bar"), bar && bar->IsShownOnScreen()))
