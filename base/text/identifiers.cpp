@@ -94,7 +94,9 @@ wxString ReadXpmArrayName(const wxString& xpmPath)
     {
         const wxString line = rest.BeforeFirst('\n');
         rest = rest.AfterFirst('\n');
-        if (line.Find("char *") == wxNOT_FOUND || line.Find('[') == wxNOT_FOUND)
+        // "char *name[]", "char* name[]" and "char * const name[]" alike.
+        const int type = line.Find("char");
+        if (type == wxNOT_FOUND || line.find('*', type) == wxString::npos || line.Find('[') == wxNOT_FOUND)
             continue;
         wxString name = line.AfterFirst('*').BeforeFirst('[');
         name.Trim(true).Trim(false);
@@ -270,9 +272,10 @@ bool RenameXpmArray(const wxString& xpmPath, const wxString& name)
         if (end == std::string::npos)
             end = text.size();
         const std::string line = text.substr(start, end - start);
-        const size_t star = line.find('*');
-        if (line.find("char *") != std::string::npos && line.find('[') != std::string::npos &&
-            star != std::string::npos && line.find('[', star) != std::string::npos)
+        const size_t type = line.find("char");
+        const size_t star = type == std::string::npos ? type : line.find('*');
+        if (type != std::string::npos && line.find('*', type) != std::string::npos && line.find('[') != std::string::npos &&
+            line.find('[', star) != std::string::npos)
         {
             size_t last = line.find('[', star);
             while (last > star + 1 && std::isspace(static_cast<unsigned char>(line[last - 1])))

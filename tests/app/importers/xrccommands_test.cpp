@@ -457,14 +457,14 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
 }
 
 // XPM pictures that the generated code includes: one hand-written file named
-// twice, and two files of the user's whose arrays have the same name, each
-// imported through the designer's command. The dialog's code compiles, and
-// each control shows its own picture.
+// twice, and two files of the user's whose arrays have the same name (one
+// declared "char* name[]"), each imported through the designer's command.
+// The dialog's code compiles, and each control shows its own picture.
 TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
 {
-    // The XPM of a picture of the given size, its array named as given.
-    auto xpm = [](const char* array, int width, int height) {
-        std::string text = "/* XPM */\nstatic const char *" + std::string(array) + "[] = {\n\"" +
+    // The XPM of a picture of the given size, its array declared as given.
+    auto xpm = [](const char* declaration, int width, int height) {
+        std::string text = "/* XPM */\n" + std::string(declaration) + "[] = {\n\"" +
                            std::to_string(width) + " " + std::to_string(height) + " 2 1\",\n\"  c None\",\n\". c #C02030\",\n";
         for (int y = 0; y < height; ++y)
             text += "\"" + std::string(width, (y % 2) ? ' ' : '.') + "\",\n";
@@ -486,10 +486,10 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
         SCOPED_TRACE(c.name);
         const wxString folder = m_dir.File(wxString::Format(wxT("case%d"), ++round));
         wxFileName::Mkdir(folder + wxT("/art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.first, xpm("picture_xpm", 4, 3)));
+        ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.first, xpm("static const char *picture_xpm", 4, 3)));
         if (std::string(c.second) != c.first)
         {
-            ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.second, xpm("picture_xpm", 5, 2)));
+            ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.second, xpm("static const char* picture_xpm", 5, 2)));
         }
         const wxString xrc = folder + wxT("/xpm.xrc");
         const std::string id = "ID_XPMDIALOG" + std::to_string(round);
@@ -516,9 +516,9 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
         wbProxy* dialog = imported->GetElement();
         ASSERT_EQ(dialog->GetPropertyString(wxT("Id name")), wxString(id));
         // The user's own files are read, never rewritten.
-        EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/") + c.first), xpm("picture_xpm", 4, 3));
+        EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/") + c.first), xpm("static const char *picture_xpm", 4, 3));
         EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/") + c.second),
-                  std::string(c.second) == c.first ? xpm("picture_xpm", 4, 3) : xpm("picture_xpm", 5, 2));
+                  std::string(c.second) == c.first ? xpm("static const char *picture_xpm", 4, 3) : xpm("static const char* picture_xpm", 5, 2));
 
         const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
         const std::string main = "#include \"dialog.h\"\n"

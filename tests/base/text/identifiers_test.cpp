@@ -152,6 +152,8 @@ TEST(Identifiers, NamesFromFiles)
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("cut.xpm"),
                                    "static const char * const cut_data[] = {\n};\n"));
     EXPECT_EQ(GetXpmVariableName(dir.File("cut.gif")), "cut_data");
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("copy.xpm"), "static const char* copy_data[] = {\n};\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("copy.xpm")), "copy_data");
     // An XPM form without a declaration falls back to the file name.
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("odd.xpm"), "not an image\n"));
     EXPECT_EQ(GetXpmVariableName(dir.File("odd.png")), "odd_xpm");
@@ -172,6 +174,7 @@ TEST(Identifiers, RenamingAnXpmArrayRewritesItsDeclarationOnly)
         {"/* dot_xpm */\r\nstatic const char * const dot_xpm [] = {\r\n\"dot_xpm\",\r\n};\r\n",
          "/* dot_xpm */\r\nstatic const char * const dot1_xpm [] = {\r\n\"dot_xpm\",\r\n};\r\n"},
         {"\xEF\xBB\xBFstatic const char *picture[]={\"1 1 1 1\"};", "\xEF\xBB\xBFstatic const char *dot1_xpm[]={\"1 1 1 1\"};"},
+        {"static const char* dot_xpm[] = {\n};\n", "static const char* dot1_xpm[] = {\n};\n"},
     };
     for (const auto& c : cases)
     {
