@@ -13,6 +13,7 @@
 #include "app/dialogmodule.h"
 #include "app/importers/importexportmodule.h"
 #include "base/files/fileops.h"
+#include "base/text/identifiers.h"
 #include "base/ui/messages.h"
 #include "framework/fwutils.h"
 #include "framework/images/imageimportdialog.h"
@@ -153,6 +154,42 @@ wxString FreeCopyName(const wxString& target)
         if (!wxFileName::Exists(name.GetFullPath()))
             return name.GetFullPath();
     }
+}
+
+// The array names the XPM images under the folder declare.
+void CollectImageXpmArrayNames(pmDocument* folder, wxArrayString& names)
+{
+    for (pmDocument* child : folder->GetChildren())
+    {
+        if (child->CanHaveChildren())
+            CollectImageXpmArrayNames(child, names);
+        else if (GetBitmapTypeFromExtension(child->GetFilename()) == wxBITMAP_TYPE_XPM)
+            names.Add(GetXpmVariableName(child->GetFullPath()));
+    }
+}
+
+// An XPM picture copied into the project whose array another of the
+// project's images already declares (a second copy of one file, or a file
+// of the same array name) gets an array named after the copy: generated
+// code including both then defines each array once and shows each picture.
+void GiveCopiedXpmItsOwnArray(pmDocument* images, const wxString& copy)
+{
+    if (GetBitmapTypeFromExtension(copy) != wxBITMAP_TYPE_XPM)
+        return;
+    wxArrayString taken;
+    CollectImageXpmArrayNames(images, taken);
+    if (taken.Index(GetXpmVariableName(copy), true) == wxNOT_FOUND)
+        return;
+    wxString base = MakeIdentifierFromFilename(wxFileName(copy).GetFullName());
+    if (base.empty() || (base[0] >= '0' && base[0] <= '9'))
+        base = wxT("image_") + base;
+    wxString name = base;
+    for (int n = 2; taken.Index(name, true) != wxNOT_FOUND; ++n)
+        name = base + wxString::Format(wxT("%d"), n);
+    if (!RenameXpmArray(copy, name))
+        wxLogWarning(_("The array of %s could not be renamed: generated code that includes it with another "
+                       "picture of the same array will not compile."),
+                     copy);
 }
 }  // namespace
 
@@ -475,6 +512,7 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
                 delete image;
                 return nullptr;
             }
+            GiveCopiedXpmItsOwnArray(data->m_imagesFolder, target);
         }
         filename = subFolder.empty() ? wxFileName(target).GetFullName() : target;
     }

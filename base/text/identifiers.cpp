@@ -11,10 +11,13 @@
 #include "base/text/charhelpers.h"
 #include "base/text/wordhelpers.h"
 
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/gdicmn.h>
 
+#include <cctype>
 #include <cwctype>
+#include <string>
 
 const char wbPreserveFilenameCaseKey[] = "General/PreserveFilenameCase";
 
@@ -91,7 +94,9 @@ wxString ReadXpmArrayName(const wxString& xpmPath)
     {
         const wxString line = rest.BeforeFirst('\n');
         rest = rest.AfterFirst('\n');
-        if (line.Find("char *") == wxNOT_FOUND || line.Find('[') == wxNOT_FOUND)
+        // "char *name[]", "char* name[]" and "char * const name[]" alike.
+        const int type = line.Find("char");
+        if (type == wxNOT_FOUND || line.find('*', type) == wxString::npos || line.Find('[') == wxNOT_FOUND)
             continue;
         wxString name = line.AfterFirst('*').BeforeFirst('[');
         name.Trim(true).Trim(false);
@@ -242,6 +247,51 @@ wxString GetXpmVariableName(const wxString& path)
     name.Replace(" ", "_");
     name.Replace("-", "_");
     return name;
+}
+
+bool RenameXpmArray(const wxString& xpmPath, const wxString& name)
+{
+    std::string text;
+    {
+        wxFFile file(xpmPath, wxT("rb"));
+        if (!file.IsOpened())
+            return false;
+        char buffer[4096];
+        size_t count;
+        while ((count = file.Read(buffer, sizeof(buffer))) > 0)
+            text.append(buffer, count);
+        if (file.Error())
+            return false;
+    }
+    // The declaration ReadXpmArrayName finds: the name is the last word
+    // before the first "[" after the "*".
+    auto isNameChar = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+    for (size_t start = 0; start < text.size();)
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        const size_t type = line.find("char");
+        const size_t star = type == std::string::npos ? type : line.find('*');
+        if (type != std::string::npos && line.find('*', type) != std::string::npos && line.find('[') != std::string::npos &&
+            line.find('[', star) != std::string::npos)
+        {
+            size_t last = line.find('[', star);
+            while (last > star + 1 && std::isspace(static_cast<unsigned char>(line[last - 1])))
+                --last;
+            size_t first = last;
+            while (first > star + 1 && isNameChar(line[first - 1]))
+                --first;
+            if (first == last)
+                return false;
+            text.replace(start + first, last - first, std::string(name.utf8_str()));
+            wxFFile file(xpmPath, wxT("wb"));
+            return file.IsOpened() && file.Write(text.data(), text.size()) == text.size() && file.Close();
+        }
+        start = end + 1;
+    }
+    return false;
 }
 
 int GetBitmapTypeFromExtension(const wxString& path)

@@ -35,6 +35,10 @@ wxString MakeIdentifierFromFilename(const wxString& path);
 // The C array name of the image's XPM form: read from the ".xpm" file when
 // it exists, else the file's base name with "_xpm" appended.
 wxString GetXpmVariableName(const wxString& path);
+// Gives the array an ".xpm" file declares (the one GetXpmVariableName
+// reads) the new name, rewriting only that name in the file. False when the
+// file declares no array or cannot be rewritten.
+bool RenameXpmArray(const wxString& xpmPath, const wxString& name);
 
 // The toolkit's bitmap type for the extension (any case), or -1.
 int GetBitmapTypeFromExtension(const wxString& path);

@@ -5,6 +5,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/proxycodesupport.h"
+#include "model/designdata.h"
 #include "model/identifiers.h"
 #include "model/proxy.h"
 
@@ -54,15 +55,23 @@ std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::strin
                 : wxString(wxT("\twxBitmap GetBitmapResource(const wxString&) { return wxNullBitmap; }\n"
                                "\twxIcon GetIconResource(const wxString&) { return wxNullIcon; }\n"))) +
         wxT("};\n");
-    wxString retrieval;
+    wxString retrieval, pictures;
     if (images)
+    {
+        // The XPM pictures the code names, included as the generated source
+        // includes them (relative to the design's source folder).
+        wxArrayString files;
+        dialog->CollectImageFiles(files, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+        const wbDialogModuleClientData& data = wbGetDesignData(dialog);
+        GenerateXPMInclude(dialog, files, pictures, data.m_inlineImages, (int) data.m_imageMode);
         retrieval = wxT("\nwxBitmap ") + className + wxT("::GetBitmapResource(const wxString& name)\n{\n"
                                                           "\twxUnusedVar(name);\n") +
                     dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS) + wxT("\treturn wxNullBitmap;\n}\n") +
                     wxT("\nwxIcon ") + className + wxT("::GetIconResource(const wxString& name)\n{\n"
                                                       "\twxUnusedVar(name);\n") +
                     dialog->GenerateImageResourceCode(wbIMAGE_ICONS) + wxT("\treturn wxNullIcon;\n}\n");
-    const wxString source = wxT("#include \"dialog.h\"\n\nwxIMPLEMENT_DYNAMIC_CLASS(") + className +
+    }
+    const wxString source = wxT("#include \"dialog.h\"\n") + pictures + wxT("\nwxIMPLEMENT_DYNAMIC_CLASS(") + className +
                             wxT(", wxDialog);\n\n") + dialog->GenerateConstructorDeclarations(false, 6) +
                             wxT("void ") + className + wxT("::CreateControls()\n{\n\t") + className + wxT("* ") +
                             dialog->GetCodeVariable() + wxT(" = this;\n\n") + creation + wxT("}\n") + retrieval;

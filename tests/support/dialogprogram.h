@@ -22,7 +22,9 @@ namespace fwtest
 // class's bitmap and icon retrieval answer null pictures unless images is
 // set: then they are the generated ones, which load the design's pictures
 // (the program registers the image handlers they need, as the generated
-// application class does).
+// application class does), and "dialog.cpp" includes the XPM pictures as the
+// generated source does, by paths relative to the design's source folder
+// (give the compiler that folder with -I).
 std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::string& main,
                                                const std::function<wxString(wbProxy*)>& prefix = nullptr,
                                                bool images = false);

@@ -456,6 +456,101 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     EXPECT_NE(std::string::npos, result.run.output.find("press=" + size)) << result.run.output;
 }
 
+// XPM pictures that the generated code includes: one hand-written file named
+// twice, and two files of the user's whose arrays have the same name (one
+// declared "char* name[]"), each imported through the designer's command.
+// The dialog's code compiles, and each control shows its own picture.
+TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
+{
+    // The XPM of a picture of the given size, its array declared as given.
+    auto xpm = [](const char* declaration, int width, int height) {
+        std::string text = "/* XPM */\n" + std::string(declaration) + "[] = {\n\"" +
+                           std::to_string(width) + " " + std::to_string(height) + " 2 1\",\n\"  c None\",\n\". c #C02030\",\n";
+        for (int y = 0; y < height; ++y)
+            text += "\"" + std::string(width, (y % 2) ? ' ' : '.') + "\",\n";
+        return text + "};\n";
+    };
+    const struct
+    {
+        const char* name;
+        const char* first;    // the file the static picture names
+        const char* second;   // the file the button names
+        std::string firstSize, secondSize;
+    } cases[] = {
+        {"one file named twice", "art/dot.xpm", "art/dot.xpm", "4x3", "4x3"},
+        {"two files, one array name", "art/red.xpm", "art/blue.xpm", "4x3", "5x2"},
+    };
+    int round = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString folder = m_dir.File(wxString::Format(wxT("case%d"), ++round));
+        wxFileName::Mkdir(folder + wxT("/art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.first, xpm("static const char *picture_xpm", 4, 3)));
+        if (std::string(c.second) != c.first)
+        {
+            ASSERT_TRUE(fwtest::WriteBytes(folder + wxT("/") + c.second, xpm("static const char* picture_xpm", 5, 2)));
+        }
+        const wxString xrc = folder + wxT("/xpm.xrc");
+        const std::string id = "ID_XPMDIALOG" + std::to_string(round);
+        ASSERT_TRUE(fwtest::WriteBytes(xrc,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<resource version=\"2.3.0.1\">\n"
+            "  <object class=\"wxDialog\" name=\"" + id + "\" subclass=\"XpmDialog" + std::to_string(round) + "\">\n"
+            "    <title>Pictures</title>\n"
+            "    <object class=\"wxBoxSizer\">\n"
+            "      <orient>wxVERTICAL</orient>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + std::string(c.first) + "</bitmap></object>\n"
+            "      </object>\n"
+            "      <object class=\"sizeritem\">\n"
+            "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + std::string(c.second) + "</bitmap></object>\n"
+            "      </object>\n"
+            "    </object>\n"
+            "  </object>\n"
+            "</resource>\n"));
+        XRCFileChooser chooser(xrc);
+        Run(wbID_IMPORT_XRC);
+        auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+        ASSERT_TRUE(imported && imported->GetElement());
+        wbProxy* dialog = imported->GetElement();
+        ASSERT_EQ(dialog->GetPropertyString(wxT("Id name")), wxString(id));
+        // The user's own files are read, never rewritten.
+        EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/") + c.first), xpm("static const char *picture_xpm", 4, 3));
+        EXPECT_EQ(fwtest::ReadBytes(folder + wxT("/") + c.second),
+                  std::string(c.second) == c.first ? xpm("static const char *picture_xpm", 4, 3) : xpm("static const char* picture_xpm", 5, 2));
+
+        const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
+        const std::string main = "#include \"dialog.h\"\n"
+                                 "#include <wx/bmpbuttn.h>\n"
+                                 "#include <wx/statbmp.h>\n"
+                                 "#include <cstdio>\n"
+                                 "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
+                                 "    if (bitmap.IsOk())\n"
+                                 "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
+                                 "    else\n"
+                                 "        std::printf(\"%s=invalid\\n\", name);\n}\n"
+                                 "bool StartTestProgram(wxApp&)\n{\n"
+                                 "    wxDialog* dialog = new " + className + "(nullptr);\n"
+                                 "    for (wxWindow* child : dialog->GetChildren())\n"
+                                 "    {\n"
+                                 "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+                                 "            Show(\"logo\", logo->GetBitmap());\n"
+                                 "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
+                                 "            Show(\"press\", press->GetBitmapLabel());\n"
+                                 "    }\n"
+                                 "    dialog->Destroy();\n"
+                                 "    return false;\n}\n";
+        std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
+        files.push_back(fwtest::TestProgramMain());
+        const fwtest::CompileRunResult result =
+            fwtest::CompileAndRun(files, std::string(), "-I" + fwtest::ShellQuote(ProjectFolder().ToStdString()));
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << files[1].contents;
+        EXPECT_NE(std::string::npos, result.run.output.find("logo=" + c.firstSize)) << result.run.output;
+        EXPECT_NE(std::string::npos, result.run.output.find("press=" + c.secondSize)) << result.run.output;
+    }
+}
+
 // The pictures of a button that only kept tags hold (its picture and its
 // pressed picture, one file named twice) become one project image; the
 // generated dialog shows both, and the resource written into the project's

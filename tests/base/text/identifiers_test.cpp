@@ -152,9 +152,43 @@ TEST(Identifiers, NamesFromFiles)
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("cut.xpm"),
                                    "static const char * const cut_data[] = {\n};\n"));
     EXPECT_EQ(GetXpmVariableName(dir.File("cut.gif")), "cut_data");
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("copy.xpm"), "static const char* copy_data[] = {\n};\n"));
+    EXPECT_EQ(GetXpmVariableName(dir.File("copy.xpm")), "copy_data");
     // An XPM form without a declaration falls back to the file name.
     ASSERT_TRUE(fwtest::WriteBytes(dir.File("odd.xpm"), "not an image\n"));
     EXPECT_EQ(GetXpmVariableName(dir.File("odd.png")), "odd_xpm");
+}
+
+// Renaming an XPM's array rewrites the declared name only, in each way of
+// declaring it, so that the name read back is the new one.
+TEST(Identifiers, RenamingAnXpmArrayRewritesItsDeclarationOnly)
+{
+    fwtest::TempDir dir;
+    const struct
+    {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"/* XPM */\nstatic char *dot_xpm[] = {\n\"1 1 1 1\",\n};\n",
+         "/* XPM */\nstatic char *dot1_xpm[] = {\n\"1 1 1 1\",\n};\n"},
+        {"/* dot_xpm */\r\nstatic const char * const dot_xpm [] = {\r\n\"dot_xpm\",\r\n};\r\n",
+         "/* dot_xpm */\r\nstatic const char * const dot1_xpm [] = {\r\n\"dot_xpm\",\r\n};\r\n"},
+        {"\xEF\xBB\xBFstatic const char *picture[]={\"1 1 1 1\"};", "\xEF\xBB\xBFstatic const char *dot1_xpm[]={\"1 1 1 1\"};"},
+        {"static const char* dot_xpm[] = {\n};\n", "static const char* dot1_xpm[] = {\n};\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.before);
+        ASSERT_TRUE(fwtest::WriteBytes(dir.File("dot1.xpm"), c.before));
+        EXPECT_TRUE(RenameXpmArray(dir.File("dot1.xpm"), "dot1_xpm"));
+        EXPECT_EQ(fwtest::ReadBytes(dir.File("dot1.xpm")), c.after);
+        EXPECT_EQ(GetXpmVariableName(dir.File("dot1.xpm")), "dot1_xpm");
+    }
+    // A file that declares no array is left as it is.
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File("odd.xpm"), "not an image\n"));
+    EXPECT_FALSE(RenameXpmArray(dir.File("odd.xpm"), "odd_xpm"));
+    EXPECT_EQ(fwtest::ReadBytes(dir.File("odd.xpm")), "not an image\n");
+    EXPECT_FALSE(RenameXpmArray(dir.File("gone.xpm"), "gone_xpm"));
 }
 
 TEST(Identifiers, PathsAndWords)
