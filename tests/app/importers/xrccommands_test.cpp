@@ -68,6 +68,26 @@ private:
     std::vector<int> m_ticked;
 };
 
+// A test program that makes the dialog of the class given, after the lines
+// that say where its pictures are found, and prints each picture the loop's
+// body shows by Show(name, bitmap) for a child of the dialog.
+std::string PicturesShownMain(const std::string& className, const std::string& includes, const std::string& before,
+                              const std::string& shown)
+{
+    return "#include \"dialog.h\"\n" + includes +
+           "#include <cstdio>\n"
+           "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
+           "    if (bitmap.IsOk())\n"
+           "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
+           "    else\n"
+           "        std::printf(\"%s=invalid\\n\", name);\n}\n"
+           "bool StartTestProgram(wxApp&)\n{\n" +
+           before + "    wxDialog* dialog = new " + className + "(nullptr);\n" +
+           "    for (wxWindow* child : dialog->GetChildren())\n" + shown +
+           "    dialog->Destroy();\n"
+           "    return false;\n}\n";
+}
+
 class XRCCommands : public fwtest::DesignModuleTest
 {
 protected:
@@ -426,28 +446,16 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     ASSERT_TRUE(picture.IsOk());
     const std::string size = std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
     const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
-    const std::string main = "#include \"dialog.h\"\n"
-                             "#include <wx/bmpbuttn.h>\n"
-                             "#include <wx/statbmp.h>\n"
-                             "#include <cstdio>\n"
-                             "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
-                             "    if (bitmap.IsOk())\n"
-                             "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
-                             "    else\n"
-                             "        std::printf(\"%s=invalid\\n\", name);\n}\n"
-                             "bool StartTestProgram(wxApp&)\n{\n"
-                             "    wxImage::AddHandler(new wxPNGHandler);\n"
-                             "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
-                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
-                             "    for (wxWindow* child : dialog->GetChildren())\n"
-                             "    {\n"
-                             "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
-                             "            Show(\"logo\", logo->GetBitmap());\n"
-                             "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
-                             "            Show(\"press\", press->GetBitmapLabel());\n"
-                             "    }\n"
-                             "    dialog->Destroy();\n"
-                             "    return false;\n}\n";
+    const std::string main = PicturesShownMain(
+        className, "#include <wx/bmpbuttn.h>\n#include <wx/statbmp.h>\n",
+        "    wxImage::AddHandler(new wxPNGHandler);\n"
+        "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n",
+        "    {\n"
+        "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+        "            Show(\"logo\", logo->GetBitmap());\n"
+        "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
+        "            Show(\"press\", press->GetBitmapLabel());\n"
+        "    }\n");
     std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
     files.push_back(fwtest::TestProgramMain());
     const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
@@ -521,26 +529,14 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
                   std::string(c.second) == c.first ? xpm("static const char *picture_xpm", 4, 3) : xpm("static const char* picture_xpm", 5, 2));
 
         const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
-        const std::string main = "#include \"dialog.h\"\n"
-                                 "#include <wx/bmpbuttn.h>\n"
-                                 "#include <wx/statbmp.h>\n"
-                                 "#include <cstdio>\n"
-                                 "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
-                                 "    if (bitmap.IsOk())\n"
-                                 "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
-                                 "    else\n"
-                                 "        std::printf(\"%s=invalid\\n\", name);\n}\n"
-                                 "bool StartTestProgram(wxApp&)\n{\n"
-                                 "    wxDialog* dialog = new " + className + "(nullptr);\n"
-                                 "    for (wxWindow* child : dialog->GetChildren())\n"
-                                 "    {\n"
-                                 "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
-                                 "            Show(\"logo\", logo->GetBitmap());\n"
-                                 "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
-                                 "            Show(\"press\", press->GetBitmapLabel());\n"
-                                 "    }\n"
-                                 "    dialog->Destroy();\n"
-                                 "    return false;\n}\n";
+        const std::string main = PicturesShownMain(
+            className, "#include <wx/bmpbuttn.h>\n#include <wx/statbmp.h>\n", std::string(),
+            "    {\n"
+            "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+            "            Show(\"logo\", logo->GetBitmap());\n"
+            "        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))\n"
+            "            Show(\"press\", press->GetBitmapLabel());\n"
+            "    }\n");
         std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
         files.push_back(fwtest::TestProgramMain());
         const fwtest::CompileRunResult result =
@@ -600,26 +596,15 @@ TEST_F(XRCCommands, KeptButtonPicturesBecomeOneProjectImageThatCodeAndResourceSh
     ASSERT_TRUE(picture.IsOk());
     const std::string size = std::to_string(picture.GetWidth()) + "x" + std::to_string(picture.GetHeight());
     const std::string className = std::string(dialog->GetPropertyString(wxT("Class")).utf8_str());
-    const std::string main = "#include \"dialog.h\"\n"
-                             "#include <wx/button.h>\n"
-                             "#include <cstdio>\n"
-                             "static void Show(const char* name, const wxBitmap& bitmap)\n{\n"
-                             "    if (bitmap.IsOk())\n"
-                             "        std::printf(\"%s=%dx%d\\n\", name, bitmap.GetWidth(), bitmap.GetHeight());\n"
-                             "    else\n"
-                             "        std::printf(\"%s=invalid\\n\", name);\n}\n"
-                             "bool StartTestProgram(wxApp&)\n{\n"
-                             "    wxImage::AddHandler(new wxPNGHandler);\n"
-                             "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n"
-                             "    wxDialog* dialog = new " + className + "(nullptr);\n"
-                             "    for (wxWindow* child : dialog->GetChildren())\n"
-                             "        if (wxButton* button = wxDynamicCast(child, wxButton))\n"
-                             "        {\n"
-                             "            Show(\"normal\", button->GetBitmap());\n"
-                             "            Show(\"pressed\", button->GetBitmapPressed());\n"
-                             "        }\n"
-                             "    dialog->Destroy();\n"
-                             "    return false;\n}\n";
+    const std::string main = PicturesShownMain(
+        className, "#include <wx/button.h>\n",
+        "    wxImage::AddHandler(new wxPNGHandler);\n"
+        "    wxSetWorkingDirectory(\"" + std::string(ProjectFolder().utf8_str()) + "\");\n",
+        "        if (wxButton* button = wxDynamicCast(child, wxButton))\n"
+        "        {\n"
+        "            Show(\"normal\", button->GetBitmap());\n"
+        "            Show(\"pressed\", button->GetBitmapPressed());\n"
+        "        }\n");
     std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
     files.push_back(fwtest::TestProgramMain());
     const fwtest::CompileRunResult result = fwtest::CompileAndRun(files, std::string(), "-Wall -Wextra");
