@@ -102,6 +102,10 @@
 //                       into the main view with the element selected; each
 //                       click between "analysis link <mode> begins" and
 //                       "... ends";
+//   FW_LOOP=redock      in multi-document mode the design undocked with
+//                       View > Undock Window and docked again with the
+//                       keys of View > Dock Window in its own frame, twice:
+//                       the frame undocked after a dock takes the keys too;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -588,6 +592,8 @@ private:
                 AnalysisPage(report);
             else if (mode == wxT("analysislink"))
                 AnalysisLink(report);
+            else if (mode == wxT("redock"))
+                UndockTwice(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1458,6 +1464,37 @@ private:
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
         report.Line(wxT("undock ends"));
+    }
+
+    // The design undocked and docked by the View menus' keys, twice: the
+    // dock gives the main window the keyboard, and the frame undocked next
+    // must take it as any new window does, also without a window manager.
+    void UndockTwice(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        report.Step(wxT("View > Multi-Document Mode"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        wbDialogDocument* design = m_design;
+        SelectInTree(manager, design);
+        RunEventsFor(800);
+        for (const wxString round : {wxT("first"), wxT("second")})
+        {
+            report.Step(wxT("View > Undock Window, ") + round,
+                        PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
+                            return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                   ViewOf(design)->GetUndockedFrame() &&
+                                   ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
+                        }, 5000));
+            if (!ViewOf(design) || ViewOf(design)->IsDocked())
+                return;
+            wxFrame* own = ViewOf(design)->GetUndockedFrame();
+            RunEventsFor(800);
+            report.Step(wxT("the undocked frame's View > Dock Window by its keys, ") + round,
+                        PickMenu(wxT("v"), wxT("k"), own) &&
+                            RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            RunEventsFor(800);
+        }
     }
 
     // --- undo after Add Dialog -------------------------------------------------------------------------
