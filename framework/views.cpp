@@ -394,6 +394,11 @@ pmView* pmViews::UndockDocument(pmDocument* document, const wxRect* rect)
     if (m_updateFrameTitles)
         frame->SetTitle(m_manager.GetFrameTitle(document));
     frame->Show();
+    // The new frame takes the keyboard, as a window manager gives it to a
+    // new window. Without one nothing else would: once the main window
+    // has been handed the keyboard (a dock does that), the keys would go on
+    // reaching it while the user works in this frame.
+    frame->Raise();
     return view;
 }
 

@@ -484,3 +484,47 @@ TEST(DesignLoop, TheElementToolsPopupAddsATopLevelPanel)
     ExpectSteps(report, {"the Element tool shows the popup", "the popup names a panel and a window shortly",
                          "p in the popup adds a panel design"});
 }
+
+// A design undocked in multi-document mode, docked by the keys of its own
+// frame's View > Dock Window, then undocked and docked again: the dock
+// gives the main window the keyboard, and the frame undocked after it
+// takes the keys as a new window does. Without a window manager, where
+// nothing else would hand the new frame the keyboard, and under openbox.
+TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "redock", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"View > Undock Window, first", "the undocked frame's View > Dock Window by its keys, first",
+                             "View > Undock Window, second",
+                             "the undocked frame's View > Dock Window by its keys, second"});
+    }
+}
+
+// A finding's link on the Analysis page ("Click here to see this element")
+// brings the element's design into the main view, in place of the design
+// shown, with the element selected: in the single and the multi-document
+// mode, without a window manager and under openbox on a small display. The
+// toolkit has nothing to say as the link is followed.
+TEST(DesignLoop, TheAnalysisLinkShowsItsElementAndLeavesTheToolkitNothingToSay)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "analysislink", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        for (const std::string mode : {"in single-document mode", "in multi-document mode"})
+        {
+            for (const char* step : {"the other design shown ", "the finding described ", "the link on the page ",
+                                     "the link shows the element in its design "})
+                EXPECT_NE(report.find(step + mode + " ok"), std::string::npos) << step << mode << "\n" << report;
+            ExpectToolkitQuietDuring(report, "analysis link " + mode);
+        }
+    }
+}

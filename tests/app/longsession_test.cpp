@@ -161,7 +161,7 @@ wxString CopyOfTheSample(const TempDir& files)
 // Runs the driver in that mode on a display of its own of that size with
 // openbox; the report and what the program printed.
 Session RunDriver(const TempDir& home, const std::string& mode, const std::string& screen,
-                  const std::string& environment, const std::string& arguments)
+                  const std::string& environment, const std::string& arguments, bool windowManager = true)
 {
     const wxString report = home.File(wxT("report.txt"));
     wxFileName::Mkdir(home.File(wxT("run")), 0700);
@@ -170,7 +170,8 @@ Session RunDriver(const TempDir& home, const std::string& mode, const std::strin
         "cd " + Quote(home.Path()) + " && env -u DISPLAY FORMWRIGHTERDIR=" + Quote(BinaryDir()) +
         " HOME=" + Quote(home.Path()) + " XDG_RUNTIME_DIR=" + Quote(home.File(wxT("run"))) +
         " XDG_CONFIG_HOME=" + Quote(home.File(wxT("config"))) + " FW_DRIVE=" + mode + " FW_DRIVE_REPORT=" +
-        Quote(report) + environment + " timeout " + std::to_string(static_cast<int>(TimeLimit(900))) + " " + OnOwnDisplay(screen) + " " + UnderOpenbox(driver);
+        Quote(report) + environment + " timeout " + std::to_string(static_cast<int>(TimeLimit(900))) + " " + OnOwnDisplay(screen) + " " +
+        (windowManager ? UnderOpenbox(driver) : driver);
     const RunResult run = RunCommand(command);
     return {ReadBytes(report), "--- output (exit " + std::to_string(run.exitCode) + ")\n" + run.output};
 }
@@ -269,7 +270,8 @@ std::vector<std::pair<std::string, std::string>> ComplaintsAfterEachStep(const s
 // same size, does not print (or, when counted, prints less often), each
 // with the steps after which it came; each complaint is shown first, under
 // the step after which it came.
-std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted)
+std::string MoreThanThePlainProgram(const std::string& output, const std::string& screen, bool counted,
+                                    bool windowManager = true)
 {
     std::string lines;
     const std::map<std::string, int> counts = ToolkitComplaints(output, lines);
@@ -286,7 +288,7 @@ std::string MoreThanThePlainProgram(const std::string& output, const std::string
 
     const CompileRunResult plain =
         CompileAndRun({{"plain.cpp", kPlainProgram}}, std::string(), std::string(),
-                      OnOwnDisplay(screen) + " " + UnderOpenbox("\"$@\"") + " sh");
+                      OnOwnDisplay(screen) + " " + (windowManager ? UnderOpenbox("\"$@\"") + " sh" : std::string()));
     if (!plain.Compiled())
         return "the plain program did not compile:\n" + plain.compile.output;
     std::string plainLines;
@@ -351,6 +353,21 @@ TEST(LongSession, TheViewsOfASampleOnALargerDisplay)
     // A start, then views shown and moved: the toolkit complains no more
     // often than when it starts its own program.
     EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true), "");
+}
+
+// The same look around the sample on a display without a window manager,
+// where the program alone places its windows and hands out the keyboard:
+// each design shown by a click in the project tree, multi-document mode
+// on, each design undocked and docked by the View menus' keys. The toolkit
+// complains no more often than when it starts its own program there.
+TEST(LongSession, TheViewsOfASampleWithoutAWindowManager)
+{
+    TempDir home, files;
+    ASSERT_TRUE(MarkSetupWizardRun(home));
+    const Session session = RunDriver(home, "views", "1400x1000x24", std::string(),
+                                      " " + Quote(CopyOfTheSample(files)), false);
+    ExpectSessionSteps(session, kViewSteps);
+    EXPECT_EQ(MoreThanThePlainProgram(session.output, "1400x1000x24", true, false), "");
 }
 
 // A design taller than the display, test-run again and again under the

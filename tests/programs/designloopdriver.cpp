@@ -96,6 +96,18 @@
 //                       shows rows enough to read them; then each page of
 //                       the low pane clicked in turn; all of it between
 //                       "analysis begins" and "analysis ends";
+//   FW_LOOP=analysislink a design with an empty sizer analysed while a
+//                       second design is shown; the finding's link
+//                       ("Click here to see this element") clicked on the
+//                       Analysis page, in the single and the
+//                       multi-document mode: the element's design comes
+//                       into the main view with the element selected; each
+//                       click between "analysis link <mode> begins" and
+//                       "... ends";
+//   FW_LOOP=redock      in multi-document mode the design undocked with
+//                       View > Undock Window and docked again with the
+//                       keys of View > Dock Window in its own frame, twice:
+//                       the frame undocked after a dock takes the keys too;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -110,6 +122,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/html/htmlcell.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
@@ -579,6 +592,10 @@ private:
                 TopLevelPopup(report);
             else if (mode == wxT("analysis"))
                 AnalysisPage(report);
+            else if (mode == wxT("analysislink"))
+                AnalysisLink(report);
+            else if (mode == wxT("redock"))
+                UndockTwice(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1450,6 +1467,37 @@ private:
         report.Line(wxT("undock ends"));
     }
 
+    // The design undocked and docked by the View menus' keys, twice: the
+    // dock gives the main window the keyboard, and the frame undocked next
+    // must take it as any new window does, also without a window manager.
+    void UndockTwice(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        report.Step(wxT("View > Multi-Document Mode"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        wbDialogDocument* design = m_design;
+        SelectInTree(manager, design);
+        RunEventsFor(800);
+        for (const wxString round : {wxT("first"), wxT("second")})
+        {
+            report.Step(wxT("View > Undock Window, ") + round,
+                        PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
+                            return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                   ViewOf(design)->GetUndockedFrame() &&
+                                   ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
+                        }, 5000));
+            if (!ViewOf(design) || ViewOf(design)->IsDocked())
+                return;
+            wxFrame* own = ViewOf(design)->GetUndockedFrame();
+            RunEventsFor(800);
+            report.Step(wxT("the undocked frame's View > Dock Window by its keys, ") + round,
+                        PickMenu(wxT("v"), wxT("k"), own) &&
+                            RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
+            RunEventsFor(800);
+        }
+    }
+
     // --- undo after Add Dialog -------------------------------------------------------------------------
 
     void UndoAddDialog(Report& report)
@@ -1927,6 +1975,125 @@ private:
         report.Step(wxT("low pane page Analysis again"), ClickOutputTab(output, panel));
         RunEventsFor(500);
         report.Line(wxT("analysis ends"));
+    }
+
+    // --- the link of a finding on the Analysis page -------------------------------------------------
+
+    // The finding's row clicked, then the link in its description that
+    // shows its element: the element's design comes into the main view with
+    // the element selected.
+    bool FollowFindingLink(Report& report, wbIntegrityCheckerPanel* panel, wbProxy* element, wbDialogDocument* other,
+                           const wxString& when)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxListCtrl* list = panel->GetList();
+        long row = wxNOT_FOUND;
+        for (long i = 0; i < list->GetItemCount() && row == wxNOT_FOUND; ++i)
+            if (list->GetItemText(i).StartsWith(wxT("Empty sizer")))
+                row = i;
+        wxRect rect;
+        if (!report.Step(wxT("the finding listed ") + when, row != wxNOT_FOUND && list->GetItemRect(row, rect)))
+            return false;
+        // The other design is the one shown when the link is followed.
+        report.Step(wxT("the other design shown ") + when,
+                    SelectInTree(manager, other) && RunEventsUntil([other] {
+                        return ViewOf(other) && ViewOf(other)->GetViewWindow() &&
+                               ViewOf(other)->GetViewWindow()->IsShownOnScreen();
+                    }, 3000));
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        ClickOutputTab(output, panel);
+        list->GetItemRect(row, rect);
+        const bool described = XClick(list, [panel] { return panel->GetReportPage().Contains(wxT("proxy:")); },
+                                      wxPoint(rect.x + 30, rect.y + rect.height / 2));
+        if (!report.Step(wxT("the finding described ") + when, described))
+            return false;
+        RunEventsFor(300);
+        // The link's place on the page: the cell that carries it.
+        wbIntegrityCheckerHtmlWindow* page = panel->GetReport();
+        wxPoint at = wxDefaultPosition;
+        if (wxHtmlContainerCell* root = page->GetInternalRepresentation())
+            for (wxHtmlTerminalCellsInterator cell(root->GetFirstTerminal(), root->GetLastTerminal());
+                 cell && at == wxDefaultPosition; ++cell)
+                if (cell->GetLink() && cell->GetLink()->GetHref().StartsWith(wxT("proxy:")))
+                    at = cell->GetAbsPos() + wxPoint(cell->GetWidth() / 2, cell->GetHeight() / 2);
+        // A low page is scrolled to the link with the mouse wheel.
+        const wxRect within(page->GetClientSize());
+        wxPoint link = page->CalcScrolledPosition(at);
+        for (int turn = 0; turn < 10 && at != wxDefaultPosition && !within.Contains(link); ++turn)
+        {
+            XMove(page, wxPoint(within.width / 2, within.height / 2));
+            XDo(link.y < 0 ? wxT("click 4") : wxT("click 5"));
+            RunEventsFor(200);
+            link = page->CalcScrolledPosition(at);
+        }
+        if (!report.Step(wxT("the link on the page ") + when, at != wxDefaultPosition && within.Contains(link),
+                         wxString::Format(wxT("(%d,%d on a page of %dx%d)"), link.x, link.y, within.width,
+                                          within.height)))
+            return false;
+        pmDocument* wanted = element->GetOwnDocument();
+        report.Line(wxT("analysis link ") + when + wxT(" begins"));
+        const bool followed = XClick(page, [manager, wanted] { return manager->GetSelectedObject() == wanted; }, link);
+        const bool shown = followed && RunEventsUntil([this] {
+            return ViewOf(m_design) && ViewOf(m_design)->GetViewWindow() &&
+                   ViewOf(m_design)->GetViewWindow()->IsShownOnScreen();
+        }, 3000);
+        RunEventsFor(800);
+        report.Line(wxT("analysis link ") + when + wxT(" ends"));
+        pmDocument* selected = manager->GetSelectedObject();
+        wbProxy* inGrid = ShownInGrid(m_design);
+        return report.Step(wxT("the link shows the element in its design ") + when,
+                           shown && inGrid == element,
+                           wxString::Format(wxT("(selected: %s; in the grid: %s)"),
+                                            selected ? selected->GetTitle() : wxString(wxT("nothing")),
+                                            inGrid ? inGrid->GetOwnDocument()->GetTitle() : wxString(wxT("nothing"))));
+    }
+
+    void AnalysisLink(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        auto* panel = output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel)
+                             : nullptr;
+        wbDialogModule* module = wbDialogModule::Find();
+        if (!report.Step(wxT("analysis page"), panel && module))
+            return;
+        // An empty sizer in the first design: a finding with a link.
+        SelectInTree(manager, m_holder->GetOwnDocument());
+        const size_t before = m_holder->GetChildCount();
+        module->AddElement(wbKIND_VERTICAL_BOX_SIZER, wbADD_AS_CHILD, true);
+        if (!report.Step(wxT("an empty sizer"), m_holder->GetChildCount() == before + 1))
+            return;
+        wbProxy* sizer = m_holder->GetChild(m_holder->GetChildCount() - 1);
+        // A second design, shown in the main view.
+        pmProject* project = m_project;
+        wbDialogDocument* first = m_design;
+        auto second = [project, first]() -> wbDialogDocument* {
+            pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+            for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
+                if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                    if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
+                        return design;
+            return nullptr;
+        };
+        Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
+        if (!report.Step(wxT("second dialog"), RunEventsUntil([&second] { return second() != nullptr; }, 5000)))
+            return;
+        wbDialogDocument* other = second();
+        if (!output->IsShownOnScreen())
+            XKeys(Frame(), wxT("shift+ctrl+o"));
+        RunEventsUntil([output] { return output->IsShownOnScreen(); }, 5000);
+        report.Step(wxT("Analysis tab clicked"), ClickOutputTab(output, panel));
+        wxListCtrl* list = panel->GetList();
+        wxWindow* analyze = panel->FindWindow(wbIntegrityCheckerPanel::ID_ANALYZE);
+        const bool analysed = analyze && XClick(analyze, [list] { return list->GetItemCount() >= 1; });
+        if (!report.Step(wxT("Analyze Now"), analysed, wxString::Format(wxT("(%d findings)"), list->GetItemCount())))
+            return;
+        FollowFindingLink(report, panel, sizer, other, wxT("in single-document mode"));
+        report.Step(wxT("View > Multi-Document Mode on"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        RunEventsFor(500);
+        FollowFindingLink(report, panel, sizer, other, wxT("in multi-document mode"));
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------
