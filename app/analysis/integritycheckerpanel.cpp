@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/html/htmlcell.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -120,6 +121,10 @@ void wbIntegrityCheckerPanel::SetReportPage(const wxString& page)
     m_page = page;
     m_report->SetPage(page);
     m_report->Refresh();
+    // The description and its link show whole where the frame has room.
+    const wxHtmlContainerCell* content = m_report->GetInternalRepresentation();
+    if (content && m_report->IsShownOnScreen())
+        wbPaneModule::GrowOutputWindow(content->GetHeight() - m_report->GetClientSize().y);
 }
 
 void wbIntegrityCheckerPanel::MakeRoomForFindings()

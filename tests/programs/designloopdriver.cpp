@@ -2016,9 +2016,12 @@ private:
                  cell && at == wxDefaultPosition; ++cell)
                 if (cell->GetLink() && cell->GetLink()->GetHref().StartsWith(wxT("proxy:")))
                     at = cell->GetAbsPos() + wxPoint(cell->GetWidth() / 2, cell->GetHeight() / 2);
-        // A low page is scrolled to the link with the mouse wheel.
+        // The page grows to show the description whole, its link with it.
         const wxRect within(page->GetClientSize());
         wxPoint link = page->CalcScrolledPosition(at);
+        report.Step(wxT("the link shown without scrolling ") + when, at != wxDefaultPosition && within.Contains(link),
+                    wxString::Format(wxT("(%d,%d on a page of %dx%d)"), link.x, link.y, within.width, within.height));
+        // Where the frame has no room, it is scrolled to with the mouse wheel.
         for (int turn = 0; turn < 10 && at != wxDefaultPosition && !within.Contains(link); ++turn)
         {
             XMove(page, wxPoint(within.width / 2, within.height / 2));
