@@ -1947,12 +1947,19 @@ private:
                                      list->GetClientSize().y, row.height, output->GetSize().y));
     }
 
+    // The low pane, and its Analysis page.
+    static wbIntegrityCheckerPanel* AnalysisPanel(pmProjectManager* manager, wbOutputWindow*& output)
+    {
+        output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        return output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel)
+                      : nullptr;
+    }
+
     void AnalysisPage(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
-        auto* panel = output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel)
-                             : nullptr;
+        wbOutputWindow* output = nullptr;
+        wbIntegrityCheckerPanel* panel = AnalysisPanel(manager, output);
         wbDialogModule* module = wbDialogModule::Find();
         if (!report.Step(wxT("analysis page"), panel && module))
             return;
@@ -2054,9 +2061,8 @@ private:
     void AnalysisLink(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
-        auto* panel = output ? wxDynamicCast(output->GetPage(wbOutputWindow::PAGE_ANALYSIS), wbIntegrityCheckerPanel)
-                             : nullptr;
+        wbOutputWindow* output = nullptr;
+        wbIntegrityCheckerPanel* panel = AnalysisPanel(manager, output);
         wbDialogModule* module = wbDialogModule::Find();
         if (!report.Step(wxT("analysis page"), panel && module))
             return;
