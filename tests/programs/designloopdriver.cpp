@@ -1597,14 +1597,7 @@ private:
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
         pmProject* project = m_project;
         wbDialogDocument* first = m_design;
-        auto second = [project, first]() -> wbDialogDocument* {
-            pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
-            for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
-                if (auto* design = wxDynamicCast(child, wbDialogDocument))
-                    if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
-                        return design;
-            return nullptr;
-        };
+        auto second = [project, first] { return DialogOtherThan(project, first); };
         if (!report.Step(wxT("second dialog"), RunEventsUntil([&second] { return second() != nullptr; }, 5000)))
             return;
         wbDialogDocument* undated = second();
@@ -1947,6 +1940,17 @@ private:
                                      list->GetClientSize().y, row.height, output->GetSize().y));
     }
 
+    // A dialog design of the project other than the one given, once there is one.
+    static wbDialogDocument* DialogOtherThan(pmProject* project, wbDialogDocument* first)
+    {
+        pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+        for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
+            if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
+                    return design;
+        return nullptr;
+    }
+
     // The low pane, and its Analysis page.
     static wbIntegrityCheckerPanel* AnalysisPanel(pmProjectManager* manager, wbOutputWindow*& output)
     {
@@ -2076,14 +2080,7 @@ private:
         // A second design, shown in the main view.
         pmProject* project = m_project;
         wbDialogDocument* first = m_design;
-        auto second = [project, first]() -> wbDialogDocument* {
-            pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
-            for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
-                if (auto* design = wxDynamicCast(child, wbDialogDocument))
-                    if (design != first && design->GetElement() && design->GetElement()->HasTrait(wbTRAIT_DIALOG))
-                        return design;
-            return nullptr;
-        };
+        auto second = [project, first] { return DialogOtherThan(project, first); };
         Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, wbKIND_DIALOG));
         if (!report.Step(wxT("second dialog"), RunEventsUntil([&second] { return second() != nullptr; }, 5000)))
             return;

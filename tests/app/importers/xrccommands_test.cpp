@@ -93,6 +93,13 @@ class XRCCommands : public fwtest::DesignModuleTest
 protected:
     wxString ProjectFolder() const { return m_project->GetDataFolder(); }
     void Run(int id) { fwtest::SendMenuCommand(m_frame, id); }
+    // The design the menu's import adds last, the file chosen being the one given.
+    wbDialogDocument* ImportedByMenu(const wxString& xrc)
+    {
+        XRCFileChooser chooser(xrc);
+        Run(wbID_IMPORT_XRC);
+        return wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    }
 };
 
 TEST_F(XRCCommands, QuietExportWritesTheStoredFileInsideTheProjectAcceptedByTheLoaders)
@@ -418,9 +425,7 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     pmDocument* images = m_data->m_imagesFolder;
     ASSERT_NE(images, nullptr);
     const size_t imagesBefore = images->GetChildren().size();
-    XRCFileChooser chooser(xrc);
-    Run(wbID_IMPORT_XRC);
-    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    wbDialogDocument* imported = ImportedByMenu(xrc);
     ASSERT_TRUE(imported && imported->GetElement());
     wbProxy* dialog = imported->GetElement();
 
@@ -517,9 +522,7 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
             "    </object>\n"
             "  </object>\n"
             "</resource>\n"));
-        XRCFileChooser chooser(xrc);
-        Run(wbID_IMPORT_XRC);
-        auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+        wbDialogDocument* imported = ImportedByMenu(xrc);
         ASSERT_TRUE(imported && imported->GetElement());
         wbProxy* dialog = imported->GetElement();
         ASSERT_EQ(dialog->GetPropertyString(wxT("Id name")), wxString(id));
@@ -577,9 +580,7 @@ TEST_F(XRCCommands, KeptButtonPicturesBecomeOneProjectImageThatCodeAndResourceSh
     pmDocument* images = m_data->m_imagesFolder;
     ASSERT_NE(images, nullptr);
     const size_t imagesBefore = images->GetChildren().size();
-    XRCFileChooser chooser(xrc);
-    Run(wbID_IMPORT_XRC);
-    auto* imported = wxDynamicCast(m_windows->GetChildren().back(), wbDialogDocument);
+    wbDialogDocument* imported = ImportedByMenu(xrc);
     ASSERT_TRUE(imported && imported->GetElement());
     wbProxy* dialog = imported->GetElement();
     ASSERT_EQ(images->GetChildren().size(), imagesBefore + 1);
