@@ -1479,25 +1479,35 @@ private:
         RunEventsUntil(NoDialogOpen, 5000);
 
         wxFrame* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+        SelectInProjectTree(manager, design);
+        BuildAndRunTheEmptyDialog(report, frame, frame, design, wxT("F8 builds"), true,
+                                  wxT("F9 shows the program's window"));
+    }
+
+    // F8 typed in the window given builds the project without an error;
+    // then F9 there runs it: the dialog is still empty, and the program
+    // shows it at the size the design surface shows it, and Build > Stop
+    // Current Task ends it.
+    void BuildAndRunTheEmptyDialog(Report& report, wxFrame* keys, wxFrame* frame, wbDialogDocument* design,
+                                   const wxString& builds, bool nothingAsked, const wxString& runs)
+    {
         wbProcessRunner* runner = wbGetProcessRunner();
         wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
-        SelectInProjectTree(manager, design);
-        XKeys(frame, wxT("F8"));
+        XKeys(keys, wxT("F8"));
         const bool building = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000);
-        report.Step(wxT("F8 builds"), building);
+        report.Step(builds, building);
         const bool built = building && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 300000);
         const wxString outcome = LastOutput(output, 3);
         report.Step(wxT("build ended"), built && outcome.Contains(wxT("0 error")), outcome);
-        report.Step(wxT("nothing asked about a configuration"), !Asked(report, wxT("a suitable configuration")));
+        if (nothingAsked)
+            report.Step(wxT("nothing asked about a configuration"), !Asked(report, wxT("a suitable configuration")));
         RunEventsUntil(NoDialogOpen, 5000);
         if (!built)
             return;
-        XKeys(frame, wxT("F9"));
+        XKeys(keys, wxT("F9"));
         const wxString title = design->GetElement()->GetPropertyString(wbPROP_TITLE);
-        // The dialog is still empty: the program shows it at the size the
-        // design surface shows it, and Build > Stop Current Task ends it.
         const wxArrayString windows = FindProgramWindows(title, 30000);
-        report.Step(wxT("F9 shows the program's window"), !windows.empty(), title);
+        report.Step(runs, !windows.empty(), title);
         if (windows.empty())
             return;
         const wxSize size = WindowSize(windows[0]);
@@ -1617,29 +1627,9 @@ private:
                                      chooserSize.x, chooserSize.y, own->GetSize().x, bar ? bar->GetSize().x : 0,
                                      bar ? bar->GetBestSize().x : 0));
 
-        // F8 in the design's own frame builds the project.
-        wbProcessRunner* runner = wbGetProcessRunner();
-        wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
-        XKeys(own, wxT("F8"));
-        const bool building = RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000);
-        report.Step(wxT("F8 in the undocked frame builds"), building);
-        const bool built = building && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 300000);
-        const wxString outcome = LastOutput(output, 3);
-        report.Step(wxT("build ended"), built && outcome.Contains(wxT("0 error")), outcome);
-        RunEventsUntil(NoDialogOpen, 5000);
-        if (!built)
-            return;
-        // F9 there runs it: the empty dialog shows at a usable size.
-        XKeys(own, wxT("F9"));
-        const wxString title = design->GetElement()->GetPropertyString(wbPROP_TITLE);
-        const wxArrayString windows = FindProgramWindows(title, 30000);
-        report.Step(wxT("F9 in the undocked frame runs the program"), !windows.empty(), title);
-        if (windows.empty())
-            return;
-        const wxSize size = WindowSize(windows[0]);
-        report.Step(wxT("the empty dialog shows at a usable size"), size.x >= 150 && size.y >= 100,
-                    wxString::Format(wxT("(%dx%d)"), size.x, size.y));
-        StopTheRunProgram(report, frame, title);
+        // F8 in the design's own frame builds the project, and F9 there runs it.
+        BuildAndRunTheEmptyDialog(report, own, frame, design, wxT("F8 in the undocked frame builds"), false,
+                                  wxT("F9 in the undocked frame runs the program"));
     }
 
     // A dialog with a button taller than the display, and OK under it,
