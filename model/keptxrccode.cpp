@@ -20,16 +20,7 @@ namespace
 // when there are none or they are not well-formed.
 std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
 {
-    const wxString kept = element->GetPropertyString(property);
-    if (kept.empty())
-        return nullptr;
-    const std::string bytes(wxString(wxT("<kept>") + kept + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
-    auto document = std::make_unique<wxXmlDocument>();
-    wxLogNull quiet;
-    if (!document->Load(input, wxT("UTF-8")) || !document->GetRoot())
-        return nullptr;
-    return document;
+    return wbParseKeptXRCMarkup(element->GetPropertyString(property));
 }
 
 wxString KeptContent(const wxXmlNode* node)
@@ -55,16 +46,6 @@ bool IsStyleExpression(const wxString& text)
     return true;
 }
 
-bool IsArtIdentifier(const wxString& text)
-{
-    if (!text.StartsWith(wxT("wxART_")))
-        return false;
-    for (const wxUniChar c : text)
-        if (!(wxIsalnum(c) || c == wxT('_')))
-            return false;
-    return true;
-}
-
 const struct
 {
     const wxChar* tag;
@@ -79,14 +60,6 @@ bool IsButtonClass(const wxString& className)
 {
     return className == wxT("wxButton") || className == wxT("wxBitmapButton") ||
            className == wxT("wxToggleButton") || className == wxT("wxBitmapToggleButton");
-}
-
-// A stock picture of a button: the art's identifier and client.
-bool StockPicture(const wxXmlNode* node, wxString& id, wxString& client)
-{
-    id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
-    client = node->GetAttribute(wxT("stock_client"), wxT("wxART_BUTTON"));
-    return IsArtIdentifier(id) && IsArtIdentifier(client) && KeptContent(node).empty();
 }
 
 // The kind of image a picture is fetched as: a bitmap (the code
@@ -145,7 +118,6 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
     }
     if (IsButtonClass(className))
     {
-        wxString id, client;
         for (const auto& picture : kButtonPictures)
         {
             // A picture from a file is one of the project's images, fetched
@@ -154,11 +126,9 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
             const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
             if (!image.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + image + wxT(");\n");
-            if (name == picture.tag && StockPicture(node, id, client))
-                // The loader makes the client's identifier as the toolkit's
-                // macro does, with "_C" after the name.
-                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(wxArtProvider::GetBitmap(wxT(\"") +
-                       id + wxT("\"), wxT(\"") + client + wxT("_C\")));\n");
+            const wxString art = name == picture.tag ? wbKeptXRCStockArtCode(node, wxT("wxART_BUTTON")) : wxString();
+            if (!art.empty())
+                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + art + wxT(");\n");
         }
         return wxString();
     }
@@ -295,7 +265,7 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             {
                 const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
                 const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
-                if (!IsArtIdentifier(id) || !IsArtIdentifier(client) || !text.empty())
+                if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(client, wxT("wxART_")) || !text.empty())
                     return wxString();
                 pictures.push_back({wxString(), id, client});
             }
@@ -498,4 +468,39 @@ void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
         return;
     if (includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/artprov.h"));
+}
+
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup)
+{
+    if (markup.empty())
+        return nullptr;
+    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
+    wxMemoryInputStream input(bytes.data(), bytes.size());
+    auto document = std::make_unique<wxXmlDocument>();
+    wxLogNull quiet;
+    if (!document->Load(input, wxT("UTF-8")) || !document->GetRoot())
+        return nullptr;
+    return document;
+}
+
+bool wbIsToolkitName(const wxString& text, const wxString& prefix)
+{
+    if (!text.StartsWith(prefix))
+        return false;
+    for (const wxUniChar c : text)
+        if (!(wxIsalnum(c) || c == wxT('_')))
+            return false;
+    return true;
+}
+
+wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
+{
+    const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
+    const wxString clientName = node->GetAttribute(wxT("stock_client"), client);
+    if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(clientName, wxT("wxART_")) ||
+        !KeptContent(node).empty())
+        return wxString();
+    // The loader makes the client's identifier as the toolkit's macro does,
+    // with "_C" after the name.
+    return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
 }

@@ -56,3 +56,14 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files);
 // The headers those statements need, added to the list once each.
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes);
+// The kept markup (tags as an import kept them) as a document whose root
+// holds the tags; null when there are none or they are not well-formed.
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup);
+// Whether the text is one of the toolkit's names that starts with the
+// prefix ("wxART_", "wxLIST_FORMAT_"): letters, digits and underscores, so
+// that code may quote it as it stands.
+bool wbIsToolkitName(const wxString& text, const wxString& prefix);
+// The expression of the stock picture a kept picture tag names (its
+// "stock_id" and "stock_client", the client given when it has none), as
+// the loader makes it; empty for a picture from a file.
+wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);

@@ -2,12 +2,9 @@
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/window.h>
 #include <wx/xml/xml.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/loadermadeclasses.h"
 #include "model/property.h"
@@ -45,27 +43,15 @@ protected:
     }
 };
 
-// The kept markup as a document whose root holds the tags; false when there
-// are none or they are not well-formed.
-bool ParseForeignKept(const wxString& markup, wxXmlDocument& document)
-{
-    if (markup.empty())
-        return false;
-    const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
-    wxLogNull quiet;
-    return document.Load(input, wxT("UTF-8")) && document.GetRoot();
-}
-
 // The tags an import kept of an object, each with its text, in the order
 // they came; none when the markup is not well-formed.
 std::vector<std::pair<wxString, wxString>> ForeignKeptTagTexts(const wxString& markup)
 {
     std::vector<std::pair<wxString, wxString>> tags;
-    wxXmlDocument document;
-    if (!ParseForeignKept(markup, document))
+    const auto document = wbParseKeptXRCMarkup(markup);
+    if (!document)
         return tags;
-    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE)
             tags.emplace_back(node->GetName(), node->GetNodeContent().Strip(wxString::both));
     return tags;
@@ -86,40 +72,17 @@ wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& ta
     return wxString();
 }
 
-// Whether the text is one of the toolkit's names: letters, digits and
-// underscores.
-bool IsForeignToolkitName(const wxString& text, const wxString& prefix)
-{
-    if (!text.StartsWith(prefix))
-        return false;
-    for (const wxUniChar c : text)
-        if (!(wxIsalnum(c) || c == wxT('_')))
-            return false;
-    return true;
-}
-
 // The expression of the stock picture that a kept picture tag names, as the
-// loader makes it: the client's identifier is made from its name as the
-// toolkit's macro makes it, with "_C" after it. Empty for a picture from a
-// file, and when there is no such tag.
+// loader makes it. Empty for a picture from a file, and when there is no
+// such tag.
 wxString ForeignKeptStockArt(const wxString& markup, const wxString& tag)
 {
-    wxXmlDocument document;
-    if (!ParseForeignKept(markup, document))
+    const auto document = wbParseKeptXRCMarkup(markup);
+    if (!document)
         return wxString();
-    for (const wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
-    {
-        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != tag)
-            continue;
-        const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
-        const wxString client = node->GetAttribute(wxT("stock_client"), wxEmptyString);
-        const bool stock = IsForeignToolkitName(id, wxT("wxART_")) &&
-                           (client.empty() || IsForeignToolkitName(client, wxT("wxART_")));
-        if (!stock || !node->GetNodeContent().Strip(wxString::both).empty())
-            return wxString();
-        return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), ") +
-               (client.empty() ? wxString(wxT("wxART_OTHER")) : wxT("wxT(\"") + client + wxT("_C\")")) + wxT(")");
-    }
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+            return wbKeptXRCStockArtCode(node, wxT("wxART_OTHER"));
     return wxString();
 }
 }
@@ -314,9 +277,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     {
         wxString show = ForeignKeptTagText(kept, wxT("showeffect"));
         wxString hide = ForeignKeptTagText(kept, wxT("hideeffect"));
-        if (!IsForeignToolkitName(show, wxT("wxSHOW_EFFECT_")))
+        if (!wbIsToolkitName(show, wxT("wxSHOW_EFFECT_")))
             show = wxT("wxSHOW_EFFECT_NONE");
-        if (!IsForeignToolkitName(hide, wxT("wxSHOW_EFFECT_")))
+        if (!wbIsToolkitName(hide, wxT("wxSHOW_EFFECT_")))
             hide = wxT("wxSHOW_EFFECT_NONE");
         if (show != wxT("wxSHOW_EFFECT_NONE") || hide != wxT("wxSHOW_EFFECT_NONE"))
             code += wxT("\t") + variable + wxT("->SetShowHideEffects(") + show + wxT(", ") + hide + wxT(");\n");
@@ -392,7 +355,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
         if (tag.first == wxT("text"))
             settings += wxT("\t\titem.SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(tag.second)) +
                         wxT(");\n");
-        else if (tag.first == wxT("align") && IsForeignToolkitName(tag.second, wxT("wxLIST_FORMAT_")))
+        else if (tag.first == wxT("align") && wbIsToolkitName(tag.second, wxT("wxLIST_FORMAT_")))
             settings += wxT("\t\titem.SetAlign(") + tag.second + wxT(");\n");
         else if (column && tag.first == wxT("width") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetWidth(%ld);\n"), number);
@@ -400,7 +363,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
         else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetData(%ld);\n"), number);
-        else if (!column && tag.first == wxT("state") && IsForeignToolkitName(tag.second, wxT("wxLIST_STATE_")))
+        else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
     }
     wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;

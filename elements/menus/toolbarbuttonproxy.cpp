@@ -66,17 +66,6 @@ bool KeptMenuTagSays(const wxXmlNode* object, const wxChar* tag, bool otherwise)
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
 }
 
-// An art provider's name (an identifier or a client) as code may quote it.
-bool IsKeptArtName(const wxString& name)
-{
-    if (!name.StartsWith(wxT("wxART_")))
-        return false;
-    for (const wxUniChar c : name)
-        if (!(wxIsalnum(c) || c == wxT('_')))
-            return false;
-    return true;
-}
-
 // An item's identifier: one of the toolkit's standard ones as it stands;
 // any other name only the resource's loader knows, so the menu's own code
 // takes a new one.
@@ -138,12 +127,9 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
                     continue;
                 if (tag->GetName() == wxT("bitmap"))
                 {
-                    const wxString art = tag->GetAttribute(wxT("stock_id"), wxEmptyString);
-                    const wxString client = tag->GetAttribute(wxT("stock_client"), wxT("wxART_MENU"));
-                    if (!IsKeptArtName(art) || !IsKeptArtName(client) ||
-                        !tag->GetNodeContent().Strip(wxString::both).empty())
+                    picture = wbKeptXRCStockArtCode(tag, wxT("wxART_MENU"));
+                    if (picture.empty())
                         return false;
-                    picture = wxT("wxArtProvider::GetBitmap(wxT(\"") + art + wxT("\"), wxT(\"") + client + wxT("_C\"))");
                 }
                 else if (tag->GetName() != wxT("label") && tag->GetName() != wxT("accel") &&
                          tag->GetName() != wxT("help") && tag->GetName() != wxT("checkable") &&
