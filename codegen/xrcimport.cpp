@@ -1106,14 +1106,9 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
         pictures = pictures || kept.Contains(tag);
     if (!pictures)
         return kept;
-    const std::string bytes(wxString(wxT("<kept>") + kept + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
-    wxXmlDocument document;
-    {
-        wxLogNull quiet;
-        if (!document.Load(input, wxT("UTF-8")) || !document.GetRoot())
-            return kept;
-    }
+    const auto document = wbParseKeptXRCMarkup(kept);
+    if (!document)
+        return kept;
     wxString folder = m_imageFolder;
     if (folder.empty())
         if (pmProject* project = ProjectOf(m_targetFolder))
@@ -1151,7 +1146,7 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
                 text->SetContent(name);
         changed = true;
     };
-    for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    for (wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         adopt(node, false);
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
@@ -1161,7 +1156,7 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
     if (!changed)
         return kept;
     wxString markup;
-    for (wxXmlNode* node = document.GetRoot()->GetChildren(); node; node = node->GetNext())
+    for (wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE)
             markup += wbXRCNodeMarkup(node);
     return markup;
@@ -1235,8 +1230,7 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("inherit") &&
             wbIsXRCNodeForThisPlatform(child))
         {
-            const wxString value = GetNodeContent(child).Strip(wxString::both);
-            inherits = value == wxT("1") || value.IsSameAs(wxT("true"), false) || value.IsSameAs(wxT("yes"), false);
+            inherits = wbIsXRCTrue(GetNodeContent(child).Strip(wxString::both));
         }
     if (inherits && !gives(wxT("sysfont")))
     {

@@ -165,11 +165,6 @@ wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode
     return wxString::Format(wxT("\t%s->SetMinSize(wxSize(%ld, %ld));\n"), variable, width, height);
 }
 
-bool IsXRCTrue(const wxString& text)
-{
-    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
-}
-
 // A name of the toolkit's (a font family, style or weight) as code may use
 // it: letters, digits and underscores.
 bool IsCodeIdentifier(const wxString& text)
@@ -270,7 +265,7 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
                 pictures.push_back({wxString(), id, client});
             }
             else if (child->GetName() == wxT("mask"))
-                mask = IsXRCTrue(text);
+                mask = wbIsXRCTrue(text);
             else
                 return wxString();
         }
@@ -378,7 +373,7 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
             code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
     underlined.Trim(true).Trim(false);
     if (!underlined.empty() && underlined != kDefault)
-        code += wxT("\t") + name + wxT(".SetUnderlined(") + (IsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
+        code += wxT("\t") + name + wxT(".SetUnderlined(") + (wbIsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
                 wxT(");\n");
     face.Trim(true).Trim(false);
     // A face is written as a literal, so none that would end or escape it.
@@ -429,7 +424,7 @@ bool wbKeptXRCFontInherits(wbProxy* element)
         return false;
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("inherit"))
-            return IsXRCTrue(KeptContent(node));
+            return wbIsXRCTrue(KeptContent(node));
     return false;
 }
 
@@ -503,4 +498,9 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
     // The loader makes the client's identifier as the toolkit's macro does,
     // with "_C" after the name.
     return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
+}
+
+bool wbIsXRCTrue(const wxString& text)
+{
+    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
 }

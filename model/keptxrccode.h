@@ -67,3 +67,5 @@ bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 // "stock_id" and "stock_client", the client given when it has none), as
 // the loader makes it; empty for a picture from a file.
 wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
+// Whether an XRC flag's text says yes ("1", "true" or "yes").
+bool wbIsXRCTrue(const wxString& text);

@@ -63,7 +63,7 @@ bool KeptMenuTagSays(const wxXmlNode* object, const wxChar* tag, bool otherwise)
     const wxString text = KeptMenuTagText(object, tag, false);
     if (text.empty())
         return otherwise;
-    return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
+    return wbIsXRCTrue(text);
 }
 
 // An item's identifier: one of the toolkit's standard ones as it stands;
