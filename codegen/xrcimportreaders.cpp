@@ -825,8 +825,10 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     element->SetPropertyString(wbPROP_CLASS, className);
     // The generated code makes a window of a toolkit class the loader makes
-    // too; one of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr);
+    // too, and the loader's placeholder; one of another class is the user's
+    // code's to make.
+    element->SetPropertyBool(wxT("Create in situ"),
+                             wbFindLoaderMadeClass(className) != nullptr || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;
