@@ -177,8 +177,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     std::vector<SourceFile> program;
     std::string makers, declarations, calls;
     std::map<std::string, std::string> loaded;
-    // The designs with classes of their own in this file, and whether any
-    // file had a menu bar of the resource class.
+    // The designs with classes of their own in this file, and whether it
+    // has a menu bar of the resource class.
     std::vector<std::string> classes;
     bool resources = false;
     int fixture = 0;
@@ -264,6 +264,13 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                                                   ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
         }
         classes.clear();
+        // The resource class of the file's menu bars, as this file's
+        // project writes it.
+        if (resources)
+            for (const std::string generated : {"app_resources.h", "app_resources.cpp"})
+                program.push_back(
+                    {generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+        resources = false;
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
         AddEveryHandler(loader);
@@ -291,9 +298,6 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     for (const wxString& picture : pictures)
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
-    if (resources)
-        for (const std::string generated : {"app_resources.h", "app_resources.cpp"})
-            program.push_back({generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
     // One program makes every design from its generated class.
     program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
