@@ -298,7 +298,8 @@ TEST_F(CustomControlProject, AttachedControlsStandAsTheLoadersPlaceholder)
     for (const bool attach : {true, false})
     {
         SCOPED_TRACE(attach ? "attached" : "handled by the user");
-        m_definitions.Item(0)->m_generateAttachUnknownControl = attach;
+        for (size_t i = 0; i < m_definitions.GetCount(); ++i)
+            m_definitions.Item(i)->m_generateAttachUnknownControl = attach;
         pmProject* project = MakeProject(attach ? wxT("attached.fwp") : wxT("handled.fwp"));
         MakeDesign(project);
         int counter = 1;
