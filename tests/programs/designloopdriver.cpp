@@ -651,46 +651,7 @@ private:
     // the item's letter.
     bool PickMenu(const wxString& menuKey, const wxString& itemKey, wxFrame* frame = nullptr)
     {
-        if (!frame)
-            frame = Frame();
-        bool open = false;
-        auto opened = [&open](wxMenuEvent& event) {
-            open = true;
-            event.Skip();
-        };
-        auto closed = [&open](wxMenuEvent& event) {
-            open = false;
-            event.Skip();
-        };
-        // The command may close the frame (Dock Window does).
-        wxWeakRef<wxFrame> alive(frame);
-        frame->Bind(wxEVT_MENU_OPEN, opened);
-        frame->Bind(wxEVT_MENU_CLOSE, closed);
-        for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
-        {
-            XKeys(frame, wxT("alt+") + menuKey);
-            RunEventsUntil([&open] { return open; }, 1500);
-        }
-        bool picked = false;
-        if (open && alive)
-        {
-            RunEventsFor(200);
-            XDo(wxT("key ") + itemKey);
-            picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
-            // A letter that two items share only highlights the first of
-            // them: Return picks it.
-            if (!picked && itemKey.length() == 1)
-            {
-                XDo(wxT("key Return"));
-                picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
-            }
-        }
-        if (alive)
-        {
-            frame->Unbind(wxEVT_MENU_OPEN, opened);
-            frame->Unbind(wxEVT_MENU_CLOSE, closed);
-        }
-        return picked;
+        return fwtest::XPickMenu(frame ? frame : Frame(), menuKey, itemKey);
     }
 
     bool Asked(const wxString& part)
@@ -1460,7 +1421,7 @@ private:
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
                                      shown.height, surface ? surface->GetSize().x : 0,
                                      surface ? surface->GetSize().y : 0));
-        report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
+        report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
         report.Step(wxT("docked"),
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
@@ -1492,7 +1453,7 @@ private:
             wxFrame* own = ViewOf(design)->GetUndockedFrame();
             RunEventsFor(800);
             report.Step(wxT("the undocked frame's View > Dock Window by its keys, ") + round,
-                        PickMenu(wxT("v"), wxT("k"), own) &&
+                        PickMenu(wxT("v"), wxT("d"), own) &&
                             RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             RunEventsFor(800);
         }
@@ -1838,7 +1799,7 @@ private:
             RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
             RunEventsFor(800);
             report.Line(wxT("dock begins"));
-            report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("k"), own));
+            report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
             report.Step(wxT("docked"),
                         RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             RunEventsFor(800);

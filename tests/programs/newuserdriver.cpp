@@ -145,6 +145,7 @@
 #include "model/proxy.h"
 #include "support/timelimit.h"
 #include "support/uisupport.h"
+#include "support/xinput.h"
 
 namespace
 {
@@ -1348,39 +1349,8 @@ private:
     // the item's letter.
     bool PickMenu(const wxString& menuKey, const wxString& itemKey)
     {
-        wxWindow* frame = GetTopWindow();
-        if (!m_watchingMenus)
-        {
-            frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
-                m_menuOpen = true;
-                event.Skip();
-            });
-            frame->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
-                m_menuOpen = false;
-                event.Skip();
-            });
-            m_watchingMenus = true;
-        }
-        for (int attempt = 0; attempt < 3 && !m_menuOpen; ++attempt)
-        {
-            XKeys(frame, wxT("alt+") + menuKey);
-            RunEventsUntil([this] { return m_menuOpen; }, 1500);
-        }
-        if (!m_menuOpen)
-            return false;
-        RunEventsFor(200);
-        XDo(wxT("key ") + itemKey);
-        if (RunEventsUntil([this] { return !m_menuOpen; }, 2000))
-            return true;
-        // A letter that two items share only highlights the first of them:
-        // Return picks it.
-        if (itemKey.length() != 1)
-            return false;
-        XDo(wxT("key Return"));
-        return RunEventsUntil([this] { return !m_menuOpen; }, 2000);
+        return fwtest::XPickMenu(wxDynamicCast(GetTopWindow(), wxFrame), menuKey, itemKey);
     }
-    bool m_watchingMenus = false;
-    bool m_menuOpen = false;
 
     // Selects the parent in the tree and inserts the kind from the palette.
     wbProxy* AddFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kind, Report& report)
@@ -1899,44 +1869,7 @@ private:
     // design's): Alt and the menu's letter, then the item's letter.
     bool PickMenuIn(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
     {
-        bool open = false;
-        auto opened = [&open](wxMenuEvent& event) {
-            open = true;
-            event.Skip();
-        };
-        auto closed = [&open](wxMenuEvent& event) {
-            open = false;
-            event.Skip();
-        };
-        // The command may close the frame (Dock Window does).
-        wxWeakRef<wxFrame> alive(frame);
-        frame->Bind(wxEVT_MENU_OPEN, opened);
-        frame->Bind(wxEVT_MENU_CLOSE, closed);
-        for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
-        {
-            XKeys(frame, wxT("alt+") + menuKey);
-            RunEventsUntil([&open] { return open; }, 1500);
-        }
-        bool picked = false;
-        if (open && alive)
-        {
-            RunEventsFor(200);
-            XDo(wxT("key ") + itemKey);
-            picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
-            // A letter that two items share only highlights the first of
-            // them: Return picks it.
-            if (!picked && alive && itemKey.length() == 1)
-            {
-                XDo(wxT("key Return"));
-                picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
-            }
-        }
-        if (alive)
-        {
-            frame->Unbind(wxEVT_MENU_OPEN, opened);
-            frame->Unbind(wxEVT_MENU_CLOSE, closed);
-        }
-        return picked;
+        return fwtest::XPickMenu(frame, menuKey, itemKey);
     }
 
     // Clicks the tab of the output pane's page.
@@ -2156,7 +2089,7 @@ private:
                 wxFrame* own = ViewOf(design)->GetUndockedFrame();
                 RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
                 RunEventsFor(500);
-                report.Step(wxT("View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("k")));
+                report.Step(wxT("View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("d")));
                 report.Step(wxT("docked"),
                             RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             }
@@ -2221,7 +2154,7 @@ private:
             wxFrame* own = ViewOf(design)->GetUndockedFrame();
             RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
             RunEventsFor(500);
-            report.Step(wxT("sample: View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("k")));
+            report.Step(wxT("sample: View > Dock Window"), PickMenuIn(own, wxT("v"), wxT("d")));
             report.Step(wxT("sample docked"),
                         RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         }
@@ -2384,7 +2317,7 @@ private:
         wxFrame* own = design->GetView()->GetUndockedFrame();
         RunEventsUntil([own] { return own->IsShownOnScreen(); }, 3000);
         RunEventsFor(500);
-        report.Step(wxT("View > Dock Window: ") + name, PickMenuIn(own, wxT("v"), wxT("k")));
+        report.Step(wxT("View > Dock Window: ") + name, PickMenuIn(own, wxT("v"), wxT("d")));
         report.Step(wxT("docked: ") + name, RunEventsUntil([design] {
             pmView* view = design->GetView();
             return view && view->IsDocked();

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class wxFrame;
 class wxWindow;
 
 namespace fwtest
@@ -29,6 +30,14 @@ void XKeys(wxWindow* window, const wxString& keys);
 
 // Types the text.
 void XType(const wxString& text);
+
+// Picks an item of the frame's menu bar by its keys, as a user does: Alt
+// and the menu's letter open the menu, the item's letter picks the first
+// item that underlines it. Where two items of the menu share the letter,
+// GTK only highlights one of them on each press: the letter is pressed
+// until the first of them is highlighted, and Return picks it. Whether the
+// menu closed with the item picked (the frame may close by it).
+bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey);
 
 // Clicks at the window's client point (its middle by default) until the
 // condition holds, three tries at most; its last value.
