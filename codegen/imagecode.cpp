@@ -142,7 +142,9 @@ bool LiesWithin(const wxString& path, const wxString& folder)
 // same.
 wxString PathTag(wbProxy* element, const wxString& file)
 {
-    const wxScopedCharBuffer bytes = CodePath(element, file).utf8_str();
+    // The converted bytes belong to the string, which must outlive them.
+    const wxString path = CodePath(element, file);
+    const wxScopedCharBuffer bytes = path.utf8_str();
     std::uint32_t hash = 2166136261u;
     for (size_t i = 0; i < bytes.length(); ++i)
     {
