@@ -198,7 +198,9 @@ TEST_F(ImageCodeTest, AWholePathKeptByAnOlderProjectGivesTheBitmapToo)
 
 // Files of the user's at the names of the converted files are neither
 // written nor included: the converted files take the names tagged with the
-// picture's path, and the program shows the picture.
+// picture's path, and the program shows the picture. Where the user's file
+// holds the tagged name too, the run names it and the code loads the
+// picture from its file.
 TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
 {
     m_dialog->m_bitmaps.Add(wxT("logo.png"));
@@ -213,18 +215,46 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     {
         SCOPED_TRACE(mode);
         m_data.m_imageMode = mode;
-        wxString includes;
-        GenerateXPMInclude(m_dialog, references, includes, false, mode);
         const wxString extension = mode == wbIMAGE_MODE_CONVERT_TO_XPM ? wxT("xpm") : wxT("inc");
-        EXPECT_TRUE(includes.Matches(wxT("#include \"logo_????????.") + extension + wxT("\"\n"))) << includes;
-        const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
-        EXPECT_FALSE(branches.Contains(wxT("my_logo"))) << branches;
-        std::vector<fwtest::SourceFile> files = {{"logo.png", png}};
-        const wxString converted = includes.AfterFirst('"').BeforeLast('"');
-        files.push_back({std::string(converted.utf8_str()), fwtest::ReadBytes(m_dir.File(converted))});
-        fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxT("logo.png"), files);
-        ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << includes << branches;
-        EXPECT_EQ(result.run.output, "bitmap 1 7x5\n") << branches;
+        // Then the user's file takes the tagged name too: the picture is
+        // named and loaded from its file.
+        wxString tagged;
+        for (bool taken : {false, true})
+        {
+            SCOPED_TRACE(taken ? "the tagged name taken" : "the tagged name free");
+            wbGenerationState::Get().Reset();
+            wxString includes;
+            GenerateXPMInclude(m_dialog, references, includes, false, mode);
+            const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+            EXPECT_FALSE(branches.Contains(wxT("my_logo"))) << branches;
+            std::vector<fwtest::SourceFile> files = {{"logo.png", png}};
+            if (!taken)
+            {
+                EXPECT_TRUE(includes.Matches(wxT("#include \"logo_????????.") + extension + wxT("\"\n"))) << includes;
+                tagged = includes.AfterFirst('"').BeforeLast('"');
+                files.push_back({std::string(tagged.utf8_str()), fwtest::ReadBytes(m_dir.File(tagged))});
+                EXPECT_TRUE(wbGenerationState::Get().m_problems.empty());
+            }
+            else
+            {
+                EXPECT_FALSE(includes.Contains(wxT("#include"))) << includes;
+                EXPECT_TRUE(branches.Contains(wxT("wxBitmap bitmap(wxT(\"logo.png\"), wxBITMAP_TYPE_PNG);"))) << branches;
+                ASSERT_EQ(wbGenerationState::Get().m_problems.size(), 1u);
+                EXPECT_TRUE(wbGenerationState::Get().m_problems[0].StartsWith(
+                    m_dir.File(tagged) + wxT(" is not a file this program wrote")))
+                    << wbGenerationState::Get().m_problems[0];
+                EXPECT_EQ(fwtest::ReadBytes(m_dir.File(tagged)), mineXpm);
+            }
+            fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxT("logo.png"), files);
+            ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << includes << branches;
+            EXPECT_EQ(result.run.output, "bitmap 1 7x5\n") << branches;
+            if (!taken)
+            {
+                ASSERT_TRUE(wxRemoveFile(m_dir.File(tagged)));
+                ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(tagged), mineXpm));
+            }
+        }
+        wbGenerationState::Get().Reset();
     }
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), mineXpm);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.inc"))), mineInc);
