@@ -15,6 +15,14 @@
 #include <wx/mstream.h>
 #include <wx/tokenzr.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+
 #include "base/files/carray.h"
 #include "base/files/textfile.h"
 #include "base/graphics/imagehandlers.h"
@@ -128,6 +136,129 @@ bool LiesWithin(const wxString& path, const wxString& folder)
     return NormalPath(path).StartsWith(root);
 }
 
+// Eight hexadecimal digits that tell a file from another of the same name:
+// taken from its path as the generated code names it (relative to the data
+// folder), so that every run, on every checkout of the project, gives the
+// same.
+wxString PathTag(wbProxy* element, const wxString& file)
+{
+    // The converted bytes belong to the string, which must outlive them.
+    const wxString path = CodePath(element, file);
+    const wxScopedCharBuffer bytes = path.utf8_str();
+    std::uint32_t hash = 2166136261u;
+    for (size_t i = 0; i < bytes.length(); ++i)
+    {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 16777619u;
+    }
+    return wxString::Format(wxT("%08x"), unsigned(hash));
+}
+
+// Whether a converted picture may go to the path: nothing is there, or a
+// plain file that this program wrote. Anything else (a file of the user's,
+// a link even to a converted file, a folder) is never written through,
+// overwritten or included.
+bool FreeForConvertedFile(const wxString& path)
+{
+    struct stat info;
+    if (lstat(path.fn_str(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode) && wbIsGeneratedImageFile(path);
+}
+
+// The file a picture converted to the given extension goes to: its own
+// name beside it, unless something the program did not write holds that
+// name; then its name tagged with its path, which no other picture's
+// conversion takes.
+wxString ConvertedFileBeside(wbProxy* element, const wxString& image, const wxString& extension)
+{
+    const wxString beside = WithExtension(image, extension);
+    if (FreeForConvertedFile(beside))
+        return beside;
+    wxFileName tagged(beside);
+    tagged.SetName(tagged.GetName() + wxT("_") + PathTag(element, image));
+    return tagged.GetFullPath();
+}
+
+// The C array file a picture is shown as.
+wxString ConvertedCArrayPath(wbProxy* element, const wxString& image)
+{
+    return ConvertedFileBeside(element, image, wxT("inc"));
+}
+
+// Whether the picture was made a C array for the code to include.
+bool ConvertedToCArray(wbProxy* element, const wxString& file)
+{
+    const wxString converted = ConvertedCArrayPath(element, element->MakeAbsolutePath(file));
+    return wbGenerationState::Get().m_unconvertedImages.Index(converted) == wxNOT_FOUND;
+}
+
+// The message and the comment for a converted picture whose file name is
+// held by something the program did not write.
+void ReportTakenName(wbProxy* element, const wxString& image, const wxString& converted, wxString& problem,
+                     wxString& output)
+{
+    problem = wxString::Format(_("%s is not a file this program wrote: it is left as it is and not included, and "
+                                 "the image %s is not converted (the code loads the image file instead)."),
+                               converted, image);
+    output += wxT("/* ") + CommentName(element, converted) + wxT(" is not a converted picture: ") +
+              CommentName(element, image) + wxT(" is loaded from its file. */\n");
+}
+
+// The XPM file the code takes a picture from (the picture itself, or the
+// file it is converted to) and the array that file declares; false when
+// the code takes no XPM for the reference.
+bool XpmSource(wbProxy* element, const wxString& reference, int imageMode, wxString& xpmFile, wxString& array)
+{
+    wxString symbol, name;
+    const wxString file = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
+    if (file.empty())
+        return false;
+    const int type = GetBitmapTypeFromExtension(file);
+    if (type == wxBITMAP_TYPE_XPM)
+        xpmFile = file;
+    else if (imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        xpmFile = wbConvertedXpmPath(element, file);
+    else
+        return false;
+    array = symbol.empty() ? GetXpmVariableName(xpmFile) : symbol;
+    return true;
+}
+
+// The namespaces of the XPM files one generated file takes its pictures
+// from whose arrays have the name of another's: the code includes each
+// such file inside its own namespace and names its array through it, so
+// that two pictures stay two, the user's own XPM files included as they
+// are. A file whose array name is its own is included as it stands.
+class XpmScopes
+{
+public:
+    XpmScopes(wbProxy* element, const wxArrayString& references, int imageMode)
+    {
+        std::map<wxString, std::set<wxString>> filesOfArray;
+        for (const wxString& reference : references)
+        {
+            wxString symbol, name, xpmFile, array;
+            const wxString picture = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
+            if (!picture.empty() && wxFileExists(picture) && XpmSource(element, reference, imageMode, xpmFile, array))
+                filesOfArray[array].insert(xpmFile);
+        }
+        for (const auto& [array, files] : filesOfArray)
+            if (files.size() > 1)
+                for (const wxString& file : files)
+                    m_scopes[file] = array + wxT("_") + PathTag(element, file);
+    }
+    // The namespace the file is included in; empty for none.
+    wxString Scope(const wxString& xpmFile) const
+    {
+        const auto found = m_scopes.find(xpmFile);
+        return found == m_scopes.end() ? wxString() : found->second;
+    }
+
+private:
+    std::map<wxString, wxString> m_scopes;
+};
+
 // The image as XPM text under the variable name, carrying the mark of a
 // converted file.
 bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
@@ -160,14 +291,15 @@ bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString&
     return named;
 }
 
-// Writes a converted image file unless a file of the user's is in the way;
-// an unchanged file is left alone. False only when writing failed.
+// Writes a converted image file; an unchanged file is left alone. False
+// when writing failed, or something the program did not write took the
+// name meanwhile.
 bool WriteConvertedFile(const wxString& path, const wxString& text)
 {
+    if (!FreeForConvertedFile(path))
+        return false;
     if (wxFileExists(path))
     {
-        if (!wbIsGeneratedImageFile(path))
-            return true;
         wxString old;
         if (LoadTextFileWithEncoding(path, old, wxT("utf-8"), true))
         {
@@ -181,8 +313,6 @@ bool WriteConvertedFile(const wxString& path, const wxString& text)
 
 bool WriteCArrayFile(const wxString& source, const wxString& target)
 {
-    if (wxFileExists(target) && !wbIsGeneratedImageFile(target))
-        return true;
     const wxULongLong size = wxFileName::GetSize(source);
     if (size != wxInvalidSize && size > wxULongLong(kCArrayFileLimit))
     {
@@ -266,10 +396,12 @@ wxString wbConvertedXpmPath(wbProxy* element, const wxString& image)
 {
     pmProject* project = element ? element->GetProject() : nullptr;
     const wxString dataFolder = element ? DataFolderOf(element) : wxString();
-    if (!project || dataFolder.empty() || LiesWithin(image, wxPathOnly(project->GetFilename())) ||
-        LiesWithin(image, dataFolder))
+    if (!project || dataFolder.empty())
         return WithExtension(image, wxT("xpm"));
-    return dataFolder + wxT("/") + wxFileName(image).GetName() + wxT(".xpm");
+    if (LiesWithin(image, wxPathOnly(project->GetFilename())) || LiesWithin(image, dataFolder))
+        return ConvertedFileBeside(element, image, wxT("xpm"));
+    // Pictures of one name from two folders stay two.
+    return dataFolder + wxT("/") + wxFileName(image).GetName() + wxT("_") + PathTag(element, image) + wxT(".xpm");
 }
 
 wxString wbConvertedXpmFile(wbProxy* element, const wxString& reference)
@@ -279,7 +411,8 @@ wxString wbConvertedXpmFile(wbProxy* element, const wxString& reference)
     if (file.empty() || GetBitmapTypeFromExtension(file) == wxBITMAP_TYPE_XPM)
         return wxString();
     const wxString converted = wbConvertedXpmPath(element, file);
-    if (wbGenerationState::Get().m_unconvertedImages.Index(converted) != wxNOT_FOUND || !wxFileExists(converted))
+    if (wbGenerationState::Get().m_unconvertedImages.Index(converted) != wxNOT_FOUND || !wxFileExists(converted) ||
+        !FreeForConvertedFile(converted))
         return wxString();
     return converted;
 }
@@ -336,11 +469,34 @@ wxString wbGenerateImageResourceCode(wbProxy* element, int flags)
     return code;
 }
 
-void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written)
+void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written,
+                                     const wxArrayString* fileImages)
 {
     if (element->UsesXRC())
         return;
     const long mode = wbGetDesignData(element).m_imageMode;
+    // The arrays are named as the file's includes declare them, which
+    // depends on all of the file's pictures: worked out once, when a
+    // branch takes an XPM.
+    std::unique_ptr<XpmScopes> scopes;
+    auto arrayOf = [&](const wxString& reference) {
+        if (!scopes)
+        {
+            wxArrayString images;
+            if (fileImages)
+                images = *fileImages;
+            else
+            {
+                wbProxy* owner = element->GetFileOwnerProxy();
+                (owner ? owner : element)->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+            }
+            scopes.reset(new XpmScopes(element, images, int(mode)));
+        }
+        wxString xpmFile, array;
+        XpmSource(element, reference, wbIMAGE_MODE_CONVERT_TO_XPM, xpmFile, array);
+        const wxString scope = scopes->Scope(xpmFile);
+        return scope.empty() ? array : scope + wxT("::") + array;
+    };
     wxArrayString list;
     element->CollectImageFiles(list, (icon ? wbIMAGE_ICONS : wbIMAGE_BITMAPS) | wbIMAGE_ART_REFERENCES, false, 0);
     list.Sort();
@@ -374,10 +530,10 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         output += lead + wxT("if (name == wxT(\"") + key + wxT("\"))\n\t{\n");
         if (type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file)))
         {
-            const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
+            const wxString var = arrayOf(reference);
             output += icon ? wxT("\t\twxIcon icon(") + var + wxT(");\n") : wxT("\t\twxBitmap bitmap(") + var + wxT(");\n");
         }
-        else if (mode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
+        else if (mode == wbIMAGE_MODE_CONVERT_TO_C_DATA && ConvertedToCArray(element, file))
         {
             const wxString var = symbol.empty() ? MakeIdentifierFromFilename(file) : symbol;
             output += wxT("\t\twxMemoryInputStream memStream(") + var + wxT(", sizeof(") + var + wxT("));\n");
@@ -407,11 +563,18 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
 void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
                         int imageMode)
 {
+    const XpmScopes scopes(element, references, imageMode);
+    // XPM text, or its include, inside the namespace that keeps its array
+    // apart when it has one.
+    auto scoped = [&](const wxString& xpmFile, const wxString& text) {
+        const wxString scope = scopes.Scope(xpmFile);
+        return scope.empty() ? text : wxT("namespace ") + scope + wxT("\n{\n") + text + wxT("}\n");
+    };
     wxArrayString included;
-    auto include = [&](const wxString& rel) {
+    auto include = [&](const wxString& rel, const wxString& xpmFile) {
         if (included.Index(rel, true) != wxNOT_FOUND)
             return;
-        output += wxT("#include \"") + rel + wxT("\"\n");
+        output += scoped(xpmFile, wxT("#include \"") + rel + wxT("\"\n"));
         included.Add(rel);
     };
     for (const wxString& reference : references)
@@ -424,8 +587,8 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
         const int type = GetBitmapTypeFromExtension(file);
         if (type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
         {
-            const wxString xpmFile = type == wxBITMAP_TYPE_XPM ? file : wbConvertedXpmPath(element, file);
-            const wxString var = symbol.empty() ? GetXpmVariableName(file) : symbol;
+            wxString xpmFile, var;
+            XpmSource(element, reference, imageMode, xpmFile, var);
             const wxString rel = IncludePath(element, xpmFile);
             if (type == wxBITMAP_TYPE_XPM)
             {
@@ -435,7 +598,7 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                     if (LoadTextFileWithEncoding(file, text, wxT("utf-8"), true))
                     {
                         text.Replace(wxT("\r"), wxEmptyString);
-                        output += text + wxT("\n");
+                        output += scoped(xpmFile, text + wxT("\n"));
                     }
                 }
             }
@@ -444,7 +607,9 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                 wxImage image;
                 wxString problem;
                 bool ok = false;
-                if (!gaCheckImageFileSize(file, kXpmPixelLimit, problem))
+                if (!inlineImages && !FreeForConvertedFile(xpmFile))
+                    ReportTakenName(element, file, xpmFile, problem, output);
+                else if (!gaCheckImageFileSize(file, kXpmPixelLimit, problem))
                 {
                     problem = wxString::Format(_("%s It is not converted to XPM."), problem);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" is too large to be converted to an XPM. */\n");
@@ -468,7 +633,7 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                                       " * Please switch off 'Convert images to XPM' and regenerate.\n */\n");
                     }
                     else if (inlineImages)
-                        output += text + wxT("\n");
+                        output += scoped(xpmFile, text + wxT("\n"));
                     else if (!WriteConvertedFile(xpmFile, text))
                     {
                         // The one file that failed is named, with the
@@ -490,13 +655,23 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                 }
             }
             if (!inlineImages)
-                include(rel);
+                include(rel, xpmFile);
         }
         else if (imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA)
         {
-            const wxString incFile = WithExtension(file, wxT("inc"));
+            const wxString incFile = ConvertedCArrayPath(element, file);
+            if (!FreeForConvertedFile(incFile))
+            {
+                // The code loads the image file instead (see
+                // ConvertedToCArray).
+                wxString problem;
+                ReportTakenName(element, file, incFile, problem, output);
+                wbGenerationState::Get().m_problems.Add(problem);
+                wbGenerationState::Get().m_unconvertedImages.Add(incFile);
+                continue;
+            }
             WriteCArrayFile(file, incFile);
-            include(IncludePath(element, incFile));
+            include(IncludePath(element, incFile), wxString());
         }
     }
 }

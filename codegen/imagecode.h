@@ -44,13 +44,22 @@ wxString wbGenerateImageListAdd(const wxString& list, const wxString& icon, int 
 // GetIconResource (each reference once over a shared written list), the
 // "XPM images" includes with the files converted for them, the resource
 // files' context-help picture, and the project's image documents.
-void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written);
+// XPM files of one generated file whose arrays have one name are each
+// included inside a namespace of their own, so the branches are told the
+// pictures that file includes (fileImages; by default those of the
+// element's file, as the source generator collects them).
+void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool icon, wxArrayString* written,
+                                     const wxArrayString* fileImages = nullptr);
 void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxString& output, bool inlineImages,
                         int imageMode);
 // Where the picture (an absolute path) converted to XPM goes: beside it
 // when it lies in the project's folder or data folder, else in the data
 // folder, where the project's own files go (a picture linked from
-// elsewhere is the user's, and so is its folder).
+// elsewhere is the user's, and so is its folder), under its name tagged
+// with its path, so that pictures of one name from two folders stay two.
+// Beside it, a name held by a file the program did not write gives way to
+// the tagged name too; a converted file is never written over something
+// else, nor is anything else included.
 wxString wbConvertedXpmPath(wbProxy* element, const wxString& image);
 // The XPM file the design's picture reference became in this run or an
 // earlier one (its absolute path); empty when the picture was not

@@ -132,10 +132,9 @@ wxString IncludesText(const ResourcePass& pass)
     return text;
 }
 
-wxString ImagesText(const ResourcePass& pass)
+// The pictures of the pass's elements, each once.
+wxArrayString PassImages(const ResourcePass& pass)
 {
-    if (pass.m_mode == 1)
-        return wxString();
     wxArrayString images;
     for (wbProxy* element : pass.m_elements)
         element->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
@@ -144,6 +143,14 @@ wxString ImagesText(const ResourcePass& pass)
     for (const wxString& image : images)
         if (unique.empty() || unique.Last() != image)
             unique.Add(image);
+    return unique;
+}
+
+wxString ImagesText(const ResourcePass& pass)
+{
+    if (pass.m_mode == 1)
+        return wxString();
+    const wxArrayString unique = PassImages(pass);
     wxString text;
     if (!unique.empty())
         GenerateXPMInclude(pass.m_element, unique, text, pass.m_data.m_inlineImages, (int) pass.m_data.m_imageMode);
@@ -165,8 +172,10 @@ wxString RetrievalBody(const ResourcePass& pass, bool icon)
     if (target.empty() || target == wxT("<Any>") || IsVersionAtLeast(target, wxT("2.5.0")))
         body += wxT("\twxUnusedVar(name);\n");
     wxArrayString written;
+    // The file includes the pictures of all the elements.
+    const wxArrayString images = PassImages(pass);
     for (wbProxy* element : pass.m_elements)
-        wbGenerateImageResourceBranches(element, body, icon, &written);
+        wbGenerateImageResourceBranches(element, body, icon, &written, &images);
     body += icon ? wxT("\treturn wxNullIcon;\n") : wxT("\treturn wxNullBitmap;\n");
     return body;
 }

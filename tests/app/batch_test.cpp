@@ -1054,20 +1054,26 @@ TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNa
         wxDir::GetAllFiles(root.File("outside"), &outside, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
         EXPECT_EQ(1u, outside.size());
         EXPECT_EQ(png, fwtest::ReadBytes(root.File("outside/logo.png")));
-        EXPECT_NE(std::string::npos, fwtest::ReadBytes(work + "/logo.xpm").find("Converted by Formwrighter"));
+        // One file, named after the picture and tagged with its path.
+        wxArrayString converted;
+        wxDir::GetAllFiles(work, &converted, wxT("logo*.xpm"), wxDIR_FILES | wxDIR_HIDDEN);
+        ASSERT_EQ(1u, converted.size()) << wxJoin(converted, ' ');
+        const std::string xpm = wxFileName(converted[0]).GetFullName().ToStdString();
+        EXPECT_TRUE(wxString(xpm).Matches(wxT("logo_????????.xpm"))) << xpm;
+        EXPECT_NE(std::string::npos, fwtest::ReadBytes(converted[0]).find("Converted by Formwrighter"));
         EXPECT_FALSE(wxFileName::Exists(work + "/broken.xpm"));
 
         const std::string code = fwtest::ReadBytes(work + "/hellodialog.cpp");
-        EXPECT_NE(std::string::npos, code.find("#include \"logo.xpm\"")) << code;
+        EXPECT_NE(std::string::npos, code.find("#include \"" + xpm + "\"")) << code;
         EXPECT_EQ(std::string::npos, code.find("broken.xpm")) << code;
         const std::string xrc = fwtest::ReadBytes(work + "/hello.xrc");
         EXPECT_NE(std::string::npos, xrc.find("<bitmap>broken.png</bitmap>")) << xrc;
         EXPECT_EQ(std::string::npos, xrc.find("broken.xpm")) << xrc;
         EXPECT_EQ(std::string::npos, xrc.find("outside/logo.xpm")) << xrc;
-        EXPECT_NE(std::string::npos, xrc.find("<bitmap>logo.xpm</bitmap>")) << xrc;
+        EXPECT_NE(std::string::npos, xrc.find("<bitmap>" + xpm + "</bitmap>")) << xrc;
         fwtest::RunResult compiled = fwtest::CompileOnly({{"hellodialog.cpp", code},
                                                           {"hellodialog.h", fwtest::ReadBytes(work + "/hellodialog.h")},
-                                                          {"logo.xpm", fwtest::ReadBytes(work + "/logo.xpm")}});
+                                                          {xpm, fwtest::ReadBytes(converted[0])}});
         EXPECT_EQ(0, compiled.exitCode) << compiled.output << code;
     }
 }

@@ -9,6 +9,10 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/regex.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -92,6 +96,23 @@ void SetEveryPicture(wbProxy* element, const wxString& picture)
             properties.GetNth(i)->SetValue(picture);
     for (wbProxy* child : element->GetChildren())
         SetEveryPicture(child, picture);
+}
+
+// The saved project's text with its picture mode set to the one given.
+std::string WithImageMode(std::string text, const std::string& imageMode)
+{
+    const std::string entry = "<long name=\"image_mode\">" + imageMode + "</long>";
+    const size_t at = text.find("<long name=\"image_mode\">");
+    if (at != std::string::npos)
+        text.replace(at, text.find("</long>", at) + 7 - at, entry);
+    else
+    {
+        const size_t header = text.find("<header>");
+        EXPECT_NE(std::string::npos, header);
+        if (header != std::string::npos)
+            text.insert(header + 8, "\n    " + entry);
+    }
+    return text;
 }
 
 void CollectClasses(wbProxy* element, std::set<wxString>& classes)
@@ -380,18 +401,7 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
         SCOPED_TRACE(std::string("image mode ") + imageMode);
         TempDir work;
         // The project's picture mode, among the header's values.
-        std::string text = saved;
-        const std::string entry = "<long name=\"image_mode\">" + std::string(imageMode) + "</long>";
-        const size_t at = text.find("<long name=\"image_mode\">");
-        if (at != std::string::npos)
-            text.replace(at, text.find("</long>", at) + 7 - at, entry);
-        else
-        {
-            const size_t header = text.find("<header>");
-            ASSERT_NE(std::string::npos, header);
-            text.insert(header + 8, "\n    " + entry);
-        }
-        ASSERT_TRUE(WriteBytes(work.File(wxT("everykind.fwp")), text));
+        ASSERT_TRUE(WriteBytes(work.File(wxT("everykind.fwp")), WithImageMode(saved, imageMode)));
         ASSERT_TRUE(WriteBytes(work.File(wxT("huge.gif")), gif));
         const auto start = std::chrono::steady_clock::now();
         ProgramRun run = RunDesigner(home, "-g " + ShellQuote(work.File(wxT("everykind.fwp")).ToStdString()));
@@ -407,5 +417,208 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
         wxDir::GetAllFiles(work.Path(), &written, wxT("*.cpp"), wxDIR_FILES);
         EXPECT_GE(written.size(), 4u) << wxJoin(written, wxT(' ')) << "\n" << run.output;
         EXPECT_EQ(gif, ReadBytes(work.File(wxT("huge.gif"))));
+    }
+}
+
+// Pictures of one name stay two, however a project names them: two
+// "pic.png" from two folders outside the project (converted into the
+// project's folder), two XPM files of the user's whose arrays have one name
+// (included as they are), and two "pic.png" in two folders of the project
+// (converted beside them). A file of the user's or a link to a text file at
+// the name a converted file once had is left as it is and not included. The
+// generated dialog compiles and each control shows its own picture; a second
+// run writes the same files. Where the user's files then take the names of
+// the converted ones, the run says so and exits 1, and the code loads the
+// pictures from their files.
+TEST_F(BatchPicturesTest, PicturesOfOneNameStayTwoAndTheUsersFilesAreNeverIncluded)
+{
+    // Two pictures of their own sizes and colours.
+    const struct
+    {
+        int width, height;
+        unsigned char red, green, blue;
+        const char* colour;
+    } pictures[] = {{7, 5, 200, 30, 40, "#C81E28"}, {3, 4, 10, 220, 90, "#0ADC5A"}};
+    auto xpm = [&](int which) {
+        const auto& p = pictures[which];
+        std::string text = "/* XPM */\nstatic const char *picture_xpm[] = {\n\"" + std::to_string(p.width) + " " +
+                           std::to_string(p.height) + " 1 1\",\n\". c " + p.colour + "\",\n";
+        for (int y = 0; y < p.height; ++y)
+            text += "\"" + std::string(p.width, '.') + "\",\n";
+        return text + "};\n";
+    };
+    const struct
+    {
+        const char* name;
+        const char* imageMode;
+        const char* files[2];   // the pictures of the bitmap and of the button, from the project's folder
+        const char* occupant;   // a name the user's file takes beforehand
+        bool link;              // that file is a link to a text file
+    } cases[] = {
+        {"two PNG files of one name outside, the user's pic.xpm", "1", {"../a/pic.png", "../b/pic.png"}, "pic.xpm", false},
+        {"two PNG files of one name outside, a link pic.xpm", "1", {"../a/pic.png", "../b/pic.png"}, "pic.xpm", true},
+        {"two XPM files of the user's, one array name", "0", {"../a/pic.xpm", "../b/other.xpm"}, "pic.xpm", false},
+        {"two PNG files of one name in the project, a link beside one", "1", {"one/pic.png", "two/pic.png"},
+         "one/pic.xpm", true},
+    };
+
+    pmProject* project = MakeProject(wxT("pictures.fwp"));
+    wbProxy* dialog = AddTopLevel(project, wxT("PicturesDialog"))->GetElement();
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("picturesdialog.cpp"));
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    wbProxy* controls[] = {AddElement(sizer, wxT("wbStaticBitmapProxy")), AddElement(sizer, wxT("wbBitmapButtonProxy"))};
+    ASSERT_TRUE(controls[0] && controls[1]);
+
+    const char* const main = R"(
+#include <wx/wx.h>
+#include <wx/bmpbuttn.h>
+#include <wx/statbmp.h>
+#include <cstdio>
+#include "proj/picturesdialog.h"
+static void Show(const char* name, const wxBitmap& bitmap)
+{
+    wxImage image = bitmap.IsOk() ? bitmap.ConvertToImage() : wxImage();
+    if (image.IsOk())
+        std::printf("%s=%dx%d #%02X%02X%02X\n", name, image.GetWidth(), image.GetHeight(), image.GetRed(0, 0),
+                    image.GetGreen(0, 0), image.GetBlue(0, 0));
+    else
+        std::printf("%s=invalid\n", name);
+}
+bool StartTestProgram(wxApp&)
+{
+    // Pictures loaded from their files are found from the project's folder.
+    wxInitAllImageHandlers();
+    wxSetWorkingDirectory("proj");
+    wxDialog* dialog = new PicturesDialog(nullptr);
+    for (wxWindow* child : dialog->GetChildren())
+    {
+        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))
+            Show("logo", logo->GetBitmap());
+        if (wxBitmapButton* press = wxDynamicCast(child, wxBitmapButton))
+            Show("press", press->GetBitmapLabel());
+    }
+    dialog->Destroy();
+    return false;
+}
+)";
+    auto isLink = [](const wxString& path) {
+        struct stat info;
+        return lstat(path.fn_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    };
+    TempDir home;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir work;
+        const wxString folder = work.File(wxT("proj"));
+        for (const char* sub : {"proj/one", "proj/two", "a", "b"})
+            ASSERT_TRUE(wxFileName::Mkdir(work.File(sub), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        for (int i = 0; i < 2; ++i)
+        {
+            const wxString file = folder + wxT("/") + c.files[i];
+            if (file.EndsWith(wxT(".xpm")))
+                ASSERT_TRUE(WriteBytes(file, xpm(i)));
+            else
+            {
+                const auto& p = pictures[i];
+                wxImage image(p.width, p.height);
+                image.SetRGB(wxRect(0, 0, p.width, p.height), p.red, p.green, p.blue);
+                ASSERT_TRUE(image.SaveFile(file, wxBITMAP_TYPE_PNG));
+            }
+            controls[i]->SetPropertyString(wxT("Bitmap"), c.files[i]);
+        }
+        // The user's file at a name a converted file would have taken: a
+        // note of the user's, or a link to one.
+        const std::string note = "Not a picture: the user's own notes.\n";
+        ASSERT_TRUE(WriteBytes(work.File(wxT("notes.txt")), note));
+        auto occupy = [&](const wxString& path) {
+            return c.link ? symlink(work.File(wxT("notes.txt")).fn_str(), path.fn_str()) == 0 : WriteBytes(path, note);
+        };
+        const wxString occupant = folder + wxT("/") + c.occupant;
+        ASSERT_TRUE(occupy(occupant));
+        const std::string projectFile = (folder + wxT("/pictures.fwp")).ToStdString();
+        ASSERT_TRUE(WriteBytes(projectFile, WithImageMode(SaveBytes(project), c.imageMode)));
+        const std::map<std::string, std::string> before = FolderContents(work.Path());
+
+        // Every file of the work folder (the generated code, the pictures
+        // and the files converted from them) where it lies, around the
+        // test's main.
+        auto shown = [&](const char* what) {
+            SCOPED_TRACE(what);
+            std::vector<SourceFile> files = {{"main.cpp", main}, TestProgramMain()};
+            for (const auto& [path, bytes] : FolderContents(work.Path()))
+            {
+                const std::string name = path.substr(work.Path().length() + 1);
+                if (name.find(".fwp") == std::string::npos &&
+                    (!wxString(name).EndsWith(wxT(".cpp")) || name == "proj/picturesdialog.cpp"))
+                    files.push_back({name, bytes});
+            }
+            const CompileRunResult program = CompileAndRun(files);
+            ASSERT_TRUE(program.Compiled()) << program.compile.output
+                                            << ReadBytes(folder + wxT("/picturesdialog.cpp"));
+            for (int i = 0; i < 2; ++i)
+            {
+                const std::string line = std::string(i ? "press=" : "logo=") + std::to_string(pictures[i].width) +
+                                         "x" + std::to_string(pictures[i].height) + " " + pictures[i].colour;
+                EXPECT_NE(std::string::npos, program.run.output.find(line)) << line << "\n" << program.run.output;
+            }
+        };
+        // The code includes neither the user's file nor any other that the
+        // run did not write, and the user's files are as they were.
+        auto untouched = [&](const std::vector<wxString>& theirs) {
+            const std::string code = ReadBytes(folder + wxT("/picturesdialog.cpp"));
+            for (const wxString& path : theirs)
+            {
+                EXPECT_EQ(note, ReadBytes(path)) << path;
+                EXPECT_EQ(c.link, isLink(path)) << path;
+                wxFileName name(path);
+                name.MakeRelativeTo(folder);
+                EXPECT_EQ(std::string::npos, code.find("\"" + name.GetFullPath(wxPATH_UNIX).ToStdString() + "\""))
+                    << path << "\n" << code;
+            }
+            for (int i = 0; i < 2; ++i)
+                if (wxString(c.files[i]).EndsWith(wxT(".xpm")))
+                {
+                    EXPECT_EQ(xpm(i), ReadBytes(folder + wxT("/") + c.files[i]));
+                }
+        };
+
+        ProgramRun run = RunDesigner(home, "-g " + ShellQuote(projectFile));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        untouched({occupant});
+        shown("first run");
+        // The files the run converted, each marked as the program's.
+        std::vector<wxString> converted;
+        const std::map<std::string, std::string> after = FolderContents(work.Path());
+        for (const auto& [path, bytes] : after)
+            if (!before.count(path) && bytes.find("/* Converted by Formwrighter") != std::string::npos)
+                converted.push_back(wxString(path));
+        EXPECT_EQ(converted.size(), c.imageMode == std::string("1") ? 2u : 0u);
+
+        // A second run writes the same files, and no other.
+        run = RunDesigner(home, "-g " + ShellQuote(projectFile));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(after, FolderContents(work.Path()));
+
+        // The user's files take the converted files' names. A picture
+        // beside its own file takes the name tagged with its path instead;
+        // where that name is taken, the run names it, leaves it and fails,
+        // and the code loads the picture from its file.
+        if (converted.empty())
+            continue;
+        for (const wxString& path : converted)
+            ASSERT_TRUE(wxRemoveFile(path) && occupy(path)) << path;
+        run = RunDesigner(home, "-g " + ShellQuote(projectFile));
+        EXPECT_EQ(1, run.exitCode) << run.output;
+        const wxRegEx tagged(wxT("_[0-9a-f]{8}\\.xpm$"), wxRE_ADVANCED);
+        for (const wxString& path : converted)
+        {
+            const bool named = run.output.find(path.ToStdString() + " is not a file this program wrote") !=
+                               std::string::npos;
+            EXPECT_EQ(tagged.Matches(path), named) << path << "\n" << run.output;
+        }
+        converted.push_back(occupant);
+        untouched(converted);
+        shown("the names taken");
     }
 }

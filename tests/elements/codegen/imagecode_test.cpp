@@ -196,6 +196,11 @@ TEST_F(ImageCodeTest, AWholePathKeptByAnOlderProjectGivesTheBitmapToo)
     }
 }
 
+// Files of the user's at the names of the converted files are neither
+// written nor included: the converted files take the names tagged with the
+// picture's path, and the program shows the picture. Where the user's file
+// holds the tagged name too, the run names it and the code loads the
+// picture from its file.
 TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
 {
     m_dialog->m_bitmaps.Add(wxT("logo.png"));
@@ -205,17 +210,54 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.inc")), mineInc));
     wxArrayString references;
     m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS, false, -1);
+    const std::string png = fwtest::ReadBytes(m_dir.File(wxT("logo.png")));
     for (int mode : {wbIMAGE_MODE_CONVERT_TO_XPM, wbIMAGE_MODE_CONVERT_TO_C_DATA})
     {
-        wxString includes;
-        GenerateXPMInclude(m_dialog, references, includes, false, mode);
-        EXPECT_FALSE(includes.empty()) << mode;
+        SCOPED_TRACE(mode);
+        m_data.m_imageMode = mode;
+        const wxString extension = mode == wbIMAGE_MODE_CONVERT_TO_XPM ? wxT("xpm") : wxT("inc");
+        // Then the user's file takes the tagged name too: the picture is
+        // named and loaded from its file.
+        wxString tagged;
+        for (bool taken : {false, true})
+        {
+            SCOPED_TRACE(taken ? "the tagged name taken" : "the tagged name free");
+            wbGenerationState::Get().Reset();
+            wxString includes;
+            GenerateXPMInclude(m_dialog, references, includes, false, mode);
+            const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+            EXPECT_FALSE(branches.Contains(wxT("my_logo"))) << branches;
+            std::vector<fwtest::SourceFile> files = {{"logo.png", png}};
+            if (!taken)
+            {
+                EXPECT_TRUE(includes.Matches(wxT("#include \"logo_????????.") + extension + wxT("\"\n"))) << includes;
+                tagged = includes.AfterFirst('"').BeforeLast('"');
+                files.push_back({std::string(tagged.utf8_str()), fwtest::ReadBytes(m_dir.File(tagged))});
+                EXPECT_TRUE(wbGenerationState::Get().m_problems.empty());
+            }
+            else
+            {
+                EXPECT_FALSE(includes.Contains(wxT("#include"))) << includes;
+                EXPECT_TRUE(branches.Contains(wxT("wxBitmap bitmap(wxT(\"logo.png\"), wxBITMAP_TYPE_PNG);"))) << branches;
+                ASSERT_EQ(wbGenerationState::Get().m_problems.size(), 1u);
+                EXPECT_TRUE(wbGenerationState::Get().m_problems[0].StartsWith(
+                    m_dir.File(tagged) + wxT(" is not a file this program wrote")))
+                    << wbGenerationState::Get().m_problems[0];
+                EXPECT_EQ(fwtest::ReadBytes(m_dir.File(tagged)), mineXpm);
+            }
+            fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxT("logo.png"), files);
+            ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << includes << branches;
+            EXPECT_EQ(result.run.output, "bitmap 1 7x5\n") << branches;
+            if (!taken)
+            {
+                ASSERT_TRUE(wxRemoveFile(m_dir.File(tagged)));
+                ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(tagged), mineXpm));
+            }
+        }
+        wbGenerationState::Get().Reset();
     }
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), mineXpm);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.inc"))), mineInc);
-    // The branch uses the user's array name.
-    m_data.m_imageMode = wbIMAGE_MODE_CONVERT_TO_XPM;
-    EXPECT_TRUE(m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS).Contains(wxT("wxBitmap bitmap(my_logo);")));
 
     // A converted file of ours is brought up to date.
     wxRemoveFile(m_dir.File(wxT("logo.xpm")));
@@ -225,6 +267,55 @@ TEST_F(ImageCodeTest, UsersOwnFilesBesideTheImageSurvive)
     ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(wxT("logo.xpm")), ours + "/* stale */\n"));
     GenerateXPMInclude(m_dialog, references, includes, false, wbIMAGE_MODE_CONVERT_TO_XPM);
     EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("logo.xpm"))), ours);
+}
+
+// XPM files whose arrays have one name (the user's own, included as they
+// are) are each included inside a namespace of their own, or written there
+// when the images are held in the source, and the resource function names
+// each array through it: the program gets both pictures.
+TEST_F(ImageCodeTest, XpmArraysOfOneNameStayTwo)
+{
+    const struct
+    {
+        const char* file;
+        int width, height;
+    } pictures[] = {{"one/pic.xpm", 4, 3}, {"two/pic.xpm", 5, 2}, {"other.xpm", 2, 2}};
+    std::vector<fwtest::SourceFile> files;
+    for (const auto& p : pictures)
+    {
+        wxFileName::Mkdir(wxPathOnly(m_dir.File(p.file)), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        // The last picture's array has a name of its own.
+        std::string text = "/* XPM */\nstatic const char *" +
+                           std::string(p.width == 2 ? "other_xpm" : "pic_xpm") + "[] = {\n\"" +
+                           std::to_string(p.width) + " " + std::to_string(p.height) + " 1 1\",\n\". c #102030\",\n";
+        for (int y = 0; y < p.height; ++y)
+            text += "\"" + std::string(p.width, '.') + "\",\n";
+        text += "};\n";
+        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(p.file), text));
+        files.push_back({p.file, text});
+        m_dialog->m_bitmaps.Add(wxString::FromUTF8(p.file));
+    }
+    wxArrayString references;
+    m_dialog->CollectImageFiles(references, wbIMAGE_BITMAPS | wbIMAGE_ICONS, false, -1);
+    const wxString branches = m_dialog->GenerateImageResourceCode(wbIMAGE_BITMAPS);
+    EXPECT_TRUE(branches.Contains(wxT("wxBitmap bitmap(other_xpm);"))) << branches;
+    for (bool inlineImages : {false, true})
+    {
+        SCOPED_TRACE(inlineImages ? "held in the source" : "included");
+        wxString includes;
+        GenerateXPMInclude(m_dialog, references, includes, inlineImages, wbIMAGE_MODE_LOAD_FILE);
+        EXPECT_EQ(includes.Freq('{') - (inlineImages ? 3 : 0), 2) << includes;
+        for (const auto& p : pictures)
+        {
+            fwtest::CompileRunResult result = BuildAndRun(includes, branches, wxString::FromUTF8(p.file), files);
+            ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << includes << branches;
+            EXPECT_EQ(result.run.output, "bitmap 1 " + std::to_string(p.width) + "x" + std::to_string(p.height) + "\n")
+                << p.file << "\n" << includes << branches;
+        }
+    }
+    // The user's files are as they were.
+    for (const fwtest::SourceFile& file : files)
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(file.name)), file.contents);
 }
 
 TEST_F(ImageCodeTest, ReferencesAndExpressions)

@@ -350,3 +350,52 @@ TEST_F(StandaloneMenuTest, TheDesignSurfaceShowsTheBarAndPopsUpRealMenus)
     m_popup->DestroyLiveWindow();
 }
 }  // namespace
+
+// The resource class includes the pictures of every stand-alone element in
+// one file: two XPM files of the user's whose arrays have one name, one on
+// an item of each menu, are each included in a namespace of their own, and
+// the class's bitmap function gives each its own picture.
+TEST_F(StandaloneMenuTest, PicturesOfTwoMenusWithOneArrayNameStayTwo)
+{
+    pmProject* project = MakeProject();
+    BuildMenus(project);
+    std::vector<fwtest::SourceFile> sources;
+    const struct
+    {
+        const char* file;
+        int width, height;
+        wbProxy* menu;
+    } pictures[] = {{"one/pic.xpm", 4, 3, m_bar->GetChildren().front()}, {"two/pic.xpm", 5, 2, m_popup}};
+    for (const auto& p : pictures)
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(m_dir.File(p.file)), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        std::string text = "/* XPM */\nstatic const char *pic_xpm[] = {\n\"" + std::to_string(p.width) + " " +
+                           std::to_string(p.height) + " 1 1\",\n\". c #203040\",\n";
+        for (int y = 0; y < p.height; ++y)
+            text += "\"" + std::string(p.width, '.') + "\",\n";
+        text += "};\n";
+        ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(p.file), text));
+        sources.push_back({p.file, text});
+        p.menu->GetChildren().front()->SetPropertyString(wxT("Bitmap"), wxString(p.file));
+    }
+    ASSERT_TRUE(Generate());
+    std::string program = "#include <wx/wx.h>\n#include <cstdio>\n#include \"app_resources.h\"\n"
+                          "bool StartTestProgram(wxApp&)\n{\n";
+    for (const auto& p : pictures)
+        program += std::string("\twxBitmap ") + (p.menu == m_popup ? "two" : "one") +
+                   " = AppResources::GetBitmapResource(wxT(\"" + p.file + "\"));\n"
+                   "\tstd::printf(\"%s %dx%d\\n\", \"" + p.file + "\", " + (p.menu == m_popup ? "two" : "one") +
+                   ".GetWidth(), " + (p.menu == m_popup ? "two" : "one") + ".GetHeight());\n";
+    program += "\treturn false;\n}\n";
+    sources.push_back({"app_resources.h", Header()});
+    sources.push_back({"app_resources.cpp", Implementation()});
+    sources.push_back({"main.cpp", program});
+    sources.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(sources);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << Implementation();
+    for (const auto& p : pictures)
+    {
+        const std::string line = std::string(p.file) + " " + std::to_string(p.width) + "x" + std::to_string(p.height);
+        EXPECT_NE(result.run.output.find(line), std::string::npos) << line << "\n" << result.run.output;
+    }
+}
