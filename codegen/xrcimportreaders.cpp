@@ -288,28 +288,16 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
 
 namespace
 {
-// Tags the writer writes of every object it writes (XRCED's block), which
-// are no value of the object's own.
-bool IsWriterTag(const wxString& tag)
-{
-    return tag == wxT("XRCED");
-}
-
-// The element tags of the node that are no objects and that no reader
-// looked for, as XML.
+// The tags of the node an import keeps (all that are no objects, with all),
+// as XML.
 wxString UnreadTagsOf(wxXmlNode* node, const wbXRCImporter::TagsAsked& asked, bool all)
 {
     const auto found = asked.find(node);
+    const std::set<wxString>* read = all || found == asked.end() ? nullptr : &found->second;
     wxString kept;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() == wxT("object") ||
-            child->GetName() == wxT("object_ref") || IsWriterTag(child->GetName()))
-            continue;
-        if (!all && found != asked.end() && found->second.count(child->GetName()))
-            continue;
-        kept += wbXRCNodeMarkup(child);
-    }
+        if (wbIsKeptXRCTag(child, read))
+            kept += wbXRCNodeMarkup(child);
     return kept;
 }
 

@@ -13,6 +13,7 @@
 
 #include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
+#include "model/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -273,6 +274,14 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
         return wxT("\t") + window + wxT("->SetSizer(") + item + wxT(");\n\n");
     }
     return wxString();
+}
+
+wxString wbSizerProxy::GeneratePostCreationCode(int flags)
+{
+    wxString code = wbProxy::GeneratePostCreationCode(flags);
+    if (wbKeptXRCFlag(this, wxT("hideitems")))
+        code += wxT("\t") + GetVariableName() + wxT("->ShowItems(false);\n");
+    return code;
 }
 
 wxString wbSizerProxy::LabelWithMember(const wxString& first)

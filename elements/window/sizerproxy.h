@@ -26,6 +26,9 @@ public:
     void GetLiveRect(wxRect& rect) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;
+    // Once its items are in: hides them all when an XRC file said so
+    // ("hideitems"), as the loader does.
+    wxString GeneratePostCreationCode(int flags) override;
     wxString GetLabel() override;
     // A sizer's own document writes its resource file as windows do.
     wxString GenerateXRC(bool preview, bool* written = nullptr) override;
