@@ -14,6 +14,7 @@
 #include <wx/propdlg.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -60,6 +61,16 @@ const struct
     // menu, a button's pictures from files, an image list without masks
     // holding a picture from a file.
     {"keptcode", CodeBuilds::TheSameWindows},
+    // A sizer's hidden items and a static box's window label (a check box,
+    // a radio button).
+    {"keptsizers", CodeBuilds::TheSameWindows},
+    // Hints, focus, a combo's button size, a slider's tick frequency, a
+    // tool disabled.
+    {"keptcontrols", CodeBuilds::TheSameWindows},
+    // A tree book's page images, expanded and selected pages; the selected
+    // page of an AUI notebook and of a property sheet; a tool book's stock
+    // pictures at its tool bar's size.
+    {"keptpages", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -80,6 +91,16 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
+// The loader's handlers: the toolkit's own, and those in the libraries of
+// the styled text control and the AUI classes, which a program that loads
+// one adds.
+void AddHandlers(wxXmlResource& loader)
+{
+    loader.InitAllHandlers();
+    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+    loader.AddHandler(new wxAuiXmlHandler);
+}
+
 // What the toolkit's loader builds from the file: each top-level object's
 // tree, made without a parent and destroyed again. Errors the loader logs
 // are part of it.
@@ -87,10 +108,7 @@ std::string LoadedTrees(const wxString& path)
 {
     LogCapture log;
     wxXmlResource loader(wxXRC_USE_LOCALE);
-    loader.InitAllHandlers();
-    // The styled text control's handler is in that control's library: a
-    // program that loads one adds it.
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+    AddHandlers(loader);
     if (!loader.Load(path))
         return "load failed";
     std::string out;
@@ -234,8 +252,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         }
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
-        loader.InitAllHandlers();
-        loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+        AddHandlers(loader);
         ASSERT_TRUE(loader.Load(path));
         size_t index = 0;
         for (const auto& object : TopLevelObjects(path))
