@@ -279,8 +279,20 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
 wxString wbSizerProxy::GeneratePostCreationCode(int flags)
 {
     wxString code = wbProxy::GeneratePostCreationCode(flags);
+    const wxString variable = GetVariableName();
+    auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node;
+         node = node->GetNext())
+    {
+        // A size in dialog units is the window's the sizer lays out.
+        const wxString size = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("minsize")
+                                  ? wbKeptXRCSizeCode(node, GetParentWindowCodeFor(this))
+                                  : wxString();
+        if (!size.empty())
+            code += wxT("\t") + variable + wxT("->SetMinSize(") + size + wxT(");\n");
+    }
     if (wbKeptXRCFlag(this, wxT("hideitems")))
-        code += wxT("\t") + GetVariableName() + wxT("->ShowItems(false);\n");
+        code += wxT("\t") + variable + wxT("->ShowItems(false);\n");
     return code;
 }
 

@@ -199,7 +199,8 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
-    out += indent + "sizer " + Utf8(sizer->GetClassInfo()->GetClassName());
+    out += indent + "sizer " + Utf8(sizer->GetClassInfo()->GetClassName()) + " min=" +
+           Number(sizer->GetMinSize().x) + "," + Number(sizer->GetMinSize().y);
     if (auto* box = dynamic_cast<wxBoxSizer*>(sizer))
         out += " orient=" + Number(box->GetOrientation());
     if (auto* flex = dynamic_cast<wxFlexGridSizer*>(sizer))
