@@ -236,18 +236,21 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             across = wxString::Format(wxT("%ld"), width);
             down = wxString::Format(wxT("%ld"), height);
         }
-        else if (!pictures[0].image.empty())
+        else
         {
-            // Without a size the list takes the first picture's.
+            // Without a size the list takes the first picture's: stock art
+            // at the size its client gives it.
+            const Picture& first = pictures[0];
+            const wxString image = !first.image.empty() ? first.image
+                                                        : wxT("wxArtProvider::GetBitmap(wxT(\"") + first.id +
+                                                              wxT("\"), wxT(\"") + first.client + wxT("_C\"))");
             size = variable + wxT("KeptSize");
             across = size + wxT(".x");
             down = size + wxT(".y");
-            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + pictures[0].image + wxT(");\n\twxSize ") +
-                    size + wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
+            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + image + wxT(");\n\twxSize ") + size +
+                    wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
                     wxT("KeptFirst.GetSize() : wxSize(16, 16));\n");
         }
-        else
-            return wxString();  // the size of stock art the loader asks for no size
         code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
                 (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
         for (const Picture& picture : pictures)
