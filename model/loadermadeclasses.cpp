@@ -62,6 +62,11 @@ const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className)
     return row && row->m_header ? row : nullptr;
 }
 
+bool wbIsLoaderPseudoClass(const wxString& className)
+{
+    return !className.StartsWith(wxT("wx")) && FindLoaderMadeRow(className);
+}
+
 bool wbLoaderMakesClass(const wxString& className)
 {
     // The toolkit's handlers are there whenever the program links the loader.

@@ -49,3 +49,8 @@ const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className);
 // it: a class of the table, or one whose handler is named after it
 // (wxHyperlinkCtrlXmlHandler).
 bool wbLoaderMakesClass(const wxString& className);
+// Whether the class is one of the table's pseudo-classes: objects the
+// loader's handlers make inside the object that holds them (a sizer item, a
+// list control's column, a tool, a book page, ...), which no class of C++
+// is named after.
+bool wbIsLoaderPseudoClass(const wxString& className);

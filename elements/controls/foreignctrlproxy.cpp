@@ -172,16 +172,9 @@ bool wbForeignCtrlProxy::IsXRCOnlyClass(const wxString& className)
 {
     // Objects the loader's handlers make inside the object that holds them
     // (a list control's columns and items, a tool bar's spaces, a standard
-    // button sizer's buttons, ...): no class of C++ has these names.
-    static const wxChar* const kXRCOnly[] = {
-        wxT("listcol"), wxT("listitem"),  wxT("space"),   wxT("separator"), wxT("break"),
-        wxT("button"),  wxT("ownerdrawnitem"), wxT("panewindow"), wxT("tool"), wxT("sizeritem"),
-        wxT("spacer"),
-    };
-    for (const wxChar* name : kXRCOnly)
-        if (className == name)
-            return true;
-    return className.Contains(wxT("page")) && !className.StartsWith(wxT("wx"));
+    // button sizer's buttons, ...), and the page objects of books of other
+    // classes: no class of C++ has these names.
+    return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
 wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
@@ -321,6 +314,22 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     return code;
 }
 
+namespace
+{
+// The expression of a list item's colour as a design holds colours (see
+// wbReadXRCColour): six hexadecimal digits or a system colour; empty for
+// anything else.
+wxString ListItemColourCode(const wxString& colour)
+{
+    unsigned long value = 0;
+    if (colour.length() == 6 && colour.ToULong(&value, 16))
+        return wxString::Format(wxT("wxColour(%lu, %lu, %lu)"), (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    if (wbIsToolkitName(colour, wxT("wxSYS_COLOUR_")))
+        return wxT("wxSystemSettings::GetColour(") + colour + wxT(")");
+    return wxString();
+}
+}  // namespace
+
 wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
 {
     if (className == wxT("button") && m_parent && m_parent->GetPropertyString(wbPROP_CLASS) == wxT("wxInfoBar") &&
@@ -365,7 +374,15 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             settings += wxString::Format(wxT("\t\titem.SetData(%ld);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
+        else if (!column && tag.first == wxT("textcolour") &&
+                 !ListItemColourCode(wbReadXRCColour(tag.second)).empty())
+            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
+                        wxT(");\n");
     }
+    // The item's "bg" is read as the background colour every window has.
+    const wxString background = column ? wxString() : ListItemColourCode(GetPropertyString(wxT("Background colour")));
+    if (!background.empty())
+        settings += wxT("\t\titem.SetBackgroundColour(") + background + wxT(");\n");
     wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;
     if (column)
         code += wxT("\t\t") + list + wxT("->InsertColumn(") + list + wxT("->GetColumnCount(), item);\n");

@@ -2,13 +2,14 @@
 // compiles (the file is handed to it as it stands): each window's class,
 // name, label, styles, extra styles, best size, variant and font, whether it
 // is hidden, disabled or has the focus, the items of item controls (checked
-// ones marked), a text entry's hint, a check box's or radio button's value,
-// a combo control's button size, the pages of books (labels, images,
-// selection, image list, a tree book's expanded pages), slider steps and
-// tick frequency, button pictures, tool bar tools (disabled ones marked),
-// status bar fields and the menus of a frame's menu bar; each
-// sizer's class, orientation and flexible settings, and each item's flags,
-// border, proportion and minimum size. A font shows its point size, an
+// ones marked), a list control's items and their colours, a text entry's
+// hint, a check box's or radio button's value, a combo control's button
+// size, the pages of books (labels, images, selection, image list, a tree
+// book's expanded pages), slider steps and tick frequency, button pictures,
+// tool bar tools (disabled ones marked), status bar fields and the menus of
+// a frame's menu bar; each sizer's class, minimum size, orientation and
+// flexible settings, and each item's flags, border, proportion and minimum
+// size. A font shows its point size, an
 // image list the size of its images, a tool its drop-down menu.
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/srchctrl.h>
@@ -153,6 +155,17 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         }
         out += "\n";
     }
+    if (auto* list = dynamic_cast<wxListCtrl*>(window))
+        if (!list->HasFlag(wxLC_VIRTUAL))
+        {
+            // Each item's text and colours ("-" for none of its own).
+            auto colour = [](const wxColour& c) { return c.IsOk() ? Utf8(c.GetAsString(wxC2S_HTML_SYNTAX)) : "-"; };
+            out += indent + "  list";
+            for (long i = 0; i < list->GetItemCount(); ++i)
+                out += " " + Utf8(list->GetItemText(i)) + "(" + colour(list->GetItemBackgroundColour(i)) + "," +
+                       colour(list->GetItemTextColour(i)) + ")";
+            out += "\n";
+        }
     if (auto* slider = dynamic_cast<wxSlider*>(window))
         out += indent + "  slider " + Number(slider->GetValue()) + " " + Number(slider->GetMin()) + ".." +
                Number(slider->GetMax()) + " line=" + Number(slider->GetLineSize()) +
