@@ -838,6 +838,7 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
                    "says (the tags %s) is kept and written back as it came."),
                  node->GetAttribute(wxT("name"), wxEmptyString), node->GetAttribute(wxT("class"), wxEmptyString),
                  names);
-    // No property of the kind holds them.
-    wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, kept);
+    // No property of the kind holds them; a picture from a file the code
+    // makes (a banner's) becomes one of the project's images.
+    wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, KeptPicturesInProject(element, kept));
 }

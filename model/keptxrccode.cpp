@@ -350,6 +350,10 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
         return false;
     if (inImageList)
         return node->GetName() == wxT("bitmap");
+    // A banner loader-made as a foreign window (which names the class it
+    // stands for) shows its picture.
+    if (element->GetPropertyString(wbPROP_CLASS) == wxT("wxBannerWindow"))
+        return node->GetName() == wxT("bitmap");
     if (!IsButtonClass(element->GetWxClassName()))
         return false;
     for (const auto& picture : kButtonPictures)
@@ -515,4 +519,16 @@ wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window)
     if (dialogUnits)
         return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, %ld))"), window, width, height);
     return wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+}
+
+wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsKeptXRCPictureFile(element, node, false))
+        {
+            const wxString file = ProjectPictureFile(element, node);
+            return file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
+        }
+    return wxString();
 }

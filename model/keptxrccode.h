@@ -53,6 +53,9 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar
 // with inProject, only one whose file the project holds. The import makes
 // such a file one of the project's images and the tag names that image.
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
+// The expression of the picture from a file the kept tag gives, one of the
+// project's images (see wbIsKeptXRCPictureFile); empty otherwise.
+wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag);
 // Adds the files of those pictures, each once, as the element's image
 // properties name theirs.
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files);

@@ -248,9 +248,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         bool hasTitle = false, hasMessage = false;
         const wxString title = ForeignKeptTagText(kept, wxT("title"), &hasTitle);
         const wxString message = ForeignKeptTagText(kept, wxT("message"), &hasMessage);
-        // Both colours or none, as the loader takes them; then a stock
-        // picture, which the banner shows in their place (a picture from a
-        // file is the resource's alone).
+        // Both colours or none, as the loader takes them; then a picture,
+        // stock art or one of the project's images, which the banner shows
+        // in their place.
         const wxString start = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-start")));
         const wxString end = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-end")));
         auto isHex = [](const wxString& colour) {
@@ -259,7 +259,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (isHex(start) && isHex(end))
             code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start +
                     wxT("\")), wxColour(wxT(\"#") + end + wxT("\")));\n");
-        const wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+        wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+        if (picture.empty())
+            picture = wbKeptXRCPictureFileCode(this, wxT("bitmap"));
         if (!picture.empty())
             code += wxT("\t") + variable + wxT("->SetBitmap(") + picture + wxT(");\n");
         if (hasTitle || hasMessage)

@@ -58,8 +58,8 @@ const struct
     {"wrapping", CodeBuilds::TheSameWindows},
     // What the code makes of tags the designer only keeps: a font taken
     // from the parent, a minimum size in dialog units, a drop-down tool's
-    // menu, a button's pictures from files, an image list without masks
-    // holding a picture from a file.
+    // menu, a button's and a banner's pictures from files, an image list
+    // without masks holding a picture from a file.
     {"keptcode", CodeBuilds::TheSameWindows},
     // A sizer's hidden items and a static box's window label (a check box,
     // a radio button).
