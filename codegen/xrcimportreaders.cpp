@@ -8,6 +8,8 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <iterator>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -60,12 +62,15 @@ const wxChar* const kWindowObjectTags[] = {
     wxT("tooltip"), wxT("style"),     wxT("exstyle"), wxT("XRCED"),
 };
 
+const std::set<wxString>& WindowObjectTags()
+{
+    static const std::set<wxString> tags(std::begin(kWindowObjectTags), std::end(kWindowObjectTags));
+    return tags;
+}
+
 bool IsWindowObjectTag(const wxString& tag)
 {
-    for (const wxChar* known : kWindowObjectTags)
-        if (tag == known)
-            return true;
-    return false;
+    return WindowObjectTags().count(tag) != 0;
 }
 
 // A foreign window stands for a class the designer knows nothing of: what
@@ -821,7 +826,7 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     wxString kept;
     wxArrayString tags;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && !IsWindowObjectTag(child->GetName()))
+        if (wbIsKeptXRCTag(child, &WindowObjectTags()))
         {
             kept += wbXRCNodeMarkup(child);
             if (tags.Index(child->GetName()) == wxNOT_FOUND)
