@@ -228,10 +228,8 @@ namespace
 // The window an XRC file gives the box for its label, kept by the import:
 // a check box or a radio button, made in the variable as the loader makes
 // it, on the box's parent; empty when the file gives none of these.
-wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxString& variable,
-                             wxString& className)
+const wxXmlNode* KeptLabelWindowObject(const wxXmlDocument* document, wxString& className)
 {
-    auto document = wbParseKeptXRCTags(element, wbPROP_KEPT_XRC_TAGS);
     const wxXmlNode* label = nullptr;
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node && !label;
          node = node->GetNext())
@@ -242,6 +240,14 @@ wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxS
         object = object->GetNext();
     className = object && object->GetName() == wxT("object") ? object->GetAttribute(wxT("class"), wxEmptyString)
                                                              : wxString();
+    return object;
+}
+
+wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxString& variable)
+{
+    auto document = wbParseKeptXRCTags(element, wbPROP_KEPT_XRC_TAGS);
+    wxString className;
+    const wxXmlNode* object = KeptLabelWindowObject(document.get(), className);
     // The tag of each that says it starts on.
     const wxChar* on = className == wxT("wxCheckBox")      ? wxT("checked")
                        : className == wxT("wxRadioButton") ? wxT("value")
@@ -270,6 +276,20 @@ wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxS
 }
 }  // namespace
 
+void wbStaticBoxSizerProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbBoxSizerProxy::GetHeaderIncludes(includes);
+    // The label window's class, when an XRC file gave one.
+    auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
+    wxString className;
+    KeptLabelWindowObject(document.get(), className);
+    const wxChar* header = className == wxT("wxCheckBox")      ? wxT("wx/checkbox.h")
+                           : className == wxT("wxRadioButton") ? wxT("wx/radiobut.h")
+                                                               : nullptr;
+    if (header && includes.Index(header, true) == wxNOT_FOUND)
+        includes.Add(header);
+}
+
 wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
@@ -279,9 +299,8 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
     if (id.empty())
         id = wxT("wxID_ANY");
     // A window in place of the label's text, when an XRC file gave one.
-    wxString labelClass;
     const wxString labelWindow = box + wxT("Label");
-    wxString code = KeptLabelWindowCode(this, GetParentWindowCodeFor(this), labelWindow, labelClass);
+    wxString code = KeptLabelWindowCode(this, GetParentWindowCodeFor(this), labelWindow);
     const wxString label = code.empty() ? GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) : labelWindow;
     code += wxT("\t");
     if (GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty())
