@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcimport.h"
@@ -381,10 +382,14 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
                         wxT(");\n");
     }
-    // The item's "bg" is read as the background colour every window has.
+    // The item's "bg" and "font" are read as the background colour and the
+    // font every window has.
     const wxString background = column ? wxString() : ListItemColourCode(GetPropertyString(wxT("Background colour")));
     if (!background.empty())
         settings += wxT("\t\titem.SetBackgroundColour(") + background + wxT(");\n");
+    const wxString font = column ? wxString() : GetPropertyString(wxT("Font"));
+    if (!font.empty())
+        settings += wxT("\t\titem.SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
     wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;
     if (column)
         code += wxT("\t\t") + list + wxT("->InsertColumn(") + list + wxT("->GetColumnCount(), item);\n");

@@ -2,9 +2,9 @@
 // compiles (the file is handed to it as it stands): each window's class,
 // name, label, styles, extra styles, best size, variant and font, whether it
 // is hidden, disabled or has the focus, the items of item controls (checked
-// ones marked), a list control's items and their colours, a text entry's
-// hint, a check box's or radio button's value, a combo control's button
-// size, the pages of books (labels, images, selection, image list, a tree
+// ones marked), a list control's items with their colours and fonts, a text
+// entry's hint, a check box's or radio button's value, a combo control's
+// button size, the pages of books (labels, images, selection, image list, a tree
 // book's expanded pages), slider steps and tick frequency, button pictures,
 // tool bar tools (disabled ones marked), status bar fields and the menus of
 // a frame's menu bar; each sizer's class, minimum size, orientation and
@@ -158,12 +158,16 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     if (auto* list = dynamic_cast<wxListCtrl*>(window))
         if (!list->HasFlag(wxLC_VIRTUAL))
         {
-            // Each item's text and colours ("-" for none of its own).
+            // Each item's text, colours and font ("-" for none of its own).
             auto colour = [](const wxColour& c) { return c.IsOk() ? Utf8(c.GetAsString(wxC2S_HTML_SYNTAX)) : "-"; };
             out += indent + "  list";
             for (long i = 0; i < list->GetItemCount(); ++i)
+            {
+                const wxFont font = list->GetItemFont(i);
                 out += " " + Utf8(list->GetItemText(i)) + "(" + colour(list->GetItemBackgroundColour(i)) + "," +
-                       colour(list->GetItemTextColour(i)) + ")";
+                       colour(list->GetItemTextColour(i)) + "," +
+                       (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") + ")";
+            }
             out += "\n";
         }
     if (auto* slider = dynamic_cast<wxSlider*>(window))
