@@ -59,7 +59,8 @@ wbPropertyChange wbRichTextCtrlProxy::OnPropertyChanged(wbProperty* property, co
 
 wxString wbRichTextCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
-    // The rich text control's loader reads no hint: it stays in the file.
+    // A rich text control's hint stays with the resource alone: no test
+    // holds the code's against what its loader makes of one.
     return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
