@@ -6,6 +6,7 @@
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
 #include "model/keptxrccode.h"
+#include "model/loadermadeclasses.h"
 #include "model/propertynames.h"
 
 #include <wx/ffile.h>
@@ -227,37 +228,6 @@ bool UnloadableClassesMatter(pmDocument* document)
 {
     auto* design = wxDynamicCast(document, wbDialogDocument);
     return !design || !design->GetElement() || design->GetElement()->UsesXRC();
-}
-
-// Whether the toolkit's loader makes the class itself: its own handlers
-// are named after the class they make (wxHyperlinkCtrlXmlHandler) and are
-// there whenever the program links the loader.
-bool LoaderHasHandlerFor(const wxString& className)
-{
-    // Classes the loader's handlers make under handler names of their own
-    // (wxWidgets 3.2): the sizer handler's sizers, items and spacers, the
-    // list control's columns and items, the tool bar's tools and spaces,
-    // the standard button sizer's buttons, the pickers, the data views and
-    // the book pages.
-    static const wxChar* const kMadeByOtherHandlers[] = {
-        wxT("wxBoxSizer"), wxT("wxStaticBoxSizer"), wxT("wxGridSizer"), wxT("wxFlexGridSizer"),
-        wxT("wxGridBagSizer"), wxT("wxWrapSizer"), wxT("sizeritem"), wxT("spacer"),
-        wxT("wxStdDialogButtonSizer"), wxT("button"),
-        wxT("listcol"), wxT("listitem"),
-        wxT("tool"), wxT("space"), wxT("separator"), wxT("break"), wxT("wxMenuItem"),
-        wxT("wxTimePickerCtrl"), wxT("wxDatePickerCtrl"),
-        wxT("wxDataViewCtrl"), wxT("wxDataViewListCtrl"), wxT("wxDataViewTreeCtrl"),
-        wxT("wxMDIParentFrame"), wxT("wxMDIChildFrame"),
-        wxT("wxWizardPage"), wxT("wxWizardPageSimple"),
-        wxT("wxGenericAnimationCtrl"), wxT("wxCheckList"),
-        wxT("notebookpage"), wxT("choicebookpage"), wxT("listbookpage"), wxT("treebookpage"),
-        wxT("toolbookpage"), wxT("simplebookpage"), wxT("propertysheetpage"),
-        wxT("panewindow"), wxT("ownerdrawnitem"), wxT("wxAuiManager"), wxT("wxAuiPaneInfo"),
-    };
-    for (const wxChar* made : kMadeByOtherHandlers)
-        if (className == made)
-            return true;
-    return wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
 // The style names of a style text that the loader's placeholder for an
@@ -816,7 +786,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const bool spacer = element->HasTrait(wbTRAIT_SPACER);
     // A placeholder holds the place of a window the program makes itself;
     // the loader has no handler for its class (it has one for "unknown").
-    if (unknown && className != wxT("unknown") && !LoaderHasHandlerFor(className))
+    if (unknown && className != wxT("unknown") && !wbLoaderMakesClass(className))
         NoteUnloadableClass(className);
     if (!spacer)
     {

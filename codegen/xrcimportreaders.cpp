@@ -8,6 +8,8 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <iterator>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -60,12 +62,15 @@ const wxChar* const kWindowObjectTags[] = {
     wxT("tooltip"), wxT("style"),     wxT("exstyle"), wxT("XRCED"),
 };
 
+const std::set<wxString>& WindowObjectTags()
+{
+    static const std::set<wxString> tags(std::begin(kWindowObjectTags), std::end(kWindowObjectTags));
+    return tags;
+}
+
 bool IsWindowObjectTag(const wxString& tag)
 {
-    for (const wxChar* known : kWindowObjectTags)
-        if (tag == known)
-            return true;
-    return false;
+    return WindowObjectTags().count(tag) != 0;
 }
 
 // A foreign window stands for a class the designer knows nothing of: what
@@ -291,28 +296,16 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
 
 namespace
 {
-// Tags the writer writes of every object it writes (XRCED's block), which
-// are no value of the object's own.
-bool IsWriterTag(const wxString& tag)
-{
-    return tag == wxT("XRCED");
-}
-
-// The element tags of the node that are no objects and that no reader
-// looked for, as XML.
+// The tags of the node an import keeps (all that are no objects, with all),
+// as XML.
 wxString UnreadTagsOf(wxXmlNode* node, const wbXRCImporter::TagsAsked& asked, bool all)
 {
     const auto found = asked.find(node);
+    const std::set<wxString>* read = all || found == asked.end() ? nullptr : &found->second;
     wxString kept;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() == wxT("object") ||
-            child->GetName() == wxT("object_ref") || IsWriterTag(child->GetName()))
-            continue;
-        if (!all && found != asked.end() && found->second.count(child->GetName()))
-            continue;
-        kept += wbXRCNodeMarkup(child);
-    }
+        if (wbIsKeptXRCTag(child, read))
+            kept += wbXRCNodeMarkup(child);
     return kept;
 }
 
@@ -838,7 +831,7 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     wxString kept;
     wxArrayString tags;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && !IsWindowObjectTag(child->GetName()))
+        if (wbIsKeptXRCTag(child, &WindowObjectTags()))
         {
             kept += wbXRCNodeMarkup(child);
             if (tags.Index(child->GetName()) == wxNOT_FOUND)
@@ -855,6 +848,7 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
                    "says (the tags %s) is kept and written back as it came."),
                  node->GetAttribute(wxT("name"), wxEmptyString), node->GetAttribute(wxT("class"), wxEmptyString),
                  names);
-    // No property of the kind holds them.
-    wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, kept);
+    // No property of the kind holds them; a picture from a file the code
+    // makes (a banner's) becomes one of the project's images.
+    wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, KeptPicturesInProject(element, kept));
 }

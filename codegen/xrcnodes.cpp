@@ -219,3 +219,13 @@ wxArrayString wbXRCExtraStyleAliases(const wxString& name)
     }
     return aliases;
 }
+
+bool wbIsKeptXRCTag(const wxXmlNode* node, const std::set<wxString>* read)
+{
+    if (!node || node->GetType() != wxXML_ELEMENT_NODE)
+        return false;
+    const wxString& tag = node->GetName();
+    if (tag == wxT("object") || tag == wxT("object_ref") || tag == wxT("XRCED"))
+        return false;
+    return !read || !read->count(tag);
+}

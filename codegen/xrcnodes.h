@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <set>
 
 #include "model/propertynames.h"
 
@@ -40,6 +41,13 @@ wxString wbReadXRCColour(const wxString& value);
 // The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
 // wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.
 wxArrayString wbXRCExtraStyleAliases(const wxString& name);
+
+// Whether an import keeps the child node of an object (or of the sizer item
+// or page around it) to write it back as it came: every element tag is kept
+// but a child object, the writer's own block (XRCED) and a tag a reader of
+// the object's kind read (read holds those it looked for), so that what the
+// element does not model is never lost.
+bool wbIsKeptXRCTag(const wxXmlNode* node, const std::set<wxString>* read);
 
 // An element node as XML on one line: its attributes and everything inside
 // it, with XML's escapes; comments and processing instructions are left out.

@@ -92,30 +92,6 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
 {
     const wxString className = element->GetWxClassName();
     const wxString name = node->GetName();
-    const wxString text = KeptContent(node);
-    long number = 0;
-    if (name == wxT("variant") && element->IsWindowElement())
-    {
-        static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
-                                                      {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
-                                                      {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
-                                                      {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
-        for (const auto& variant : kVariants)
-            if (text == variant[0])
-                return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
-        return wxString();
-    }
-    if (className == wxT("wxSlider") && IsPlainNumber(text, number))
-    {
-        static const wxChar* const kSteps[][2] = {{wxT("tick"), wxT("SetTickFreq")},
-                                                   {wxT("pagesize"), wxT("SetPageSize")},
-                                                   {wxT("linesize"), wxT("SetLineSize")},
-                                                   {wxT("thumb"), wxT("SetThumbLength")}};
-        for (const auto& step : kSteps)
-            if (name == step[0])
-                return wxString::Format(wxT("\t%s->%s(%ld);\n"), variable, step[1], number);
-        return wxString();
-    }
     if (IsButtonClass(className))
     {
         for (const auto& picture : kButtonPictures)
@@ -130,39 +106,20 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
             if (!art.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + art + wxT(");\n");
         }
-        return wxString();
     }
-    if (className == wxT("wxWizard") && name == wxT("border") && IsPlainNumber(text, number))
-        return wxString::Format(wxT("\t%s->SetBorder(%ld);\n"), variable, number);
-    if (className == wxT("wxFlexGridSizer") && IsStyleExpression(text))
-    {
-        if (name == wxT("flexibledirection"))
-            return wxT("\t") + variable + wxT("->SetFlexibleDirection(") + text + wxT(");\n");
-        if (name == wxT("nonflexiblegrowmode"))
-            return wxT("\t") + variable + wxT("->SetNonFlexibleGrowMode(") + text + wxT(");\n");
-    }
-    return wxString();
+    // What the kind itself makes of its tags.
+    return element->GenerateKeptXRCTagCode(node, variable);
 }
 
 wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
 {
     if (node->GetName() != wxT("minsize") || !element->IsWindowElement())
         return wxString();
-    // A window's minimum size is its sizer item's. One in dialog units ("d"
-    // after both numbers) is converted by the window the sizer lays out, as
-    // the loader converts it, once that window has its font.
-    long width = 0, height = 0;
-    wxString text = KeptContent(node);
-    const bool dialogUnits = text.EndsWith(wxT("d"));
-    if (dialogUnits)
-        text.RemoveLast();
-    if (!text.BeforeFirst(wxT(',')).Trim().Trim(false).ToLong(&width) ||
-        !text.AfterFirst(wxT(',')).Trim().Trim(false).ToLong(&height))
-        return wxString();
-    if (dialogUnits)
-        return wxString::Format(wxT("\t%s->SetMinSize(wxDLG_UNIT(%s->GetParent(), wxSize(%ld, %ld)));\n"), variable,
-                                variable, width, height);
-    return wxString::Format(wxT("\t%s->SetMinSize(wxSize(%ld, %ld));\n"), variable, width, height);
+    // A window's minimum size is its sizer item's. One in dialog units is
+    // converted by the window the sizer lays out, as the loader converts
+    // it, once that window has its font.
+    const wxString size = wbKeptXRCSizeCode(node, variable + wxT("->GetParent()"));
+    return size.empty() ? wxString() : wxT("\t") + variable + wxT("->SetMinSize(") + size + wxT(");\n");
 }
 
 // A name of the toolkit's (a font family, style or weight) as code may use
@@ -279,18 +236,21 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
             across = wxString::Format(wxT("%ld"), width);
             down = wxString::Format(wxT("%ld"), height);
         }
-        else if (!pictures[0].image.empty())
+        else
         {
-            // Without a size the list takes the first picture's.
+            // Without a size the list takes the first picture's: stock art
+            // at the size its client gives it.
+            const Picture& first = pictures[0];
+            const wxString image = !first.image.empty() ? first.image
+                                                        : wxT("wxArtProvider::GetBitmap(wxT(\"") + first.id +
+                                                              wxT("\"), wxT(\"") + first.client + wxT("_C\"))");
             size = variable + wxT("KeptSize");
             across = size + wxT(".x");
             down = size + wxT(".y");
-            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + pictures[0].image + wxT(");\n\twxSize ") +
-                    size + wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
+            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + image + wxT(");\n\twxSize ") + size +
+                    wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
                     wxT("KeptFirst.GetSize() : wxSize(16, 16));\n");
         }
-        else
-            return wxString();  // the size of stock art the loader asks for no size
         code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
                 (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
         for (const Picture& picture : pictures)
@@ -390,6 +350,10 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
         return false;
     if (inImageList)
         return node->GetName() == wxT("bitmap");
+    // A banner loader-made as a foreign window (which names the class it
+    // stands for) shows its picture.
+    if (element->GetPropertyString(wbPROP_CLASS) == wxT("wxBannerWindow"))
+        return node->GetName() == wxT("bitmap");
     if (!IsButtonClass(element->GetWxClassName()))
         return false;
     for (const auto& picture : kButtonPictures)
@@ -433,9 +397,9 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar
     return element ? ParseKeptTags(element, property) : nullptr;
 }
 
-bool wbKeptXRCFlag(wbProxy* element, const wxString& tag)
+bool wbKeptXRCFlag(wbProxy* element, const wxString& tag, const wxChar* property)
 {
-    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    auto document = element ? ParseKeptTags(element, property ? property : wbPROP_KEPT_XRC_TAGS) : nullptr;
     if (!document)
         return false;
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
@@ -503,4 +467,68 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
 bool wbIsXRCTrue(const wxString& text)
 {
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
+}
+
+wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (!IsWindowElement())
+        return wxString();
+    const wxString name = tag->GetName();
+    const wxString text = KeptContent(tag);
+    if (name == wxT("variant"))
+    {
+        static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
+                                                      {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
+                                                      {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
+                                                      {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
+        for (const auto& variant : kVariants)
+            if (text == variant[0])
+                return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
+    }
+    // The loader gives the focus to the window as it makes it.
+    if (name == wxT("focused") && text == wxT("1"))
+        return wxT("\t") + variable + wxT("->SetFocus();\n");
+    return wxString();
+}
+
+wxString wbKeptXRCText(const wxXmlNode* node)
+{
+    return KeptContent(node);
+}
+
+bool wbKeptXRCNumber(const wxXmlNode* node, long& value)
+{
+    return IsPlainNumber(KeptContent(node), value);
+}
+
+bool wbIsXRCStyleExpression(const wxString& text)
+{
+    return IsStyleExpression(text);
+}
+
+wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window)
+{
+    long width = 0, height = 0;
+    wxString text = KeptContent(node);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    if (!text.BeforeFirst(wxT(',')).Trim().Trim(false).ToLong(&width) ||
+        !text.AfterFirst(wxT(',')).Trim().Trim(false).ToLong(&height))
+        return wxString();
+    if (dialogUnits)
+        return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, %ld))"), window, width, height);
+    return wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+}
+
+wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsKeptXRCPictureFile(element, node, false))
+        {
+            const wxString file = ProjectPictureFile(element, node);
+            return file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
+        }
+    return wxString();
 }

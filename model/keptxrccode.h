@@ -1,11 +1,12 @@
 // The C++ statements for what an import kept of an XRC object unseen (see
 // wbSetKeptValue): the settings of the toolkit's own that the generated code
-// can make as the resource loader makes them from the tags (a window's
-// variant, a slider's steps, a button's stock pictures, a sizer item's
-// minimum size, a flexible grid's direction and growth, a wizard's border,
-// a status bar's field styles, a book's stock image list, a page's image
-// and selection, a tool's checked state and drop-down menu, a font taken
-// from the parent). Other kept tags are written back to XRC only.
+// can make as the resource loader makes them from the tags (a button's
+// stock pictures, a sizer item's minimum size, a status bar's field styles,
+// a book's stock image list, a page's image and selection, a tool's checked
+// state and drop-down menu, a font taken from the parent). What a kind makes
+// of its own tags (a window's variant and focus, a slider's steps, a text's
+// hint, ...) it says itself (wbProxy::GenerateKeptXRCTagCode). Other kept
+// tags are written back to XRC only.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -30,9 +31,10 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
 // The statements for a page's kept "image" and "selected", run once the
 // page is the book's page at the index.
 wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index);
-// Whether the object's kept tags hold the tag with the value "1" (a tool's
-// "checked").
-bool wbKeptXRCFlag(wbProxy* element, const wxString& tag);
+// Whether the object's kept tags (those of the property) hold the tag with
+// the value "1" (a tool's "checked", a sizer's "hideitems", a page's
+// "expanded" among its item tags).
+bool wbKeptXRCFlag(wbProxy* element, const wxString& tag, const wxChar* property = nullptr);
 // The statements that give the window in the variable its font when its
 // kept font tags say "inherit": the parent's font with the parts the font
 // description gives, as the loader makes it; empty otherwise, and the
@@ -51,6 +53,9 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar
 // with inProject, only one whose file the project holds. The import makes
 // such a file one of the project's images and the tag names that image.
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
+// The expression of the picture from a file the kept tag gives, one of the
+// project's images (see wbIsKeptXRCPictureFile); empty otherwise.
+wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag);
 // Adds the files of those pictures, each once, as the element's image
 // properties name theirs.
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files);
@@ -69,3 +74,14 @@ bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
+
+// For a kind's code of its kept tags (wbProxy::GenerateKeptXRCTagCode):
+// the tag's text without the blanks around it; whether it is a plain whole
+// number (and which); whether a text is a style expression of the
+// toolkit's names ("wxVERTICAL|wxHORIZONTAL") that code may write as it
+// stands; and the expression of a size tag ("30,20", or "30,20d" converted
+// by the window named), empty when the text is none.
+wxString wbKeptXRCText(const wxXmlNode* node);
+bool wbKeptXRCNumber(const wxXmlNode* node, long& value);
+bool wbIsXRCStyleExpression(const wxString& text);
+wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window);

@@ -1,5 +1,7 @@
 #include "model/loadermadeclasses.h"
 
+#include <wx/object.h>
+
 namespace
 {
 // The loader's handlers construct these with the arguments given here: a
@@ -28,15 +30,49 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
      wbLoaderMadeExtras::None},
     {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::AuiTools},
+    // Classes the loader's handlers make under handler names of their own
+    // (wxWidgets 3.2), which the designer has elements for: the sizer
+    // handler's sizers, items and spacers, the standard button sizer's
+    // buttons, the list control's columns and items, the tool bar's tools
+    // and spaces, menu items, the date picker, the MDI frames, the wizard's
+    // pages, the generic animation control, the old check list, the book
+    // pages, the collapsible pane's window, the bitmap combo's items and the
+    // AUI manager and its panes.
+    {wxT("wxBoxSizer")}, {wxT("wxStaticBoxSizer")}, {wxT("wxGridSizer")}, {wxT("wxFlexGridSizer")},
+    {wxT("wxGridBagSizer")}, {wxT("wxWrapSizer")}, {wxT("sizeritem")}, {wxT("spacer")},
+    {wxT("wxStdDialogButtonSizer")}, {wxT("button")}, {wxT("listcol")}, {wxT("listitem")},
+    {wxT("tool")}, {wxT("space")}, {wxT("separator")}, {wxT("break")}, {wxT("wxMenuItem")},
+    {wxT("wxDatePickerCtrl")}, {wxT("wxMDIParentFrame")}, {wxT("wxMDIChildFrame")},
+    {wxT("wxWizardPage")}, {wxT("wxWizardPageSimple")}, {wxT("wxGenericAnimationCtrl")}, {wxT("wxCheckList")},
+    {wxT("notebookpage")}, {wxT("choicebookpage")}, {wxT("listbookpage")}, {wxT("treebookpage")},
+    {wxT("toolbookpage")}, {wxT("simplebookpage")}, {wxT("propertysheetpage")},
+    {wxT("panewindow")}, {wxT("ownerdrawnitem")}, {wxT("wxAuiManager")}, {wxT("wxAuiPaneInfo")},
 };
-}  // namespace
 
-const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className)
+const wbLoaderMadeClass* FindLoaderMadeRow(const wxString& className)
 {
     for (const wbLoaderMadeClass& row : kLoaderMadeClasses)
         if (className == row.m_className)
             return &row;
     return nullptr;
+}
+}  // namespace
+
+const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className)
+{
+    const wbLoaderMadeClass* row = FindLoaderMadeRow(className);
+    return row && row->m_header ? row : nullptr;
+}
+
+bool wbIsLoaderPseudoClass(const wxString& className)
+{
+    return !className.StartsWith(wxT("wx")) && FindLoaderMadeRow(className);
+}
+
+bool wbLoaderMakesClass(const wxString& className)
+{
+    // The toolkit's handlers are there whenever the program links the loader.
+    return FindLoaderMadeRow(className) || wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
 const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");

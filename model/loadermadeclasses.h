@@ -1,9 +1,11 @@
-// The toolkit's window classes that its own XRC loader makes and that the
-// designer holds as foreign windows, having no element of its own for them:
-// one row a class, with the header that declares it and how the generated
-// code constructs it as the loader does. A foreign window of one of these
-// classes is made by the generated code; of any other class (the user's
-// own, or one the loader cannot make) it is made by the user's code.
+// The classes the toolkit's own XRC loader makes, in one table: those its
+// handlers make under handler names of their own (sizers, sizer items, tools,
+// book pages, ...), and the window classes the designer holds as foreign
+// windows, having no element of its own for them, each with the header that
+// declares it and how the generated code constructs it as the loader does.
+// A foreign window of one of those classes is made by the generated code; of
+// any other class (the user's own, or one the loader cannot make) it is made
+// by the user's code.
 #pragma once
 
 #include <wx/string.h>
@@ -33,17 +35,19 @@ enum class wbLoaderMadeExtras
 struct wbLoaderMadeClass
 {
     const wxChar* m_className;
-    // The toolkit header that declares the class.
-    const wxChar* m_header;
+    // The toolkit header that declares the class; null for a class the
+    // designer has an element of its own for, or a pseudo-class.
+    const wxChar* m_header = nullptr;
     // The constructor's arguments, the element's values named by
     // "{parent}", "{id}", "{pos}", "{size}", "{style}", "{direction}" (the
     // "direction" tag, wxLEFT when there is none) and "{text:TAG}" (the
     // text of the tag, as a string); other text stands as it is.
-    const wxChar* m_arguments;
-    wbLoaderMadeExtras m_extras;
+    const wxChar* m_arguments = nullptr;
+    wbLoaderMadeExtras m_extras = wbLoaderMadeExtras::None;
 };
 
-// The row of the class; null for a class the loader does not make.
+// The row of a class the generated code makes as a foreign window as the
+// loader makes it; null for any other class.
 const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className);
 
 // The class of the loader's placeholder ("unknown"): a panel, named after
@@ -53,3 +57,12 @@ extern const wxChar wbXRC_PLACEHOLDER_CLASS[];
 // The C++ class of a window of the class: the panel for the placeholder,
 // the class itself otherwise.
 wxString wbCodeClassOf(const wxString& className);
+// Whether the loader makes an object of the class whenever a program links
+// it: a class of the table, or one whose handler is named after it
+// (wxHyperlinkCtrlXmlHandler).
+bool wbLoaderMakesClass(const wxString& className);
+// Whether the class is one of the table's pseudo-classes: objects the
+// loader's handlers make inside the object that holds them (a sizer item, a
+// list control's column, a tool, a book page, ...), which no class of C++
+// is named after.
+bool wbIsLoaderPseudoClass(const wxString& className);

@@ -24,6 +24,7 @@ class wxSizerItem;
 class wxDC;
 class wxIcon;
 class wxBitmap;
+class wxXmlNode;
 class pmDocument;
 class pmProject;
 class pmVariantArray;
@@ -243,6 +244,13 @@ public:
 
     virtual wxString GenerateCreationCode(int flags);
     virtual wxString GeneratePostCreationCode(int flags);
+    // The statements, run once the window or sizer is in the variable, that
+    // make one tag an XRC import kept of the element's object as the
+    // toolkit's loader makes it (the loader keeps each class's tags in its
+    // handler; each kind says here which of its kept tags its code makes);
+    // empty for a tag left to the resource. The base makes those every
+    // window has: its variant and its focus.
+    virtual wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
 

@@ -9,6 +9,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -249,13 +250,16 @@ wxString wbAuiNotebookProxy::GenerateCreationCode(int flags)
 
 wxString wbAuiNotebookProxy::GenerateAddPageCode(const wxString& book, int flags)
 {
+    int index = 0;
     return GeneratePagesCode(flags, [&](wbWindowProxy* child, const wxString& label, const wxString& variable) {
+        // What an XRC import kept of the page (its selection) follows it.
+        const wxString kept = wbKeptXRCPageCode(child, book, index++);
         const wxString icon = child->GetPropertyString(kTabIcon);
         if (icon.empty())
-            return wxT("\t") + book + wxT("->AddPage(") + variable + wxT(", ") + label + wxT(", false);\n");
+            return wxT("\t") + book + wxT("->AddPage(") + variable + wxT(", ") + label + wxT(", false);\n") + kept;
         return wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
                wbGenerateImageExpression(child, icon, wbIMAGE_BITMAPS) + wxT(");\n\t") + book + wxT("->AddPage(") +
-               variable + wxT(", ") + label + wxT(", false, ") + variable + wxT("Bitmap);\n");
+               variable + wxT(", ") + label + wxT(", false, ") + variable + wxT("Bitmap);\n") + kept;
     });
 }
 

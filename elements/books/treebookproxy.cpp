@@ -6,6 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/pagelevels.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -127,15 +128,23 @@ wxString wbTreebookProxy::GenerateAddPageCode(const wxString& book, int flags)
     wbPageLevelPath path;
     int n = 0;
     int image = 0;
-    return GeneratePagesCode(flags, [&](wbWindowProxy* child, const wxString& label, const wxString& variable) {
+    // The pages an XRC file expands, once all are in.
+    wxString expanded;
+    wxString code = GeneratePagesCode(flags, [&](wbWindowProxy* child, const wxString& label, const wxString& variable) {
+        const int index = n;
         const int parent = path.Place(child->GetPropertyLong(kTabLevel), n++);
         wxString line = parent == -1
                             ? wxT("\t") + book + wxT("->AddPage(") + variable + wxT(", ") + label
                             : wxString::Format(wxT("\t%s->InsertSubPage(%d, %s, %s"), book, parent, variable, label);
         if (!child->GetPropertyString(kTabIcon).empty())
             line += wxString::Format(wxT(", false, %d"), image++);
-        return line + wxT(");\n");
+        if (wbKeptXRCFlag(child, wxT("expanded"), wbPROP_KEPT_XRC_ITEM_TAGS))
+            expanded += wxString::Format(wxT("\t%s->ExpandNode(%d);\n"), book, index);
+        // What an XRC import kept of the page (its picture in the book's
+        // kept image list, its selection) follows it.
+        return line + wxT(");\n") + wbKeptXRCPageCode(child, book, index);
     });
+    return code + expanded;
 }
 
 std::vector<wbElementKind> wbTreebookProxy::GetCatalogueKinds()

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcimport.h"
@@ -172,16 +173,9 @@ bool wbForeignCtrlProxy::IsXRCOnlyClass(const wxString& className)
 {
     // Objects the loader's handlers make inside the object that holds them
     // (a list control's columns and items, a tool bar's spaces, a standard
-    // button sizer's buttons, ...): no class of C++ has these names.
-    static const wxChar* const kXRCOnly[] = {
-        wxT("listcol"), wxT("listitem"),  wxT("space"),   wxT("separator"), wxT("break"),
-        wxT("button"),  wxT("ownerdrawnitem"), wxT("panewindow"), wxT("tool"), wxT("sizeritem"),
-        wxT("spacer"),
-    };
-    for (const wxChar* name : kXRCOnly)
-        if (className == name)
-            return true;
-    return className.Contains(wxT("page")) && !className.StartsWith(wxT("wx"));
+    // button sizer's buttons, ...), and the page objects of books of other
+    // classes: no class of C++ has these names.
+    return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
 wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
@@ -272,9 +266,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         bool hasTitle = false, hasMessage = false;
         const wxString title = ForeignKeptTagText(kept, wxT("title"), &hasTitle);
         const wxString message = ForeignKeptTagText(kept, wxT("message"), &hasMessage);
-        // Both colours or none, as the loader takes them; then a stock
-        // picture, which the banner shows in their place (a picture from a
-        // file is the resource's alone).
+        // Both colours or none, as the loader takes them; then a picture,
+        // stock art or one of the project's images, which the banner shows
+        // in their place.
         const wxString start = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-start")));
         const wxString end = wbReadXRCColour(ForeignKeptTagText(kept, wxT("gradient-end")));
         auto isHex = [](const wxString& colour) {
@@ -283,7 +277,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (isHex(start) && isHex(end))
             code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start +
                     wxT("\")), wxColour(wxT(\"#") + end + wxT("\")));\n");
-        const wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+        wxString picture = ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+        if (picture.empty())
+            picture = wbKeptXRCPictureFileCode(this, wxT("bitmap"));
         if (!picture.empty())
             code += wxT("\t") + variable + wxT("->SetBitmap(") + picture + wxT(");\n");
         if (hasTitle || hasMessage)
@@ -370,6 +366,22 @@ bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)
            element->GetPropertyString(wbPROP_CLASS) == wxT("wxAuiToolBar");
 }
 
+namespace
+{
+// The expression of a list item's colour as a design holds colours (see
+// wbReadXRCColour): six hexadecimal digits or a system colour; empty for
+// anything else.
+wxString ListItemColourCode(const wxString& colour)
+{
+    unsigned long value = 0;
+    if (colour.length() == 6 && colour.ToULong(&value, 16))
+        return wxString::Format(wxT("wxColour(%lu, %lu, %lu)"), (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    if (wbIsToolkitName(colour, wxT("wxSYS_COLOUR_")))
+        return wxT("wxSystemSettings::GetColour(") + colour + wxT(")");
+    return wxString();
+}
+}  // namespace
+
 wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
 {
     // An AUI tool bar's separators and spaces, with its own calls.
@@ -428,7 +440,19 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             settings += wxString::Format(wxT("\t\titem.SetData(%ld);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
+        else if (!column && tag.first == wxT("textcolour") &&
+                 !ListItemColourCode(wbReadXRCColour(tag.second)).empty())
+            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
+                        wxT(");\n");
     }
+    // The item's "bg" and "font" are read as the background colour and the
+    // font every window has.
+    const wxString background = column ? wxString() : ListItemColourCode(GetPropertyString(wxT("Background colour")));
+    if (!background.empty())
+        settings += wxT("\t\titem.SetBackgroundColour(") + background + wxT(");\n");
+    const wxString font = column ? wxString() : GetPropertyString(wxT("Font"));
+    if (!font.empty())
+        settings += wxT("\t\titem.SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
     wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;
     if (column)
         code += wxT("\t\t") + list + wxT("->InsertColumn(") + list + wxT("->GetColumnCount(), item);\n");

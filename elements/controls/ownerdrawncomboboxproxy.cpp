@@ -1,9 +1,12 @@
 #include "elements/controls/ownerdrawncomboboxproxy.h"
 
+#include <wx/xml/xml.h>
+
 #include "codegen/elementcode.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy, wbComboCtrlProxy);
@@ -37,6 +40,19 @@ wbOwnerDrawnComboBoxProxy::wbOwnerDrawnComboBoxProxy()
 void wbOwnerDrawnComboBoxProxy::DefineProperties(wbProxy* parent)
 {
     DefineComboProperties(parent, {wxT("ID_OWNERDRAWNCOMBOCTRL"), -1, wxT("wxOwnerDrawnComboBox")}, OwnerDrawn);
+}
+
+wxString wbOwnerDrawnComboBoxProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // The drop-down button's size, in dialog units those of the parent the
+    // loader converts them with.
+    const wxString size = tag->GetName() == wxT("buttonsize")
+                              ? wbKeptXRCSizeCode(tag, variable + wxT("->GetParent()"))
+                              : wxString();
+    if (!size.empty())
+        return wxT("\t{\n\t\tconst wxSize buttonSize(") + size + wxT(");\n\t\t") + variable +
+               wxT("->SetButtonPosition(buttonSize.x, buttonSize.y);\n\t}\n");
+    return wbComboCtrlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbOwnerDrawnComboBoxProxy::GenerateCreationCode(int flags)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class wbElementKind;
+class wxXmlNode;
 
 class wbOwnerDrawnComboBoxProxy : public wbComboCtrlProxy
 {
@@ -20,6 +21,8 @@ public:
     wbProxy* Clone() const override { return new wbOwnerDrawnComboBoxProxy(*this); }
     void DefineProperties(wbProxy* parent) override;
     wxString GenerateCreationCode(int flags) override;
+    // What the code makes of the tags an XRC import kept.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     bool HasVirtualCallbacks() override { return true; }
     wxString GenerateVirtualCallbackDeclarations(int flags) override;
     wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags) override;

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 #include <wx/richtext/richtextctrl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -54,6 +55,13 @@ wxWindow* wbRichTextCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandl
 wbPropertyChange wbRichTextCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyTextEntryChange(this, property, previous, interactive);
+}
+
+wxString wbRichTextCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // A rich text control's hint stays with the resource alone: no test
+    // holds the code's against what its loader makes of one.
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbRichTextCtrlProxy::GenerateCreationCode(int flags)

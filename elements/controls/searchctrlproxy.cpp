@@ -2,12 +2,16 @@
 
 #include <wx/intl.h>
 #include <wx/srchctrl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
+#include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/richtextctrlproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcnodes.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -59,6 +63,15 @@ wxWindow* wbSearchCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandler
 wbPropertyChange wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
 {
     return ApplyTextEntryChange(this, property, previous, interactive);
+}
+
+wxString wbSearchCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // The loader gives the search control's hint as its descriptive text.
+    if (tag->GetName() == wxT("hint"))
+        return wxT("\t") + variable + wxT("->SetDescriptiveText(") + GenerateStringLiteral(this, wbUnescapeXRCText(wbKeptXRCText(tag))) +
+               wxT(");\n");
+    return wbTextCtrlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbSearchCtrlProxy::GenerateCreationCode(int flags)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class wbElementKind;
+class wxXmlNode;
 
 class wbSearchCtrlProxy : public wbTextCtrlProxy
 {
@@ -21,6 +22,8 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // What the code makes of the tags an XRC import kept.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxSearchCtrl"); }
     void GetHeaderIncludes(wxArrayString& includes) override;

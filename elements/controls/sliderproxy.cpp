@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 #include <wx/slider.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -13,6 +14,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
@@ -88,6 +90,23 @@ wxString wbSliderProxy::GenerateCreationCode(int flags)
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     code += GenerateCommonSettingsCode(variable, flags);
     return code;
+}
+
+wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // The steps and marks the loader sets when the file gives them; GTK
+    // draws no single tick, but takes the call.
+    static const wxChar* const kSteps[][2] = {{wxT("tickfreq"), wxT("SetTickFreq")},
+                                               {wxT("tick"), wxT("SetTick")},
+                                               {wxT("pagesize"), wxT("SetPageSize")},
+                                               {wxT("linesize"), wxT("SetLineSize")},
+                                               {wxT("thumb"), wxT("SetThumbLength")}};
+    long number = 0;
+    if (wbKeptXRCNumber(tag, number))
+        for (const auto& step : kSteps)
+            if (tag->GetName() == step[0])
+                return wxString::Format(wxT("\t%s->%s(%ld);\n"), variable, step[1], number);
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 void wbSliderProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

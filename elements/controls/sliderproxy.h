@@ -24,6 +24,8 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wbPropertyChange OnSizePropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // What the code makes of the tags an XRC import kept.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     // Fills an element from its XRC object: the tags of its class (see
     // wbElementKind::ReadsXRC).

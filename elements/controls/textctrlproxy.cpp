@@ -3,6 +3,7 @@
 #include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -15,6 +16,8 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "codegen/xrcnodes.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -126,6 +129,14 @@ wbPropertyChange wbTextCtrlProxy::OnPropertyChanged(wbProperty* property, const 
     if (auto* text = wxDynamicCast(m_liveWindow, wxTextCtrl))
         text->ChangeValue(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
     return wbCHANGE_APPLIED;
+}
+
+wxString wbTextCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // The text shown while the control is empty.
+    if (tag->GetName() == wxT("hint"))
+        return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(this, wbUnescapeXRCText(wbKeptXRCText(tag))) + wxT(");\n");
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbTextCtrlProxy::GenerateCreationCode(int flags)

@@ -542,6 +542,9 @@ void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element
         element->SetPropertyString(wxT("Kind"), wxT("Radio"));
     if (importer.FindParamNode(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, importer.GetBool(node, wxT("enabled")));
+    // The tag the toolkit's loaders read.
+    if (importer.FindParamNode(node, wxT("disabled")) && importer.GetBool(node, wxT("disabled")))
+        element->SetPropertyBool(wbPROP_ENABLED, false);
     // A drop-down tool; one whose "dropdown" holds its menu keeps the tag
     // as it came, menu and all.
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <utility>
@@ -210,6 +211,19 @@ void wbFlexGridSizerProxy::OnChildRemoved(wbProxy* child, bool liveOnly)
 wxString wbFlexGridSizerProxy::GenerateCreationCode(int)
 {
     return GridCreationStatement(wxT("wxFlexGridSizer"));
+}
+
+wxString wbFlexGridSizerProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    const wxString text = wbKeptXRCText(tag);
+    if (wbIsXRCStyleExpression(text))
+    {
+        if (tag->GetName() == wxT("flexibledirection"))
+            return wxT("\t") + variable + wxT("->SetFlexibleDirection(") + text + wxT(");\n");
+        if (tag->GetName() == wxT("nonflexiblegrowmode"))
+            return wxT("\t") + variable + wxT("->SetNonFlexibleGrowMode(") + text + wxT(");\n");
+    }
+    return wbGridSizerProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbFlexGridSizerProxy::GeneratePostCreationCode(int flags)

@@ -8,6 +8,7 @@
 #include "elements/window/gridsizerproxy.h"
 
 class wbElementKind;
+class wxXmlNode;
 
 class wbFlexGridSizerProxy : public wbGridSizerProxy
 {
@@ -23,6 +24,8 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     wxString GeneratePostCreationCode(int flags) override;
+    // What the code makes of the tags an XRC import kept.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     bool OnChildAdded(wbProxy* child) override;
     void OnChildRemoved(wbProxy* child, bool liveOnly) override;

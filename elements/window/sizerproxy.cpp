@@ -13,6 +13,7 @@
 
 #include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
+#include "model/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -273,6 +274,26 @@ wxString wbSizerProxy::GenerateAddToSizerCode(const wxString&, bool placeholders
         return wxT("\t") + window + wxT("->SetSizer(") + item + wxT(");\n\n");
     }
     return wxString();
+}
+
+wxString wbSizerProxy::GeneratePostCreationCode(int flags)
+{
+    wxString code = wbProxy::GeneratePostCreationCode(flags);
+    const wxString variable = GetVariableName();
+    auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node;
+         node = node->GetNext())
+    {
+        // A size in dialog units is the window's the sizer lays out.
+        const wxString size = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("minsize")
+                                  ? wbKeptXRCSizeCode(node, GetParentWindowCodeFor(this))
+                                  : wxString();
+        if (!size.empty())
+            code += wxT("\t") + variable + wxT("->SetMinSize(") + size + wxT(");\n");
+    }
+    if (wbKeptXRCFlag(this, wxT("hideitems")))
+        code += wxT("\t") + variable + wxT("->ShowItems(false);\n");
+    return code;
 }
 
 wxString wbSizerProxy::LabelWithMember(const wxString& first)

@@ -26,6 +26,10 @@ public:
     void GetLiveRect(wxRect& rect) override;
     void CheckIntegrity(wbIntegrityErrorInstanceArray* findings) override;
     wxString GenerateAddToSizerCode(const wxString& text = wxEmptyString, bool placeholders = false) override;
+    // Once its items are in: what an XRC file said of the sizer that the
+    // import kept, as the loader makes it: its own minimum size and, with
+    // "hideitems", all its items hidden.
+    wxString GeneratePostCreationCode(int flags) override;
     wxString GetLabel() override;
     // A sizer's own document writes its resource file as windows do.
     wxString GenerateXRC(bool preview, bool* written = nullptr) override;

@@ -12,11 +12,13 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/window/sizerhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
+#include "model/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -221,6 +223,73 @@ wxString BoxNameCode(wbProxy* element, const wxString& box)
 }
 }  // namespace
 
+namespace
+{
+// The window an XRC file gives the box for its label, kept by the import:
+// a check box or a radio button, made in the variable as the loader makes
+// it, on the box's parent; empty when the file gives none of these.
+const wxXmlNode* KeptLabelWindowObject(const wxXmlDocument* document, wxString& className)
+{
+    const wxXmlNode* label = nullptr;
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node && !label;
+         node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("windowlabel"))
+            label = node;
+    const wxXmlNode* object = label ? label->GetChildren() : nullptr;
+    while (object && object->GetType() != wxXML_ELEMENT_NODE)
+        object = object->GetNext();
+    className = object && object->GetName() == wxT("object") ? object->GetAttribute(wxT("class"), wxEmptyString)
+                                                             : wxString();
+    return object;
+}
+
+wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxString& variable)
+{
+    auto document = wbParseKeptXRCTags(element, wbPROP_KEPT_XRC_TAGS);
+    wxString className;
+    const wxXmlNode* object = KeptLabelWindowObject(document.get(), className);
+    // The tag of each that says it starts on.
+    const wxChar* on = className == wxT("wxCheckBox")      ? wxT("checked")
+                       : className == wxT("wxRadioButton") ? wxT("value")
+                                                           : nullptr;
+    if (!on)
+        return wxString();
+    wxString text, style = wxT("0");
+    bool checked = false;
+    for (const wxXmlNode* tag = object->GetChildren(); tag; tag = tag->GetNext())
+    {
+        if (tag->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (tag->GetName() == wxT("label"))
+            text = wbUnescapeXRCText(wbKeptXRCText(tag));
+        else if (tag->GetName() == wxT("style") && wbIsXRCStyleExpression(wbKeptXRCText(tag)))
+            style = wbKeptXRCText(tag);
+        else if (tag->GetName() == on)
+            checked = wbKeptXRCText(tag) == wxT("1");
+    }
+    wxString code = wxT("\t") + className + wxT("* ") + variable + wxT(" = new ") + className + wxT("(") + parent +
+                    wxT(", wxID_ANY, ") + GenerateStringLiteral(element, text) +
+                    wxT(", wxDefaultPosition, wxDefaultSize, ") + style + wxT(");\n");
+    if (checked)
+        code += wxT("\t") + variable + wxT("->SetValue(true);\n");
+    return code;
+}
+}  // namespace
+
+void wbStaticBoxSizerProxy::GetHeaderIncludes(wxArrayString& includes)
+{
+    wbBoxSizerProxy::GetHeaderIncludes(includes);
+    // The label window's class, when an XRC file gave one.
+    auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
+    wxString className;
+    KeptLabelWindowObject(document.get(), className);
+    const wxChar* header = className == wxT("wxCheckBox")      ? wxT("wx/checkbox.h")
+                           : className == wxT("wxRadioButton") ? wxT("wx/radiobut.h")
+                                                               : nullptr;
+    if (header && includes.Index(header, true) == wxNOT_FOUND)
+        includes.Add(header);
+}
+
 wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
 {
     wxString orientation = IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL");
@@ -229,11 +298,15 @@ wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)
     wxString id = GetIdNameCode(this);
     if (id.empty())
         id = wxT("wxID_ANY");
-    wxString code = wxT("\t");
+    // A window in place of the label's text, when an XRC file gave one.
+    const wxString labelWindow = box + wxT("Label");
+    wxString code = KeptLabelWindowCode(this, GetParentWindowCodeFor(this), labelWindow);
+    const wxString label = code.empty() ? GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) : labelWindow;
+    code += wxT("\t");
     if (GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME).empty())
         code += boxClass + wxT("* ");
     code += box + wxT(" = new ") + boxClass + wxT("(") + GetParentWindowCodeFor(this) + wxT(", ") + id + wxT(", ") +
-            GenerateStringLiteral(this, GetPropertyString(wbPROP_LABEL)) + wxT(");\n");
+            label + wxT(");\n");
     wxString sizerMember = GetPropertyString(wbPROP_SIZER_MEMBER_VARIABLE_NAME);
     wxString sizer = sizerMember.empty() ? GetCodeVariable() : sizerMember;
     code += wxT("\t");

@@ -31,6 +31,8 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GenerateCreationCode(int flags) override;
+    // With the header of the window an XRC file gave the box as its label.
+    void GetHeaderIncludes(wxArrayString& includes) override;
     // The box's label and looks go with the sizer's object.
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     // Fills an element from its XRC object: the tags of its class (see

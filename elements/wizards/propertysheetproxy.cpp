@@ -30,6 +30,7 @@
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -595,6 +596,7 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
         code += wxT("\tGetBookCtrl()->AssignImageList(") + variable + wxT("ImageList);\n");
     EnsureTrailingBlankLine(code);
     int counter = 0;
+    int pageIndex = 0;
     for (wbProxy* child : m_children)
     {
         if (!child->IsWindowElement())
@@ -607,6 +609,8 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
                     wxString::Format(wxT(", false, %d);\n"), counter++);
         else
             code += wxT("\tGetBookCtrl()->AddPage(") + child->GetVariableName() + wxT(", ") + label + wxT(");\n");
+        // What an XRC import kept of the page (its selection) follows it.
+        code += wbKeptXRCPageCode(child, wxT("GetBookCtrl()"), pageIndex++);
         code += child->GeneratePlatformEndif(true);
         EnsureTrailingBlankLine(code);
     }

@@ -5,6 +5,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/wizard.h>
+#include <wx/xml/xml.h>
 
 #include "base/files/textfile.h"
 #include "base/text/markup.h"
@@ -519,6 +520,14 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
     // What an XRC import kept of the wizard that the code makes (its border).
     code += wbKeptXRCTagsCode(this, wxT("this"));
     return code;
+}
+
+wxString wbWizardProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    long number = 0;
+    if (tag->GetName() == wxT("border") && wbKeptXRCNumber(tag, number))
+        return wxString::Format(wxT("\t%s->SetBorder(%ld);\n"), variable, number);
+    return wbDialogProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 wxString wbWizardProxy::GenerateMemberFunctionDeclarations(int flags)

@@ -32,6 +32,8 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     bool RunPreview(bool unused, bool modeless) override;
     wxString GenerateCreationCode(int) override { return wxString(); }
+    // What the code makes of the tags an XRC import kept.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     // The pages carry the content: the wizard writes its picture only.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }

@@ -60,6 +60,37 @@ TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
     EXPECT_EQ(wbXRCImporter::GetText(node, wxT("missing")), wxString());
 }
 
+// What an import keeps of an object to write back: every tag but child
+// objects, the writer's block and what a reader of its kind read.
+TEST(XRCImportValues, EveryTagNoReaderReadIsKept)
+{
+    ObjectNode object(wxT("<object class=\"wxTextCtrl\"><value>a</value><hint>b</hint><focused>1</focused>")
+                      wxT("<XRCED><events>x</events></XRCED><object class=\"wxPanel\"/>")
+                      wxT("<object_ref ref=\"p\"/><!-- note --></object>"));
+    const std::set<wxString> read = {wxT("value")};
+    const struct
+    {
+        const char* tag;
+        bool kept;
+    } cases[] = {{"value", false}, {"hint", true}, {"focused", true}, {"XRCED", false}, {"object", false},
+                 {"object_ref", false}};
+    for (const auto& c : cases)
+    {
+        const wxXmlNode* node = object->GetChildren();
+        while (node && node->GetName() != wxString::FromUTF8(c.tag))
+            node = node->GetNext();
+        ASSERT_NE(node, nullptr) << c.tag;
+        EXPECT_EQ(wbIsKeptXRCTag(node, &read), c.kept) << c.tag;
+    }
+    // With nothing read (a wrapper kept whole), every tag is kept; a
+    // comment never is.
+    EXPECT_TRUE(wbIsKeptXRCTag(object->GetChildren(), nullptr));
+    const wxXmlNode* last = object->GetChildren();
+    while (last->GetNext())
+        last = last->GetNext();
+    EXPECT_FALSE(wbIsKeptXRCTag(last, nullptr));
+}
+
 TEST(XRCImportValues, NumbersAndFlagsFallBackToTheDefault)
 {
     ObjectNode node(wxT("<object><a>42</a><b> -7</b><c>12x</c><d></d><e>99999999999999999999</e>")

@@ -102,7 +102,10 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
     frame->Bind(wxEVT_MENU_HIGHLIGHT, highlight);
     for (int attempt = 0; attempt < 3 && !open && alive; ++attempt)
     {
-        XKeys(frame, wxT("alt+") + menuKey);
+        // The pointer rests at the top of the frame, below its menu bar:
+        // a window the designer runs may stand over the frame's middle.
+        XMove(frame, wxPoint(frame->GetClientSize().x / 2, 5));
+        XDo(wxT("key --delay 80 alt+") + menuKey);
         RunEventsUntil([&open] { return open; }, 1500);
     }
     bool picked = false;

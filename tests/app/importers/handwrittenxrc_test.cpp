@@ -14,6 +14,7 @@
 #include <wx/propdlg.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xh_auitoolb.h>
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -59,8 +60,8 @@ const struct
     {"wrapping", CodeBuilds::TheSameWindows},
     // What the code makes of tags the designer only keeps: a font taken
     // from the parent, a minimum size in dialog units, a drop-down tool's
-    // menu, a button's pictures from files, an image list without masks
-    // holding a picture from a file.
+    // menu, a button's and a banner's pictures from files, an image list
+    // without masks holding a picture from a file.
     {"keptcode", CodeBuilds::TheSameWindows},
     // A menu bar on its own, made by the resource class's function, an item
     // showing stock art.
@@ -69,6 +70,16 @@ const struct
     {"unknownplaceholder", CodeBuilds::TheSameWindows},
     // An AUI tool bar with tools, a separator and a space.
     {"auitools", CodeBuilds::TheSameWindows},
+    // A sizer's hidden items and a static box's window label (a check box,
+    // a radio button).
+    {"keptsizers", CodeBuilds::TheSameWindows},
+    // Hints, focus, a combo's button size, a slider's tick frequency, a
+    // tool disabled.
+    {"keptcontrols", CodeBuilds::TheSameWindows},
+    // A tree book's page images, expanded and selected pages; the selected
+    // page of an AUI notebook and of a property sheet; a tool book's stock
+    // pictures at its tool bar's size.
+    {"keptpages", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -89,13 +100,14 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
-// The loader's handlers, those of the styled text control and of the AUI
-// tool bar among them: they are in those controls' libraries, and a program
-// that loads one adds its handler.
-void AddEveryHandler(wxXmlResource& loader)
+// The loader's handlers: the toolkit's own, and those in the libraries of
+// the styled text control and the AUI classes (the AUI tool bar's among
+// them), which a program that loads one adds.
+void AddHandlers(wxXmlResource& loader)
 {
     loader.InitAllHandlers();
     loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+    loader.AddHandler(new wxAuiXmlHandler);
     loader.AddHandler(new wxAuiToolBarXmlHandler);
 }
 
@@ -106,7 +118,7 @@ std::string LoadedTrees(const wxString& path)
 {
     LogCapture log;
     wxXmlResource loader(wxXRC_USE_LOCALE);
-    AddEveryHandler(loader);
+    AddHandlers(loader);
     if (!loader.Load(path))
         return "load failed";
     std::string out;
@@ -273,7 +285,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         resources = false;
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
-        AddEveryHandler(loader);
+        AddHandlers(loader);
         ASSERT_TRUE(loader.Load(path));
         size_t index = 0;
         for (const auto& object : TopLevelObjects(path))

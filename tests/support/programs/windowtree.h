@@ -1,28 +1,40 @@
 // A window tree as text, the same in a test and in a program a test
 // compiles (the file is handed to it as it stands): each window's class,
-// name, label, styles, extra styles, best size, variant and font, the items
-// of item controls (checked ones marked), the pages of books (labels,
-// images, selection, image list), slider steps, button pictures, tool bar
-// tools (an AUI tool bar's too), status bar fields, the menus of a frame's
-// menu bar and those of a menu bar on its own, with their items; each
-// sizer's class, orientation and flexible settings, and each item's flags,
-// border, proportion and minimum size. A font shows its point size, an
+// name, label, styles, extra styles, best size, variant and font, whether it
+// is hidden, disabled or has the focus, the items of item controls (checked
+// ones marked), a list control's items with their colours and fonts, a text
+// entry's hint, a check box's or radio button's value, a combo control's
+// button size, the pages of books (labels, images, selection, image list, a tree
+// book's expanded pages), slider steps and tick frequency, button pictures,
+// tool bar tools (an AUI tool bar's too; disabled ones marked), status bar
+// fields, the menus of a frame's menu bar and those of a menu bar on its own,
+// with their items; each sizer's class, minimum size, orientation and
+// flexible settings, and each item's flags, border, proportion and minimum
+// size. A font shows its point size, an
 // image list the size of its images, a tool its drop-down menu.
 #pragma once
 
 #include <wx/anybutton.h>
 #include <wx/aui/auibar.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/combo.h>
 #include <wx/ctrlsub.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/srchctrl.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
 #include <wx/toolbar.h>
+#include <wx/toolbook.h>
+#include <wx/treebook.h>
+#include <wx/wizard.h>
 
 #include <string>
 
@@ -74,7 +86,11 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     out += indent + ToolkitClassName(window) + " name=" + Utf8(window->GetName()) +
            (window->IsTopLevel() ? " title=" : " label=") + Utf8(window->GetLabel()) +
            " style=" + Number(window->GetWindowStyleFlag()) + " extra=" + Number(window->GetExtraStyle()) +
-           " variant=" + Number(int(window->GetWindowVariant())) + "\n";
+           " variant=" + Number(int(window->GetWindowVariant())) +
+           // A wizard shows its pages one at a time as it runs.
+           (window->IsShown() || dynamic_cast<wxWizardPage*>(window) ? "" : " hidden") +
+           (window->IsThisEnabled() ? "" : " disabled") + (wxWindow::FindFocus() == window ? " focused" : "") +
+           "\n";
     // The size the window's sizer gave it; a top-level window also shows
     // the client size and minimum size its sizer fitted it to.
     const wxSize size = window->GetSize();
@@ -102,21 +118,64 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             out += " " + Utf8(items->GetString(i)) + (checks && checks->IsChecked(i) ? "(checked)" : "");
         out += "\n";
     }
+    // A search control shows its hint in the text inside it.
+    if (auto* search = dynamic_cast<wxSearchCtrl*>(window))
+        out += indent + "  hint=" + Utf8(search->GetDescriptiveText()) + "\n";
+    else if (auto* entry = dynamic_cast<wxTextEntry*>(window))
+        if (!entry->GetHint().empty())
+            out += indent + "  hint=" + Utf8(entry->GetHint()) + "\n";
+    if (auto* check = dynamic_cast<wxCheckBox*>(window))
+        out += indent + "  value=" + Number(int(check->Get3StateValue())) + "\n";
+    if (auto* radio = dynamic_cast<wxRadioButton*>(window))
+        out += indent + "  value=" + Number(radio->GetValue()) + "\n";
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(window))
+        out += indent + "  button=" + Number(combo->GetButtonSize().x) + "," + Number(combo->GetButtonSize().y) + "\n";
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
     {
-        wxImageList* images = book->GetImageList();
+        // A tool book shows its pictures on its tools, at its tool bar's
+        // size, whether it holds them in an image list (as code does) or not
+        // (as the loader does). Neither it nor an AUI notebook has page
+        // images to ask for (asked by class name, so that a program without
+        // the AUI library can describe its windows).
+        auto* tools = dynamic_cast<wxToolbook*>(book);
+        const bool pageImages = !tools && ToolkitClassName(book) != "wxAuiNotebook";
+        wxImageList* images = tools ? nullptr : book->GetImageList();
         out += indent + "  pages selected=" + Number(book->GetSelection()) +
                " images=" + Number(images ? images->GetImageCount() : -1);
         if (images)
             out += " of " + Number(images->GetSize().x) + "x" + Number(images->GetSize().y);
+        if (tools)
+            out += " tools of " + Number(tools->GetToolBar()->GetToolBitmapSize().x) + "x" +
+                   Number(tools->GetToolBar()->GetToolBitmapSize().y);
         for (size_t i = 0; i < book->GetPageCount(); ++i)
-            out += " " + Utf8(book->GetPageText(i)) + "(" + Number(book->GetPageImage(i)) + ")";
+        {
+            out += " " + Utf8(book->GetPageText(i));
+            if (pageImages)
+                out += "(" + Number(book->GetPageImage(i)) + ")";
+            if (auto* tree = dynamic_cast<wxTreebook*>(book))
+                out += tree->IsNodeExpanded(i) ? "+" : "";
+        }
         out += "\n";
     }
+    if (auto* list = dynamic_cast<wxListCtrl*>(window))
+        if (!list->HasFlag(wxLC_VIRTUAL))
+        {
+            // Each item's text, colours and font ("-" for none of its own).
+            auto colour = [](const wxColour& c) { return c.IsOk() ? Utf8(c.GetAsString(wxC2S_HTML_SYNTAX)) : "-"; };
+            out += indent + "  list";
+            for (long i = 0; i < list->GetItemCount(); ++i)
+            {
+                const wxFont font = list->GetItemFont(i);
+                out += " " + Utf8(list->GetItemText(i)) + "(" + colour(list->GetItemBackgroundColour(i)) + "," +
+                       colour(list->GetItemTextColour(i)) + "," +
+                       (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") + ")";
+            }
+            out += "\n";
+        }
     if (auto* slider = dynamic_cast<wxSlider*>(window))
         out += indent + "  slider " + Number(slider->GetValue()) + " " + Number(slider->GetMin()) + ".." +
                Number(slider->GetMax()) + " line=" + Number(slider->GetLineSize()) +
-               " page=" + Number(slider->GetPageSize()) + "\n";
+               " page=" + Number(slider->GetPageSize()) + " ticks=" + Number(slider->GetTickFreq()) + "\n";
     if (auto* button = dynamic_cast<wxAnyButton*>(window))
         out += indent + "  pictures " + (button->GetBitmap().IsOk() ? "normal" : "-") + " " +
                (button->GetBitmapPressed().IsOk() ? "pressed" : "-") + "\n";
@@ -130,6 +189,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             out += " " + Utf8(tool->GetLabel()) + "(" + Number(int(tool->GetStyle())) +
                    (tool->IsButton() ? "," + Number(int(tool->GetKind())) : std::string()) +
                    (tool->IsButton() && tool->IsToggled() ? ",on" : "") +
+                   (tool->IsButton() && !tool->IsEnabled() ? ",off" : "") +
                    (tool->IsStretchable() ? ",stretch" : "") + ")";
             if (wxMenu* menu = tool->IsButton() ? tool->GetDropdownMenu() : nullptr)
                 DescribeTreeMenu(menu, out);
@@ -178,7 +238,8 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
-    out += indent + "sizer " + Utf8(sizer->GetClassInfo()->GetClassName());
+    out += indent + "sizer " + Utf8(sizer->GetClassInfo()->GetClassName()) + " min=" +
+           Number(sizer->GetMinSize().x) + "," + Number(sizer->GetMinSize().y);
     if (auto* box = dynamic_cast<wxBoxSizer*>(sizer))
         out += " orient=" + Number(box->GetOrientation());
     if (auto* flex = dynamic_cast<wxFlexGridSizer*>(sizer))
