@@ -94,17 +94,9 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
     const wxString name = node->GetName();
     const wxString text = KeptContent(node);
     long number = 0;
-    if (name == wxT("variant") && element->IsWindowElement())
-    {
-        static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
-                                                      {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
-                                                      {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
-                                                      {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
-        for (const auto& variant : kVariants)
-            if (text == variant[0])
-                return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
+    // The variant comes with the font (wbKeptXRCVariantCode).
+    if (name == wxT("variant"))
         return wxString();
-    }
     if (className == wxT("wxSlider") && IsPlainNumber(text, number))
     {
         static const wxChar* const kSteps[][2] = {{wxT("tick"), wxT("SetTickFreq")},
@@ -192,6 +184,23 @@ wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
             if (node->GetType() == wxXML_ELEMENT_NODE)
                 code += ItemTagCode(element, variable, node);
     return code;
+}
+
+wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable)
+{
+    auto document = element && element->IsWindowElement() ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
+                                                  {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
+                                                  {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
+                                                  {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant"))
+            for (const auto& variant : kVariants)
+                if (KeptContent(node) == variant[0])
+                    return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
+    return wxString();
 }
 
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount)

@@ -1,8 +1,9 @@
 // The C++ statements for what an import kept of an XRC object unseen (see
 // wbSetKeptValue): the settings of the toolkit's own that the generated code
 // can make as the resource loader makes them from the tags (a window's
-// variant, a slider's steps, a button's stock pictures, a sizer item's
-// minimum size, a flexible grid's direction and growth, a wizard's border,
+// variant, made before its font, a slider's steps, a button's stock
+// pictures, a sizer item's minimum size, a flexible grid's direction and
+// growth, a wizard's border,
 // a status bar's field styles, a book's stock image list, a page's image
 // and selection, a tool's checked state and drop-down menu, a font taken
 // from the parent). Other kept tags are written back to XRC only.
@@ -20,6 +21,10 @@ class wxXmlNode;
 // The statements for the element made in the variable; empty when it kept
 // nothing the code makes.
 wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable);
+// The statement that gives the window in the variable its kept variant;
+// empty when it kept none. The variant scales the window's font, so it
+// comes before the font is set, as the loader sets them.
+wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable);
 // The statements for a status bar's kept field styles ("styles"), run once
 // it has the number of fields; empty unless it kept one style a field.
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount);

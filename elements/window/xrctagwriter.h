@@ -42,8 +42,10 @@ public:
     // design surface have them, and the position of the initial value in it.
     void ContentAndSelection(bool selection) const;
     // The same list as one object of the item class per item, holding its
-    // text under the text tag, for loaders that read no "content".
-    void ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag) const;
+    // text under the text tag, for loaders that read no "content"; each
+    // item's object then holds its entry of extraTags (markup) too.
+    void ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag,
+                                 const wxArrayString& extraTags = wxArrayString()) const;
 
 private:
     // The position of the initial value among the items, when it is one.
