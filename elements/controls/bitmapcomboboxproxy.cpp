@@ -96,6 +96,10 @@ wxString wbBitmapComboBoxProxy::GenerateItemsCode()
         if (!picture.empty())
             code += wxString::Format(wxT("\t%s->SetItemBitmap(%zu, %s);\n"), GetVariableName(), i, picture);
     }
+    // The pictures make the rows taller: the size the control had without
+    // them, which it keeps until asked again, is asked again.
+    if (!code.empty())
+        code += wxT("\t") + GetVariableName() + wxT("->InvalidateBestSize();\n");
     return code;
 }
 

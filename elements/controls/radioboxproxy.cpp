@@ -135,26 +135,19 @@ wxString wbRadioBoxProxy::GenerateCreationCode(int flags)
 
 wxString wbRadioBoxProxy::GenerateItemStatesCode()
 {
-    // As the loader sets them once the box holds its items.
+    // As the loader sets them once the box holds its items. The toolkit's
+    // 3.2 loader leaves an item's "tooltip" and "helptext" unset, which the
+    // code does too: they are written back to the resource only.
     const wbKeptXRCItems kept = MatchKeptXRCItems(this, GetItems(), KeptItemText);
     const wxString variable = GetVariableName();
     wxString code;
     for (size_t i = 0; i < kept.byItem.size(); ++i)
     {
         const wxXmlNode* item = kept.byItem[i];
-        if (!item)
-            continue;
-        wxString text;
-        if (item->GetAttribute(wxT("tooltip"), &text) && !text.empty())
-            code += wxString::Format(wxT("\t%s->SetItemToolTip(%zu, %s);\n"), variable, i,
-                                     GeneratePlainTextLiteral(this, text));
-        if (item->GetAttribute(wxT("helptext"), &text))
-            code += wxString::Format(wxT("\t%s->SetItemHelpText(%zu, %s);\n"), variable, i,
-                                     text.empty() ? wxString(wxT("wxEmptyString")) : GeneratePlainTextLiteral(this, text));
         // Only "1" says yes to the loader.
-        if (item->GetAttribute(wxT("hidden"), wxT("0")) == wxT("1"))
+        if (item && item->GetAttribute(wxT("hidden"), wxT("0")) == wxT("1"))
             code += wxString::Format(wxT("\t%s->Show(%zu, false);\n"), variable, i);
-        if (item->GetAttribute(wxT("enabled"), wxT("1")) != wxT("1"))
+        if (item && item->GetAttribute(wxT("enabled"), wxT("1")) != wxT("1"))
             code += wxString::Format(wxT("\t%s->Enable(%zu, false);\n"), variable, i);
     }
     return code;

@@ -51,8 +51,8 @@ public:
     // Whether "Initial value" names an item, so that selecting it in the
     // program is sound.
     bool HasSelectableInitialValue() const;
-    // The statements that give the items what an import kept of them (a
-    // tool tip, help, hidden or disabled), by the items' texts.
+    // The statements that give the items what an import kept of them
+    // (hidden or disabled), by the items' texts.
     wxString GenerateItemStatesCode();
 
 private:
