@@ -62,6 +62,12 @@ bool IsButtonClass(const wxString& className)
            className == wxT("wxToggleButton") || className == wxT("wxBitmapToggleButton");
 }
 
+// A class whose kept list items hold pictures (wbPROP_KEPT_XRC_ITEMS).
+bool IsItemPictureClass(const wxString& className)
+{
+    return className == wxT("wxBitmapComboBox");
+}
+
 // The kind of image a picture is fetched as: a bitmap (the code
 // generator's wbIMAGE_BITMAPS).
 const int kKeptBitmapKind = 0x1;
@@ -397,7 +403,8 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
         return false;
     if (inProject && ProjectPictureFile(element, node).empty())
         return false;
-    if (inImageList)
+    // A list item's picture (a bitmap combo box's) is a bitmap too.
+    if (inImageList || IsItemPictureClass(element->GetWxClassName()))
         return node->GetName() == wxT("bitmap");
     if (!IsButtonClass(element->GetWxClassName()))
         return false;
@@ -409,14 +416,21 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
 
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
 {
-    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
-    if (!document)
-        return;
     auto add = [&](const wxXmlNode* node, bool inImageList) {
         if (wbIsKeptXRCPictureFile(element, node, inImageList, true) &&
             files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
             files.Add(KeptPictureFile(node));
     };
+    // The pictures of kept list items.
+    if (auto items = element && IsItemPictureClass(element->GetWxClassName())
+                         ? ParseKeptTags(element, wbPROP_KEPT_XRC_ITEMS)
+                         : nullptr)
+        for (const wxXmlNode* item = items->GetRoot()->GetChildren(); item; item = item->GetNext())
+            for (const wxXmlNode* node = item->GetChildren(); node; node = node->GetNext())
+                add(node, false);
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return;
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         add(node, false);
@@ -507,6 +521,16 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
     // The loader makes the client's identifier as the toolkit's macro does,
     // with "_C" after the name.
     return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
+}
+
+wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client)
+{
+    if (!element || !node)
+        return wxString();
+    const wxString file = ProjectPictureFile(element, node);
+    if (!file.empty())
+        return element->GenerateImageExpression(file, kKeptBitmapKind);
+    return wbKeptXRCStockArtCode(node, client);
 }
 
 bool wbIsXRCTrue(const wxString& text)

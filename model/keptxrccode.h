@@ -52,7 +52,8 @@ bool wbKeptXRCFontInherits(wbProxy* element);
 // not well-formed.
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property);
 // Whether the kept tag is a picture given as a file that the code makes
-// too: a button's picture, or (inImageList) a bitmap of a kept image list;
+// too: a button's picture, a bitmap combo box item's, or (inImageList) a
+// bitmap of a kept image list;
 // with inProject, only one whose file the project holds. The import makes
 // such a file one of the project's images and the tag names that image.
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
@@ -72,5 +73,9 @@ bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 // "stock_id" and "stock_client", the client given when it has none), as
 // the loader makes it; empty for a picture from a file.
 wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
+// The expression of a kept picture tag's picture, as the loader makes it:
+// a file the project holds (fetched as the element fetches its images), or
+// stock art (the client given when it names none); empty otherwise.
+wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);

@@ -3,6 +3,7 @@
 #include <wx/bmpcbox.h>
 #include <wx/xml/xml.h>
 
+#include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
 #include "elements/controls/stringlistcontrols.h"
@@ -20,6 +21,25 @@ wxString KeptItemObjectText(const wxXmlNode* node)
     return wbXRCImporter::GetText(const_cast<wxXmlNode*>(node), wxT("text"));
 }
 
+// The opening of an object, with its attributes.
+wxString ItemObjectOpening(const wxXmlNode* node)
+{
+    wxString opening = wxT("<") + node->GetName();
+    for (const wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        opening += wxT(" ") + attribute->GetName() + wxT("=\"") + EscapeXRCValue(attribute->GetValue()) + wxT("\"");
+    return opening + wxT(">");
+}
+
+// The markup of the node's children.
+wxString ItemObjectInnerMarkup(const wxXmlNode* node)
+{
+    wxString markup;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE)
+            markup += wbXRCNodeMarkup(child);
+    return markup;
+}
+
 // The kept items that go with the element's items.
 wbKeptXRCItems KeptItemObjects(wbProxy* element)
 {
@@ -27,13 +47,12 @@ wbKeptXRCItems KeptItemObjects(wbProxy* element)
                              KeptItemObjectText);
 }
 
-// The stock picture of a kept item object, as code; empty for none or one
-// from a file.
-wxString KeptItemStockPicture(const wxXmlNode* item)
+// The picture of a kept item object, as code; empty for none.
+wxString KeptItemPicture(wbProxy* element, const wxXmlNode* item)
 {
     for (const wxXmlNode* tag = item ? item->GetChildren() : nullptr; tag; tag = tag->GetNext())
         if (tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() == wxT("bitmap"))
-            return wbKeptXRCStockArtCode(tag, wxT("wxART_OTHER"));
+            return wbKeptXRCPictureCode(element, tag, wxT("wxART_OTHER"));
     return wxString();
 }
 }  // namespace
@@ -62,17 +81,21 @@ wxWindow* wbBitmapComboBoxProxy::MakeLiveWindow(wxWindow* parent, bool designHan
 int wbBitmapComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     wbXRCTagWriter tags(exporter, this, level);
-    // Each item with what an import kept of it: its picture.
-    wxArrayString extraTags;
-    for (const wxXmlNode* item : KeptItemObjects(this).byItem)
-    {
-        wxString markup;
+    // Each item with what an import kept of it: its picture, one from a
+    // file the project holds written as the element's other pictures are.
+    const wbKeptXRCItems kept = KeptItemObjects(this);
+    tags.ItemObjectsAndSelection(wxT("ownerdrawnitem"), wxT("text"), [&](size_t index, int at) {
+        const wxXmlNode* item = index < kept.byItem.size() ? kept.byItem[index] : nullptr;
         for (const wxXmlNode* tag = item ? item->GetChildren() : nullptr; tag; tag = tag->GetNext())
-            if (tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() != wxT("text"))
-                markup += wbXRCNodeMarkup(tag);
-        extraTags.Add(markup);
-    }
-    tags.ItemObjectsAndSelection(wxT("ownerdrawnitem"), wxT("text"), extraTags);
+        {
+            if (tag->GetType() != wxXML_ELEMENT_NODE || tag->GetName() == wxT("text"))
+                continue;
+            if (wbIsKeptXRCPictureFile(this, tag, false, true))
+                exporter.WriteImageTagOf(this, tag->GetNodeContent().Strip(wxString::both), tag->GetName(), at);
+            else
+                exporter.WriteRaw(wbXRCNodeMarkup(tag), at);
+        }
+    });
     tags.TextWhenSet(wxT("value"), tags.Display(wbPROP_INITIAL_VALUE));
     return 0;
 }
@@ -92,7 +115,7 @@ wxString wbBitmapComboBoxProxy::GenerateItemsCode()
     wxString code;
     for (size_t i = 0; i < kept.byItem.size(); ++i)
     {
-        const wxString picture = KeptItemStockPicture(kept.byItem[i]);
+        const wxString picture = KeptItemPicture(this, kept.byItem[i]);
         if (!picture.empty())
             code += wxString::Format(wxT("\t%s->SetItemBitmap(%zu, %s);\n"), GetVariableName(), i, picture);
     }
@@ -130,8 +153,10 @@ void wbBitmapComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
             bool more = false;
             for (wxXmlNode* tag = child->GetChildren(); tag && !more; tag = tag->GetNext())
                 more = tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() != wxT("text");
+            // A picture from a file becomes one of the project's images.
             if (more)
-                kept += wbXRCNodeMarkup(child);
+                kept += ItemObjectOpening(child) + importer.KeptPicturesInProject(element, ItemObjectInnerMarkup(child)) +
+                        wxT("</object>");
         }
     if (!items.empty())
         element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));

@@ -31,7 +31,7 @@ const wxChar* const kMajorDimension = wxT("Major dimension count");
 const wxChar* const kItems = wxT("Items");
 
 // The text of a kept "item" tag, as the import read it into the items.
-wxString KeptItemText(const wxXmlNode* node)
+wxString KeptRadioItemText(const wxXmlNode* node)
 {
     return wbXRCImporter::GetNodeContent(node);
 }
@@ -138,7 +138,7 @@ wxString wbRadioBoxProxy::GenerateItemStatesCode()
     // As the loader sets them once the box holds its items. The toolkit's
     // 3.2 loader leaves an item's "tooltip" and "helptext" unset, which the
     // code does too: they are written back to the resource only.
-    const wbKeptXRCItems kept = MatchKeptXRCItems(this, GetItems(), KeptItemText);
+    const wbKeptXRCItems kept = MatchKeptXRCItems(this, GetItems(), KeptRadioItemText);
     const wxString variable = GetVariableName();
     wxString code;
     for (size_t i = 0; i < kept.byItem.size(); ++i)
@@ -220,7 +220,7 @@ int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (items.empty() && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("3.0.0")))
         items.Add(wxT("Dummy"));
     // Each item with what an import kept of it: its tool tip, help and state.
-    const wbKeptXRCItems kept = MatchKeptXRCItems(this, items, KeptItemText);
+    const wbKeptXRCItems kept = MatchKeptXRCItems(this, items, KeptRadioItemText);
     wxArrayString attributes;
     for (const wxXmlNode* item : kept.byItem)
     {
@@ -260,7 +260,7 @@ void wbRadioBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
     if (wxXmlNode* content = importer.FindParamNode(node, wxT("content")))
         for (wxXmlNode* item = content->GetChildren(); item; item = item->GetNext())
             if (item->GetType() == wxXML_ELEMENT_NODE && item->GetName() == wxT("item") && item->GetAttributes() &&
-                !KeptItemText(item).empty())
+                !KeptRadioItemText(item).empty())
                 kept += wbXRCNodeMarkup(item);
     if (!kept.empty())
         wbSetKeptValue(element, wbPROP_KEPT_XRC_ITEMS, kept);

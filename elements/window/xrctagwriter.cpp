@@ -97,7 +97,7 @@ void wbXRCTagWriter::ContentAndSelection(bool selection) const
 }
 
 void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag,
-                                             const wxArrayString& extraTags) const
+                                             const std::function<void(size_t, int)>& writeMore) const
 {
     const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
     for (size_t i = 0; i < strings.size(); ++i)
@@ -106,8 +106,8 @@ void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxCh
         m_exporter.OpenObject(wxEmptyString, itemClass, wxEmptyString, level);
         m_exporter.WriteTextTag(textTag, wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(strings[i])),
                                 level);
-        if (i < extraTags.size() && !extraTags[i].empty())
-            m_exporter.WriteRaw(extraTags[i], level);
+        if (writeMore)
+            writeMore(i, level);
         m_exporter.WriteRaw(wxT("</object>"), m_level);
     }
     Selection(strings);
