@@ -117,7 +117,7 @@ const MenuRow kEditMenu[] = {
     {wxID_REDO, wxTRANSLATE("&Redo"), "Ctrl+Y", wxTRANSLATE("Redoes the last command."), kBothFrames, wxITEM_NORMAL},
     wbSEPARATOR(kBothFrames),
     {pmID_DELETE_DOCUMENT, wxTRANSLATE("&Delete Document"), "Alt+Del", wxTRANSLATE("Deletes the selected document."), kBothFrames, wxITEM_NORMAL},
-    {pmID_EDIT_TITLE, wxTRANSLATE("Edit Tit&le"), "", wxTRANSLATE("Edits the selected document's title."), kBothFrames, wxITEM_NORMAL},
+    {pmID_EDIT_TITLE, wxTRANSLATE("Edit &Title"), "", wxTRANSLATE("Edits the selected document's title."), kBothFrames, wxITEM_NORMAL},
     wbSEPARATOR(kBothFrames),
     {wxID_CUT, wxTRANSLATE("Cu&t"), "Ctrl+X", wxTRANSLATE("Cuts selected data."), kBothFrames, wxITEM_NORMAL},
     {wxID_COPY, wxTRANSLATE("&Copy"), "Ctrl+C", wxTRANSLATE("Copies selected data to the clipboard."), kBothFrames, wxITEM_NORMAL},
@@ -127,14 +127,14 @@ const MenuRow kEditMenu[] = {
     {wbID_PASTE_NEW_IMAGE, wxTRANSLATE("Paste &New Image"), "Shift+Ctrl+V", wxTRANSLATE("Pastes a new image document."), kBothFrames, wxITEM_NORMAL},
     wbSEPARATOR(kBothFrames),
     {wbID_FIND, wxTRANSLATE("&Find..."), "Ctrl+F", wxTRANSLATE("Finds a string in a source file."), kBothFrames, wxITEM_NORMAL},
-    {wbID_REPLACE, wxTRANSLATE("R&eplace..."), "Ctrl+R", wxTRANSLATE("Replaces one string with another in a source file."), kBothFrames, wxITEM_NORMAL},
+    {wbID_REPLACE, wxTRANSLATE("&Replace..."), "Ctrl+R", wxTRANSLATE("Replaces one string with another in a source file."), kBothFrames, wxITEM_NORMAL},
     {wbID_GOTO_LINE, wxTRANSLATE("&Go To Line..."), "Ctrl+G", wxTRANSLATE("Goes to a particular line in the source file."), kBothFrames, wxITEM_NORMAL},
 };
 
 const MenuRow kBuildMenu[] = {
     {wbID_GENERATE_MAKEFILE, wxTRANSLATE("Generate &Makefile"), "", wxTRANSLATE("Regenerates the project makefile."), kMainFrame, wxITEM_NORMAL},
     {wbID_BUILD_PROJECT, wxTRANSLATE("&Build Project"), "F8", wxTRANSLATE("Builds the project using the selected configuration."), kMainFrame, wxITEM_NORMAL},
-    {wbID_REBUILD_PROJECT, wxTRANSLATE("R&ebuild Project"), "Ctrl+F8", wxTRANSLATE("Cleans and then builds the project."), kMainFrame, wxITEM_NORMAL},
+    {wbID_REBUILD_PROJECT, wxTRANSLATE("&Rebuild Project"), "Ctrl+F8", wxTRANSLATE("Cleans and then builds the project."), kMainFrame, wxITEM_NORMAL},
     {wbID_CLEAN_PROJECT, wxTRANSLATE("&Clean Project"), "", wxTRANSLATE("Cleans the project."), kMainFrame, wxITEM_NORMAL},
     {wbID_GO_TO_SOURCE_LINE, wxTRANSLATE("&Go To Source Line"), "Shift+Ctrl+G", wxTRANSLATE("Shows the source line for the error at the cursor."), kMainFrame, wxITEM_NORMAL},
     wbSEPARATOR(kMainFrame),
@@ -151,9 +151,9 @@ const MenuRow kBuildMenu[] = {
 };
 
 const MenuRow kViewMenu[] = {
-    {pmID_PREVIOUS_DOCUMENT, wxTRANSLATE("Pre&vious Document"), "Alt+Up", wxTRANSLATE("Goes to the previous document."), kBothFrames, wxITEM_NORMAL},
+    {pmID_PREVIOUS_DOCUMENT, wxTRANSLATE("&Previous Document"), "Alt+Up", wxTRANSLATE("Goes to the previous document."), kBothFrames, wxITEM_NORMAL},
     {pmID_NEXT_DOCUMENT, wxTRANSLATE("&Next Document"), "Alt+Down", wxTRANSLATE("Goes to the next document."), kBothFrames, wxITEM_NORMAL},
-    {pmID_DOCK_WINDOW, wxTRANSLATE("Doc&k Window"), "", wxTRANSLATE("Closes the window and shows document in main window."), kUndockedFrame, wxITEM_NORMAL},
+    {pmID_DOCK_WINDOW, wxTRANSLATE("&Dock Window"), "", wxTRANSLATE("Closes the window and shows document in main window."), kUndockedFrame, wxITEM_NORMAL},
     {pmID_DOCK_WINDOW, wxTRANSLATE("&Undock Window"), "", wxTRANSLATE("Shows the document in a new window."), kMainFrame, wxITEM_NORMAL},
     {wbID_RESTORE_DEFAULT_LAYOUT, wxTRANSLATE("&Restore Default Layout"), "", wxTRANSLATE("Restores initial window layout."), kMainFrame, wxITEM_NORMAL},
     wbSEPARATOR(kMainFrame),
@@ -165,9 +165,9 @@ const MenuRow kViewMenu[] = {
     {wbID_SHOW_IMPLEMENTATION_SOURCE, wxTRANSLATE("&Implementation Source"), "Alt+3", wxTRANSLATE("Shows the implementation source window."), kBothFrames, wxITEM_NORMAL},
     {wbID_SHOW_XRC_SOURCE, wxTRANSLATE("&XRC Source"), "Alt+4", wxTRANSLATE("Shows the XRC source window."), kBothFrames, wxITEM_NORMAL},
     wbSEPARATOR(kBothFrames),
-    {wbID_TOGGLE_STATUS_BAR, wxTRANSLATE("Show St&atus Bar"), "", wxTRANSLATE("Shows or hides the status bar."), kBothFrames, wxITEM_CHECK},
+    {wbID_TOGGLE_STATUS_BAR, wxTRANSLATE("&Show Status Bar"), "", wxTRANSLATE("Shows or hides the status bar."), kBothFrames, wxITEM_CHECK},
     {wbID_TOGGLE_TOOLBAR, wxTRANSLATE("Show &Toolbar"), "", wxTRANSLATE("Shows or hides the main toolbar."), kBothFrames, wxITEM_CHECK},
-    {wbID_TOGGLE_DESCRIPTION_WINDOW, wxTRANSLATE("Show D&escription Window"), "", wxTRANSLATE("Toggles the description window."), kBothFrames, wxITEM_CHECK},
+    {wbID_TOGGLE_DESCRIPTION_WINDOW, wxTRANSLATE("Show Description &Window"), "", wxTRANSLATE("Toggles the description window."), kBothFrames, wxITEM_CHECK},
     {wbID_TOGGLE_PROJECT_OUTLINE, wxTRANSLATE("Show Project &Outline Window"), "", wxTRANSLATE("Toggles the outline window."), kBothFrames, wxITEM_CHECK},
     {wbID_TOGGLE_OUTPUT_WINDOW, wxTRANSLATE("Show Out&put Window"), "Shift+Ctrl+O", wxTRANSLATE("Toggles the output window."), kBothFrames, wxITEM_CHECK},
     {wbID_TOGGLE_SHOW_SIZERS, wxTRANSLATE("Show Si&zers"), "Shift+Ctrl+Z", wxTRANSLATE("Shows or hides sizer boundaries."), kBothFrames, wxITEM_CHECK},
@@ -176,7 +176,7 @@ const MenuRow kViewMenu[] = {
     {wbID_SWITCH_WINDOW, wxTRANSLATE("S&witch Window..."), kSwitchWindowAccelerator, wxTRANSLATE("Switch quickly between panes."), kBothFrames, wxITEM_NORMAL},
     wbSEPARATOR(kBothFrames),
     {wbID_SETTINGS, wxTRANSLATE("&Settings..."), "Ctrl+T", wxTRANSLATE("Shows the application and project settings."), kBothFrames, wxITEM_NORMAL},
-    {wbID_CUSTOMISE_TOOLBARS, wxTRANSLATE("Customise Tool&bars..."), "", wxTRANSLATE("Shows the toolbar settings."), kBothFrames, wxITEM_NORMAL},
+    {wbID_CUSTOMISE_TOOLBARS, wxTRANSLATE("C&ustomise Toolbars..."), "", wxTRANSLATE("Shows the toolbar settings."), kBothFrames, wxITEM_NORMAL},
 };
 
 const MenuRow kHelpMenu[] = {

@@ -81,11 +81,11 @@ wxMenu* wbProjectManager::CreateContextMenu(pmDocument* document)
     if (application || IsExactly(element, wxCLASSINFO(wbDialogProxy)) ||
         IsExactly(element, wxCLASSINFO(wbWizardProxy)) || IsExactly(element, wxCLASSINFO(wbFrameProxy)))
     {
-        menu->Append(wbID_TEST_WINDOW, _("T&est"), wxEmptyString);
+        menu->Append(wbID_TEST_WINDOW, _("&Test"), wxEmptyString);
         if (!application)
         {
             menu->Append(wbID_TEST_WITH_XRC, _("Test with &XRC"), wxEmptyString);
-            menu->Append(wbID_REFRESH_WINDOW, _("Refres&h"), wxEmptyString);
+            menu->Append(wbID_REFRESH_WINDOW, _("&Refresh"), wxEmptyString);
         }
         menu->AppendSeparator();
     }
@@ -99,16 +99,16 @@ wxMenu* wbProjectManager::CreateContextMenu(pmDocument* document)
     {
         menu->Append(wbID_ADD_ELEMENT, _("&Add Element..."), wxEmptyString);
         if (element && element->GetParent())
-            menu->Append(wbID_REPLACE_ELEMENT, _("Rep&lace Element..."), wxEmptyString);
+            menu->Append(wbID_REPLACE_ELEMENT, _("&Replace Element..."), wxEmptyString);
     }
     menu->Append(pmID_NEW_DOCUMENT, _("&New") + wxT(" ") + GetNoun(pmNOUN_DOCUMENT, true) + wxT("..."),
                  wxEmptyString);
     if (document->GetProject() && document == document->GetProject()->GetRootDocument())
-        wbAppendMenuItem(menu, wxID_CLOSE, wxT("Close Pro&ject"));
+        wbAppendMenuItem(menu, wxID_CLOSE, wxT("Close &Project"));
     menu->Append(pmID_CUT_SELECTION, _("Cu&t"), wxEmptyString);
     menu->Append(pmID_COPY_SELECTION, _("C&opy"), wxEmptyString);
     menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This Document"), wxEmptyString);
-    menu->Append(pmID_PASTE_AFTER, _("Paste A&fter This Document"), wxEmptyString);
+    menu->Append(pmID_PASTE_AFTER, _("Paste &After This Document"), wxEmptyString);
     menu->Append(pmID_PASTE_AS_CHILD, _("Paste As &Child of This Document"), wxEmptyString);
     menu->Append(pmID_DELETE_SELECTION, _("&Delete"), wxEmptyString);
     menu->Append(pmID_RENAME_SELECTION, _("&Rename Document..."), wxEmptyString);

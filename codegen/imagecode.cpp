@@ -318,6 +318,17 @@ wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int 
     return prefix + (icon ? wxT("GetIconResource(wxT(\"") : wxT("GetBitmapResource(wxT(\"")) + key + wxT("\"))");
 }
 
+bool wbUsesStockPictures(wbProxy* element)
+{
+    wxArrayString images;
+    element->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS | wbIMAGE_ART_REFERENCES, false, -1);
+    wxString id, client;
+    for (const wxString& image : images)
+        if (ParseArtProviderSpec(image, id, client))
+            return true;
+    return false;
+}
+
 wxString wbGenerateImageResourceCode(wbProxy* element, int flags)
 {
     wxString code;

@@ -30,6 +30,10 @@ bool wbIsGeneratedImageFile(const wxString& path);
 // branches of GetBitmapResource or GetIconResource for its images.
 wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags);
 wxString wbGenerateImageResourceCode(wbProxy* element, int flags);
+// Whether the element's tree (nested classes left out) names a picture of
+// the art provider, whose functions the toolkit's main header does not
+// declare.
+bool wbUsesStockPictures(wbProxy* element);
 // The statements that add an icon variable to an image list of the given
 // picture size, indented by two tabs: an icon that could not be made at run
 // time (its file missing) would make the list assert, so a stand-in of the

@@ -16,6 +16,7 @@
 #include "codegen/controlidentifiers.h"
 #include "codegen/generationstate.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
 #include "codegen/projectsymbols.h"
 #include "codegen/proxycodesupport.h"
 #include "model/identifiers.h"
@@ -311,10 +312,17 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
     std::vector<wbProxy*> controls;
     // The element itself, when foreign, comes first.
     element->CollectForeignControls(controls, element);
-    // Custom controls whose definition asks for no attachment are left to
-    // the definition's own code; the definitions live with the custom
-    // controls, so every foreign control is attached here.
-    const std::vector<wbProxy*>& listed = controls;
+    // Only a window the file holds as the loader's placeholder is attached:
+    // a custom control whose definition asks for no attachment is made by
+    // the user's own handler, under its own class.
+    std::vector<wbProxy*> listed;
+    for (wbProxy* control : controls)
+    {
+        bool placeholder = false;
+        control->GetXRCClassName(wbXRCSettings::For(control), false, placeholder);
+        if (placeholder)
+            listed.push_back(control);
+    }
     if (listed.empty())
         return wxString();
     wxString code = wxT("\twxWindow* ") + element->GetCodeVariable() + wxT(" = this;\n");

@@ -123,7 +123,13 @@ wxString IncludesText(const ResourcePass& pass)
 {
     const bool xrc = pass.m_mode == 1 || pass.m_data.m_workingMode == wbWORKING_MODE_CPP_LOADING_XRC ||
                      pass.m_data.m_workingMode == wbWORKING_MODE_XRC;
-    return xrc ? wxString(wxT("#include \"wx/xrc/xmlres.h\"\n")) : wxString();
+    wxString text = xrc ? wxString(wxT("#include \"wx/xrc/xmlres.h\"\n")) : wxString();
+    // The picture functions fetch stock pictures from the art provider.
+    if (pass.m_mode == 2)
+        for (wbProxy* element : pass.m_elements)
+            if (wbUsesStockPictures(element))
+                return text + wxT("#include \"wx/artprov.h\"\n");
+    return text;
 }
 
 wxString ImagesText(const ResourcePass& pass)

@@ -37,18 +37,6 @@
 
 namespace
 {
-// Whether the tree's images name a picture of the art provider.
-bool UsesStockPictures(wbProxy* element)
-{
-    wxArrayString images;
-    element->CollectImageFiles(images, wbIMAGE_BITMAPS | wbIMAGE_ICONS | wbIMAGE_ART_REFERENCES, false, -1);
-    wxString id, client;
-    for (const wxString& image : images)
-        if (ParseArtProviderSpec(image, id, client))
-            return true;
-    return false;
-}
-
 const wxString kBlockBeginPrefix = wxString(wbCPP_BEGIN_MARKER) + wxT(" ");
 const wxString kBlockEndPrefix = wxString(wbCPP_END_MARKER) + wxT(" ");
 
@@ -507,7 +495,7 @@ void GenerateSourceIncludes(wbProxy* element, wxString& output)
     CollectChildIncludes(element, includes, folder);
     // Stock pictures are made by the art provider's functions, which the
     // toolkit's main header does not declare.
-    if (!element->UsesXRC() && UsesStockPictures(element))
+    if (!element->UsesXRC() && wbUsesStockPictures(element))
         AddUniqueString(includes, wxT("wx/artprov.h"));
     for (const wxString& include : includes)
         output += wxT("#include \"") + include + wxT("\"\n");

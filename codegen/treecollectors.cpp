@@ -24,6 +24,7 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
+#include "model/loadermadeclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -116,7 +117,8 @@ wxString MemberClass(wbProxy* element)
     wxString cls = element->GetPropertyString(wbPROP_CLASS);
     if (cls.empty())
         cls = element->GetBaseClassName();
-    return cls;
+    // The loader's placeholder names no C++ class.
+    return wbCodeClassOf(cls);
 }
 
 bool IsStaticBoxSizer(wbProxy* element)

@@ -54,6 +54,9 @@ wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings
 struct wbXRCCustomControlInfo
 {
     bool m_useBaseClassInXRC = false;
+    // The code attaches the control to the loader's placeholder, which the
+    // file then holds in its place.
+    bool m_generateAttachUnknownControl = false;
     wxString m_bookPageClassName;
     struct Tag
     {

@@ -112,8 +112,11 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
         recurse = (reading->m_flags & wbXRC_READS_CHILDREN) == 0;
         fit = (reading->m_flags & wbXRC_FIT_TO_CONTENT) != 0;
     }
-    // A separator where no kind takes one, and a page wrapper, add nothing.
-    else if (className == wxT("separator") || className.Contains(wxT("page")))
+    // A separator where no kind takes one, and a page wrapper, add nothing;
+    // a separator of a foreign window (an AUI tool bar's) is kept as the
+    // window's other objects are.
+    else if ((className == wxT("separator") && !(parent && parent->HasTrait(wbTRAIT_FOREIGN_CONTROL))) ||
+             className.Contains(wxT("page")))
         transparent = true;
     else if (wbLookUpXRCCustomClass(className, useBase, isBook))
     {
@@ -810,8 +813,10 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     element->SetPropertyString(wbPROP_CLASS, className);
     // The generated code makes a window of a toolkit class the loader makes
-    // too; one of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr);
+    // too, and the loader's placeholder; one of another class is the user's
+    // code's to make.
+    element->SetPropertyBool(wxT("Create in situ"),
+                             wbFindLoaderMadeClass(className) != nullptr || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

@@ -455,15 +455,6 @@ bool wbNewProjectInitialDetailsPage::CheckAnswers()
             return refuse(_("The specified template file does not exist."), wxICON_WARNING);
     }
     const wxString folder = StripTrailingSeparator(wizard->m_projectFolder);
-    // The folder the wizard proposed for the project is made without a
-    // question: the user did not choose it, and asking would only tell
-    // them what they were shown.
-    const bool proposed = !wizard->m_proposedFolder.empty() && folder == wizard->m_proposedFolder;
-    if (!wxDirExists(folder) && proposed)
-    {
-        wxLogNull quiet;
-        wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-    }
     if (!wxDirExists(folder))
     {
         if (AskUser(_("The folder does not exist. OK to create it?"), caption, wxYES_NO | wxICON_QUESTION, this) !=

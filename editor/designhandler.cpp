@@ -715,7 +715,7 @@ wxMenu* wbProxyEvtHandler::CreateContextMenu(bool gridBagItems)
     // window that shows the menu.
     menu->Append(pmID_PASTE_BEFORE, _("Paste &Before This Document"));
     menu->Append(pmID_PASTE_AFTER, _("Paste &After This Document"));
-    menu->Append(pmID_PASTE_AS_CHILD, _("Paste As C&hild of This Document"));
+    menu->Append(pmID_PASTE_AS_CHILD, _("Paste As &Child of This Document"));
     menu->AppendSeparator();
     menu->Append(ID_DELETE, _("&Delete"))->Enable(top && top->CanModifyDocument(childDocument));
     if (gridBagItems)

@@ -26,6 +26,8 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
      wbLoaderMadeExtras::Running},
     {wxT("wxStyledTextCtrl"), wxT("wx/stc/stc.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::None},
+    {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::AuiTools},
 };
 }  // namespace
 
@@ -35,4 +37,11 @@ const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className)
         if (className == row.m_className)
             return &row;
     return nullptr;
+}
+
+const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");
+
+wxString wbCodeClassOf(const wxString& className)
+{
+    return className == wbXRC_PLACEHOLDER_CLASS ? wxString(wxT("wxPanel")) : className;
 }

@@ -23,7 +23,11 @@ enum class wbLoaderMadeExtras
     // effects.
     InfoBarEffects,
     // "running" starts the indicator.
-    Running
+    Running,
+    // "bitmapsize", "margins", "packing" and "separation" set the AUI tool
+    // bar; its tools, separators and spaces are added with its own calls,
+    // and it is realised after them.
+    AuiTools
 };
 
 struct wbLoaderMadeClass
@@ -41,3 +45,11 @@ struct wbLoaderMadeClass
 
 // The row of the class; null for a class the loader does not make.
 const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className);
+
+// The class of the loader's placeholder ("unknown"): a panel, named after
+// the object with "_container" added, to which the program attaches a
+// window of its own by the object's name.
+extern const wxChar wbXRC_PLACEHOLDER_CLASS[];
+// The C++ class of a window of the class: the panel for the placeholder,
+// the class itself otherwise.
+wxString wbCodeClassOf(const wxString& className);

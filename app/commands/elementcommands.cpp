@@ -548,7 +548,7 @@ void wbElementCommandModule::OnReplaceElement(wxCommandEvent&)
     ReplaceElement();
 }
 
-// "&Add Element..." and "Rep&lace Element..." work inside the Windows folder.
+// "&Add Element..." and "&Replace Element..." work inside the Windows folder.
 void wbElementCommandModule::OnUpdateChooseAndAddElement(wxUpdateUIEvent& event)
 {
     pmDocument* selected = pmGetManagerSelection(2);

@@ -45,13 +45,13 @@ struct ElementMenuRow
 };
 
 const ElementMenuRow kOwnRows[] = {
-    {90, false, wbID_ADD_IMAGE, wxTRANSLATE("Add Imag&e"), "", wxTRANSLATE("Adds an image."), true},
-    {100, false, wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add Text Do&cument"), "", wxTRANSLATE("Adds a text document."), true},
-    {110, false, wbID_ADD_FOLDER, wxTRANSLATE("Add F&older"), "", wxTRANSLATE("Adds a folder."), true},
+    {90, false, wbID_ADD_IMAGE, wxTRANSLATE("Add &Image"), "", wxTRANSLATE("Adds an image."), true},
+    {100, false, wbID_ADD_TEXT_DOCUMENT, wxTRANSLATE("Add &Text Document"), "", wxTRANSLATE("Adds a text document."), true},
+    {110, false, wbID_ADD_FOLDER, wxTRANSLATE("Add &Folder"), "", wxTRANSLATE("Adds a folder."), true},
     {140, true, wbID_ADD_SOURCE_FILES, wxTRANSLATE("Add &Source Files"), "", wxTRANSLATE("Adds a source file."), true},
     {160, true, wbID_TEST_WINDOW, wxTRANSLATE("&Test Window"), "F5", wxTRANSLATE("Tests the window."), false},
     {170, false, wbID_TEST_WITH_XRC, wxTRANSLATE("Test &XRC Window"), "F6", wxTRANSLATE("Tests the window using XRC."), false},
-    {180, false, wbID_REFRESH_WINDOW, wxTRANSLATE("Refres&h Window"), "F7", wxTRANSLATE("Refreshes the selected window."), false},
+    {180, false, wbID_REFRESH_WINDOW, wxTRANSLATE("&Refresh Window"), "F7", wxTRANSLATE("Refreshes the selected window."), false},
     {190, false, wbID_REGENERATE_ALL, wxTRANSLATE("Re&generate All"), "", wxTRANSLATE("Regenerates code for whole project."), false},
 };
 

@@ -11,6 +11,7 @@
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
+#include "model/loadermadeclasses.h"
 #include "model/newelement.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -311,7 +312,7 @@ wxString wbCustomCtrlProxy::GetWindowKind()
     return HasProperty(wbPROP_WINDOW_KIND) ? GetPropertyString(wbPROP_WINDOW_KIND) : GetWxClassName();
 }
 
-wxString wbCustomCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
+wxString wbCustomCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool preview, bool& placeholder)
 {
     placeholder = false;
     wbXRCCustomControlInfo info;
@@ -319,6 +320,15 @@ wxString wbCustomCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& pl
     const wxString customClass = GetPropertyString(wbPROP_CLASS);
     if (!defined || info.m_useBaseClassInXRC || customClass.empty())
         return GetBaseClassName();
+    // The loader knows no handler for the class unless the user provides
+    // one: the code that attaches the control finds the loader's
+    // placeholder in its place. The designer's preview has a handler for
+    // every definition.
+    if (info.m_generateAttachUnknownControl && !preview)
+    {
+        placeholder = true;
+        return wbXRC_PLACEHOLDER_CLASS;
+    }
     return customClass;
 }
 
@@ -410,6 +420,7 @@ void wbRegisterCustomControlSeams()
         if (!definition)
             return false;
         info.m_useBaseClassInXRC = definition->m_useBaseClassInXRC;
+        info.m_generateAttachUnknownControl = definition->m_generateAttachUnknownControl;
         info.m_bookPageClassName = definition->m_bookPageClassName;
         for (const auto& property : definition->m_properties)
             if (property->m_kind == wbCUSTOM_PROPERTY_NORMAL && !property->m_xrcTag.empty())

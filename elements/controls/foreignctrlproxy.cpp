@@ -205,7 +205,10 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     }
     wxString code;
     const wbLoaderMadeClass* loaderMade = wbFindLoaderMadeClass(className);
-    if (GetPropertyBool(kCreateInSitu) && loaderMade)
+    const wxString codeClass = wbCodeClassOf(className);
+    if (GetPropertyBool(kCreateInSitu) && className == wbXRC_PLACEHOLDER_CLASS)
+        code = GeneratePlaceholderCode(variable, flags);
+    else if (GetPropertyBool(kCreateInSitu) && loaderMade)
         code = GenerateLoaderMadeCode(*loaderMade, variable, flags);
     else if (GetPropertyBool(kCreateInSitu))
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
@@ -214,13 +217,27 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         // The user's code made the window: it is fetched by its identifier.
         code = wxT("\t");
         if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
-            code += className + wxT("* ");
-        code += variable + wxT(" = (") + className + wxT("*) FindWindow(") +
+            code += codeClass + wxT("* ");
+        code += variable + wxT(" = (") + codeClass + wxT("*) FindWindow(") +
                 GetIdNameCode(this, wxEmptyString, flags) + wxT(");\n");
         code += wxT("\twxASSERT( ") + variable + wxT(" != NULL );\n");
     }
     code += GenerateCommonSettingsCode(variable, flags);
     return code;
+}
+
+wxString wbForeignCtrlProxy::GeneratePlaceholderCode(const wxString& variable, int flags)
+{
+    // The loader's panel for a window attached by name, with the styles and
+    // the window name it gives it.
+    const wxString parent = GetParentWindowCode();
+    const wxString style = GenerateStyleCode(this);
+    const wxString arguments =
+        parent + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+        wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
+        (style == wxT("0") ? wxString() : style + wxT("|")) + wxT("wxTAB_TRAVERSAL|wxNO_BORDER, ") +
+        GenerateStringLiteral(this, GetPropertyString(wbPROP_ID_NAME) + wxT("_container"), true);
+    return GenerateCreationStatement(variable, wbCodeClassOf(wbXRC_PLACEHOLDER_CLASS), arguments);
 }
 
 wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable,
@@ -287,6 +304,28 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("effectduration")), duration) && duration >= 0)
             code += wxString::Format(wxT("\t%s->SetEffectDuration(%ld);\n"), variable, duration);
     }
+    else if (made.m_extras == wbLoaderMadeExtras::AuiTools)
+    {
+        // Pairs of plain numbers and numbers, as the loader takes them.
+        auto numbers = [&kept](const wxChar* tag, size_t count, long* values) {
+            const wxArrayString pieces = wxSplit(ForeignKeptTagText(kept, tag), wxT(','), 0);
+            if (pieces.size() != count)
+                return false;
+            for (size_t i = 0; i < count; ++i)
+                if (!wbParseXRCLong(pieces[i].Strip(wxString::both), values[i]))
+                    return false;
+            return true;
+        };
+        long pair[2] = {0, 0}, number = 0;
+        if (numbers(wxT("bitmapsize"), 2, pair))
+            code += wxString::Format(wxT("\t%s->SetToolBitmapSize(wxSize(%ld, %ld));\n"), variable, pair[0], pair[1]);
+        if (numbers(wxT("margins"), 2, pair))
+            code += wxString::Format(wxT("\t%s->SetMargins(%ld, %ld);\n"), variable, pair[0], pair[1]);
+        if (numbers(wxT("packing"), 1, &number))
+            code += wxString::Format(wxT("\t%s->SetToolPacking(%ld);\n"), variable, number);
+        if (numbers(wxT("separation"), 1, &number))
+            code += wxString::Format(wxT("\t%s->SetToolSeparation(%ld);\n"), variable, number);
+    }
     else if (made.m_extras == wbLoaderMadeExtras::Running)
     {
         // The loader's yes is "1" alone.
@@ -300,6 +339,10 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
 {
     wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
     const wbLoaderMadeClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
+    // An AUI tool bar shows the tools added to it once realised, as the
+    // loader realises it.
+    if (made && made->m_extras == wbLoaderMadeExtras::AuiTools && !HasOwnClass())
+        return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
     if (!made || made->m_extras != wbLoaderMadeExtras::Pages || !GetPropertyBool(kCreateInSitu) || HasOwnClass())
         return code;
     // Each page with the label and selection of the page object it came in.
@@ -321,8 +364,28 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     return code;
 }
 
+bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)
+{
+    return element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
+           element->GetPropertyString(wbPROP_CLASS) == wxT("wxAuiToolBar");
+}
+
 wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
 {
+    // An AUI tool bar's separators and spaces, with its own calls.
+    if ((className == wxT("separator") || className == wxT("space")) && IsAuiToolBar(m_parent))
+    {
+        const wxString bar = wxT("\t") + m_parent->GetCreationVariableName();
+        if (className == wxT("separator"))
+            return bar + wxT("->AddSeparator();\n");
+        const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+        long number = 0;
+        if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("width")), number))
+            return bar + wxString::Format(wxT("->AddSpacer(%ld);\n"), number);
+        if (!wbParseXRCLong(ForeignKeptTagText(kept, wxT("proportion")), number))
+            number = 1;
+        return bar + wxString::Format(wxT("->AddStretchSpacer(%ld);\n"), number);
+    }
     if (className == wxT("button") && m_parent && m_parent->GetPropertyString(wbPROP_CLASS) == wxT("wxInfoBar") &&
         m_parent->GetPropertyBool(kCreateInSitu))
     {

@@ -47,6 +47,9 @@ public:
     // Whether the class is one that XRC objects name inside another object
     // ("listcol", "space", ...) and no C++ class has: no code is made.
     static bool IsXRCOnlyClass(const wxString& className);
+    // Whether the element is a foreign window of the class wxAuiToolBar,
+    // whose tools are added with that class's own calls.
+    static bool IsAuiToolBar(wbProxy* element);
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }
@@ -67,6 +70,9 @@ protected:
     // loader constructs it, with the settings the loader reads from the
     // kept tags.
     wxString GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable, int flags);
+    // The panel the loader makes for an "unknown" object, to which the
+    // user's code attaches its window.
+    wxString GeneratePlaceholderCode(const wxString& variable, int flags);
     // A report list's column ("listcol") or item ("listitem"), or an info
     // bar's button ("button"), as the loader adds it; empty for other
     // classes and other parents.

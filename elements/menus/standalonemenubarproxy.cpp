@@ -49,7 +49,7 @@ std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
     return {
         wbElementKind(wbKIND_MENU_BAR)
             .MenuPlace(wbELEMENT_MENU_TOP_ROWS, 80)
-            .MenuLabel(wxTRANSLATE("Add Menu&bar"))
+            .MenuLabel(wxTRANSLATE("Add &Menubar"))
             .MenuHelp(wxTRANSLATE("Adds a standalone wxMenuBar."))
             .MakesNewDesign()
             .ReadsXRC("wxMenuBar", &wbMenuBarProxy::ReadXRCTags, wbXRC_TOP_LEVEL),

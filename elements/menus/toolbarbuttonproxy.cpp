@@ -12,6 +12,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/containers/panelfamily.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
@@ -358,6 +359,10 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
 
 wxString wbToolBarButtonProxy::GenerateCreationCode(int flags)
 {
+    // A tool of an AUI tool bar the designer holds as a foreign window is
+    // added with that bar's own signature.
+    if (wbForeignCtrlProxy::IsAuiToolBar(m_parent))
+        return GenerateToolCode(flags, wxT(", NULL"), false);
     return GenerateToolCode(flags, wxEmptyString, true);
 }
 

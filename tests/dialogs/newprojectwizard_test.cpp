@@ -209,8 +209,9 @@ TEST_F(NewProjectWizardTest, TheBasicsPageRefusesWhatCannotBecomeAProject)
 
 // Two new projects made with what the wizard proposes never share a
 // folder: each gets one of its own, named after it, which follows the name
-// typed until the user chooses another folder, and is made without a
-// question. A folder that holds another project already is refused, named.
+// typed until the user chooses another folder, and is made when the user
+// agrees to the question of any missing folder. A folder that holds another
+// project already is refused, named.
 TEST_F(NewProjectWizardTest, EachNewProjectGetsAFolderOfItsOwn)
 {
     MakeWizard();
@@ -222,9 +223,18 @@ TEST_F(NewProjectWizardTest, EachNewProjectGetsAFolderOfItsOwn)
     name->SetValue(wxT("Demo.fwp"));
     EXPECT_EQ(folder->GetValue(), m_projects + wxT("/Demo"));
     {
+        // No leaves the page where it is and makes nothing.
         fwtest::ScriptedAnswerer answerer({}, wxNO);
+        EXPECT_FALSE(Leave(page));
+        ASSERT_EQ(answerer.Asked().size(), 1u);
+        EXPECT_EQ(answerer.Asked()[0].message, wxT("The folder does not exist. OK to create it?"));
+        EXPECT_FALSE(wxDirExists(m_projects + wxT("/Demo")));
+    }
+    {
+        fwtest::ScriptedAnswerer answerer({wxYES}, wxNO);
         ASSERT_TRUE(Leave(page));
-        EXPECT_TRUE(answerer.Asked().empty()) << answerer.Asked()[0].message;
+        ASSERT_EQ(answerer.Asked().size(), 1u);
+        EXPECT_EQ(answerer.Asked()[0].message, wxT("The folder does not exist. OK to create it?"));
     }
     EXPECT_TRUE(wxDirExists(m_projects + wxT("/Demo")));
     fwtest::WriteBytes(m_projects + wxT("/Demo/Demo.fwp"), "x");
@@ -365,7 +375,8 @@ TEST_F(NewProjectWizardTest, RunningThroughThePagesWithTheButtonsVisitsEachOnce)
     std::vector<wxWizardPage*> visited;
     auto note = [this, &visited] { visited.push_back(m_wizard->GetCurrentPage()); };
     auto next = [this] { fwtest::PostButtonClick(m_wizard, wxID_FORWARD); };
-    fwtest::ScriptedAnswerer answerer({}, wxNO);
+    // Yes to making the proposed folder, the only question asked.
+    fwtest::ScriptedAnswerer answerer({wxYES}, wxNO);
     fwtest::PlayInModalLoop(m_wizard, {
         note,
         [this] {
@@ -385,7 +396,8 @@ TEST_F(NewProjectWizardTest, RunningThroughThePagesWithTheButtonsVisitsEachOnce)
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(m_wizard->m_projectFilename, wxT("Skipper"));
     EXPECT_EQ(m_wizard->m_workingMode, 2);
-    EXPECT_TRUE(answerer.Asked().empty());
+    ASSERT_EQ(answerer.Asked().size(), 1u);
+    EXPECT_EQ(answerer.Asked()[0].message, wxT("The folder does not exist. OK to create it?"));
 
     // Cancel reports false.
     MakeWizard();

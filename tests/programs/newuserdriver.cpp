@@ -1370,6 +1370,13 @@ private:
             return false;
         RunEventsFor(200);
         XDo(wxT("key ") + itemKey);
+        if (RunEventsUntil([this] { return !m_menuOpen; }, 2000))
+            return true;
+        // A letter that two items share only highlights the first of them:
+        // Return picks it.
+        if (itemKey.length() != 1)
+            return false;
+        XDo(wxT("key Return"));
         return RunEventsUntil([this] { return !m_menuOpen; }, 2000);
     }
     bool m_watchingMenus = false;
@@ -1916,6 +1923,13 @@ private:
             RunEventsFor(200);
             XDo(wxT("key ") + itemKey);
             picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
+            // A letter that two items share only highlights the first of
+            // them: Return picks it.
+            if (!picked && alive && itemKey.length() == 1)
+            {
+                XDo(wxT("key Return"));
+                picked = RunEventsUntil([&open, &alive] { return !open || !alive; }, 2000);
+            }
         }
         if (alive)
         {

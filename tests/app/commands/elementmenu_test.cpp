@@ -104,10 +104,10 @@ const std::vector<Item> kElementMenu = {
     {1345, "Add P&roperty Sheet Dialog", "Adds a wxPropertySheetDialog."},
     {1352, "Add W&indow at Top Level", "Adds an arbitrary window class as a top-level element."},
     {1338, "Add &Menu", "Adds a standalone wxMenu."},
-    {1339, "Add Menu&bar", "Adds a standalone wxMenuBar."},
-    {1384, "Add Imag&e", "Adds an image."},
-    {1383, "Add Text Do&cument", "Adds a text document."},
-    {1386, "Add F&older", "Adds a folder."},
+    {1339, "Add &Menubar", "Adds a standalone wxMenuBar."},
+    {1384, "Add &Image", "Adds an image."},
+    {1383, "Add &Text Document", "Adds a text document."},
+    {1386, "Add &Folder", "Adds a folder."},
     kSep,
     {1340, "Add &Application Class", "Adds an application class."},
     kSep,
@@ -115,7 +115,7 @@ const std::vector<Item> kElementMenu = {
     kSep,
     {1370, "&Test Window\tF5", "Tests the window."},
     {1372, "Test &XRC Window\tF6", "Tests the window using XRC."},
-    {1389, "Refres&h Window\tF7", "Refreshes the selected window."},
+    {1389, "&Refresh Window\tF7", "Refreshes the selected window."},
     {1391, "Re&generate All", "Regenerates code for whole project."},
     kSep,
     {1377, "Static Controls", ""},
@@ -376,9 +376,9 @@ TEST_F(NewElementKind, ATopLevelKindStandsInTheTopRowsAndThePopup)
     ASSERT_TRUE(m_module->AddMenus(bar.get(), 0));
     std::vector<Item> top = ItemsOf(bar->GetMenu(bar->FindMenu(wxT("Element"))));
     ASSERT_GT(top.size(), 10u);
-    EXPECT_EQ((Item{1339, "Add Menu&bar", "Adds a standalone wxMenuBar."}), top[7]);
+    EXPECT_EQ((Item{1339, "Add &Menubar", "Adds a standalone wxMenuBar."}), top[7]);
     EXPECT_EQ((Item{wbTestSheetProxy::kId, "Add &Sheet", "Adds a sheet."}), top[8]);
-    EXPECT_EQ((Item{1384, "Add Imag&e", "Adds an image."}), top[9]);
+    EXPECT_EQ((Item{1384, "Add &Image", "Adds an image."}), top[9]);
 
     wxMenu* shown = nullptr;
     wbSetPopupMenuShower([&](wxWindow*, wxMenu* menu, const wxPoint&) { shown = menu; });
@@ -440,10 +440,10 @@ TEST_F(ElementMenu, TheElementToolShowsOneAndTheSamePopupOfTopLevelElements)
                                  {1345, "Add P&roperty Sheet Dialog", ""},
                                  {1352, "Add W&indow", ""},
                                  {1338, "Add &Menu", ""},
-                                 {1339, "Add Menu&bar", ""},
-                                 {1384, "Add Imag&e", ""},
-                                 {1383, "Add Text Do&cument", ""},
-                                 {1386, "Add F&older", ""},
+                                 {1339, "Add &Menubar", ""},
+                                 {1384, "Add &Image", ""},
+                                 {1383, "Add &Text Document", ""},
+                                 {1386, "Add &Folder", ""},
                                  kSep,
                                  {1340, "Add &Application Class", ""},
                                  kSep,

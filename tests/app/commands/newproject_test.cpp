@@ -252,7 +252,7 @@ TEST_F(NewProjectTest, ATemplateIsCopiedWithItsFilesAndTakesTheWizardsAnswers)
 }
 
 // Two projects made one after the other with all the wizard proposes get
-// a folder each, named after them, made without a question: the second
+// a folder each, named after them, made when the user agrees: the second
 // writes nothing over the first one's makefile or other files.
 TEST_F(NewProjectTest, TwoProjectsMadeAsTheWizardProposesKeepTheirOwnFiles)
 {
@@ -270,7 +270,8 @@ TEST_F(NewProjectTest, TwoProjectsMadeAsTheWizardProposesKeepTheirOwnFiles)
     for (int round = 0; round < 2; ++round)
     {
         SCOPED_TRACE(round);
-        fwtest::ScriptedAnswerer answerer({}, wxNO);
+        // Yes to making the proposed folder, the only question asked.
+        fwtest::ScriptedAnswerer answerer({wxYES}, wxNO);
         pmProject* project = nullptr;
         {
             // As the New Project command makes it: with the standard
@@ -285,7 +286,8 @@ TEST_F(NewProjectTest, TwoProjectsMadeAsTheWizardProposesKeepTheirOwnFiles)
         }
         ASSERT_NE(project, nullptr);
         ASSERT_TRUE(m_manager->SaveAllProjects(true));
-        EXPECT_TRUE(answerer.Asked().empty()) << answerer.Asked()[0].message;
+        ASSERT_EQ(answerer.Asked().size(), 1u);
+        EXPECT_EQ(answerer.Asked()[0].message, wxT("The folder does not exist. OK to create it?"));
         folders.push_back(wxPathOnly(project->GetFilename()));
         // Its makefile, as a batch run writes it.
         const fwtest::ProgramRun makefiles =

@@ -14,6 +14,7 @@
 #include <wx/propdlg.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
+#include <wx/xrc/xh_auitoolb.h>
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "codegen/projectgeneration.h"
+#include "codegen/resourcefunctions.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "model/propertynames.h"
@@ -60,6 +62,13 @@ const struct
     // menu, a button's pictures from files, an image list without masks
     // holding a picture from a file.
     {"keptcode", CodeBuilds::TheSameWindows},
+    // A menu bar on its own, made by the resource class's function, an item
+    // showing stock art.
+    {"stockmenubar", CodeBuilds::TheSameWindows},
+    // The loader's placeholder for a window the program attaches.
+    {"unknownplaceholder", CodeBuilds::TheSameWindows},
+    // An AUI tool bar with tools, a separator and a space.
+    {"auitools", CodeBuilds::TheSameWindows},
     // What the items of lists say beyond their texts: a radio box item's
     // tool tip, help and state, a bitmap combo box item's picture.
     {"itemstates", CodeBuilds::TheSameWindows},
@@ -91,6 +100,16 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
+// The loader's handlers, those of the styled text control and of the AUI
+// tool bar among them: they are in those controls' libraries, and a program
+// that loads one adds its handler.
+void AddEveryHandler(wxXmlResource& loader)
+{
+    loader.InitAllHandlers();
+    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+    loader.AddHandler(new wxAuiToolBarXmlHandler);
+}
+
 // What the toolkit's loader builds from the file: each top-level object's
 // tree, made without a parent and destroyed again. Errors the loader logs
 // are part of it.
@@ -98,10 +117,7 @@ std::string LoadedTrees(const wxString& path)
 {
     LogCapture log;
     wxXmlResource loader(wxXRC_USE_LOCALE);
-    loader.InitAllHandlers();
-    // The styled text control's handler is in that control's library: a
-    // program that loads one adds it.
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+    AddEveryHandler(loader);
     if (!loader.Load(path))
         return "load failed";
     std::string out;
@@ -172,6 +188,10 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     std::vector<SourceFile> program;
     std::string makers, declarations, calls;
     std::map<std::string, std::string> loaded;
+    // The designs with classes of their own in this file, and whether it
+    // has a menu bar of the resource class.
+    std::vector<std::string> classes;
+    bool resources = false;
     int fixture = 0;
     for (const auto& file : kHandWritten)
     {
@@ -218,12 +238,24 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 continue;
             wbProxy* root = document->GetElement();
             const std::string base = std::string(name) + std::to_string(++design);
-            const std::string className = "HandWritten_" + base;
-            root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8(className));
-            root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
-            root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
-            makers += "#include \"" + base + ".h\"\nwxWindow* Make_" + base + "() { return new " + className +
-                      "(nullptr); }\n";
+            if (root->IsStandalone())
+            {
+                // A menu bar is made by its function of the resource class.
+                makers += "#include \"app_resources.h\"\nwxWindow* Make_" + base + "() { return " +
+                          std::string(wbGetResourceClassName(root).utf8_str()) + "::" +
+                          std::string(root->GetPropertyString(wxT("Resource function")).utf8_str()) + "(); }\n";
+                resources = true;
+            }
+            else
+            {
+                const std::string className = "HandWritten_" + base;
+                root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8(className));
+                root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
+                root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
+                makers += "#include \"" + base + ".h\"\nwxWindow* Make_" + base + "() { return new " + className +
+                          "(nullptr); }\n";
+                classes.push_back(base);
+            }
             declarations += "wxWindow* Make_" + base + "();\n";
             if (file.code == CodeBuilds::Nothing)
                 continue;
@@ -234,19 +266,25 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         run.m_code = true;
         wxString error;
         ASSERT_TRUE(wbGenerateProjectFiles(reopened, wbFindProjectDesignData(reopened), run, error)) << error;
-        for (size_t i = 1; i <= design; ++i)
+        for (const std::string& base : classes)
         {
-            const std::string base = std::string(name) + std::to_string(i);
             // New files get the toolkit's header from the user's file
             // templates, which this test has none of.
             for (const std::string& generated : {base + ".h", base + ".cpp"})
                 program.push_back({generated, "#include <wx/wx.h>\n" +
                                                   ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
         }
+        classes.clear();
+        // The resource class of the file's menu bars, as this file's
+        // project writes it.
+        if (resources)
+            for (const std::string generated : {"app_resources.h", "app_resources.cpp"})
+                program.push_back(
+                    {generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+        resources = false;
         // The loader's trees of the file's objects, in the designs' order.
         wxXmlResource loader(wxXRC_USE_LOCALE);
-        loader.InitAllHandlers();
-        loader.AddHandler(new wxStyledTextCtrlXmlHandler);
+        AddEveryHandler(loader);
         ASSERT_TRUE(loader.Load(path));
         size_t index = 0;
         for (const auto& object : TopLevelObjects(path))

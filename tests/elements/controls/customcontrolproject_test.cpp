@@ -2,6 +2,7 @@
 // both modes, saved, read back with and without the definition, generated,
 // compiled against small hand-written classes and run; their XRC loaded
 // with the placeholder handler. And the foreign control's creation code.
+#include "codegen/elementcode.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/controlprojects.h"
@@ -110,6 +111,9 @@ protected:
         needle->m_label = wxT("%Value%");
         needle->m_defaultWidth = 120;
         needle->m_defaultHeight = 40;
+        // The resource tests load the design with a handler for each
+        // definition, which stands in for the user's own.
+        needle->m_generateAttachUnknownControl = false;
         auto* value = new wbCustomControlProperty(wxT("Value"));
         value->m_type = wxT("int");
         value->m_defaultValue = wxT("50");
@@ -132,6 +136,7 @@ protected:
         check->m_baseClass = wxT("wxCheckBox");
         // The check box's own arguments, its label among them.
         check->m_customArguments.clear();
+        check->m_generateAttachUnknownControl = false;
         auto* count = new wbCustomControlProperty(wxT("Count"));
         count->m_type = wxT("int");
         count->m_defaultValue = wxT("7");
@@ -281,6 +286,49 @@ TEST_F(CustomControlProject, ResourcePlaceholdersStandInForTheUsersClasses)
     EXPECT_NE(m_definitions.Item(0), needle->GetDefinition());
     EXPECT_EQ(wxT("50"), needle->GetLabelText()) << text;
     dialog.Destroy();
+}
+
+// A definition whose code attaches the control to the loader's placeholder
+// has the placeholder written in the control's place, which the loader
+// makes with its own handlers and the generated call finds by its name;
+// one whose user provides a handler has its own class written and nothing
+// attached.
+TEST_F(CustomControlProject, AttachedControlsStandAsTheLoadersPlaceholder)
+{
+    for (const bool attach : {true, false})
+    {
+        SCOPED_TRACE(attach ? "attached" : "handled by the user");
+        for (size_t i = 0; i < m_definitions.GetCount(); ++i)
+            m_definitions.Item(i)->m_generateAttachUnknownControl = attach;
+        pmProject* project = MakeProject(attach ? wxT("attached.fwp") : wxT("handled.fwp"));
+        MakeDesign(project);
+        int counter = 1;
+        Root()->AssignCodeVariableNames(counter, true, wxArrayString());
+        const wxString text = ExportResource();
+        const wxString attachCode = GenerateAttachUnknownControlsCode(Root());
+        EXPECT_EQ(attachCode.Contains(wxT("AttachUnknownControl(wxT(\"ID_NEEDLE\")")), attach) << attachCode;
+        if (!attach)
+        {
+            EXPECT_NE(text.Find(wxT("<object class=\"NeedleGauge\" name=\"ID_NEEDLE\">")), wxNOT_FOUND) << text;
+            continue;
+        }
+        EXPECT_NE(text.Find(wxT("<object class=\"unknown\" name=\"ID_NEEDLE\">")), wxNOT_FOUND) << text;
+        const wxString path = m_dir.File(wxT("attached.xrc"));
+        ASSERT_TRUE(WriteBytes(path, std::string(text.utf8_str())));
+        wxXmlResource resource;
+        resource.InitAllHandlers();
+        ASSERT_TRUE(resource.Load(path));
+        LogCapture log;
+        wxDialog dialog;
+        ASSERT_TRUE(resource.LoadDialog(&dialog, nullptr, wxT("ID_CUSTOM_DIALOG"))) << text;
+        // What the generated call does with the user's window.
+        auto* gauge = new wxPanel(&dialog, wxID_ANY);
+        EXPECT_TRUE(resource.AttachUnknownControl(wxT("ID_NEEDLE"), gauge, &dialog));
+        EXPECT_EQ(dialog.FindWindow(XRCID("ID_NEEDLE")), gauge);
+        EXPECT_EQ(wxSize(120, 40), gauge->GetParent()->GetSize());
+        EXPECT_TRUE(log.Dump().empty()) << log.Dump();
+        dialog.Destroy();
+    }
 }
 
 TEST_F(CustomControlProject, ImportedResourceGetsTheDefinitionsTagsBack)

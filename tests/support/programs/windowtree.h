@@ -3,7 +3,8 @@
 // name, label, styles, extra styles, best size, variant and font, the items
 // of item controls (checked ones marked), the pages of books (labels,
 // images, selection, image list), slider steps, button pictures, tool bar
-// tools, status bar fields and the menus of a frame's menu bar; each
+// tools (an AUI tool bar's too), status bar fields, the menus of a frame's
+// menu bar and those of a menu bar on its own, with their items; each
 // sizer's class, orientation and flexible settings, and each item's flags,
 // border, proportion and minimum size. A font shows its point size, an
 // image list the size of its images, a tool its drop-down menu, a radio
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <wx/anybutton.h>
+#include <wx/aui/auibar.h>
 #include <wx/bmpcbox.h>
 #include <wx/bookctrl.h>
 #include <wx/checklst.h>
@@ -163,6 +165,26 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         }
         out += "\n";
     }
+    if (auto* bar = dynamic_cast<wxAuiToolBar*>(window))
+    {
+        // Each tool's label, kind (a separator's, a spacer's and a label's
+        // too) and proportion.
+        out += indent + "  aui tools";
+        for (size_t i = 0; i < bar->GetToolCount(); ++i)
+        {
+            const wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+            out += " " + Utf8(tool->GetLabel()) + "(" + Number(int(tool->GetKind())) + "," +
+                   Number(tool->GetProportion()) + ")";
+        }
+        out += "\n";
+    }
+    if (auto* menus = dynamic_cast<wxMenuBar*>(window))
+        for (size_t i = 0; i < menus->GetMenuCount(); ++i)
+        {
+            out += indent + "  menu " + Utf8(menus->GetMenuLabel(i)) + " ";
+            DescribeTreeMenu(menus->GetMenu(i), out);
+            out += "\n";
+        }
     if (auto* status = dynamic_cast<wxStatusBar*>(window))
     {
         out += indent + "  fields";
