@@ -3,10 +3,10 @@
 // can make as the resource loader makes them from the tags (a window's
 // variant, made before its font, a slider's steps, a button's stock
 // pictures, a sizer item's minimum size, a flexible grid's direction and
-// growth, a wizard's border,
-// a status bar's field styles, a book's stock image list, a page's image
-// and selection, a tool's checked state and drop-down menu, a font taken
-// from the parent). Other kept tags are written back to XRC only.
+// growth, a wizard's border, a status bar's field styles, a book's stock
+// image list, a page's image and selection, a tool's checked state and
+// drop-down menu, a font taken from the parent). Other kept tags are
+// written back to XRC only.
 #pragma once
 
 #include <wx/arrstr.h>
