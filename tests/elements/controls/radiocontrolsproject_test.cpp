@@ -100,6 +100,17 @@ protected:
         return element;
     }
 
+    // A new project's dialog "ID_RADIOS" with its sizer.
+    wbProxy* MakeRadiosDialog(pmProject*& project, wbDialogDocument*& document)
+    {
+        project = MakeProject();
+        document = AddTopLevel(project, wxT("RadiosDialog"));
+        wbProxy* dialog = document->GetElement();
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_RADIOS"));
+        dialog->SetPropertyLong(wxT("Id value"), 10100);
+        return AddElement(dialog, wxT("wbBoxSizerProxy"));
+    }
+
     // The design as a resource file that xmllint accepts.
     wxString ExportResource(wxString& text)
     {
@@ -126,12 +137,10 @@ struct RadioEdit
 TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 {
     ScriptedAnswerer answers({}, wxNO);
-    pmProject* project = MakeProject();
-    wbDialogDocument* document = AddTopLevel(project, wxT("RadiosDialog"));
+    pmProject* project = nullptr;
+    wbDialogDocument* document = nullptr;
+    wbProxy* sizer = MakeRadiosDialog(project, document);
     wbProxy* dialog = document->GetElement();
-    dialog->SetPropertyString(wxT("Id name"), wxT("ID_RADIOS"));
-    dialog->SetPropertyLong(wxT("Id value"), 10100);
-    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
     Add(sizer, wxT("wbRadioBoxProxy"), wxT("ID_COLOURS"), 10101);
     Add(sizer, wxT("wbRadioBoxProxy"), wxT("ID_GAPS"), 10102);
     Add(sizer, wxT("wbRadioButtonProxy"), wxT("ID_FIRST"), 10103);
@@ -245,11 +254,10 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 TEST_F(RadioControlsProjectTest, ImportedItemStatesFollowTheirItemsThroughEdits)
 {
     ScriptedAnswerer answers({}, wxNO);
-    pmProject* project = MakeProject();
-    wbDialogDocument* document = AddTopLevel(project, wxT("RadiosDialog"));
+    pmProject* project = nullptr;
+    wbDialogDocument* document = nullptr;
+    wbProxy* box = Add(MakeRadiosDialog(project, document), wxT("wbRadioBoxProxy"), wxT("ID_SPEED"), 10101);
     wbProxy* dialog = document->GetElement();
-    dialog->SetPropertyString(wxT("Id name"), wxT("ID_RADIOS"));
-    wbProxy* box = Add(AddElement(dialog, wxT("wbBoxSizerProxy")), wxT("wbRadioBoxProxy"), wxT("ID_SPEED"), 10101);
     box->SetPropertyString(wxT("Items"), wxT("Slow|Medium|Fast|Off"));
     wbSetKeptValue(box, wbPROP_KEPT_XRC_ITEMS,
                    wxT("<item hidden=\"1\" tooltip=\"a &quot;b&quot; &amp; c\">Medium</item>"
