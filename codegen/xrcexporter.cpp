@@ -26,6 +26,8 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/files/textfile.h"
 #include "base/text/fonttext.h"
@@ -1273,8 +1275,28 @@ void wbXRCExporter::OpenObject(const wxString& platform, const wxString& classNa
     level += 2;
 }
 
+wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items)
+{
+    bool sorted = false;
+    for (const wxChar* flag : {wxT("wxLB_SORT"), wxT("wxCB_SORT")})
+        sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
+    if (!sorted)
+        return items;
+    std::vector<std::pair<wxString, wxString>> folded;
+    for (size_t i = items.size(); i-- > 0;)
+        folded.emplace_back(items[i].Lower(), items[i]);
+    std::stable_sort(folded.begin(), folded.end(),
+                     [](const std::pair<wxString, wxString>& a, const std::pair<wxString, wxString>& b) {
+                         return a.first.compare(b.first) < 0;
+                     });
+    wxArrayString shown;
+    for (const auto& item : folded)
+        shown.Add(item.second);
+    return shown;
+}
+
 void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
-                                  const std::vector<long>& checked)
+                                  const std::vector<long>& checked, const wxArrayString& attributes)
 {
     if (items.empty())
         return;
@@ -1285,10 +1307,12 @@ void wbXRCExporter::WriteItemList(wbProxy* element, const wxArrayString& items, 
     {
         const wxString text =
             EscapeXRCValue(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(items[i])));
+        wxString opening = wxT("<item");
         if (std::find(checked.begin(), checked.end(), long(i)) != checked.end())
-            WriteRaw(wxT("<item checked=\"1\">") + text + wxT("</item>"), level + 2);
-        else
-            WriteRaw(Tag(wxT("item"), text), level + 2);
+            opening += wxT(" checked=\"1\"");
+        if (i < attributes.size())
+            opening += attributes[i];
+        WriteRaw(opening + wxT(">") + text + wxT("</item>"), level + 2);
     }
     WriteRaw(wxT("</") + tag + wxT(">"), level);
 }

@@ -117,8 +117,11 @@ public:
     // convert for the window it belongs to.
     void WriteLengthTag(const wxString& tag, long value, bool dialogUnits, int level);
     void WriteSizeTag(const wxString& tag, long width, long height, bool dialogUnits, int level);
+    // A list of "item" tags; the checked ones marked, and each given the
+    // attributes (markup, " name=\"value\"...") of its entry in attributes.
     void WriteItemList(wbProxy* element, const wxArrayString& items, int level, const wxString& tag,
-                       const std::vector<long>& checked = std::vector<long>());
+                       const std::vector<long>& checked = std::vector<long>(),
+                       const wxArrayString& attributes = wxArrayString());
 
     // The encoding named in the declaration for the project's setting.
     static wxString GetDeclaredEncoding(const wxString& encoding);
@@ -216,6 +219,14 @@ wxString FormatXRCNumber(double value, int decimals);
 // an XML character reference (the resource's markup is ASCII, so such
 // characters only stand in texts and attribute values).
 wxString MakeXRCEncodable(const wxString& text, const wxString& encoding);
+
+// The items of a list control in the order the control shows them, which
+// is the order the loader's "selection" counts in. A sorted list (the
+// element's wxLB_SORT or wxCB_SORT set) orders its items by their
+// case-folded texts, as the toolkit's GTK port does in a program that sets
+// no locale of its own; of two items that fold to the same text, the one
+// added later comes first.
+wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items);
 
 // XML escapes: a label (underscores doubled, since the loader reads a single
 // one as a mnemonic), and any other text or attribute value.

@@ -35,6 +35,11 @@ class wbProxy;
 // frame element.
 bool IsFrameClassName(const wxString& className);
 
+// The window style the toolkit's XRC loader gives an object of the class
+// that has no "style" tag, named as the element's flags name it; false
+// (and no style) for a class whose loader gives none.
+bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxString& style);
+
 // Sets an imported element's "Fit to content", where it has one: on when it
 // has a sizer and no size of its own.
 void wbSetImportedFitToContent(wbProxy* element);
@@ -164,6 +169,9 @@ public:
     // names its reader in its catalogue kinds, see wbElementKind::ReadsXRC).
     void ReadChoice(wbProxy* element, wxXmlNode* node);
     // Layout, window attributes and styles: the steps most controls share.
+    // An object without a style has the one the loader gives its class
+    // (wbXRCLoaderDefaultStyle); for a class the loader gives none, all
+    // flags are cleared (stylesAlways) or the one flag given.
     void ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways = true,
                          const wxString& styleWhenAbsent = wxEmptyString);
     void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);

@@ -489,9 +489,13 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
 {
     ReadObjectLayout(element, node, node->GetParent());
     ReadWindowAttributes(element, node);
-    if (stylesAlways || FindParamNode(node, wxT("style")))
+    wxString loaderStyle;
+    const bool hasStyle = FindParamNode(node, wxT("style")) != nullptr;
+    const bool loaderGivesStyle =
+        !hasStyle && wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), loaderStyle);
+    if (hasStyle || loaderGivesStyle || stylesAlways)
     {
-        ReadStyles(element, GetParamValue(node, wxT("style")), false);
+        ReadStyles(element, hasStyle ? GetParamValue(node, wxT("style")) : loaderStyle, false);
         ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
     }
     else if (!styleWhenAbsent.empty())
@@ -505,9 +509,13 @@ void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
         element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));
     if (FindParamNode(node, wxT("selection")))
     {
+        // The loader selects by the index once the control holds its items:
+        // in a sorted control, the index counts in sorted order. The design
+        // selects by the item's text.
+        const wxArrayString shown = wbXRCItemsAsShown(element, items);
         const long index = GetLong(node, wxT("selection"), 0);
-        if (index >= 0 && size_t(index) < items.size() && !items[size_t(index)].empty())
-            element->SetPropertyString(wbPROP_INITIAL_VALUE, items[size_t(index)]);
+        if (index >= 0 && size_t(index) < shown.size() && !shown[size_t(index)].empty())
+            element->SetPropertyString(wbPROP_INITIAL_VALUE, shown[size_t(index)]);
     }
 }
 
@@ -522,42 +530,19 @@ void wbXRCImporter::ReadOrientation(wbProxy* element, wxXmlNode* node)
 
 // --- top-level readers ----------------------------------------------------------------
 
-namespace
-{
-// The style the toolkit's loader gives a top-level object of the class that
-// has no "style" tag: a dialog or wizard has a caption and a close box, a
-// frame the default frame's border and boxes; a property sheet has none.
-wxString LoaderDefaultTopLevelStyle(wbProxy* element, const wxString& className)
-{
-    auto named = [element](const wxChar* name, const wxChar* expanded) {
-        return element->HasProperty(name) ? wxString(name) : wxString(expanded);
-    };
-    if (className == wxT("wxDialog") || className == wxT("wxWizard"))
-        return named(wxT("wxDEFAULT_DIALOG_STYLE"), wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX"));
-    if (className == wxT("wxPanel"))
-        return wxT("wxTAB_TRAVERSAL");
-    const wxString frame = named(wxT("wxDEFAULT_FRAME_STYLE"),
-                                 wxT("wxSYSTEM_MENU|wxRESIZE_BORDER|wxMINIMIZE_BOX|wxMAXIMIZE_BOX|wxCLOSE_BOX|"
-                                     "wxCAPTION|wxCLIP_CHILDREN"));
-    if (className == wxT("wxMDIParentFrame"))
-        return frame + wxT("|wxVSCROLL|wxHSCROLL");
-    if (IsFrameClassName(className))
-        return frame;
-    return wxString();
-}
-}  // namespace
-
 // What dialogs and frames share after their titles: centring, styles (an
 // object without any has the one the loader gives its class), size and
 // place, and the icon.
 void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
 {
     element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
-    ReadStyles(element,
-               FindParamNode(node, wxT("style"))
-                   ? GetParamValue(node, wxT("style"))
-                   : LoaderDefaultTopLevelStyle(element, node->GetAttribute(wxT("class"), wxEmptyString)),
-               false);
+    // A class the loader gives no style to (a property sheet) has none.
+    wxString style;
+    if (FindParamNode(node, wxT("style")))
+        style = GetParamValue(node, wxT("style"));
+    else
+        wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), style);
+    ReadStyles(element, style, false);
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
     // The loader adds the extra styles to those the window has from its
     // class: a dialog's blocks its command events.

@@ -62,6 +62,12 @@ bool IsButtonClass(const wxString& className)
            className == wxT("wxToggleButton") || className == wxT("wxBitmapToggleButton");
 }
 
+// A class whose kept list items hold pictures (wbPROP_KEPT_XRC_ITEMS).
+bool IsItemPictureClass(const wxString& className)
+{
+    return className == wxT("wxBitmapComboBox");
+}
+
 // The kind of image a picture is fetched as: a bitmap (the code
 // generator's wbIMAGE_BITMAPS).
 const int kKeptBitmapKind = 0x1;
@@ -149,6 +155,23 @@ wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
             if (node->GetType() == wxXML_ELEMENT_NODE)
                 code += ItemTagCode(element, variable, node);
     return code;
+}
+
+wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable)
+{
+    auto document = element && element->IsWindowElement() ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return wxString();
+    static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
+                                                  {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
+                                                  {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
+                                                  {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant"))
+            for (const auto& variant : kVariants)
+                if (KeptContent(node) == variant[0])
+                    return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
+    return wxString();
 }
 
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount)
@@ -348,7 +371,8 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
         return false;
     if (inProject && ProjectPictureFile(element, node).empty())
         return false;
-    if (inImageList)
+    // A list item's picture (a bitmap combo box's) is a bitmap too.
+    if (inImageList || IsItemPictureClass(element->GetWxClassName()))
         return node->GetName() == wxT("bitmap");
     // A banner loader-made as a foreign window (which names the class it
     // stands for) shows its picture.
@@ -364,14 +388,21 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
 
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
 {
-    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
-    if (!document)
-        return;
     auto add = [&](const wxXmlNode* node, bool inImageList) {
         if (wbIsKeptXRCPictureFile(element, node, inImageList, true) &&
             files.Index(KeptPictureFile(node)) == wxNOT_FOUND)
             files.Add(KeptPictureFile(node));
     };
+    // The pictures of kept list items.
+    if (auto items = element && IsItemPictureClass(element->GetWxClassName())
+                         ? ParseKeptTags(element, wbPROP_KEPT_XRC_ITEMS)
+                         : nullptr)
+        for (const wxXmlNode* item = items->GetRoot()->GetChildren(); item; item = item->GetNext())
+            for (const wxXmlNode* node = item->GetChildren(); node; node = node->GetNext())
+                add(node, false);
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;
+    if (!document)
+        return;
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         add(node, false);
@@ -464,6 +495,16 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
     return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
 }
 
+wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client)
+{
+    if (!element || !node)
+        return wxString();
+    const wxString file = ProjectPictureFile(element, node);
+    if (!file.empty())
+        return element->GenerateImageExpression(file, kKeptBitmapKind);
+    return wbKeptXRCStockArtCode(node, client);
+}
+
 bool wbIsXRCTrue(const wxString& text)
 {
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
@@ -475,16 +516,7 @@ wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& v
         return wxString();
     const wxString name = tag->GetName();
     const wxString text = KeptContent(tag);
-    if (name == wxT("variant"))
-    {
-        static const wxChar* const kVariants[][2] = {{wxT("normal"), wxT("wxWINDOW_VARIANT_NORMAL")},
-                                                      {wxT("small"), wxT("wxWINDOW_VARIANT_SMALL")},
-                                                      {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
-                                                      {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
-        for (const auto& variant : kVariants)
-            if (text == variant[0])
-                return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
-    }
+    // The variant comes before the font (wbKeptXRCVariantCode).
     // The loader gives the focus to the window as it makes it.
     if (name == wxT("focused") && text == wxT("1"))
         return wxT("\t") + variable + wxT("->SetFocus();\n");

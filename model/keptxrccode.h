@@ -1,12 +1,13 @@
 // The C++ statements for what an import kept of an XRC object unseen (see
 // wbSetKeptValue): the settings of the toolkit's own that the generated code
-// can make as the resource loader makes them from the tags (a button's
-// stock pictures, a sizer item's minimum size, a status bar's field styles,
-// a book's stock image list, a page's image and selection, a tool's checked
-// state and drop-down menu, a font taken from the parent). What a kind makes
-// of its own tags (a window's variant and focus, a slider's steps, a text's
-// hint, ...) it says itself (wbProxy::GenerateKeptXRCTagCode). Other kept
-// tags are written back to XRC only.
+// can make as the resource loader makes them from the tags (a window's
+// variant, made before its font, a button's stock pictures, a sizer item's
+// minimum size, a status bar's field styles, a book's stock image list, a
+// page's image and selection, a tool's checked state and drop-down menu, a
+// font taken from the parent, a list item's picture). What a kind makes of
+// its own tags (a window's focus, a slider's steps, a text's hint, ...) it
+// says itself (wbProxy::GenerateKeptXRCTagCode). Other kept tags are
+// written back to XRC only.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -21,6 +22,10 @@ class wxXmlNode;
 // The statements for the element made in the variable; empty when it kept
 // nothing the code makes.
 wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable);
+// The statement that gives the window in the variable its kept variant;
+// empty when it kept none. The variant scales the window's font, so it
+// comes before the font is set, as the loader sets them.
+wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable);
 // The statements for a status bar's kept field styles ("styles"), run once
 // it has the number of fields; empty unless it kept one style a field.
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount);
@@ -49,7 +54,8 @@ bool wbKeptXRCFontInherits(wbProxy* element);
 // not well-formed.
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property);
 // Whether the kept tag is a picture given as a file that the code makes
-// too: a button's picture, or (inImageList) a bitmap of a kept image list;
+// too: a button's picture, a bitmap combo box item's, or (inImageList) a
+// bitmap of a kept image list;
 // with inProject, only one whose file the project holds. The import makes
 // such a file one of the project's images and the tag names that image.
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
@@ -72,6 +78,10 @@ bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 // "stock_id" and "stock_client", the client given when it has none), as
 // the loader makes it; empty for a picture from a file.
 wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
+// The expression of a kept picture tag's picture, as the loader makes it:
+// a file the project holds (fetched as the element fetches its images), or
+// stock art (the client given when it names none); empty otherwise.
+wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

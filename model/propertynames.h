@@ -71,6 +71,11 @@ constexpr const wxChar* wbPROP_KEPT_XRC_ITEM_TAGS = wxT("Kept XRC item tags");
 // a foreign window): its opening line and its tags, written around the
 // object.
 constexpr const wxChar* wbPROP_KEPT_XRC_WRAPPER = wxT("Kept XRC wrapper");
+// The items of an imported list as they came (a radio box's "item" tags, a
+// bitmap combo box's item objects), those that say more than their text
+// does (an item's tool tip, help, state or picture): kept unseen, written
+// back with the element's item of the same text and made by its code.
+constexpr const wxChar* wbPROP_KEPT_XRC_ITEMS = wxT("Kept XRC items");
 // The tags inside an object's font that the font's reader does not read
 // ("inherit", ...), written back inside it.
 constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");

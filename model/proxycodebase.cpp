@@ -113,7 +113,10 @@ wxString wbProxy::GenerateColourCode(const wxString& variable, const wxString& p
 
 wxString wbProxy::GenerateFontColourCode(const wxString& variable)
 {
-    wxString code = GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
+    // The loader sets a window's variant first: a font set before would be
+    // scaled by it.
+    wxString code = wbKeptXRCVariantCode(this, variable);
+    code += GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
     code += GenerateColourCode(variable, wxT("Background colour"), wxT("SetBackgroundColour"));
     const wxString font = GetPropertyString(wxT("Font"));
     // A font an XRC file takes from the parent is made from the parent's.

@@ -30,6 +30,10 @@ public:
     // Its items are objects of their own, read here rather than as children.
     static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
 
+protected:
+    // The pictures an import kept of the items, from stock art.
+    wxString GenerateItemsCode() override;
+
 private:
     wxDECLARE_DYNAMIC_CLASS(wbBitmapComboBoxProxy);
 };

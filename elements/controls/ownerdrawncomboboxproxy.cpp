@@ -61,7 +61,8 @@ wxString wbOwnerDrawnComboBoxProxy::GenerateCreationCode(int flags)
     const wxString arguments = a.parent + wxT(", ") + a.identifier + wxT(", ") +
                                GenerateStringLiteral(this, GetPropertyString(wbPROP_INITIAL_VALUE)) + wxT(", ") +
                                a.position + wxT(", ") + a.size + wxT(", ") + a.array + wxT(", ") + a.style;
-    return GenerateStringListControlCode(this, arguments, GenerateShownSelectionCode(this), flags);
+    return GenerateStringListControlCode(this, arguments, GenerateItemsCode() + GenerateShownSelectionCode(this),
+                                         flags);
 }
 
 wxString wbOwnerDrawnComboBoxProxy::GenerateVirtualCallbackDeclarations(int)

@@ -31,6 +31,11 @@ public:
     wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxArrayString GetCustomConstructorTemplate() override;
 
+protected:
+    // What the code gives the items once the control holds them, before
+    // the initial one is selected.
+    virtual wxString GenerateItemsCode() { return wxString(); }
+
 private:
     wxDECLARE_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy);
 };

@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 #include <wx/radiobox.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "base/text/stringlists.h"
@@ -12,6 +13,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -27,6 +29,12 @@ namespace
 {
 const wxChar* const kMajorDimension = wxT("Major dimension count");
 const wxChar* const kItems = wxT("Items");
+
+// The text of a kept "item" tag, as the import read it into the items.
+wxString KeptRadioItemText(const wxXmlNode* node)
+{
+    return wbXRCImporter::GetNodeContent(node);
+}
 }  // namespace
 
 wbRadioBoxProxy::wbRadioBoxProxy()
@@ -122,7 +130,27 @@ wxString wbRadioBoxProxy::GenerateCreationCode(int flags)
     if (HasSelectableInitialValue())
         selection = wxString::Format(wxT("\t%s->SetSelection(%ld);\n"), GetVariableName(),
                                      GetPropertyLong(wbPROP_INITIAL_VALUE));
-    return GenerateStringListControlCode(this, arguments, selection, flags, kItems);
+    return GenerateStringListControlCode(this, arguments, selection + GenerateItemStatesCode(), flags, kItems);
+}
+
+wxString wbRadioBoxProxy::GenerateItemStatesCode()
+{
+    // As the loader sets them once the box holds its items. The toolkit's
+    // 3.2 loader leaves an item's "tooltip" and "helptext" unset, which the
+    // code does too: they are written back to the resource only.
+    const wbKeptXRCItems kept = MatchKeptXRCItems(this, GetItems(), KeptRadioItemText);
+    const wxString variable = GetVariableName();
+    wxString code;
+    for (size_t i = 0; i < kept.byItem.size(); ++i)
+    {
+        const wxXmlNode* item = kept.byItem[i];
+        // Only "1" says yes to the loader.
+        if (item && item->GetAttribute(wxT("hidden"), wxT("0")) == wxT("1"))
+            code += wxString::Format(wxT("\t%s->Show(%zu, false);\n"), variable, i);
+        if (item && item->GetAttribute(wxT("enabled"), wxT("1")) != wxT("1"))
+            code += wxString::Format(wxT("\t%s->Enable(%zu, false);\n"), variable, i);
+    }
+    return code;
 }
 
 void wbRadioBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -191,7 +219,18 @@ int wbRadioBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     const wxString target = wbXRCSettings::For(this).m_targetWxVersion;
     if (items.empty() && !IsAnyVersion(target) && !IsVersionAtLeast(target, wxT("3.0.0")))
         items.Add(wxT("Dummy"));
-    exporter.WriteItemList(this, items, level, wxT("content"));
+    // Each item with what an import kept of it: its tool tip, help and state.
+    const wbKeptXRCItems kept = MatchKeptXRCItems(this, items, KeptRadioItemText);
+    wxArrayString attributes;
+    for (const wxXmlNode* item : kept.byItem)
+    {
+        wxString markup;
+        for (const wxXmlAttribute* attribute = item ? item->GetAttributes() : nullptr; attribute;
+             attribute = attribute->GetNext())
+            markup += wxT(" ") + attribute->GetName() + wxT("=\"") + EscapeXRCValue(attribute->GetValue()) + wxT("\"");
+        attributes.Add(markup);
+    }
+    exporter.WriteItemList(this, items, level, wxT("content"), std::vector<long>(), attributes);
     return 0;
 }
 
@@ -215,6 +254,16 @@ void wbRadioBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
     wxString items;
     if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
         element->SetPropertyString(wxT("Items"), items);
+    // An item's tool tip, help and state have no property: the items that
+    // give any are kept as they came.
+    wxString kept;
+    if (wxXmlNode* content = importer.FindParamNode(node, wxT("content")))
+        for (wxXmlNode* item = content->GetChildren(); item; item = item->GetNext())
+            if (item->GetType() == wxXML_ELEMENT_NODE && item->GetName() == wxT("item") && item->GetAttributes() &&
+                !KeptRadioItemText(item).empty())
+                kept += wbXRCNodeMarkup(item);
+    if (!kept.empty())
+        wbSetKeptValue(element, wbPROP_KEPT_XRC_ITEMS, kept);
     if (importer.FindParamNode(node, wxT("selection")))
         element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("selection")));
     if (importer.FindParamNode(node, wxT("dimension")))

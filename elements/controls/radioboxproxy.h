@@ -51,6 +51,9 @@ public:
     // Whether "Initial value" names an item, so that selecting it in the
     // program is sound.
     bool HasSelectableInitialValue() const;
+    // The statements that give the items what an import kept of them
+    // (hidden or disabled), by the items' texts.
+    wxString GenerateItemStatesCode();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbRadioBoxProxy);

@@ -3,6 +3,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
+#include <wx/xml/xml.h>
 
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
@@ -10,11 +11,8 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
-
-namespace
-{
-}  // namespace
 
 wbOwnProperty StringsProperty(bool initialList)
 {
@@ -96,6 +94,37 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
         return wxString();
     return wxT("\t") + element->GetVariableName() + wxT("->SetStringSelection(") +
            GenerateStringLiteral(element, text) + wxT(");\n");
+}
+
+wxString GeneratePlainTextLiteral(wbProxy* element, const wxString& text)
+{
+    wxString plain = text;
+    plain.Replace(wxT("="), wxT("%="), false);
+    return GenerateStringLiteral(element, plain);
+}
+
+wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
+                                 const std::function<wxString(const wxXmlNode*)>& textOf)
+{
+    wbKeptXRCItems kept;
+    kept.byItem.assign(items.size(), nullptr);
+    kept.document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_ITEMS));
+    if (!kept.document)
+        return kept;
+    std::vector<const wxXmlNode*> unmatched;
+    for (const wxXmlNode* node = kept.document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE)
+            unmatched.push_back(node);
+    // An item renamed or removed since leaves its kept one unused.
+    for (size_t i = 0; i < items.size(); ++i)
+        for (const wxXmlNode*& node : unmatched)
+            if (node && textOf(node) == items[i])
+            {
+                kept.byItem[i] = node;
+                node = nullptr;
+                break;
+            }
+    return kept;
 }
 
 wxString GenerateShownSelectionCode(wbProxy* element)

@@ -10,10 +10,16 @@
 #include <wx/string.h>
 #include <wx/variant.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class wbProperty;
 class wbControlProxy;
 class wbEventHandlerInfos;
 class wbProxy;
+class wxXmlDocument;
+class wxXmlNode;
 
 // The "Strings" property, for a list that the program may change later
 // when `initialList` is set.
@@ -55,6 +61,19 @@ wbStringListArguments MakeStringListArguments(wbControlProxy* element, int flags
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,
                                        const wxString& selectionCode, int flags,
                                        const wxChar* listProperty = wxT("Strings"));
+// The literal of a text read from a file, which the program shows as it
+// stands: its first "=" is marked as literal, or "x=y" would name a symbol x.
+wxString GeneratePlainTextLiteral(wbProxy* element, const wxString& text);
+// The items an import kept of a list (wbPROP_KEPT_XRC_ITEMS) that go with
+// the element's items: for each item, the first kept one not yet taken whose
+// text (as textOf reads it) is the item's, or null.
+struct wbKeptXRCItems
+{
+    std::unique_ptr<wxXmlDocument> document;
+    std::vector<const wxXmlNode*> byItem;
+};
+wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
+                                 const std::function<wxString(const wxXmlNode*)>& textOf);
 // "\t<variable>->SetStringSelection(<literal>);\n", or nothing for an empty
 // text.
 wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text);

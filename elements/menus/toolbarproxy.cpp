@@ -460,10 +460,8 @@ std::vector<wbElementKind> wbToolBarProxy::GetCatalogueKinds()
 
 void wbToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
-    importer.ReadControlBase(element, node);
     // Without a style the loader makes a horizontal bar without a border.
-    if (!importer.FindParamNode(node, wxT("style")))
-        importer.ReadStyles(element, wxT("wxTB_HORIZONTAL|wxNO_BORDER"), false);
+    importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("separation")))
         element->SetPropertyLong(wxT("Tool separation"), importer.GetLong(node, wxT("separation")));
     if (importer.FindParamNode(node, wxT("packing")))

@@ -43,7 +43,7 @@ bool HoldsCellOnXRCPlatform(wbProxy* child, const wxString& platform)
 }
 }  // namespace
 
-bool wbFlexGridSizerProxy::ParseGrowables(const wxString& text, std::vector<int>& indices)
+bool wbFlexGridSizerProxy::ParseGrowables(const wxString& text, std::vector<Growable>& growables)
 {
     // The toolkit asserts on a row or column made growable twice or on one
     // the table lacks, in the designer and in generated programs alike, so
@@ -52,19 +52,21 @@ bool wbFlexGridSizerProxy::ParseGrowables(const wxString& text, std::vector<int>
     wxStringTokenizer tokens(text, wxT(","), wxTOKEN_RET_EMPTY_ALL);
     while (tokens.HasMoreTokens())
     {
-        wxString piece = tokens.GetNextToken();
-        wxString trimmed = piece;
+        wxString proportionText;
+        wxString trimmed = tokens.GetNextToken().BeforeFirst(wxT(':'), &proportionText);
         trimmed.Trim().Trim(false);
         if (trimmed.empty())
             continue;
-        int value = wxAtoi(trimmed);
-        if (value < 0)
+        const int value = wxAtoi(trimmed);
+        const int proportion = wxAtoi(proportionText.Trim().Trim(false));
+        if (value < 0 || proportion < 0)
         {
             ok = false;
             continue;
         }
-        if (std::find(indices.begin(), indices.end(), value) == indices.end())
-            indices.push_back(value);
+        if (std::none_of(growables.begin(), growables.end(),
+                         [value](const Growable& growable) { return growable.index == value; }))
+            growables.push_back({value, proportion});
     }
     return ok;
 }
@@ -92,16 +94,18 @@ void wbFlexGridSizerProxy::GetTableSize(int& rows, int& columns, const CellHolde
         columns = (count + rows - 1) / rows;
 }
 
-std::vector<int> wbFlexGridSizerProxy::GrowableIndices(bool rows, const CellHolders& holders)
+std::vector<wbFlexGridSizerProxy::Growable> wbFlexGridSizerProxy::GrowableIndices(bool rows,
+                                                                                 const CellHolders& holders)
 {
     int tableRows = 0, tableColumns = 0;
     GetTableSize(tableRows, tableColumns, holders);
     const int count = rows ? tableRows : tableColumns;
-    std::vector<int> indices;
-    ParseGrowables(GetPropertyString(rows ? wxT("GrowableRows") : wxT("GrowableColumns")), indices);
-    indices.erase(std::remove_if(indices.begin(), indices.end(), [count](int index) { return index >= count; }),
-                  indices.end());
-    return indices;
+    std::vector<Growable> growables;
+    ParseGrowables(GetPropertyString(rows ? wxT("GrowableRows") : wxT("GrowableColumns")), growables);
+    growables.erase(std::remove_if(growables.begin(), growables.end(),
+                                   [count](const Growable& growable) { return growable.index >= count; }),
+                    growables.end());
+    return growables;
 }
 
 void wbFlexGridSizerProxy::DefineGrowableProperties()
@@ -123,16 +127,17 @@ void wbFlexGridSizerProxy::ApplyGrowables(const wxString&, bool rows)
     auto* flex = wxDynamicCast(m_liveSizer, wxFlexGridSizer);
     if (!flex)
         return;
-    for (int index : GrowableIndices(rows, HoldsLiveCell))
+    for (const Growable& growable : GrowableIndices(rows, HoldsLiveCell))
     {
+        const size_t index = size_t(growable.index);
         if (rows)
         {
-            if (!flex->IsRowGrowable(size_t(index)))
-                flex->AddGrowableRow(size_t(index), 0);
+            if (!flex->IsRowGrowable(index))
+                flex->AddGrowableRow(index, growable.proportion);
         }
-        else if (!flex->IsColGrowable(size_t(index)))
+        else if (!flex->IsColGrowable(index))
         {
-            flex->AddGrowableCol(size_t(index), 0);
+            flex->AddGrowableCol(index, growable.proportion);
         }
     }
 }
@@ -143,16 +148,16 @@ void wbFlexGridSizerProxy::RefreshLiveGrowables()
     if (!flex)
         return;
     // Only indices of the lists can have been made growable.
-    std::vector<int> indices;
-    ParseGrowables(GetPropertyString(wxT("GrowableRows")), indices);
-    for (int r : indices)
-        if (flex->IsRowGrowable(size_t(r)))
-            flex->RemoveGrowableRow(size_t(r));
-    indices.clear();
-    ParseGrowables(GetPropertyString(wxT("GrowableColumns")), indices);
-    for (int c : indices)
-        if (flex->IsColGrowable(size_t(c)))
-            flex->RemoveGrowableCol(size_t(c));
+    std::vector<Growable> growables;
+    ParseGrowables(GetPropertyString(wxT("GrowableRows")), growables);
+    for (const Growable& row : growables)
+        if (flex->IsRowGrowable(size_t(row.index)))
+            flex->RemoveGrowableRow(size_t(row.index));
+    growables.clear();
+    ParseGrowables(GetPropertyString(wxT("GrowableColumns")), growables);
+    for (const Growable& column : growables)
+        if (flex->IsColGrowable(size_t(column.index)))
+            flex->RemoveGrowableCol(size_t(column.index));
     ApplyGrowables(wxT("GrowableRows"), true);
     ApplyGrowables(wxT("GrowableColumns"), false);
 }
@@ -179,8 +184,8 @@ wbPropertyChange wbFlexGridSizerProxy::OnPropertyChanged(wbProperty* property, c
     const wxString name = property->GetName();
     if (name == wxT("GrowableColumns") || name == wxT("GrowableRows"))
     {
-        std::vector<int> indices;
-        if (!ParseGrowables(property->GetValueAsString(), indices))
+        std::vector<Growable> growables;
+        if (!ParseGrowables(property->GetValueAsString(), growables))
         {
             property->SetValue(previous);
             if (interactive)
@@ -237,14 +242,19 @@ wxString wbFlexGridSizerProxy::GeneratePostCreationCode(int flags)
         const wxString count = rows ? wxT("GetEffectiveRowsCount") : wxT("GetEffectiveColsCount");
         // A row that only the children of some platforms make is asked of
         // the program's own table, where the toolkit would refuse it.
-        const std::vector<int> everywhere = GrowableIndices(rows, HoldsCellOnEveryPlatform);
-        for (int index : GrowableIndices(rows, HoldsCellOnSomePlatform))
+        const std::vector<Growable> everywhere = GrowableIndices(rows, HoldsCellOnEveryPlatform);
+        for (const Growable& growable : GrowableIndices(rows, HoldsCellOnSomePlatform))
         {
-            if (std::find(everywhere.begin(), everywhere.end(), index) != everywhere.end())
-                code += wxString::Format(wxT("\t%s->%s(%d);\n"), variable, call, index);
+            const int index = growable.index;
+            // A proportion of 0 is the toolkit's default.
+            const wxString arguments = growable.proportion ? wxString::Format(wxT("%d, %d"), index, growable.proportion)
+                                                           : wxString::Format(wxT("%d"), index);
+            if (std::any_of(everywhere.begin(), everywhere.end(),
+                            [index](const Growable& other) { return other.index == index; }))
+                code += wxString::Format(wxT("\t%s->%s(%s);\n"), variable, call, arguments);
             else
-                code += wxString::Format(wxT("\tif (%s->%s() > %d)\n\t\t%s->%s(%d);\n"), variable, count, index,
-                                         variable, call, index);
+                code += wxString::Format(wxT("\tif (%s->%s() > %d)\n\t\t%s->%s(%s);\n"), variable, count, index,
+                                         variable, call, arguments);
         }
     }
     return code;
@@ -278,10 +288,14 @@ void wbFlexGridSizerProxy::WriteXRCGrowables(wbXRCExporter& exporter, int level)
         for (const wxChar* platform : kXRCPlatforms)
         {
             wxString list;
-            for (int index : GrowableIndices(rows, [platform](wbProxy* child) {
+            for (const Growable& growable : GrowableIndices(rows, [platform](wbProxy* child) {
                      return HoldsCellOnXRCPlatform(child, platform);
                  }))
-                list += wxString::Format(list.empty() ? wxT("%d") : wxT(",%d"), index);
+            {
+                list += wxString::Format(list.empty() ? wxT("%d") : wxT(",%d"), growable.index);
+                if (growable.proportion)
+                    list += wxString::Format(wxT(":%d"), growable.proportion);
+            }
             auto same = std::find_if(lists.begin(), lists.end(), [&list](const auto& l) { return l.first == list; });
             if (same != lists.end())
                 same->second.Add(platform);

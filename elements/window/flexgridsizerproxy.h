@@ -39,9 +39,19 @@ public:
     // again, keeping only those the table has.
     void RefreshLiveGrowables();
 
-    // The indices of a growable list, each once, in order; empty pieces are
-    // dropped. False when the list holds a negative index.
-    static bool ParseGrowables(const wxString& text, std::vector<int>& indices);
+    // A growable row or column and the share of the table's growth it
+    // takes: "2:3" in a growable list gives row (or column) 2 the
+    // proportion 3; a plain index has proportion 0, and all those of 0
+    // grow alike.
+    struct Growable
+    {
+        int index;
+        int proportion;
+    };
+    // The rows or columns of a growable list, each once (the first piece
+    // of an index counts), in order; empty pieces are dropped. False when
+    // the list holds a negative index or proportion.
+    static bool ParseGrowables(const wxString& text, std::vector<Growable>& growables);
     // Which children hold a cell of the table: those with a live item on the
     // design surface, or those a generated program adds on some platform.
     typedef std::function<bool(wbProxy* child)> CellHolders;
@@ -52,7 +62,7 @@ public:
     // The rows (or columns) of the growable list that such a table takes:
     // each once, in order, none the toolkit would refuse. The live sizer,
     // the generated code and the resource all keep to it.
-    std::vector<int> GrowableIndices(bool rows, const CellHolders& holders);
+    std::vector<Growable> GrowableIndices(bool rows, const CellHolders& holders);
     // The growable rows and columns of the sizer's XRC object.
     void WriteXRCGrowables(wbXRCExporter& exporter, int level);
 

@@ -78,31 +78,13 @@ void wbXRCTagWriter::TextWhenSet(const wxChar* tag, const wxString& value) const
 
 namespace
 {
-// The texts the control holds, in the order it shows them. A sorted list
-// orders its items by their case-folded texts, as the toolkit's GTK port
-// does in a program that sets no locale of its own; of two items that fold
-// to the same text, the one added later comes first.
+// The texts the control holds, in the order it shows them.
 wxArrayString ShownItems(wbProxy* element, const wxArrayString& strings)
 {
     wxArrayString shown;
     for (const wxString& item : strings)
         shown.Add(wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)));
-    bool sorted = false;
-    for (const wxChar* flag : {wxT("wxLB_SORT"), wxT("wxCB_SORT")})
-        sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
-    if (!sorted)
-        return shown;
-    std::vector<std::pair<wxString, wxString>> folded;
-    for (size_t i = shown.size(); i-- > 0;)
-        folded.emplace_back(shown[i].Lower(), shown[i]);
-    std::stable_sort(folded.begin(), folded.end(),
-                     [](const std::pair<wxString, wxString>& a, const std::pair<wxString, wxString>& b) {
-                         return a.first.compare(b.first) < 0;
-                     });
-    shown.clear();
-    for (const auto& item : folded)
-        shown.Add(item.second);
-    return shown;
+    return wbXRCItemsAsShown(element, shown);
 }
 }  // namespace
 
@@ -114,14 +96,18 @@ void wbXRCTagWriter::ContentAndSelection(bool selection) const
         Selection(strings);
 }
 
-void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag) const
+void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag,
+                                             const std::function<void(size_t, int)>& writeMore) const
 {
     const wxArrayString strings = SplitStringListItems(String(wbPROP_STRINGS));
-    for (const wxString& item : strings)
+    for (size_t i = 0; i < strings.size(); ++i)
     {
         int level = m_level;
         m_exporter.OpenObject(wxEmptyString, itemClass, wxEmptyString, level);
-        m_exporter.WriteTextTag(textTag, wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(item)), level);
+        m_exporter.WriteTextTag(textTag, wbStringLiteral::RunTimeText(wbStringLiteral::GetDisplayString(strings[i])),
+                                level);
+        if (writeMore)
+            writeMore(i, level);
         m_exporter.WriteRaw(wxT("</object>"), m_level);
     }
     Selection(strings);

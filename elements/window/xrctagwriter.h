@@ -7,6 +7,8 @@
 #include <wx/string.h>
 #include <wx/variant.h>
 
+#include <functional>
+
 class wbProxy;
 class wbXRCExporter;
 
@@ -42,8 +44,11 @@ public:
     // design surface have them, and the position of the initial value in it.
     void ContentAndSelection(bool selection) const;
     // The same list as one object of the item class per item, holding its
-    // text under the text tag, for loaders that read no "content".
-    void ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag) const;
+    // text under the text tag, for loaders that read no "content"; each
+    // item's object then holds what writeMore writes for the item (its
+    // index) at the level.
+    void ItemObjectsAndSelection(const wxChar* itemClass, const wxChar* textTag,
+                                 const std::function<void(size_t, int)>& writeMore = nullptr) const;
 
 private:
     // The position of the initial value among the items, when it is one.

@@ -80,6 +80,17 @@ const struct
     // page of an AUI notebook and of a property sheet; a tool book's stock
     // pictures at its tool bar's size.
     {"keptpages", CodeBuilds::TheSameWindows},
+    // What the items of lists say beyond their texts: a radio box item's
+    // tool tip, help and state, a bitmap combo box item's picture.
+    {"itemstates", CodeBuilds::TheSameWindows},
+    // Growable columns that share the growth in proportions.
+    {"growable", CodeBuilds::TheSameWindows},
+    // Controls without a style, which the loader gives their class's own.
+    {"loaderstyles", CodeBuilds::TheSameWindows},
+    // A sorted list's selection, counted in the sorted order.
+    {"sorted", CodeBuilds::TheSameWindows},
+    // A variant with a font of the window's own.
+    {"variant", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "model/dialogcommand.h"
+#include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
@@ -98,6 +100,17 @@ protected:
         return element;
     }
 
+    // A new project's dialog "ID_RADIOS" with its sizer.
+    wbProxy* MakeRadiosDialog(pmProject*& project, wbDialogDocument*& document)
+    {
+        project = MakeProject();
+        document = AddTopLevel(project, wxT("RadiosDialog"));
+        wbProxy* dialog = document->GetElement();
+        dialog->SetPropertyString(wxT("Id name"), wxT("ID_RADIOS"));
+        dialog->SetPropertyLong(wxT("Id value"), 10100);
+        return AddElement(dialog, wxT("wbBoxSizerProxy"));
+    }
+
     // The design as a resource file that xmllint accepts.
     wxString ExportResource(wxString& text)
     {
@@ -124,12 +137,10 @@ struct RadioEdit
 TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
 {
     ScriptedAnswerer answers({}, wxNO);
-    pmProject* project = MakeProject();
-    wbDialogDocument* document = AddTopLevel(project, wxT("RadiosDialog"));
+    pmProject* project = nullptr;
+    wbDialogDocument* document = nullptr;
+    wbProxy* sizer = MakeRadiosDialog(project, document);
     wbProxy* dialog = document->GetElement();
-    dialog->SetPropertyString(wxT("Id name"), wxT("ID_RADIOS"));
-    dialog->SetPropertyLong(wxT("Id value"), 10100);
-    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
     Add(sizer, wxT("wbRadioBoxProxy"), wxT("ID_COLOURS"), 10101);
     Add(sizer, wxT("wbRadioBoxProxy"), wxT("ID_GAPS"), 10102);
     Add(sizer, wxT("wbRadioButtonProxy"), wxT("ID_FIRST"), 10103);
@@ -234,4 +245,56 @@ TEST_F(RadioControlsProjectTest, EditedSavedReopenedLoadedFromTheResourceAndRun)
         EXPECT_NE(out.find(side + " after second first=0 second=1\n"), std::string::npos) << out;
     }
     EXPECT_NE(out.find("assertions=0\n"), std::string::npos) << out;
+}
+
+// The item states an XRC import kept stay with the items of their texts
+// through edits of the items, and survive saving: the resource says them
+// (the loader reads them back) and the code makes the states the loader
+// makes; an item renamed loses its state.
+TEST_F(RadioControlsProjectTest, ImportedItemStatesFollowTheirItemsThroughEdits)
+{
+    ScriptedAnswerer answers({}, wxNO);
+    pmProject* project = nullptr;
+    wbDialogDocument* document = nullptr;
+    wbProxy* box = Add(MakeRadiosDialog(project, document), wxT("wbRadioBoxProxy"), wxT("ID_SPEED"), 10101);
+    wbProxy* dialog = document->GetElement();
+    box->SetPropertyString(wxT("Items"), wxT("Slow|Medium|Fast|Off"));
+    wbSetKeptValue(box, wbPROP_KEPT_XRC_ITEMS,
+                   wxT("<item hidden=\"1\" tooltip=\"a &quot;b&quot; &amp; c\">Medium</item>"
+                       "<item enabled=\"0\" helptext=\"x\">Fast</item>"));
+    ASSERT_TRUE(dialog->CreateLiveWindows(true));
+    EXPECT_EQ(Change(box, wxT("Items"), wxVariant(wxT("Fast|Slow|Medium|Quick"))), 0);
+    project = SaveAndReopen(project);
+    ASSERT_NE(project, nullptr);
+    box = Find(wxT("ID_SPEED"));
+    ASSERT_NE(box, nullptr);
+
+    int counter = 1;
+    dialog = box->GetRootProxy(false);
+    dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    const wxString code = box->GenerateCreationCode(2);
+    const wxString variable = box->GetVariableName();
+    EXPECT_NE(code.Find(variable + wxT("->Enable(0, false);")), wxNOT_FOUND) << code;
+    EXPECT_NE(code.Find(variable + wxT("->Show(2, false);")), wxNOT_FOUND) << code;
+    EXPECT_EQ(code.Find(wxT("SetItemToolTip")), wxNOT_FOUND) << code;
+
+    wxString text;
+    const wxString path = ExportResource(text);
+    EXPECT_NE(text.Find(wxT("<item enabled=\"0\" helptext=\"x\">Fast</item>")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxT("<item hidden=\"1\" tooltip=\"a &quot;b&quot; &amp; c\">Medium</item>")), wxNOT_FOUND)
+        << text;
+    LogCapture log;
+    wxXmlResource resource(0);
+    resource.InitAllHandlers();
+    wxDialog loaded;
+    ASSERT_TRUE(resource.Load(path) && resource.LoadDialog(&loaded, nullptr, wxT("ID_RADIOS"))) << log.Dump();
+    auto* radios = wxDynamicCast(loaded.FindWindow(XRCID("ID_SPEED")), wxRadioBox);
+    ASSERT_NE(radios, nullptr);
+    EXPECT_FALSE(radios->IsItemEnabled(0));
+    EXPECT_TRUE(radios->IsItemShown(1));
+    EXPECT_FALSE(radios->IsItemShown(2));
+    EXPECT_TRUE(radios->IsItemEnabled(3));
+
+    EXPECT_EQ(Change(box, wxT("Items"), wxVariant(wxT("Fast|Slow|Middle|Quick"))), 0);
+    EXPECT_EQ(box->GenerateCreationCode(2).Find(wxT("->Show(")), wxNOT_FOUND);
 }

@@ -410,6 +410,12 @@ TEST_F(SizerTreeTest, GridSizersCheckRowsColumnsAndGrowables)
          "\titemFlexGridSizer2->AddGrowableRow(1);\n\titemFlexGridSizer2->AddGrowableCol(1);\n"
          "\titemFlexGridSizer2->AddGrowableCol(0);\n"},
         {"9", "x", 0, "\titemFlexGridSizer2->AddGrowableCol(0);\n"},
+        // A piece may give the share of the growth after a colon; a plain
+        // index has the toolkit's default, 0, and a repeat keeps the first.
+        {"1:2,3, 2 : 4", "1:3,0,1:5", 0,
+         "\titemFlexGridSizer2->AddGrowableRow(1, 2);\n\titemFlexGridSizer2->AddGrowableRow(3);\n"
+         "\titemFlexGridSizer2->AddGrowableRow(2, 4);\n\titemFlexGridSizer2->AddGrowableCol(1, 3);\n"
+         "\titemFlexGridSizer2->AddGrowableCol(0);\n"},
     };
     for (const Case& c : cases)
     {
@@ -431,9 +437,12 @@ TEST_F(SizerTreeTest, GridSizersCheckRowsColumnsAndGrowables)
     }
     auto* flex = Make<wbFlexGridSizerProxy>(wxT("wbFlexGridSizerProxy"), m_root);
     wbProperty* rows = flex->GetProperties().FindProperty(wxT("GrowableRows"));
-    rows->SetValue(wxString(wxT("1,-2")));
-    EXPECT_EQ(flex->OnPropertyChanged(rows, wxVariant(wxT("1")), true), 2);
-    EXPECT_EQ(flex->GetPropertyString(wxT("GrowableRows")), wxT("1"));
+    for (const wxChar* refused : {wxT("1,-2"), wxT("1,2:-1")})
+    {
+        rows->SetValue(wxString(refused));
+        EXPECT_EQ(flex->OnPropertyChanged(rows, wxVariant(wxT("1")), true), 2) << refused;
+        EXPECT_EQ(flex->GetPropertyString(wxT("GrowableRows")), wxT("1"));
+    }
 }
 
 TEST_F(SizerTreeTest, StaticBoxSizerKeepsItsBoxAndVariables)

@@ -10,12 +10,15 @@
 // fields, the menus of a frame's menu bar and those of a menu bar on its own,
 // with their items; each sizer's class, minimum size, orientation and
 // flexible settings, and each item's flags, border, proportion and minimum
-// size. A font shows its point size, an
-// image list the size of its images, a tool its drop-down menu.
+// size. A font shows its point size, an image list the size of its images, a
+// tool its drop-down menu, a radio box each item's state, tool tip and help,
+// a bitmap combo box each item's picture size, a flex grid sizer its growable
+// rows and columns with their proportions.
 #pragma once
 
 #include <wx/anybutton.h>
 #include <wx/aui/auibar.h>
+#include <wx/bmpcbox.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -27,6 +30,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/srchctrl.h>
+#include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
@@ -35,6 +39,7 @@
 #include <wx/toolbook.h>
 #include <wx/treebook.h>
 #include <wx/wizard.h>
+#include <wx/tooltip.h>
 
 #include <string>
 
@@ -130,6 +135,29 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         out += indent + "  value=" + Number(radio->GetValue()) + "\n";
     if (auto* combo = dynamic_cast<wxComboCtrl*>(window))
         out += indent + "  button=" + Number(combo->GetButtonSize().x) + "," + Number(combo->GetButtonSize().y) + "\n";
+    if (auto* radios = dynamic_cast<wxRadioBox*>(window))
+    {
+        out += indent + "  radio items";
+        for (unsigned i = 0; i < radios->GetCount(); ++i)
+        {
+            const wxToolTip* tip = radios->GetItemToolTip(i);
+            out += " " + Number(long(i)) + (radios->IsItemShown(i) ? "" : "/hidden") +
+                   (radios->IsItemEnabled(i) ? "" : "/off") + (tip ? "/tip=" + Utf8(tip->GetTip()) : "") +
+                   (radios->GetItemHelpText(i).empty() ? "" : "/help=" + Utf8(radios->GetItemHelpText(i)));
+        }
+        out += " selected=" + Number(radios->GetSelection()) + "\n";
+    }
+    if (auto* pictures = dynamic_cast<wxBitmapComboBox*>(window))
+    {
+        out += indent + "  item pictures";
+        for (unsigned i = 0; i < pictures->GetCount(); ++i)
+        {
+            const wxBitmap picture = pictures->GetItemBitmap(i);
+            out += " " + (picture.IsOk() ? Number(picture.GetWidth()) + "x" + Number(picture.GetHeight())
+                                         : std::string("-"));
+        }
+        out += "\n";
+    }
     if (auto* book = dynamic_cast<wxBookCtrlBase*>(window))
     {
         // A tool book shows its pictures on its tools, at its tool bar's
@@ -235,6 +263,22 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             DescribeTreeWindow(child, depth + 1, out);
 }
 
+// A flex grid sizer's growable rows or columns with their proportions,
+// which the sizer keeps to itself.
+struct GrowablesOf : wxFlexGridSizer
+{
+    static std::string Text(const wxFlexGridSizer& sizer, bool rows)
+    {
+        const wxArrayInt& indices = sizer.*(rows ? &GrowablesOf::m_growableRows : &GrowablesOf::m_growableCols);
+        const wxArrayInt& proportions =
+            sizer.*(rows ? &GrowablesOf::m_growableRowsProportions : &GrowablesOf::m_growableColsProportions);
+        std::string text;
+        for (size_t i = 0; i < indices.size(); ++i)
+            text += (i ? "," : "") + Number(indices[i]) + ":" + Number(i < proportions.size() ? proportions[i] : -1);
+        return text;
+    }
+};
+
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
@@ -244,7 +288,8 @@ inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
         out += " orient=" + Number(box->GetOrientation());
     if (auto* flex = dynamic_cast<wxFlexGridSizer*>(sizer))
         out += " direction=" + Number(flex->GetFlexibleDirection()) +
-               " grow=" + Number(int(flex->GetNonFlexibleGrowMode()));
+               " grow=" + Number(int(flex->GetNonFlexibleGrowMode())) + " growrows=" + GrowablesOf::Text(*flex, true) +
+               " growcols=" + GrowablesOf::Text(*flex, false);
     out += "\n";
     for (wxSizerItem* item : sizer->GetChildren())
     {
