@@ -18,6 +18,7 @@
 #include "elements/controls/statictextproxy.h"
 #include "model/designdata.h"
 #include "model/elementregistry.h"
+#include "model/identifierpass.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
@@ -152,6 +153,17 @@ TEST_F(XRCImportTest, NamesCppCannotDeclareGetIdentifiersOfTheDesignersForm)
             EXPECT_TRUE(text.Contains(wxString(wxT("name=\"")) + name + wxT("\""))) << name << "\n" << text;
         EXPECT_FALSE(text.Contains(wxT("ID_HANDDIALOG"))) << text;
         EXPECT_TRUE(wbXRCLoaderCall(wxDynamicCast(dialog, wbWindowProxy)).Contains(wxT("wxT(\"HandDialog\")")));
+
+        // A copy of the file's "first" is not the file's object: it takes a
+        // new identifier, and the resource names it by that.
+        wbProxy* sizer = dialog->GetChildren().front();
+        wbProxy* original = sizer->GetChildren().front();
+        wbProxy* copy = original->CloneTree();
+        ASSERT_TRUE(sizer->AddChild(copy));
+        copy->AllocateIdValues(wbID_INSERTION);
+        EXPECT_NE(copy->GetPropertyString(wbPROP_ID_NAME), original->GetPropertyString(wbPROP_ID_NAME));
+        EXPECT_EQ(wbXRCObjectName(copy), copy->GetPropertyString(wbPROP_ID_NAME));
+        EXPECT_EQ(wbXRCObjectName(original), wxString(wxT("first")));
     }
 }
 
