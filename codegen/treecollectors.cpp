@@ -19,6 +19,7 @@
 #include "codegen/generationstate.h"
 #include "codegen/projectsymbols.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
 #include "framework/document.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -275,7 +276,7 @@ bool FindEventHandlerByEventType(wbProxy* element, int eventType, wxString& func
 void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
 {
     const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
-    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    const wxString idName = wbXRCObjectName(element);
     if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty())
         output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
                   wxT("\", ") + element->GetPropertyString(wbPROP_CLASS) + wxT(");\n") + element->GeneratePlatformEndif(true);

@@ -83,7 +83,7 @@ wxString WindowObjectName(wbProxy* element, const wbXRCSettings& settings)
         if (!name.empty())
             return name;
     }
-    return element->GetPropertyString(wbPROP_ID_NAME);
+    return wbXRCObjectName(element);
 }
 
 wxString PlatformAttribute(wbProxy* element)
@@ -263,6 +263,12 @@ wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings
         file = name.GetFullPath(wxPATH_UNIX);
     }
     return file;
+}
+
+wxString wbXRCObjectName(wbProxy* element)
+{
+    const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_NAME);
+    return kept.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : kept;
 }
 
 // --- settings ------------------------------------------------------------------
@@ -746,7 +752,7 @@ int wbXRCExporter::WriteChildElement(wbProxy* element, wxOutputStream& stream, i
         open += WriteWindowObject(element, platform, settings, stream, level);
     else if (!ownObject && element->IsSizerElement())
     {
-        wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+        wxString name = wbXRCObjectName(element);
         if (name.empty())
             name = element->GetXRCSizerName();
         OpenObject(platform, element->GetWxClassName(), name, level);

@@ -47,6 +47,12 @@ struct wbXRCSettings
 // the settings say, with ".xpm" when images become XPM files.
 wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings);
 
+// The name a resource gives the element's object when no setting names it
+// otherwise: the name its imported file gave it, where the import gave its
+// identifier another name for C++, else its "Id name". The code that loads
+// or looks up the object in the resource names it so too.
+wxString wbXRCObjectName(wbProxy* element);
+
 // What a custom control's definition tells the writer: whether its object
 // uses the base class, the page class of a custom book, and the custom
 // properties that carry an XRC tag (normal properties only, in the

@@ -598,6 +598,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
     m_keptPictures.clear();
+    m_codeIdNames.clear();
     m_targetFolder = targetFolder;
     m_problems.clear();
     m_resourceNames.clear();
@@ -756,6 +757,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     ReadTopLevelPlatform(element, node);
 
     CreateChildElements(element, node);
+    NameIdentifiersForCode(element);
     AssignPendingIdValues(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         wbSetImportedFitToContent(element);

@@ -144,6 +144,10 @@ public:
     // Gives the elements of the resource under top that the file left
     // without an identifier value theirs, in one pass.
     void AssignPendingIdValues(wbProxy* top);
+    // Gives the identifiers of the resource under top that generated code
+    // declares a name in the designer's own form where the file's name is
+    // not (ID_FIRST for "first"), keeping the file's name for the resource.
+    void NameIdentifiersForCode(wbProxy* top);
     void ReadStdDialogButtonSizer(wbProxy* element, wxXmlNode* node);
     void ReadForeignCtrl(wbProxy* element, wxXmlNode* node);
     // A custom control or custom book element: the tags of the class it
@@ -218,6 +222,9 @@ private:
     wbXRCUnits m_units;
     // The elements read without an identifier value, in the order read.
     std::vector<wbProxy*> m_pendingIdValues;
+    // The identifier names NameIdentifiersForCode gave, by the file's
+    // names: objects of one name share one identifier, as in the loader.
+    std::map<wxString, wxString> m_codeIdNames;
     wxArrayString m_resourceNames;
     std::vector<pmDocument*> m_imported;
 };

@@ -444,6 +444,70 @@ void wbXRCImporter::AssignPendingIdValues(wbProxy* top)
     wbGetIdentifierPassCounts().Clear();
 }
 
+namespace
+{
+// The name in the designer's own form of identifiers: upper case, anything
+// that cannot stand in a name an underscore, and "ID_" in front unless it
+// begins with "ID" (ID_FIRST for "first", IDC_NAME stays).
+wxString CodeIdName(const wxString& fileName)
+{
+    wxString name;
+    for (wxUniChar c : fileName.Upper())
+        name += (c >= wxT('A') && c <= wxT('Z')) || (c >= wxT('0') && c <= wxT('9')) ? c : wxUniChar(wxT('_'));
+    return name.StartsWith(wxT("ID")) ? name : wxT("ID_") + name;
+}
+}  // namespace
+
+void wbXRCImporter::NameIdentifiersForCode(wbProxy* top)
+{
+    // The file's names become macros or enum members of the generated code:
+    // a common word ("first") breaks every standard header included after
+    // it, a letter or two the toolkit's own macros, the dialog's own name
+    // its class. The toolkit's identifiers ("wxID_OK") and names already in
+    // the designer's form stay. In the resource working modes the code
+    // names its children only as texts in XRCID, so only the identifiers
+    // of elements with classes of their own are declared.
+    wbProjectDesignSettings settings;
+    const bool cppMode = !top->GetProjectSettings(settings) || settings.m_workingMode == wbWORKING_MODE_CPP;
+    wbCollectIdentifiers(top, true);
+    wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
+    std::set<wxString> given;
+    for (const auto& entry : m_codeIdNames)
+        given.insert(entry.second);
+    std::vector<wbProxy*> stack{top};
+    while (!stack.empty())
+    {
+        wbProxy* element = stack.back();
+        stack.pop_back();
+        const auto& children = element->GetChildren();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            stack.push_back(*child);
+        const wxString fileName = element->GetPropertyString(wbPROP_ID_NAME);
+        if (fileName.empty() || !element->HasProperty(wbPROP_ID_VALUE) || element->HasTrait(wbTRAIT_MENU_BAR) ||
+            IsGlobalId(fileName) || fileName.StartsWith(wxT("wxID_")) || (!cppMode && !element->HasOwnClass()))
+            continue;
+        auto known = m_codeIdNames.find(fileName);
+        wxString codeName;
+        if (known != m_codeIdNames.end())
+            codeName = known->second;
+        else
+        {
+            const wxString base = CodeIdName(fileName);
+            if (base == fileName)
+                continue;
+            codeName = base;
+            for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)
+                codeName = wxString::Format(wxT("%s%d"), base, i);
+            m_codeIdNames[fileName] = codeName;
+            given.insert(codeName);
+            counts.CountName(codeName);
+        }
+        wbSetKeptValue(element, wbPROP_KEPT_XRC_NAME, fileName);
+        element->SetPropertyString(wbPROP_ID_NAME, codeName);
+    }
+    counts.Clear();
+}
+
 void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
 {
     // An object without a name is made with wxID_ANY by the loader: it

@@ -79,6 +79,11 @@ constexpr const wxChar* wbPROP_KEPT_XRC_ITEMS = wxT("Kept XRC items");
 // The tags inside an object's font that the font's reader does not read
 // ("inherit", ...), written back inside it.
 constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");
+// The name an imported file gave an object whose identifier the import
+// named for C++ (see wbXRCImporter::NameIdentifiersForCode): the XRC
+// writer and the code that looks the object up in a resource use it in
+// place of the "Id name", so the resource keeps the file's names.
+constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
 // The class name an import gave an object that its file gave none: the XRC
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");

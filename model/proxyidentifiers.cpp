@@ -245,6 +245,10 @@ void wbProxy::AssignIdentifiers(wbProxy* root, int flags)
             if (newName != oldName)
             {
                 GetProperties().SetPropertyString(wbPROP_ID_NAME, newName);
+                // A copy of an imported object is not the file's object: it
+                // takes its resource name from its new identifier.
+                if (HasProperty(wbPROP_KEPT_XRC_NAME))
+                    GetProperties().SetPropertyString(wbPROP_KEPT_XRC_NAME, wxString());
                 counts.CountName(newName);
                 UpdateDocumentName();
             }

@@ -5,6 +5,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -13,7 +14,7 @@ const wxChar wbDEFAULT_HANDLER_BODY[] = wxT("\t// Before editing this code, remo
 wxString ContainerIdCode(wbProxy* element, int flags)
 {
     if (flags & wbGEN_XRC)
-        return GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
+        return GetXRCIdExpression(wbXRCObjectName(element));
     return GetIdNameCode(element);
 }
 

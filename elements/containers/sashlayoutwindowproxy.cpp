@@ -5,6 +5,7 @@
 
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/xrcexporter.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
@@ -96,7 +97,7 @@ wbPropertyChange wbSashLayoutWindowProxy::OnPropertyChanged(wbProperty* property
 
 wxString wbSashLayoutWindowProxy::GenerateIdentifierCode(int flags)
 {
-    return (flags & wbGEN_XRC) ? GetXRCIdExpression(GetPropertyString(wbPROP_ID_NAME))
+    return (flags & wbGEN_XRC) ? GetXRCIdExpression(wbXRCObjectName(this))
                                : GetIdNameCode(this, wxEmptyString, flags);
 }
 

@@ -276,7 +276,7 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
         wxString code = GenerateHelpTextCode(false, true);
         if (!m_parent)
             code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                    GetPropertyString(wbPROP_ID_NAME) +
+                    wbXRCObjectName(this) +
                     wxT("\"), wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
                         "OnInit()?\"));\n");
         return code;

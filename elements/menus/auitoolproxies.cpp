@@ -207,7 +207,7 @@ bool wbAuiToolBarLabelProxy::AddToLiveToolBar(wxWindow* window)
 
 bool wbAuiToolBarLabelProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
 {
-    exporter.OpenObject(platform, GetWxClassName(), GetPropertyString(wbPROP_ID_NAME), level);
+    exporter.OpenObject(platform, GetWxClassName(), wbXRCObjectName(this), level);
     ++open;
     const wxString label = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL));
     if (!label.empty())

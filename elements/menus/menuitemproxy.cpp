@@ -85,7 +85,7 @@ wbPropertyChange wbMenuItemProxy::OnPropertyChanged(wbProperty* property, const 
 
 bool wbMenuItemProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
 {
-    wxString name = GetPropertyString(wbPROP_ID_NAME);
+    wxString name = wbXRCObjectName(this);
     // The preview loads the menu beside the designer's own: other names keep
     // its commands apart.
     if (exporter.IsPreview() && !name.empty())

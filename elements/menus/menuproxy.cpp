@@ -98,7 +98,7 @@ bool wbMenuProxy::HasXRCObject()
 
 bool wbMenuProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
 {
-    exporter.OpenObject(platform, GetWxClassName(), GetPropertyString(wbPROP_ID_NAME), level);
+    exporter.OpenObject(platform, GetWxClassName(), wbXRCObjectName(this), level);
     ++open;
     exporter.WriteTextTag(wxT("label"), wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)), level);
     const wxString help = GetPropertyString(wbPROP_HELP_TEXT);

@@ -418,7 +418,7 @@ bool wbToolBarButtonProxy::AddToLiveToolBar(wxWindow* toolbar)
 
 bool wbToolBarButtonProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platform, int& level, int& open)
 {
-    exporter.OpenObject(platform, GetWxClassName(), GetPropertyString(wbPROP_ID_NAME), level);
+    exporter.OpenObject(platform, GetWxClassName(), wbXRCObjectName(this), level);
     ++open;
     wbWriteToolXRCTags(this, exporter, level);
     return true;

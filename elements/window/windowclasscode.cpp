@@ -10,12 +10,13 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcexporter.h"
 #include "model/identifiers.h"
 #include "model/propertynames.h"
 
 wxString wbXRCLoaderCall(wbWindowProxy* element)
 {
-    const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+    const wxString name = wbXRCObjectName(element);
     const wxString prefix = wxT("wxXmlResource::Get()->");
     if (element->HasTrait(wbTRAIT_PLAIN_PANEL) || element->GetWindowKind() == wxT("wxPanel"))
         return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");

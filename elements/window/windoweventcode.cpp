@@ -11,6 +11,7 @@
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/treecollectors.h"
+#include "codegen/xrcexporter.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -77,7 +78,9 @@ bool ConnectsToWindowItself(wbProxy* element, wbProxy* classElement)
 // The identifier of the element in event-table lines and Connect calls.
 wxString IdentifierCode(wbProxy* element, bool xrc)
 {
-    return wbIdentifierArgument(element->GetPropertyString(wbPROP_ID_NAME), xrc ? wbGEN_XRC : 0);
+    // The resource names the object as the file it was imported from did.
+    return xrc ? wbIdentifierArgument(wbXRCObjectName(element), wbGEN_XRC)
+               : wbIdentifierArgument(element->GetPropertyString(wbPROP_ID_NAME), 0);
 }
 
 wxString QualifiedName(wbProxy* classElement, const HandlerRecord& record)

@@ -99,15 +99,29 @@ wbProxy* FindOtherWithIdName(wbProxy* root, const wxString& idName, wbProxy* ele
 }
 
 // Two controls of one window under one own identifier name: the generated
-// class declares the name once, so only one of them is found by it.
+// class declares the name once, so only one of them is found by it. An
+// identifier named as the class that declares it hides the class: the
+// generated code does not compile.
 void CheckIdentifierNames(wbProxy* element, wbIntegrityErrorInstanceArray* findings)
 {
     wbModelServices& services = wbGetModelServices();
     if (!services.IsIntegrityCheckEnabled(IdentifierNameClashCheck) || !element->GetDocument() ||
-        !element->HasProperty(wbPROP_ID_NAME) || !IsControlOfWindow(element))
+        !element->HasProperty(wbPROP_ID_NAME))
         return;
     const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
     if (idName.empty() || IsGlobalId(idName))
+        return;
+    wbProxy* owner = element;
+    while (owner && !owner->HasOwnClass())
+        owner = owner->GetParent();
+    if (owner && owner->GetPropertyString(wbPROP_CLASS) == idName)
+        services.AddIntegrityFindingMessage(
+            findings, IdentifierNameClashCheck, element, owner == element ? nullptr : owner,
+            wxString::Format(_("The identifier name is the name of the class %s, which the generated code declares "
+                               "both as a class and as an identifier: it does not compile. Give the identifier "
+                               "another name."),
+                             idName));
+    if (!IsControlOfWindow(element))
         return;
     wbProxy* root = element;
     while (root->GetParent())

@@ -585,7 +585,7 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
     if (flags & wbGEN_XRC)
     {
         code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                GetPropertyString(wbPROP_ID_NAME) +
+                wbXRCObjectName(this) +
                 wxT("\"), wxT(\"wxPropertySheetDialog\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->"
                     "Load() in OnInit()?\"));\n");
         return code;

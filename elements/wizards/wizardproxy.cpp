@@ -468,7 +468,7 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
     if (flags & wbGEN_XRC)
     {
         code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                GetPropertyString(wbPROP_ID_NAME) +
+                wbXRCObjectName(this) +
                 wxT("\"), wxT(\"wxWizard\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
                     "OnInit()?\"));\n");
         if (!older)

@@ -280,6 +280,33 @@ TEST_F(IntegrityAnalysis, OneIdentifierNameForTwoControlsAndAnEmptyLabel)
     EXPECT_FALSE(HasRowStarting(Rows(), wxT("Empty label")));
 }
 
+// An identifier named as the class that declares it, the design's own or
+// a control's, is reported with the class; another class's name is not.
+TEST_F(IntegrityAnalysis, AnIdentifierNamedAsItsClass)
+{
+    wbProxy* design = GetElementDocument(m_button1)->GetTopDialogDocument()->GetElement();
+    ASSERT_TRUE(design);
+    const wxString className = design->GetPropertyString(wbPROP_CLASS);
+    ASSERT_FALSE(className.empty());
+    design->SetPropertyString(wbPROP_ID_NAME, className);
+    m_button1->SetPropertyString(wbPROP_ID_NAME, className);
+    wbProxy* other = AddElement(m_button1->GetParent(), wxT("wbCheckBoxProxy"));
+    ASSERT_TRUE(other);
+    other->SetPropertyString(wbPROP_ID_NAME, className + wxT("Other"));
+    m_checker.Analyze();
+    std::vector<wbProxy*> named;
+    for (size_t i = 0; i < m_checker.GetFindings().GetCount(); ++i)
+    {
+        const wbIntegrityErrorInstance& finding = *m_checker.GetFindings().Item(i);
+        if (finding.m_definitionId == 22 && finding.m_message.Contains(wxT("name of the class ") + className))
+            named.push_back(finding.m_element);
+    }
+    std::sort(named.begin(), named.end());
+    std::vector<wbProxy*> expected = {design, m_button1};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected);
+}
+
 TEST_F(IntegrityAnalysis, LinksDisableACheckAndForgetDeletedElements)
 {
     m_checker.Analyze();

@@ -52,6 +52,9 @@ const struct
 {
     const char* name;
     CodeBuilds code;
+    // The designs' classes are named after the file's objects, as a user
+    // names an imported design; otherwise after the file.
+    bool classesNamedAfterObjects = false;
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
@@ -91,11 +94,28 @@ const struct
     {"sorted", CodeBuilds::TheSameWindows},
     // A variant with a font of the window's own.
     {"variant", CodeBuilds::TheSameWindows},
+    // Names a C++ program cannot declare as they stand: a common word, one
+    // letter (a wizard's), the name of the dialog's own class, a menu
+    // item's and a tool's; one that takes the name the first would get.
+    {"idnames", CodeBuilds::TheSameWindows, true},
 };
 
 wxString HandWrittenFile(const char* name)
 {
     return SourceDir() + wxT("/tests/app/importers/data/handwritten/") + wxString::FromUTF8(name) + wxT(".xrc");
+}
+
+// The names of the file's objects, at every level.
+void CollectObjectNames(wxXmlNode* node, std::vector<wxString>& names)
+{
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != wxT("object"))
+            continue;
+        if (child->HasAttribute(wxT("name")))
+            names.push_back(child->GetAttribute(wxT("name")));
+        CollectObjectNames(child, names);
+    }
 }
 
 // The top-level objects of the file, with their classes.
@@ -232,6 +252,14 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         const wxString again = m_dir.File(wxString::FromUTF8(name) + wxT("-again.xrc"));
         ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
         EXPECT_EQ(LoadedTrees(again), before) << text;
+        // Every object keeps the name the file gives it, which the program's
+        // look-ups rely on, whatever its identifier is called in C++.
+        wxXmlDocument original;
+        ASSERT_TRUE(original.Load(path));
+        std::vector<wxString> names;
+        CollectObjectNames(original.GetRoot(), names);
+        for (const wxString& objectName : names)
+            EXPECT_TRUE(text.Contains(wxT("name=\"") + objectName + wxT("\""))) << objectName << "\n" << text;
 
         // Saved and opened again, the project writes the same file.
         pmProject* reopened = SaveAndReopen(project);
@@ -260,12 +288,17 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             }
             else
             {
-                const std::string className = "HandWritten_" + base;
+                const std::string className =
+                    file.classesNamedAfterObjects
+                        ? std::string(TopLevelObjects(path).at(design - 1).first.utf8_str())
+                        : "HandWritten_" + base;
                 root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8(className));
                 root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
                 root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
-                makers += "#include \"" + base + ".h\"\nwxWindow* Make_" + base + "() { return new " + className +
-                          "(nullptr); }\n";
+                // The standard headers after the generated one: a name it
+                // declared as a macro would break them.
+                makers += "#include \"" + base + ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
+                          "() { return new " + className + "(nullptr); }\n";
                 classes.push_back(base);
             }
             declarations += "wxWindow* Make_" + base + "();\n";

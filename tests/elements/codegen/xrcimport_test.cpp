@@ -14,8 +14,11 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
+#include "elements/window/windowproxy.h"
 #include "elements/controls/statictextproxy.h"
+#include "model/designdata.h"
 #include "model/elementregistry.h"
+#include "model/identifierpass.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
@@ -102,6 +105,66 @@ TEST_F(XRCImportTest, ResourcesAreOfferedInCharacterOrderAndTheChosenOnesImporte
     EXPECT_TRUE(project->IsModified());
     // The tool bar is no design of its own: it is named, not offered.
     EXPECT_TRUE(log.Contains(wxT("The resource T (class wxToolBar) was not imported"))) << log.Dump();
+}
+
+// A name C++ cannot declare as it stands gives its identifier the
+// designer's form, unique in the project and one for all objects of the
+// name, and the resource keeps the file's names; names of that form and the
+// toolkit's stay. In the resource working mode the code names the controls
+// by text: only the design's own identifier is renamed, and its code loads
+// it by the file's name.
+TEST_F(XRCImportTest, NamesCppCannotDeclareGetIdentifiersOfTheDesignersForm)
+{
+    const wxString path = Write(wxT("names.xrc"), wxT(
+        "<?xml version=\"1.0\"?>\n<resource xmlns=\"http://www.wxwidgets.org/wxxrc\">\n"
+        "<object class=\"wxDialog\" name=\"HandDialog\"><object class=\"wxBoxSizer\">\n"
+        "<object class=\"sizeritem\"><object class=\"wxCheckBox\" name=\"first\"/></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxCheckBox\" name=\"ID_FIRST\"/></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxRadioButton\" name=\"same\"/></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxRadioButton\" name=\"same\"/></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"wxID_OK\"/></object>\n"
+        "</object></object>\n</resource>\n"));
+    const struct
+    {
+        long mode;
+        // The identifiers of the dialog and its controls, in file order.
+        const char* identifiers;
+    } kModes[] = {
+        {wbWORKING_MODE_CPP, "ID_HANDDIALOG ID_FIRST1 ID_FIRST ID_SAME ID_SAME wxID_OK"},
+        {wbWORKING_MODE_XRC, "ID_HANDDIALOG first ID_FIRST same same wxID_OK"},
+    };
+    for (const auto& row : kModes)
+    {
+        SCOPED_TRACE(row.mode);
+        pmProject* project = MakeProject(wxString::Format(wxT("names%ld.fwp"), row.mode));
+        auto* data = new wbDialogModuleClientData;
+        data->m_workingMode = row.mode;
+        wbAttachProjectDesignData(project, data);
+        wbXRCImporter importer(nullptr, false);
+        ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+        wbProxy* dialog = Document(project, 0)->GetElement();
+        wxArrayString identifiers;
+        identifiers.Add(dialog->GetPropertyString(wbPROP_ID_NAME));
+        for (wbProxy* control : dialog->GetChildren().front()->GetChildren())
+            identifiers.Add(control->GetPropertyString(wbPROP_ID_NAME));
+        EXPECT_EQ(wxJoin(identifiers, wxT(' '), 0), wxString::FromUTF8(row.identifiers));
+        const wxString text = Export(project);
+        for (const wxChar* name : {wxT("HandDialog"), wxT("first"), wxT("ID_FIRST"), wxT("same"), wxT("wxID_OK")})
+            EXPECT_TRUE(text.Contains(wxString(wxT("name=\"")) + name + wxT("\""))) << name << "\n" << text;
+        EXPECT_FALSE(text.Contains(wxT("ID_HANDDIALOG"))) << text;
+        EXPECT_TRUE(wbXRCLoaderCall(wxDynamicCast(dialog, wbWindowProxy)).Contains(wxT("wxT(\"HandDialog\")")));
+
+        // A copy of the file's "first" is not the file's object: it takes a
+        // new identifier, and the resource names it by that.
+        wbProxy* sizer = dialog->GetChildren().front();
+        wbProxy* original = sizer->GetChildren().front();
+        wbProxy* copy = original->CloneTree();
+        ASSERT_TRUE(sizer->AddChild(copy));
+        copy->AllocateIdValues(wbID_INSERTION);
+        EXPECT_NE(copy->GetPropertyString(wbPROP_ID_NAME), original->GetPropertyString(wbPROP_ID_NAME));
+        EXPECT_EQ(wbXRCObjectName(copy), copy->GetPropertyString(wbPROP_ID_NAME));
+        EXPECT_EQ(wbXRCObjectName(original), wxString(wxT("first")));
+    }
 }
 
 TEST_F(XRCImportTest, AnEncodedDialogKeepsItsEncodingAndItsSizerSettings)
