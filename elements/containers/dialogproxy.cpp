@@ -438,9 +438,15 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     for (wbProxy* child : copy->GetChildren())
         child->RelayoutLiveWindow();
     copy->ApplySashPositions();
-    wxSize size = dialog->GetSize();
-    if (size.x < 50 || size.y < 50)
-        dialog->SetSize(wxDefaultCoord, wxDefaultCoord, 100, 100, wxSIZE_USE_EXISTING);
+    // A window too small to be seen (an empty design) is given room. Its
+    // client size tells: its whole size counts the borders of the window
+    // manager's frame only once the toolkit has learnt them, so that a
+    // button row would make a window of a hundred pixels one time and of
+    // the row's height the next.
+    const int kLeast = 25;
+    const wxSize client = dialog->GetClientSize();
+    if (client.x < kLeast || client.y < kLeast)
+        dialog->SetClientSize(client.x < kLeast ? 100 : client.x, client.y < kLeast ? 100 : client.y);
     dialog->Centre(wxBOTH);
     dialog->SetElements(copy, this);
     if (copy->GetPropertyBool(wxT("wxDIALOG_MODAL")) || !modeless)
