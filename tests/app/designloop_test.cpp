@@ -527,9 +527,10 @@ TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
 
 // A build (F8), a test window (F5) and a run (Ctrl+F9) started by their
 // keys in a design's undocked frame leave that frame over the main window
-// and with the keyboard, and the test window comes over the frame. Without
-// a window manager, where the program alone hands out the keyboard, and
-// under openbox.
+// and with the keyboard, and the test window comes over the frame. A click
+// in the main window's Search field then takes the keys there, and the
+// design's code is left alone. Without a window manager, where the program
+// alone hands out the keyboard, and under openbox.
 TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1400x1000x24"}};
@@ -547,7 +548,9 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
                              "the test window comes over the undocked frame",
                              "the undocked frame stays over the main window under the test window",
                              "Ctrl+F9 in the undocked frame runs the program",
-                             "the undocked frame stays over the main window while the program runs"});
+                             "the undocked frame stays over the main window while the program runs",
+                             "a click in the main window's Search field takes the keys",
+                             "the design's code is left as it was"});
     }
 }
 

@@ -114,7 +114,9 @@
 //                       opens with six rows and the description whole;
 //   FW_LOOP=front       in multi-document mode the design undocked, then
 //                       F8, F5 and Ctrl+F9 pressed in its frame: the frame
-//                       stays over the main window with the keyboard;
+//                       stays over the main window with the keyboard; then
+//                       a click in the main window's Search field takes
+//                       the keys;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -1512,26 +1514,38 @@ private:
     // The design undocked and docked by the View menus' keys, twice: the
     // dock gives the main window the keyboard, and the frame undocked next
     // must take it as any new window does, also without a window manager.
-    void UndockTwice(Report& report)
+    // View > Multi-Document Mode picked, and the design selected in the tree.
+    void MultiDocumentModeWithTheDesign(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
         report.Step(wxT("View > Multi-Document Mode"),
                     PickMenu(wxT("v"), wxT("m")) &&
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
-        wbDialogDocument* design = m_design;
-        SelectInTree(manager, design);
+        SelectInTree(manager, m_design);
         RunEventsFor(800);
+    }
+
+    // View > Undock Window picked: the design's own frame, once shown.
+    wxFrame* UndockTheDesign(Report& report, const wxString& step)
+    {
+        wbDialogDocument* design = m_design;
+        report.Step(step, PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
+                              return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                     ViewOf(design)->GetUndockedFrame() &&
+                                     ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
+                          }, 5000));
+        return ViewOf(design) && !ViewOf(design)->IsDocked() ? ViewOf(design)->GetUndockedFrame() : nullptr;
+    }
+
+    void UndockTwice(Report& report)
+    {
+        MultiDocumentModeWithTheDesign(report);
+        wbDialogDocument* design = m_design;
         for (const wxString round : {wxT("first"), wxT("second")})
         {
-            report.Step(wxT("View > Undock Window, ") + round,
-                        PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
-                            return ViewOf(design) && !ViewOf(design)->IsDocked() &&
-                                   ViewOf(design)->GetUndockedFrame() &&
-                                   ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
-                        }, 5000));
-            if (!ViewOf(design) || ViewOf(design)->IsDocked())
+            wxFrame* own = UndockTheDesign(report, wxT("View > Undock Window, ") + round);
+            if (!own)
                 return;
-            wxFrame* own = ViewOf(design)->GetUndockedFrame();
             RunEventsFor(800);
             report.Step(wxT("the undocked frame's View > Dock Window by its keys, ") + round,
                         PickMenu(wxT("v"), wxT("k"), own) &&
@@ -1564,20 +1578,22 @@ private:
         // OK and Cancel to leave the test window by.
         report.Step(wxT("insert wxStdDialogButtonSizer"),
                     InsertFromPalette(manager, m_holder, wxT("wxStdDialogButtonSizer")) != nullptr);
-        report.Step(wxT("View > Multi-Document Mode"),
-                    PickMenu(wxT("v"), wxT("m")) &&
-                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        MultiDocumentModeWithTheDesign(report);
         wbDialogDocument* design = m_design;
-        SelectInTree(manager, design);
-        RunEventsFor(800);
-        report.Step(wxT("View > Undock Window"), PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
-                                                      return ViewOf(design) && !ViewOf(design)->IsDocked() &&
-                                                             ViewOf(design)->GetUndockedFrame() &&
-                                                             ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
-                                                  }, 5000));
-        if (!ViewOf(design) || ViewOf(design)->IsDocked())
+        wxFrame* own = UndockTheDesign(report, wxT("View > Undock Window"));
+        if (!own)
             return;
-        wxFrame* own = ViewOf(design)->GetUndockedFrame();
+        // The Search page shown, and the frame, undocked over the main
+        // window's left, moved right of its field, its top still over the
+        // main window's menu bar, where it does not dock.
+        wxFrame* main = Frame();
+        auto* text = wxDynamicCast(main->FindWindow(pmID_SEARCH_TEXT), wxTextCtrl);
+        if (!report.Step(wxT("search field"), text != nullptr))
+            return;
+        ShowWorkspacePageOf(manager, text);
+        own->Move(text->GetScreenRect().GetRight() + 20, own->GetPosition().y);
+        own->Raise();
+        RunEventsFor(800);
         InFront(report, own, wxT("the undock"));
 
         wbProcessRunner* runner = wbGetProcessRunner();
@@ -1591,7 +1607,6 @@ private:
         InFront(report, own, wxT("the build"));
 
         // The test window comes over the frame it was asked for in.
-        wxFrame* main = Frame();
         bool overOwn = false, ownOverMain = false;
         m_testWindows->WhileShown([&overOwn, &ownOverMain, own, main](wxDialog* dialog) {
             RunEventsFor(500);
@@ -1620,6 +1635,21 @@ private:
             runner->StopStartedPrograms();
         RunEventsUntil([runner] { return !runner->HasStartedPrograms(); }, 20000);
         InFront(report, own, wxT("the run"));
+
+        // The frame holds the keyboard: a click in the main window's Search
+        // field takes the keys there, and the design's code stays as it was.
+        wbCodeEditorCtrl* header = ViewOf(design)->GetHeaderTab() ? ViewOf(design)->GetHeaderTab()->GetEditor() : nullptr;
+        if (!report.Step(wxT("header page"), header != nullptr))
+            return;
+        const wxString code = header->GetText();
+        XClick(text, [text, main] { return text->HasFocus() && XKeyboardWindow() == main; });
+        const bool focused = text->HasFocus() && XKeyboardWindow() == main;
+        XDo(wxT("key ctrl+a"));
+        XType(wxT("prefs"));
+        report.Step(wxT("a click in the main window's Search field takes the keys"),
+                    focused && RunEventsUntil([text] { return text->GetValue() == wxT("prefs"); }, 2000),
+                    wxString::Format(wxT("(%s; keyboard %s)"), text->GetValue(), XWindowName(XKeyboardWindow())));
+        report.Step(wxT("the design's code is left as it was"), header->GetText() == code);
     }
 
     // --- undo after Add Dialog -------------------------------------------------------------------------
