@@ -443,10 +443,9 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     // manager's frame only once the toolkit has learnt them, so that a
     // button row would make a window of a hundred pixels one time and of
     // the row's height the next.
-    const int kLeast = 25;
     const wxSize client = dialog->GetClientSize();
-    if (client.x < kLeast || client.y < kLeast)
-        dialog->SetClientSize(client.x < kLeast ? 100 : client.x, client.y < kLeast ? 100 : client.y);
+    if (client.x < 50 || client.y < 50)
+        dialog->SetSize(wxDefaultCoord, wxDefaultCoord, 100, 100, wxSIZE_USE_EXISTING);
     dialog->Centre(wxBOTH);
     dialog->SetElements(copy, this);
     if (copy->GetPropertyBool(wxT("wxDIALOG_MODAL")) || !modeless)
