@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/snglinst.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "app/analysis/integritychecker.h"
@@ -270,6 +271,25 @@ void wbApp::OnFatalException()
     if (m_batchRun)
         return;
     GenerateBugReport();
+}
+
+int wbApp::FilterEvent(wxEvent& event)
+{
+    // A window manager gives the keyboard to the window the user clicks.
+    // Without one no one does: once the program has handed the keyboard to
+    // one of its windows (a design's frame undocked, or brought in front by
+    // a build), the keys typed after a click in a field of another window
+    // would still reach the first one, and change what it shows.
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN)
+        if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+            if (auto* top = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow))
+            {
+                wxWindow* focus = wxWindow::FindFocus();
+                if (top->IsShown() && (!top->IsActive() || (focus && wxGetTopLevelParent(focus) != top)))
+                    top->Raise();
+            }
+    return wxApp::FilterEvent(event);
 }
 
 int wbApp::OnExit()

@@ -56,6 +56,9 @@ public:
     int OnExit() override;
     // The crash report (fatal-exception handling is on from start-up).
     void OnFatalException() override;
+    // A press of a mouse button in a window that does not hold the
+    // keyboard gives it the keyboard.
+    int FilterEvent(wxEvent& event) override;
 
     // Folders and files.
     wxString GetAppDir() const { return m_location.appDir; }

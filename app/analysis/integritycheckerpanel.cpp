@@ -122,9 +122,26 @@ void wbIntegrityCheckerPanel::SetReportPage(const wxString& page)
     m_report->SetPage(page);
     m_report->Refresh();
     // The description and its link show whole where the frame has room.
-    const wxHtmlContainerCell* content = m_report->GetInternalRepresentation();
-    if (content && m_report->IsShownOnScreen())
+    if (!m_report->IsShownOnScreen())
+        return;
+    LayOutAtThePanesSize();
+    if (const wxHtmlContainerCell* content = m_report->GetInternalRepresentation())
         wbPaneModule::GrowOutputWindow(content->GetHeight() - m_report->GetClientSize().y);
+}
+
+void wbIntegrityCheckerPanel::LayOutAtThePanesSize()
+{
+    // The toolkit lays out the pages of a pane shown or sized a moment ago
+    // (Tasks > Analyze Project shows it) only when it comes round to it:
+    // until then this page keeps the size it had, on a first show the
+    // size it was made with, and would measure rows and a description
+    // the user never sees. The notebook lays out its pages now, the page
+    // its list and report, and those their rows and text.
+    if (wxWindow* book = GetParent())
+        book->SendSizeEvent();
+    Layout();
+    m_list->SendSizeEvent();
+    m_report->SendSizeEvent();
 }
 
 void wbIntegrityCheckerPanel::MakeRoomForFindings()
@@ -133,7 +150,10 @@ void wbIntegrityCheckerPanel::MakeRoomForFindings()
     const int kRoomRows = 6;
     const int count = m_list->GetItemCount();
     wxRect row;
-    if (count == 0 || !m_list->IsShownOnScreen() || !m_list->GetItemRect(0, row) || row.height <= 0)
+    if (count == 0 || !m_list->IsShownOnScreen())
+        return;
+    LayOutAtThePanesSize();
+    if (!m_list->GetItemRect(0, row) || row.height <= 0)
         return;
     const int shown = m_list->GetCountPerPage();
     const int wanted = std::min(count, kRoomRows);

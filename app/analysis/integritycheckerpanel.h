@@ -54,6 +54,7 @@ public:
 
 private:
     void CreateControls();
+    void LayOutAtThePanesSize();
     void OnAnalyze(wxCommandEvent& event);
     void OnUpdateAnalyze(wxUpdateUIEvent& event);
     void OnOptions(wxCommandEvent& event);

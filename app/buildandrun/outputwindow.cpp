@@ -10,6 +10,7 @@
 
 #include <wx/listctrl.h>
 #include <wx/panel.h>
+#include <wx/toplevel.h>
 
 wbOutputWindow::wbOutputWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                const wxSize& size, long style)
@@ -34,6 +35,49 @@ wbOutputWindow::wbOutputWindow(wxWindow* parent, wxWindowID id, const wxPoint& p
 
     SetSelection(PAGE_OUTPUT);
     m_errors->Bind(wxEVT_LIST_ITEM_ACTIVATED, &wbOutputWindow::OnListItemActivated, this);
+}
+
+namespace
+{
+// The toolkit gives a page chosen on the screen the keyboard, and brings
+// the window the pane is in to the front to give it: a build, run or
+// analysis asked for in a design's undocked frame would put the main window
+// over that frame and take its keys. The window that held the keyboard
+// takes it back, in front, when the choice is made.
+class KeyboardKeeper
+{
+public:
+    explicit KeyboardKeeper(wxWindow* pane)
+    {
+        wxWindow* own = wxGetTopLevelParent(pane);
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* top = wxDynamicCast(window, wxTopLevelWindow))
+                if (top != own && top->IsActive())
+                    m_holder = top;
+    }
+    ~KeyboardKeeper()
+    {
+        if (m_holder && !m_holder->IsBeingDeleted())
+            m_holder->Raise();
+    }
+    KeyboardKeeper(const KeyboardKeeper&) = delete;
+    KeyboardKeeper& operator=(const KeyboardKeeper&) = delete;
+
+private:
+    wxTopLevelWindow* m_holder = nullptr;
+};
+}  // namespace
+
+int wbOutputWindow::SetSelection(size_t page)
+{
+    KeyboardKeeper keeper(this);
+    return wxAuiNotebook::SetSelection(page);
+}
+
+int wbOutputWindow::ChangeSelection(size_t page)
+{
+    KeyboardKeeper keeper(this);
+    return wxAuiNotebook::ChangeSelection(page);
 }
 
 void wbOutputWindow::AppendOutput(const wxString& text, bool addLineEnd)

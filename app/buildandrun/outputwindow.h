@@ -37,6 +37,11 @@ public:
     bool FillErrorList(const wxArrayString& lines, int errors, int warnings, pmProject* project,
                        const wxString& configurationName);
 
+    // The window that held the keyboard keeps it, in front, when the page
+    // chosen is in another.
+    int SetSelection(size_t page) override;
+    int ChangeSelection(size_t page) override;
+
     void SelectOutputPage() { SetSelection(PAGE_OUTPUT); }
     void SelectErrorsPage() { SetSelection(PAGE_ERRORS); }
     void SelectDebuggerPage() { SetSelection(PAGE_DEBUGGER); }

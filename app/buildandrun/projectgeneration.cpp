@@ -197,9 +197,12 @@ void wbBuildModule::OnAnalyzeProject(wxCommandEvent&)
     checker.Analyze();
     if (wbIntegrityCheckerPanel* panel = checker.GetPanel())
         panel->MakeRoomForFindings();
-    // The Output page says what was done; the Analysis page lists it.
-    TellOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
-                                manager->GetCurrentProject()->GetName(), checker.CountShownFindings()));
+    // The Output page keeps a line of what was done; the Analysis page, left
+    // in front, lists it.
+    if (wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr)
+        output->AppendOutput(wxString::Format(_("Analyzed project %s: %zu possible problems listed on the Analysis page."),
+                                              manager->GetCurrentProject()->GetName(), checker.CountShownFindings()),
+                             true);
 }
 
 bool wbBuildModule::GenerateAllMakefiles(pmProject* project)

@@ -438,8 +438,13 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     for (wbProxy* child : copy->GetChildren())
         child->RelayoutLiveWindow();
     copy->ApplySashPositions();
-    wxSize size = dialog->GetSize();
-    if (size.x < 50 || size.y < 50)
+    // A window too small to be seen (an empty design) is given room. Its
+    // client size tells: its whole size counts the borders of the window
+    // manager's frame only once the toolkit has learnt them, so that a
+    // button row would make a window of a hundred pixels one time and of
+    // the row's height the next.
+    const wxSize client = dialog->GetClientSize();
+    if (client.x < 50 || client.y < 50)
         dialog->SetSize(wxDefaultCoord, wxDefaultCoord, 100, 100, wxSIZE_USE_EXISTING);
     dialog->Centre(wxBOTH);
     dialog->SetElements(copy, this);

@@ -1,9 +1,8 @@
 #include "elements/containers/standalonedialogproxy.h"
 
-#include <wx/app.h>
-
 #include "codegen/stringliteral.h"
 #include "elements/containers/testrundialog.h"
+#include "elements/window/testruncopy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/propertynames.h"
 
@@ -12,6 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbStandaloneDialogProxy, wbDialogProxy);
 namespace
 {
 int g_instances = 0;
+
 }  // namespace
 
 wbStandaloneDialogProxy::wbStandaloneDialogProxy()
@@ -50,8 +50,7 @@ bool wbStandaloneDialogProxy::CreateLiveWindow(bool)
     wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
     wxSize size = GetSizeValue(true);
     wxPoint position = GetPositionValue(true);
-    auto* dialog = new wbTestingDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title, position,
-                                       size, style, extraStyle);
+    auto* dialog = new wbTestingDialog(wbTestWindowParent(this), wxID_ANY, title, position, size, style, extraStyle);
     // Width and Height describe the client area, as on the design surface.
     wxSize client = dialog->GetClientSize();
     if (size.x != -1)

@@ -132,15 +132,15 @@ int wbTestingDialog::ShowModal()
 // had to take (up to the display's corner).
 void wbTestingDialog::AdaptToTheDisplay()
 {
-    if (!CanDoLayoutAdaptation())
-        return;
-    DoLayoutAdaptation();
+    if (CanDoLayoutAdaptation())
+        DoLayoutAdaptation();
     Centre(wxBOTH);
-    // A window manager may still place a window as tall as the display
-    // where it finds room for its frame (the display's corner) as it maps
-    // it: a move away from the middle before the window has once stood
-    // there is answered by centring again, a few times at most, so that
-    // a user's own move later stays.
+    // A window manager may still place the window where it finds room for
+    // its frame (the display's corner) as it maps it: a window as tall as
+    // the display, or a second test window, framed before the toolkit knows
+    // the frame's borders. A move away from the middle before the window
+    // has once stood there is answered by centring again, a few times at
+    // most, so that a user's own move later stays.
     m_centredAt = GetPosition();
     m_recentres = 3;
 }

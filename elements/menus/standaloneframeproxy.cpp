@@ -1,9 +1,8 @@
 #include "elements/menus/standaloneframeproxy.h"
 
-#include <wx/app.h>
-
 #include "codegen/stringliteral.h"
 #include "elements/window/previewframe.h"
+#include "elements/window/testruncopy.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/propertynames.h"
 
@@ -19,7 +18,7 @@ bool wbStandaloneFrameProxy::CreateLiveWindow(bool)
     if (m_liveWindow)
         return true;
     wbProperties& properties = GetProperties();
-    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* parent = wbTestWindowParent(this);
     // A test frame can always be closed and is never shown minimised; it
     // floats on the designer's window, when there is one to float on.
     long style = properties.GetStyleValue(wbSTYLES_WINDOW_STYLE);

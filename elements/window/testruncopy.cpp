@@ -1,5 +1,8 @@
 #include "elements/window/testruncopy.h"
 
+#include <wx/app.h>
+#include <wx/window.h>
+
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
@@ -19,4 +22,19 @@ void wbFillTestRunCopy(wbProxy* source, wbProxy* copy)
             copy->AddChild(childCopy);
     copy->CopyFrom(*root);
     copy->CreateLiveWindows(false);
+}
+
+wxWindow* wbTestWindowParent(wbProxy* copy)
+{
+    // A window manager keeps a test window over the window it belongs to
+    // and hands that one the keyboard back when it goes: belonging to the
+    // main window, a test window asked for in an undocked frame would bring
+    // the main window over the frame the user works in.
+    auto* document = copy ? wxDynamicCast(copy->GetDocument(), wbDialogDocument) : nullptr;
+    wbProxy* design = document ? document->GetElement() : nullptr;
+    wxWindow* surface = design ? design->GetLiveWindow() : nullptr;
+    wxWindow* shownIn = surface ? wxGetTopLevelParent(surface) : nullptr;
+    if (shownIn && shownIn->IsShown() && !shownIn->IsBeingDeleted())
+        return shownIn;
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }

@@ -1,9 +1,9 @@
 #include "elements/wizards/propertysheettestdialog.h"
 
-#include <wx/app.h>
 #include <wx/bookctrl.h>
 
 #include "codegen/stringliteral.h"
+#include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
 
@@ -92,7 +92,7 @@ bool wbStandalonePropertySheetDialogProxy::CreateLiveWindow(bool)
     const wxString title = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_TITLE));
     // Its pages scroll when the sheet does not fit the display, and its
     // buttons lie in the fixed order.
-    auto* dialog = new wbPropertySheetTestingDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, title,
+    auto* dialog = new wbPropertySheetTestingDialog(wbTestWindowParent(this), wxID_ANY, title,
                                                     GetPositionValue(true), GetSizeValue(true), style, 0,
                                                     sheetStyle);
     m_liveWindow = dialog;

@@ -369,6 +369,26 @@ TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
     }
 }
 
+// Tasks > Analyze Project opens the Analysis page readable the first time:
+// six rows of findings and the first one's description whole, at a fresh
+// start and after View > Restore Default Layout, on a large display
+// without a window manager and on a small one with and without openbox.
+TEST(DesignLoop, TasksAnalyzeProjectOpensTheAnalysisPageReadable)
+{
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}, {false, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "analyzeproject", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        for (const std::string when : {"at the start", "after Restore Default Layout"})
+            for (const std::string step : {"Tasks > Analyze Project ", "the Analysis page opens with six rows ",
+                                           "the Analysis page opens with the description whole "})
+                EXPECT_NE(report.find(step + when + " ok"), std::string::npos) << step << when << "\n" << report;
+    }
+}
+
 // A frame design given a tool bar and two tools from the palette shows the
 // tools on the surface: the bar gets the room they need within the frame.
 TEST(DesignLoop, AFramesToolBarShowsItsToolsOnTheSurface)
@@ -502,6 +522,35 @@ TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
         ExpectSteps(report, {"View > Undock Window, first", "the undocked frame's View > Dock Window by its keys, first",
                              "View > Undock Window, second",
                              "the undocked frame's View > Dock Window by its keys, second"});
+    }
+}
+
+// A build (F8), a test window (F5) and a run (Ctrl+F9) started by their
+// keys in a design's undocked frame leave that frame over the main window
+// and with the keyboard, and the test window comes over the frame. A click
+// in the main window's Search field then takes the keys there, and the
+// design's code is left alone. Without a window manager, where the program
+// alone hands out the keyboard, and under openbox.
+TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
+{
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1400x1000x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "front", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        for (const std::string after : {"the undock", "F8", "the build", "the test window", "the run"})
+            for (const std::string state : {"stays over the main window", "keeps the keyboard"})
+                EXPECT_NE(report.find("the undocked frame " + state + " after " + after + " ok"), std::string::npos)
+                    << state << " after " << after << "\n" << report;
+        ExpectSteps(report, {"F8 in the undocked frame builds", "F5 in the undocked frame shows the test window",
+                             "the test window comes over the undocked frame",
+                             "the undocked frame stays over the main window under the test window",
+                             "Ctrl+F9 in the undocked frame runs the program",
+                             "the undocked frame stays over the main window while the program runs",
+                             "a click in the main window's Search field takes the keys",
+                             "the design's code is left as it was"});
     }
 }
 

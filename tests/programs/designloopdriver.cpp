@@ -108,6 +108,15 @@
 //                       View > Undock Window and docked again with the
 //                       keys of View > Dock Window in its own frame, twice:
 //                       the frame undocked after a dock takes the keys too;
+//   FW_LOOP=analyzeproject  a design with ten empty sizers analysed by
+//                       Tasks > Analyze Project, at the start and after
+//                       View > Restore Default Layout: the Analysis page
+//                       opens with six rows and the description whole;
+//   FW_LOOP=front       in multi-document mode the design undocked, then
+//                       F8, F5 and Ctrl+F9 pressed in its frame: the frame
+//                       stays over the main window with the keyboard; then
+//                       a click in the main window's Search field takes
+//                       the keys;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -140,6 +149,7 @@
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <vector>
 
 #include "app/app.h"
 #include "app/appmenuids.h"
@@ -442,6 +452,12 @@ public:
     ~TestWindowUser() override { Unregister(); }
     void Next(const wxString& way) { m_way = way; }
     int Seen() const { return m_seen; }
+    // Looks at each test window once it is shown, before it is left.
+    void WhileShown(std::function<void(wxDialog*)> look) { m_look = std::move(look); }
+    // Where the last test window showed its content on the screen, and
+    // where the designer's main window stood meanwhile.
+    const wxRect& LastPlace() const { return m_place; }
+    const wxRect& DesignerPlace() const { return m_designer; }
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -459,6 +475,11 @@ private:
         auto closed = [dialog] { return !dialog->IsModal(); };
         RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
         RunEventsFor(300);
+        m_place = wxRect(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize());
+        if (wxWindow* designer = wxTheApp->GetTopWindow())
+            m_designer = designer->GetScreenRect();
+        if (m_look)
+            m_look(dialog);
         // Without a window manager nobody hands the new window the keyboard:
         // the dialog asks for it, and the pointer rests on it.
         dialog->Raise();
@@ -494,6 +515,8 @@ private:
     Report& m_report;
     wxString m_way;
     int m_seen = 0;
+    std::function<void(wxDialog*)> m_look;
+    wxRect m_place, m_designer;
 };
 
 class LoopApp : public wbApp
@@ -596,6 +619,10 @@ private:
                 AnalysisLink(report);
             else if (mode == wxT("redock"))
                 UndockTwice(report);
+            else if (mode == wxT("analyzeproject"))
+                AnalyzeProject(report);
+            else if (mode == wxT("front"))
+                UndockedFrameInFront(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1080,12 +1107,29 @@ private:
         wbProxy* row = InsertFromPalette(manager, m_holder, wxT("wxStdDialogButtonSizer"));
         if (!report.Step(wxT("insert wxStdDialogButtonSizer"), row != nullptr && row->GetChildCount() >= 2))
             return;
+        std::vector<wxRect> places;
         for (const wxChar* way : {wxT("ok"), wxT("cancel")})
         {
             report.Line(wxString(wxT("test window by ")) + way + wxT(" begins"));
             TestTheDesign(report, way);
             RunEventsFor(300);
             report.Line(wxString(wxT("test window by ")) + way + wxT(" ends"));
+            // The test window's content on the screen, and how far its
+            // middle lies from the designer's.
+            const wxRect place = m_testWindows->LastPlace();
+            const wxRect designer = m_testWindows->DesignerPlace();
+            const wxPoint off(place.x + place.width / 2 - designer.x - designer.width / 2,
+                              place.y + place.height / 2 - designer.y - designer.height / 2);
+            const wxString where = wxString::Format(wxT("(content at %d,%d %dx%d, %+d,%+d from the designer's middle)"),
+                                                    place.x, place.y, place.width, place.height, off.x, off.y);
+            // The title bar above the content moves its middle down by
+            // half the bar's height.
+            report.Step(wxString(wxT("the test window is centred on the designer by ")) + way,
+                        std::abs(off.x) <= 4 && std::abs(off.y) <= 40, where);
+            if (!places.empty())
+                report.Step(wxT("the test window comes at the same place and size each time"), place == places[0],
+                            where);
+            places.push_back(place);
             pmDocument* selected = manager->GetSelectedObject();
             report.Step(wxString(wxT("selection stays after ")) + way, selected == m_design,
                         selected ? selected->GetTitle() : wxString(wxT("(nothing)")));
@@ -1431,32 +1475,142 @@ private:
     // The design undocked and docked by the View menus' keys, twice: the
     // dock gives the main window the keyboard, and the frame undocked next
     // must take it as any new window does, also without a window manager.
-    void UndockTwice(Report& report)
+    // View > Multi-Document Mode picked, and the design selected in the tree.
+    void MultiDocumentModeWithTheDesign(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
         report.Step(wxT("View > Multi-Document Mode"),
                     PickMenu(wxT("v"), wxT("m")) &&
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
-        wbDialogDocument* design = m_design;
-        SelectInTree(manager, design);
+        SelectInTree(manager, m_design);
         RunEventsFor(800);
+    }
+
+    // View > Undock Window picked: the design's own frame, once shown.
+    wxFrame* UndockTheDesign(Report& report, const wxString& step)
+    {
+        wbDialogDocument* design = m_design;
+        report.Step(step, PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
+                              return ViewOf(design) && !ViewOf(design)->IsDocked() &&
+                                     ViewOf(design)->GetUndockedFrame() &&
+                                     ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
+                          }, 5000));
+        return ViewOf(design) && !ViewOf(design)->IsDocked() ? ViewOf(design)->GetUndockedFrame() : nullptr;
+    }
+
+    void UndockTwice(Report& report)
+    {
+        MultiDocumentModeWithTheDesign(report);
+        wbDialogDocument* design = m_design;
         for (const wxString round : {wxT("first"), wxT("second")})
         {
-            report.Step(wxT("View > Undock Window, ") + round,
-                        PickMenu(wxT("v"), wxT("u")) && RunEventsUntil([design] {
-                            return ViewOf(design) && !ViewOf(design)->IsDocked() &&
-                                   ViewOf(design)->GetUndockedFrame() &&
-                                   ViewOf(design)->GetUndockedFrame()->IsShownOnScreen();
-                        }, 5000));
-            if (!ViewOf(design) || ViewOf(design)->IsDocked())
+            wxFrame* own = UndockTheDesign(report, wxT("View > Undock Window, ") + round);
+            if (!own)
                 return;
-            wxFrame* own = ViewOf(design)->GetUndockedFrame();
             RunEventsFor(800);
             report.Step(wxT("the undocked frame's View > Dock Window by its keys, ") + round,
                         PickMenu(wxT("v"), wxT("d"), own) &&
                             RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
             RunEventsFor(800);
         }
+    }
+
+    // --- the undocked frame keeps the front ---------------------------------------------------------
+
+    // Whether the undocked frame stands over the main window and takes the
+    // keys, once what was done in it has settled.
+    void InFront(Report& report, wxFrame* own, const wxString& after)
+    {
+        RunEventsFor(1000);
+        const wxString detail = wxString::Format(wxT("(keyboard %s, active %s)"), XWindowName(XKeyboardWindow()),
+                                                 XWindowName(XActiveWindow()));
+        report.Step(wxT("the undocked frame stays over the main window after ") + after,
+                    XStackedAbove(own, Frame()), detail);
+        report.Step(wxT("the undocked frame keeps the keyboard after ") + after, XKeyboardWindow() == own, detail);
+    }
+
+    // A build, a test window and a run started by their keys in the
+    // design's undocked frame leave the frame in front of the main window
+    // and with the keyboard; a click in a field of the main window then
+    // gives that field the keyboard.
+    void UndockedFrameInFront(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        // OK and Cancel to leave the test window by.
+        report.Step(wxT("insert wxStdDialogButtonSizer"),
+                    InsertFromPalette(manager, m_holder, wxT("wxStdDialogButtonSizer")) != nullptr);
+        MultiDocumentModeWithTheDesign(report);
+        wbDialogDocument* design = m_design;
+        wxFrame* own = UndockTheDesign(report, wxT("View > Undock Window"));
+        if (!own)
+            return;
+        // The Search page shown, and the frame, undocked over the main
+        // window's left, moved right of its field, its top still over the
+        // main window's menu bar, where it does not dock.
+        wxFrame* main = Frame();
+        auto* text = wxDynamicCast(main->FindWindow(pmID_SEARCH_TEXT), wxTextCtrl);
+        if (!report.Step(wxT("search field"), text != nullptr))
+            return;
+        ShowWorkspacePageOf(manager, text);
+        own->Move(text->GetScreenRect().GetRight() + 20, own->GetPosition().y);
+        own->Raise();
+        RunEventsFor(800);
+        InFront(report, own, wxT("the undock"));
+
+        wbProcessRunner* runner = wbGetProcessRunner();
+        XKeys(own, wxT("F8"));
+        report.Step(wxT("F8 in the undocked frame builds"),
+                    RunEventsUntil([runner] { return runner && runner->GetCurrentProcess(); }, 20000));
+        InFront(report, own, wxT("F8"));
+        if (!report.Step(wxT("the build ends"),
+                         RunEventsUntil([runner] { return runner && !runner->GetCurrentProcess(); }, 300000)))
+            return;
+        InFront(report, own, wxT("the build"));
+
+        // The test window comes over the frame it was asked for in.
+        bool overOwn = false, ownOverMain = false;
+        m_testWindows->WhileShown([&overOwn, &ownOverMain, own, main](wxDialog* dialog) {
+            RunEventsFor(500);
+            overOwn = XStackedAbove(dialog, own);
+            ownOverMain = XStackedAbove(own, main);
+        });
+        m_testWindows->Next(wxT("ok"));
+        TestWindowUser* user = m_testWindows.get();
+        const int seen = user->Seen();
+        XKeys(own, wxT("F5"));
+        report.Step(wxT("F5 in the undocked frame shows the test window"),
+                    RunEventsUntil([user, seen] { return user->Seen() > seen; }, 5000));
+        RunEventsUntil(NoTestWindowOpen, 5000);
+        m_testWindows->WhileShown(nullptr);
+        report.Step(wxT("the test window comes over the undocked frame"), overOwn);
+        report.Step(wxT("the undocked frame stays over the main window under the test window"), ownOverMain);
+        InFront(report, own, wxT("the test window"));
+
+        XKeys(own, wxT("ctrl+F9"));
+        const bool runs = RunEventsUntil([runner] { return runner && runner->HasStartedPrograms(); }, 120000);
+        report.Step(wxT("Ctrl+F9 in the undocked frame runs the program"), runs);
+        RunEventsFor(1500);
+        report.Step(wxT("the undocked frame stays over the main window while the program runs"),
+                    XStackedAbove(own, main));
+        if (runs)
+            runner->StopStartedPrograms();
+        RunEventsUntil([runner] { return !runner->HasStartedPrograms(); }, 20000);
+        InFront(report, own, wxT("the run"));
+
+        // The frame holds the keyboard: a click in the main window's Search
+        // field takes the keys there, and the design's code stays as it was.
+        wbCodeEditorCtrl* header = ViewOf(design)->GetHeaderTab() ? ViewOf(design)->GetHeaderTab()->GetEditor() : nullptr;
+        if (!report.Step(wxT("header page"), header != nullptr))
+            return;
+        const wxString code = header->GetText();
+        XClick(text, [text, main] { return text->HasFocus() && XKeyboardWindow() == main; });
+        const bool focused = text->HasFocus() && XKeyboardWindow() == main;
+        XDo(wxT("key ctrl+a"));
+        XType(wxT("prefs"));
+        report.Step(wxT("a click in the main window's Search field takes the keys"),
+                    focused && RunEventsUntil([text] { return text->GetValue() == wxT("prefs"); }, 2000),
+                    wxString::Format(wxT("(%s; keyboard %s)"), text->GetValue(), XWindowName(XKeyboardWindow())));
+        report.Step(wxT("the design's code is left as it was"), header->GetText() == code);
     }
 
     // --- undo after Add Dialog -------------------------------------------------------------------------
@@ -1920,21 +2074,25 @@ private:
                       : nullptr;
     }
 
+    // Ten empty sizers in the design: ten findings for the analyser to list.
+    bool AddTenEmptySizers(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbDialogModule* module = wbDialogModule::Find();
+        for (int i = 0; module && i < 10; ++i)
+        {
+            SelectInTree(manager, m_holder->GetOwnDocument());
+            module->AddElement(wbKIND_VERTICAL_BOX_SIZER, wbADD_AS_CHILD, true);
+        }
+        return report.Step(wxT("ten empty sizers"), m_holder->GetChildCount() >= 10);
+    }
+
     void AnalysisPage(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
         wbOutputWindow* output = nullptr;
         wbIntegrityCheckerPanel* panel = AnalysisPanel(manager, output);
-        wbDialogModule* module = wbDialogModule::Find();
-        if (!report.Step(wxT("analysis page"), panel && module))
-            return;
-        // Ten empty sizers in the design: ten findings to list.
-        for (int i = 0; i < 10; ++i)
-        {
-            SelectInTree(manager, m_holder->GetOwnDocument());
-            module->AddElement(wbKIND_VERTICAL_BOX_SIZER, wbADD_AS_CHILD, true);
-        }
-        if (!report.Step(wxT("ten empty sizers"), m_holder->GetChildCount() >= 10))
+        if (!report.Step(wxT("analysis page"), panel) || !AddTenEmptySizers(report))
             return;
         report.Line(wxT("analysis begins"));
         AnalyseAndCountRows(report, output, panel, wxT("at the start"));
@@ -1947,6 +2105,94 @@ private:
         report.Step(wxT("low pane page Analysis again"), ClickOutputTab(output, panel));
         RunEventsFor(500);
         report.Line(wxT("analysis ends"));
+    }
+
+    // Opens the menu bar with F10, walks right to the menu of the title and
+    // down it until the item of the id is highlighted, then picks it with
+    // Return, as a user picks an item without a key letter (the menu's own
+    // letter may belong to a button of a page as well).
+    bool PickMenuItem(const wxString& title, int id)
+    {
+        wxFrame* frame = Frame();
+        wxMenuBar* bar = frame->GetMenuBar();
+        const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
+        if (index == wxNOT_FOUND)
+            return false;
+        const wxMenu* wanted = bar->GetMenu(size_t(index));
+        const wxMenu* open = nullptr;
+        int highlighted = wxID_NONE;
+        auto opened = [&open](wxMenuEvent& event) {
+            open = event.GetMenu();
+            event.Skip();
+        };
+        auto seen = [&highlighted](wxMenuEvent& event) {
+            highlighted = event.GetMenuId();
+            event.Skip();
+        };
+        frame->Bind(wxEVT_MENU_OPEN, opened);
+        frame->Bind(wxEVT_MENU_HIGHLIGHT, seen);
+        XKeys(frame, wxT("F10"));
+        RunEventsFor(500);
+        for (int step = 0; step < 12 && open != wanted; ++step)
+        {
+            XDo(wxT("key Right"));
+            RunEventsFor(200);
+        }
+        for (int step = 0; step < 20 && open == wanted && highlighted != id; ++step)
+        {
+            XDo(wxT("key Down"));
+            RunEventsFor(150);
+        }
+        const bool found = open == wanted && highlighted == id;
+        XDo(found ? wxT("key Return") : wxT("key Escape"));
+        RunEventsFor(300);
+        frame->Unbind(wxEVT_MENU_OPEN, opened);
+        frame->Unbind(wxEVT_MENU_HIGHLIGHT, seen);
+        return found;
+    }
+
+    // Tasks > Analyze Project picked: the Analysis page opens with its
+    // findings in six full rows and the first finding's description whole.
+    void AnalyzeProjectAndLook(Report& report, wbOutputWindow* output, wbIntegrityCheckerPanel* panel,
+                               const wxString& when)
+    {
+        wxListCtrl* list = panel->GetList();
+        list->DeleteAllItems();
+        const bool picked = PickMenuItem(wxT("Tasks"), wbID_ANALYZE_PROJECT);
+        const bool listed =
+            RunEventsUntil([list, panel] { return list->GetItemCount() >= 10 && panel->IsShownOnScreen(); }, 5000);
+        report.Step(wxT("Tasks > Analyze Project ") + when, picked && listed,
+                    wxString::Format(wxT("(picked: %d, %d findings, page shown: %d)"), picked, list->GetItemCount(),
+                                     panel->IsShownOnScreen()));
+        RunEventsFor(1000);
+        const int wanted = std::min(list->GetItemCount(), 6);
+        wxRect row;
+        if (list->GetItemCount() > 0)
+            list->GetItemRect(0, row);
+        report.Step(wxT("the Analysis page opens with six rows ") + when, list->GetCountPerPage() >= wanted,
+                    wxString::Format(wxT("(%d findings, %d rows shown, list %d high, row %d, pane %d)"),
+                                     list->GetItemCount(), list->GetCountPerPage(), list->GetClientSize().y,
+                                     row.height, output->GetSize().y));
+        wbIntegrityCheckerHtmlWindow* page = panel->GetReport();
+        const wxHtmlContainerCell* content = page->GetInternalRepresentation();
+        report.Step(wxT("the Analysis page opens with the description whole ") + when,
+                    content && content->GetHeight() <= page->GetClientSize().y,
+                    wxString::Format(wxT("(description %d high on a page %d high)"),
+                                     content ? content->GetHeight() : -1, page->GetClientSize().y));
+    }
+
+    // The Analysis page opened by Tasks > Analyze Project, at the start and
+    // after View > Restore Default Layout.
+    void AnalyzeProject(Report& report)
+    {
+        wbOutputWindow* output = nullptr;
+        wbIntegrityCheckerPanel* panel = AnalysisPanel(GetProjectManager(), output);
+        if (!report.Step(wxT("analysis page"), panel) || !AddTenEmptySizers(report))
+            return;
+        AnalyzeProjectAndLook(report, output, panel, wxT("at the start"));
+        report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
+        RunEventsFor(500);
+        AnalyzeProjectAndLook(report, output, panel, wxT("after Restore Default Layout"));
     }
 
     // --- the link of a finding on the Analysis page -------------------------------------------------

@@ -3,7 +3,13 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/weakref.h>
+#include <wx/app.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <string>
@@ -158,5 +164,148 @@ bool XClick(wxWindow* window, const std::function<bool()>& arrived, wxPoint poin
         RunEventsUntil(arrived, 2500);
     }
     return arrived();
+}
+}  // namespace fwtest
+
+namespace
+{
+// The X side of the program's windows, on a connection of its own: the
+// stacking and the focus are the server's, whoever asks.
+Display* XServer()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// The X window the toolkit draws the top-level window in; no development
+// headers of the toolkit's libraries are installed, so their two calls are
+// looked up in the process.
+Window XWindowOf(wxWindow* window)
+{
+    using WindowOf = void* (*)(void*);
+    using IdOf = unsigned long (*)(void*);
+    static const auto windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const auto idOf = reinterpret_cast<IdOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
+    void* drawn = top && top->GetHandle() && windowOf ? windowOf(top->GetHandle()) : nullptr;
+    return drawn && idOf ? idOf(drawn) : 0;
+}
+
+// The window's ancestor among the root window's children: the window
+// itself without a window manager, the frame around it with one.
+Window XRootChild(Display* display, Window window)
+{
+    while (window)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root || !parent)
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+// The program's top-level window drawn in the X window or in a child of it.
+wxWindow* XProgramWindow(Display* display, Window window)
+{
+    const Window top = XRootChild(display, window);
+    if (!top)
+        return nullptr;
+    for (wxWindow* each : wxTopLevelWindows)
+        if (each->IsShown() && XRootChild(display, XWindowOf(each)) == top)
+            return each;
+    return nullptr;
+}
+}  // namespace
+
+namespace fwtest
+{
+bool XStackedAbove(wxWindow* upper, wxWindow* lower)
+{
+    Display* display = XServer();
+    if (!display)
+        return false;
+    XSync(display, False);
+    const Window over = XRootChild(display, XWindowOf(upper));
+    const Window under = XRootChild(display, XWindowOf(lower));
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!over || !under || !XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return false;
+    // The root's children come bottom first.
+    int overAt = -1, underAt = -1;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        if (children[i] == over)
+            overAt = int(i);
+        if (children[i] == under)
+            underAt = int(i);
+    }
+    if (children)
+        XFree(children);
+    return overAt >= 0 && underAt >= 0 && overAt > underAt;
+}
+
+wxWindow* XKeyboardWindow()
+{
+    Display* display = XServer();
+    if (!display)
+        return nullptr;
+    XSync(display, False);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    // The keys go to the window under the pointer while the focus follows
+    // it, and while the focus is the root window, of which every window is
+    // a child.
+    if (focus == PointerRoot || focus == DefaultRootWindow(display))
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask))
+            return nullptr;
+        focus = child;
+    }
+    return focus == None ? nullptr : XProgramWindow(display, focus);
+}
+
+wxWindow* XActiveWindow()
+{
+    Display* display = XServer();
+    if (!display)
+        return nullptr;
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", True);
+    if (active == None)
+        return nullptr;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    wxWindow* found = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format,
+                           &items, &after, &data) == Success &&
+        data && items == 1 && format == 32)
+        found = XProgramWindow(display, Window(*reinterpret_cast<unsigned long*>(data)));
+    if (data)
+        XFree(data);
+    return found;
+}
+
+wxString XWindowName(wxWindow* window)
+{
+    auto* top = wxDynamicCast(window, wxTopLevelWindow);
+    if (!window)
+        return wxT("none");
+    // An undocked frame may bear the main window's title.
+    return wxT("\"") + (top ? top->GetTitle() : window->GetName()) + wxT("\"") +
+           (window == wxTheApp->GetTopWindow() ? wxT(" (the main window)") : wxT(""));
 }
 }  // namespace fwtest

@@ -43,3 +43,23 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
 // condition holds, three tries at most; its last value.
 bool XClick(wxWindow* window, const std::function<bool()>& arrived, wxPoint point = wxDefaultPosition);
 }  // namespace fwtest
+
+namespace fwtest
+{
+// Whether the X server draws the first top-level window over the second
+// (with a window manager, the frame it drew around the one over the other's).
+bool XStackedAbove(wxWindow* upper, wxWindow* lower);
+
+// The program's top-level window that the keys typed now reach: the X
+// server's input focus, or the window under the pointer while the focus
+// follows the pointer. nullptr when it is another program's or none.
+wxWindow* XKeyboardWindow();
+
+// The top-level window the window manager names the active one; nullptr
+// without a window manager, or when another program's window is active.
+wxWindow* XActiveWindow();
+
+// The top-level window's title in quotes, and whether it is the main
+// window ("none" for none), for reports.
+wxString XWindowName(wxWindow* window);
+}  // namespace fwtest
