@@ -776,21 +776,27 @@ private:
 
         wbProcessRunner* runner = wbGetProcessRunner();
         SelectInTree(manager, m_design);
-        report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
+        // The clean is looked at from a timer of the event loop, not between
+        // the driver's turns of it: on a busy machine one turn may last as
+        // long as the whole clean, whose process then comes and goes unseen.
         int during = 0;
         bool shownDuring = false;
-        const bool started = RunEventsUntil(
-            [&] {
-                if (!runner->GetCurrentProcess())
-                    return false;
-                // Looked at while the clean runs; what is kept now must
-                // give way to the height the pane has when it goes.
-                during = output->GetSize().y;
-                shownDuring = paneShown();
-                manager->WriteConfigInt(wxT("Misc/OutputWindowY"), 77);
-                return true;
-            },
-            10000);
+        bool started = false;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (started || !runner->GetCurrentProcess())
+                return;
+            started = true;
+            // Looked at while the clean runs; what is kept now must give
+            // way to the height the pane has when it goes.
+            during = output->GetSize().y;
+            shownDuring = paneShown();
+            manager->WriteConfigInt(wxT("Misc/OutputWindowY"), 77);
+        });
+        look.Start(20);
+        report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
+        RunEventsUntil([&started] { return started; }, 10000);
+        look.Stop();
         if (!report.Step(wxT("the clean runs"), started))
             return;
         report.Step(wxT("the clean shows the pane at the height kept for it"),
