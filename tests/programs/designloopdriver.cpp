@@ -942,7 +942,8 @@ private:
         report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
         RunEventsUntil([&started] { return started; }, 10000);
         look.Stop();
-        if (!report.Step(wxT("the clean runs"), started))
+        // A clean that came and went unseen has left its lines.
+        if (!report.Step(wxT("the clean runs"), started, started ? wxString() : OutputText(output)))
             return;
         report.Step(wxT("the clean shows the pane at the height kept for it"),
                     shownDuring && during > before + 60 && during <= kept,
