@@ -908,16 +908,7 @@ private:
 
         // A make that takes its time, so that the pane can be looked at
         // while the clean runs.
-        const wxString tools = Env("FW_LOOP_FOLDER") + wxT("/slowtools");
-        wxFileName::Mkdir(tools, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        {
-            wxFFile make(tools + wxT("/make"), wxT("w"));
-            make.Write(wxT("#!/bin/sh\nsleep 2\nexec /usr/bin/make \"$@\"\n"));
-        }
-        wxExecute(wxT("chmod +x ") + tools + wxT("/make"), wxEXEC_SYNC);
-        wxString path;
-        wxGetEnv(wxT("PATH"), &path);
-        wxSetEnv(wxT("PATH"), tools + wxT(":") + path);
+        const std::function<void()> restore = SlowMake(2);
 
         wbProcessRunner* runner = wbGetProcessRunner();
         SelectInTree(manager, m_design);
@@ -955,7 +946,7 @@ private:
         const int stored = manager->GetConfigInt(wxT("Misc/OutputWindowY"), -1);
         report.Step(wxT("and keeps the height it had"), stored == during,
                     wxString::Format(wxT("(kept %d, it had %d)"), stored, during));
-        wxSetEnv(wxT("PATH"), path);
+        restore();
     }
 
     // --- the main tool bar's popup of top-level elements -----------------------------------------
