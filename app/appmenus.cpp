@@ -11,6 +11,7 @@
 #include "app/appmodule.h"
 #include "app/settings/generalsettingspage.h"
 #include "app/buildandrun/processes.h"
+#include "app/commands/openfiles.h"
 #include "widgets/about/aboutdialoghtmlwindow.h"
 #include "widgets/about/htmlaboutdialog.h"
 #include "widgets/htmlhelpenh.h"
@@ -469,6 +470,9 @@ void wbAppModule::OnRecentProject(wxCommandEvent& event)
     wxFileHistory& history = manager->GetFileHistory();
     const int index = event.GetId() - wxID_FILE1;
     if (index < 0 || index >= (int)history.GetCount())
+        return;
+    // The entry of a project that is open already takes the user to it.
+    if (wbShowOpenProject(manager, history.GetHistoryFile(index)))
         return;
     wxString error;
     if (!app->OpenFile(history.GetHistoryFile(index), error) && !error.empty())

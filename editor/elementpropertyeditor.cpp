@@ -236,6 +236,7 @@ wxBEGIN_EVENT_TABLE(wbPropertyEditor, wxPanel)
     EVT_PG_CHANGED(wxID_ANY, wbPropertyEditor::OnGridPropertyChanged)
     EVT_BUTTON(wxID_ANY, wbPropertyEditor::OnEditorButton)
     EVT_PG_SELECTED(wxID_ANY, wbPropertyEditor::OnGridPropertySelected)
+    EVT_PG_PAGE_CHANGED(wxID_ANY, wbPropertyEditor::OnGridPageChanged)
     EVT_PG_DOUBLE_CLICK(wxID_ANY, wbPropertyEditor::OnPropertyDoubleClick)
     EVT_PG_ITEM_EXPANDED(wxID_ANY, wbPropertyEditor::OnGridItemToggled)
     EVT_PG_ITEM_COLLAPSED(wxID_ANY, wbPropertyEditor::OnGridItemToggled)
@@ -530,6 +531,8 @@ void wbPropertyEditor::ShowProperties(wbProxy* element)
             m_grid->Thaw();
         }
     }
+    // The row selected again for the new element names its own property.
+    DescribeSelectedRow();
     if (m_manager)
     {
         // The current grid lays its rows out again.
@@ -819,6 +822,7 @@ bool wbPropertyEditor::EditMainProperty(wbProxy* element)
     }
     else
         m_grid->SelectProperty(row, false);
+    DescribeSelectedRow();
     pmProjectManager* manager = pmManagerOfWindow(this);
     EditProperty(manager ? manager->FindTopLevelFrame() : nullptr);
     return true;
@@ -840,20 +844,37 @@ void wbPropertyEditor::OnPropertyDoubleClick(wxPropertyGridEvent&)
     EditProperty(manager ? manager->FindTopLevelFrame() : nullptr);
 }
 
+void wbPropertyEditor::DescribeSelectedRow()
+{
+    if (DescribeElementFlag() || !m_element)
+        return;
+    wxPGProperty* row = GetGrid()->GetSelection();
+    wbProperty* property = nullptr;
+    if (row && !row->IsCategory())
+    {
+        property = m_data.FindProperty(row->GetName());
+        if (!property)
+            property = m_data.FindPropertyByLabel(row->GetName());
+    }
+    m_description.SetPage(PageStart() +
+                          (property ? wxT("<FONT SIZE=-1>") + property->GetHelpText() + wxT("</FONT>") : wxString()) +
+                          wxT("</BODY></HTML>"));
+}
+
 void wbPropertyEditor::OnGridPropertySelected(wxPropertyGridEvent& event)
 {
     wxPGProperty* row = event.GetProperty();
-    if (!row || row->IsCategory())
-        return;
-    m_selectedPropertyName = row->GetName();
-    if (DescribeElementFlag() || !m_element)
-        return;
-    wbProperty* property = m_data.FindProperty(row->GetName());
-    if (!property)
-        property = m_data.FindPropertyByLabel(row->GetName());
-    if (property)
-        m_description.SetPage(PageStart() + wxT("<FONT SIZE=-1>") + property->GetHelpText() +
-                              wxT("</FONT></BODY></HTML>"));
+    if (row && !row->IsCategory())
+        m_selectedPropertyName = row->GetName();
+    DescribeSelectedRow();
+}
+
+void wbPropertyEditor::OnGridPageChanged(wxPropertyGridEvent& event)
+{
+    // Each page keeps its own selected row, which the grid shows without a
+    // selection event of its own.
+    DescribeSelectedRow();
+    event.Skip();
 }
 
 void wbPropertyEditor::OnGridItemToggled(wxPropertyGridEvent& event)

@@ -93,6 +93,10 @@ public:
     bool ApplySetterChange(wbProxy* element, wbProperty* property, const wxVariant& value);
     void ClearProperties();
     void UpdateDescription(wbProxy* element);
+    // The description pane names the row the grid has selected: its
+    // property's help text, or nothing for a category, a row without a
+    // property or no selection. Never the text of a row left before.
+    void DescribeSelectedRow();
     void ShowDescriptionPane(bool show);
     // Gives the keyboard focus to the grid (in tabbed mode the current
     // page's).
@@ -142,6 +146,7 @@ private:
     void OnGridPropertyChanged(wxPropertyGridEvent& event);
     void OnEditorButton(wxCommandEvent& event);
     void OnGridPropertySelected(wxPropertyGridEvent& event);
+    void OnGridPageChanged(wxPropertyGridEvent& event);
     void OnPropertyDoubleClick(wxPropertyGridEvent& event);
     void OnGridItemToggled(wxPropertyGridEvent& event);
     void OnIdle(wxIdleEvent& event);

@@ -189,11 +189,8 @@ bool pmProject::Close()
     for (pmModule* module : modules)
         if (closing && !module->OnProjectClosing(this))
             closing = false;
-    static long rounds = 0;
-    m_closeRound = ++rounds;
     if (!closing || !SaveAllDocuments(false) || !QuerySave(true))
     {
-        m_closeRound = 0;
         for (pmModule* module : modules)
             module->OnProjectCloseCancelled(this);
         return false;
@@ -217,10 +214,7 @@ bool pmProject::Close()
     m_hasFile = false;
     for (pmModule* module : pmModule::GetModules())
         if (!module->OnProjectClosed(this))
-        {
-            m_closeRound = 0;
             return false;   // the emptied project stays for the module to deal with
-        }
     delete this;
     return true;
 }

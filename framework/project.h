@@ -160,10 +160,6 @@ public:
     void SetModified(bool modified);
     bool IsClosing() const { return m_closing; }
     void SetClosing(bool closing) { m_closing = closing; }
-    // A number of its own for each close of the project while it runs
-    // (from its first save on to the end or its cancelling), else 0: an
-    // answer given once in a close stands for the rest of it.
-    long GetCloseRound() const { return m_closeRound; }
     bool IsDiscardedFile(const wxString& name) const;
     const wxArrayString& GetCreatedFiles() const { return m_createdFiles; }
     const wxArrayString& GetDiscardedFiles() const { return m_discardedFiles; }
@@ -264,7 +260,6 @@ private:
     wxArrayString m_createdFiles;
     wxArrayString m_discardedFiles;
     bool m_closing = false;
-    long m_closeRound = 0;
     long m_nameCounter = 0;
     long m_htmlPageCounter = 0;
     wxString m_htmlOutputFile;

@@ -327,6 +327,7 @@ bool wbBuildModule::StartMakeTool(bool build, bool rebuild)
         return false;
     }
     WriteProcessHeader(target, folder);
+    SayMakefilesAdded();
     return StartTool(command, folder, build ? wbID_BUILD_PROJECT : wbID_CLEAN_PROJECT, target, environment);
 }
 
@@ -416,6 +417,7 @@ bool wbBuildModule::BuildWxWidgets(bool build, bool clean)
             wxRemoveFile(setup);
     }
     WriteProcessHeader(target, folder);
+    SayMakefilesAdded();
     wbProcessRunner* runner = wbGetProcessRunner();
     return runner && runner->StartProcess(words,
                                           target.kind->GetWxBuildCommand(target.project, target.configuration,

@@ -6,6 +6,8 @@
 #include "build/configtemplate.h"
 #include "framework/module.h"
 
+#include <wx/arrstr.h>
+
 #include <vector>
 
 class pmProject;
@@ -61,6 +63,10 @@ public:
     // written.
     bool GenerateProjectMakefile(pmProject* project, wbConfigDataDocument* configuration,
                                  wbConfigDataDocuments& written);
+    // Says in the Output pane, once, each makefile that a generation since
+    // the last call added to a project's Sources folder: the addition
+    // changes the project, which then asks to be saved.
+    void SayMakefilesAdded();
     // "Generate Makefile": the current configuration's makefile.
     bool GenerateCurrentMakefile();
     // Each makefile of the project once; false when one that generation is
@@ -129,6 +135,9 @@ private:
     // projects when the current configuration is one.
     void RunAfterSaveGeneration(pmProject* project);
     void UpdateIDEProjectsAfterSave(pmProject* project);
+
+    // The makefiles added to Sources folders and not yet said.
+    wxArrayString m_addedMakefiles;
 
     wxDECLARE_DYNAMIC_CLASS(wbBuildModule);
 };

@@ -148,9 +148,22 @@ bool wbBuildModule::GenerateProjectMakefile(pmProject* project, wbConfigDataDocu
     for (wbConfigDataDocument* each : written)
         each->SetDirty(false);
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
-    if (data && data->m_sourcesFolder)
-        AddSourceFileDocument(project, path, data->m_sourcesFolder, false, true);
+    if (data && data->m_sourcesFolder && AddSourceFileDocument(project, path, data->m_sourcesFolder, false, true))
+        m_addedMakefiles.Add(path);
     return true;
+}
+
+void wbBuildModule::SayMakefilesAdded()
+{
+    wbProcessRunner* runner = wbGetProcessRunner();
+    wbOutputWindow* output = runner ? runner->GetOutputWindow() : nullptr;
+    for (const wxString& path : m_addedMakefiles)
+        if (output)
+            output->AppendOutput(
+                wxString::Format(_("%s was added to the project's Sources folder; save the project to keep it there."),
+                                 path),
+                true);
+    m_addedMakefiles.clear();
 }
 
 bool wbBuildModule::GenerateCurrentMakefile()
@@ -177,6 +190,7 @@ bool wbBuildModule::GenerateCurrentMakefile()
                                     written.empty() || !wbConfigDataTemplate::AnyMakefileGenerationEnabled(written)
                                         ? _(" (makefile generation is off for it)")
                                         : wxString()));
+    SayMakefilesAdded();
     return done;
 }
 
@@ -279,6 +293,7 @@ void wbBuildModule::UpdateIDEProjectsAfterSave(pmProject* project)
                                                : nullptr;
     if (configuration && configuration->GetTemplateName() == wxT("VC++ Project"))
         UpdateIDEProjects(project);
+    SayMakefilesAdded();
 }
 
 bool wbBuildModule::RegenerateAllCode(int flags)
@@ -325,6 +340,7 @@ bool wbBuildModule::RegenerateAllCode(int flags)
         TellRegeneration(project, fileFlags, written, error);
         if ((flags & wbREGENERATE_MAKEFILES) && !GenerateAllMakefiles(project))
             allWritten = false;
+        SayMakefilesAdded();
     }
     return allWritten;
 }

@@ -363,9 +363,10 @@ void wbElementCommandModule::NewElementDocument(int kindId)
         ChooseFirstMainWindow(project, document->GetElement());
         if (kindId == wbKIND_WIZARD && document->GetElement())
             ChangeElementPropertyValue(document->GetElement(), wbPROP_BITMAP, wxVariant(wizardImage));
-        wbProxy* sizer = document->GetRootSizer();
-        if (sizer && sizer->GetDocument())
-            manager->OpenDocument(document, true, sizer->GetDocument());
+        // The new design is shown with itself selected, in the project tree
+        // as in the property editor: what the palette adds to it goes into
+        // its top sizer all the same.
+        manager->GoToDocument(document, true);
     }
     MarkSourcesChanged(project);
     wbGetIntegrityChecker().AutoAnalyze();

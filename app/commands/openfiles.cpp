@@ -17,6 +17,7 @@
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "dialogs/welcomedialog.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 
@@ -106,6 +107,17 @@ bool wbOpenProjectFileTellingUser(pmProjectManager* manager, const wxString& pat
         return true;
     if (!error.empty())
         AskUser(error, _("Open File"), wxOK | wxICON_WARNING, parent);
+    return false;
+}
+
+bool wbShowOpenProject(pmProjectManager* manager, const wxString& path)
+{
+    if (!manager)
+        return false;
+    const wxString belonging = wbProjectPathForFile(path, manager->GetProjectFileExtension());
+    for (pmProject* project : manager->GetOpenProjects().GetProjects())
+        if (pmSamePath(project->GetFilename(), path) || pmSamePath(project->GetFilename(), belonging))
+            return project->GetRootDocument() && manager->GoToDocument(project->GetRootDocument(), true);
     return false;
 }
 

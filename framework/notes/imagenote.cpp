@@ -221,8 +221,7 @@ bool pmImageNoteDocument::Save()
     // only when they say so. Kept, the changed pixels stay unsaved here.
     if (wxFileName::FileExists(path) && LiesOutsideProject(path, GetProject(), OwnsFile()))
     {
-        const long closeRound = GetProject() ? GetProject()->GetCloseRound() : 0;
-        if (closeRound != 0 && closeRound == m_keptInCloseRound)
+        if (m_keptChange == m_pixelChanges)
             return true;
         pmProjectManager* manager = pmManagerOf(this);
         wxWindow* parent = manager ? manager->GetCurrentFrame() : nullptr;
@@ -236,7 +235,7 @@ bool pmImageNoteDocument::Save()
             _("Save Image"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, parent);
         if (answer != wxYES)
         {
-            m_keptInCloseRound = closeRound;
+            m_keptChange = m_pixelChanges;
             SetUnsavedContent(true);
             if (!IsModified())
                 SetModified(true);
@@ -511,7 +510,7 @@ void pmImageNoteDocument::RefreshView()
 
 void pmImageNoteDocument::ReplaceImage(const wxBitmap& bitmap)
 {
-    m_image = bitmap;
+    SetImage(bitmap);
     m_icon = wxNullIcon;
     SetLoaded(true);
     if (!IsModified())

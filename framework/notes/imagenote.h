@@ -54,7 +54,13 @@ public:
     int GetZoomLevel() const { return m_zoomLevel; }
     void SetZoomLevel(int level) { m_zoomLevel = level; }
     const wxBitmap& GetImage() const { return m_image; }
-    void SetImage(const wxBitmap& image) { m_image = image; }
+    // New pixels: a change the user is asked about once when its file lies
+    // outside the project.
+    void SetImage(const wxBitmap& image)
+    {
+        m_image = image;
+        ++m_pixelChanges;
+    }
     const wxIcon& GetIcon() const { return m_icon; }
     void SetIcon(const wxIcon& icon) { m_icon = icon; }
     // The pixel size of the icon when it is valid, else of the image;
@@ -74,10 +80,13 @@ private:
     wxIcon m_icon;
     // Set while a preview loads the picture it is made from.
     bool m_makingPreview = false;
-    // The close of the project in which the user said No to writing the
-    // pixels over the file outside the project: the other saves of that
-    // close (the project's, the view's) keep the file without asking again.
-    long m_keptInCloseRound = 0;
+    // Counts the changes of the pixels; the change for which the user said
+    // No to writing them over the file outside the project (-1 for none):
+    // every later save of that change (leaving the picture, Ctrl+S, closing
+    // the project) keeps the file without asking again, until the pixels
+    // change once more.
+    long m_pixelChanges = 0;
+    long m_keptChange = -1;
 
     wxDECLARE_DYNAMIC_CLASS(pmImageNoteDocument);
 };

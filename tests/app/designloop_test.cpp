@@ -577,3 +577,44 @@ TEST(DesignLoop, TheAnalysisLinkShowsItsElementAndLeavesTheToolkitNothingToSay)
         }
     }
 }
+
+// The first Build Project (F8) of a new project writes its makefile and adds
+// it to the project's Sources folder, which changes the project: the Output
+// pane says so, once. F12 while make runs stops it, and the pane says so.
+// A second build, the makefile in the project, adds nothing.
+TEST(DesignLoop, TheFirstBuildSaysItAddedTheMakefileAndF12SaysItStopped)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "firstbuild");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"F8 starts a build", "the makefile's addition said once", "F12 stops make",
+                         "the stop said in the Output pane", "F8 builds again", "nothing added the second time"});
+}
+
+// Element > Add Dialog leaves the new dialog selected in the project tree
+// and named in the property editor alike. File > 1, naming the project
+// that is open, shows it instead of calling it in use.
+TEST(DesignLoop, AddDialogSelectsTheDialogAndFileOneShowsTheOpenProject)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "recent");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"Add Dialog selects the dialog in the tree", "and in the property editor",
+                         "the element box names the dialog", "saved", "the project in the file history", "File > 1",
+                         "File > 1 shows the open project", "nothing said of its being in use", "still one project"});
+}
+
+// A text control inserted from the palette keeps its height on the surface
+// as a button, a check box and another text control follow it. Not yet:
+// each relayout of the design measures the control again, and the toolkit
+// answers about half its present height and 25 pixels more, so that it
+// grows from 27 to 39, 45 and 48 pixels.
+TEST(DesignLoop, DISABLED_ATextControlKeepsItsHeightAsControlsFollowIt)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "textheight");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"insert wxTextCtrl", "the text control keeps its height after a wxButton",
+                         "the text control keeps its height after a wxCheckBox",
+                         "the text control keeps its height after a wxTextCtrl (single-line)"});
+}

@@ -13,6 +13,7 @@
 #include "app/programrun.h"
 #include "app/project/projectfolders.h"
 #include "framework/commandids.h"
+#include "framework/images/imageproperties.h"
 #include "framework/notes/imagenote.h"
 #include "framework/notes/imagenoteview.h"
 #include "support/logcapture.h"
@@ -259,4 +260,55 @@ TEST_F(ImageCommands, APastedScreenshotComesBackWithItsZoomAfterAReopen)
     EXPECT_EQ(200, back->GetZoomLevel());
     ASSERT_TRUE(back->Load());
     EXPECT_EQ(wxSize(64, 48), back->GetImageSize());
+}
+
+// A picture linked from outside the project and resized in its properties
+// is asked about once: the No stands for that change through every save
+// that follows it (another document selected, File > Save twice, the
+// picture shown and left again, the project closed), and the user's file
+// keeps its bytes.
+TEST_F(ImageCommands, AResizedLinkedPictureIsAskedAboutOnceThroughTheSavesThatFollow)
+{
+    pmProject* project = m_manager->NewProject(m_dir.File("link/link.fwp"), false);
+    ASSERT_NE(nullptr, project);
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File("outside")));
+    const wxString original = m_dir.File("outside/photo.png");
+    ASSERT_TRUE(WritePng(original, 40, 30));
+    const std::string bytes = ReadBytes(original);
+    auto* note = wxDynamicCast(AddImageToProject(original, project, false), pmImageNoteDocument);
+    ASSERT_NE(nullptr, note);
+    ASSERT_TRUE(m_manager->OpenDocument(note, true));
+    auto* view = wxDynamicCast(note->GetView(), pmImageNoteView);
+    ASSERT_NE(nullptr, view);
+    {
+        fwtest::ModalDialogAnswerer resize([](wxDialog* dialog) {
+            dialog->InitDialog();
+            wxDynamicCast(dialog->FindWindow(pmImagePropertiesDialog::ID_WIDTH), wxTextCtrl)->SetValue("20");
+            dialog->SetReturnCode(wxID_NONE);
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+            return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+        });
+        ASSERT_TRUE(view->ShowProperties(nullptr));
+    }
+    ASSERT_EQ(wxSize(20, 15), note->GetImageSize());
+
+    fwtest::ScriptedAnswerer answers({}, wxNO);
+    pmDocument* images = FolderOf(project, "Images");
+    m_manager->OpenDocument(images, true);
+    fwtest::SendMenuCommand(m_frame, wxID_SAVE);
+    fwtest::SendMenuCommand(m_frame, wxID_SAVE);
+    m_manager->OpenDocument(note, true);
+    m_manager->OpenDocument(images, true);
+    EXPECT_TRUE(m_manager->CloseAllProjects(true));
+    int pictureQuestions = 0;
+    wxString asked;
+    for (const auto& question : answers.Asked())
+    {
+        pictureQuestions += question.caption == "Save Image" ? 1 : 0;
+        asked += question.caption + ": " + question.message + "\n";
+    }
+    EXPECT_EQ(1, pictureQuestions) << asked;
+    EXPECT_EQ(bytes, ReadBytes(original));
 }

@@ -242,6 +242,65 @@ TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)
     }
 }
 
+// The description pane follows the grid's selected row, as a click selects
+// it (the grid's selected event) and as the grid selects a row itself (a
+// page's own selection when its tab is clicked, the same row of the next
+// element): it names that row's property, or nothing, never the text of the
+// row left before. In both modes.
+TEST_F(ElementPropertyEditorTest, TheDescriptionPaneFollowsTheSelectedRow)
+{
+    m_editorServices.settings.showDescriptionWindow = true;
+    wbProxy* other = AddElement(m_sizer, wxT("wbButtonProxy"));
+    const wxString labelHelp = m_button->GetProperties().FindProperty(wxT("Label"))->GetHelpText();
+    const wxString idHelp = m_button->GetProperties().FindProperty(wxT("Id name"))->GetHelpText();
+    ASSERT_FALSE(labelHelp.empty());
+    ASSERT_FALSE(idHelp.empty());
+    for (const bool tabbed : {false, true})
+    {
+        SCOPED_TRACE(tabbed ? "tabbed" : "plain");
+        Show(tabbed);
+        wxPropertyGrid* grid = m_editor->GetGrid();
+        auto page = [this] { return m_editor->GetDescription().GetPage(); };
+        // A click on the row: the grid selects it and says so.
+        auto click = [&](wxPGProperty* row) {
+            grid->SelectProperty(row, false);
+            wxPropertyGridEvent selected(wxEVT_PG_SELECTED, grid->GetId());
+            selected.SetEventObject(grid);
+            selected.SetProperty(row);
+            grid->GetEventHandler()->ProcessEvent(selected);
+        };
+        click(Row(wxT("Label")));
+        EXPECT_TRUE(page().Contains(labelHelp)) << page();
+        click(Row(wxT("Id name")));
+        EXPECT_TRUE(page().Contains(idHelp)) << page();
+        EXPECT_FALSE(page().Contains(labelHelp)) << page();
+
+        // The next element shows with its own "Id name" row selected.
+        m_editor->ShowProperties(other);
+        ASSERT_EQ(grid->GetSelection(), Row(wxT("Id name")));
+        EXPECT_TRUE(page().Contains(idHelp)) << page();
+
+        if (tabbed)
+        {
+            // Another page's tab: that page has no row selected yet.
+            wxPropertyGridManager* pages = m_editor->GetGridManager();
+            pages->SelectPage(2);
+            wxPropertyGridEvent changed(wxEVT_PG_PAGE_CHANGED, pages->GetId());
+            changed.SetEventObject(pages);
+            pages->GetEventHandler()->ProcessEvent(changed);
+        }
+        else
+        {
+            // A category row is no property.
+            wxPGProperty* category = Row(wxT("Id name"))->GetParent();
+            ASSERT_TRUE(category->IsCategory());
+            click(category);
+        }
+        EXPECT_FALSE(page().Contains(idHelp)) << page();
+        m_editor->Destroy();
+    }
+}
+
 TEST_F(ElementPropertyEditorTest, TheDescriptionPaneComesAndGoesAboveTheGrid)
 {
     m_editorServices.settings.propertyEditorSplitterSize = 150;

@@ -87,6 +87,17 @@
 //                       Build > Clean Project (with a make that takes its
 //                       time): the pane comes at the height kept for it and
 //                       keeps its height when the end of the clean hides it;
+//   FW_LOOP=firstbuild  Build Project (F8) on the new project, which writes
+//                       its makefile and adds it to Sources: the Output
+//                       pane says so once; F12 while make runs stops it
+//                       and the pane says so; a second F8 adds nothing;
+//   FW_LOOP=recent      the new dialog selected in the tree and the
+//                       property editor alike after Add Dialog; the
+//                       project saved and picked again from File > 1:
+//                       shown, without a word of its being in use;
+//   FW_LOOP=textheight  a text control inserted from the palette, then
+//                       more controls after it: the text control keeps
+//                       its height on the surface;
 //   FW_LOOP=popup       the main tool bar's Element tool clicked: its popup
 //                       of top-level elements and its labels, and "p" typed
 //                       in it adds a panel design;
@@ -129,6 +140,7 @@
 #include <wx/display.h>
 #include <wx/splitter.h>
 #include <wx/ffile.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/html/htmlcell.h>
@@ -145,6 +157,7 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -184,6 +197,7 @@
 #include "framework/clientarea.h"
 #include "framework/commandids.h"
 #include "framework/document.h"
+#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/searchpage.h"
@@ -613,6 +627,12 @@ private:
                 OutputPaneHeight(report);
             else if (mode == wxT("popup"))
                 TopLevelPopup(report);
+            else if (mode == wxT("firstbuild"))
+                FirstBuild(report);
+            else if (mode == wxT("recent"))
+                RecentProject(report);
+            else if (mode == wxT("textheight"))
+                TextHeight(report);
             else if (mode == wxT("analysis"))
                 AnalysisPage(report);
             else if (mode == wxT("analysislink"))
@@ -716,6 +736,131 @@ private:
         report.Step(wxT("nothing asked about a configuration"), !Asked(wxT("a suitable configuration")));
     }
 
+    // --- the first build: the makefile's addition said, F12 ------------------------------------
+
+    // The Output page's lines, one a line.
+    static wxString OutputText(wbOutputWindow* output)
+    {
+        wxString text;
+        for (int i = 0; output && i < output->GetLineCount(); ++i)
+            text += output->GetLineText(i).BeforeLast(wxT('\n')) + wxT("\n");
+        return text;
+    }
+
+    // Makes make take its time, so that what happens while it runs can be
+    // looked at; undone by the returned restore.
+    std::function<void()> SlowMake(int seconds)
+    {
+        const wxString tools = Env("FW_LOOP_FOLDER") + wxT("/slowtools");
+        wxFileName::Mkdir(tools, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        {
+            wxFFile make(tools + wxT("/make"), wxT("w"));
+            make.Write(wxString::Format(wxT("#!/bin/sh\nsleep %d\nexec /usr/bin/make \"$@\"\n"), seconds));
+        }
+        wxExecute(wxT("chmod +x ") + tools + wxT("/make"), wxEXEC_SYNC);
+        wxString path;
+        wxGetEnv(wxT("PATH"), &path);
+        wxSetEnv(wxT("PATH"), tools + wxT(":") + path);
+        return [path] { wxSetEnv(wxT("PATH"), path); };
+    }
+
+    void FirstBuild(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        auto* output = wxDynamicCast(manager->GetLayout().GetOutputWindow(), wbOutputWindow);
+        wbProcessRunner* runner = wbGetProcessRunner();
+        if (!report.Step(wxT("output pane"), output && runner))
+            return;
+        const std::function<void()> restore = SlowMake(30);
+        const wxString added = wxT("was added to the project's Sources folder");
+        auto times = [output](const wxString& text) {
+            const wxString all = OutputText(output);
+            size_t count = 0;
+            for (size_t at = all.find(text); at != wxString::npos; at = all.find(text, at + 1))
+                ++count;
+            return count;
+        };
+        SelectInTree(manager, m_design);
+        XKeys(Frame(), wxT("F8"));
+        bool started = RunEventsUntil([runner] { return runner->GetCurrentProcess() != nullptr; }, 10000);
+        report.Step(wxT("F8 starts a build"), started);
+        report.Step(wxT("the makefile's addition said once"), times(added) == 1, OutputText(output));
+        // Stop Current Task by its key while make runs.
+        XKeys(Frame(), wxT("F12"));
+        report.Step(wxT("F12 stops make"), RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000));
+        report.Step(wxT("the stop said in the Output pane"),
+                    RunEventsUntil([output] { return OutputText(output).Contains(wxT("*** Aborted.")); }, 3000),
+                    OutputText(output));
+        // The makefile is in the project now: a second build says nothing
+        // of it.
+        XKeys(Frame(), wxT("F8"));
+        started = RunEventsUntil([runner] { return runner->GetCurrentProcess() != nullptr; }, 10000);
+        report.Step(wxT("F8 builds again"), started);
+        report.Step(wxT("nothing added the second time"), times(added) == 0, OutputText(output));
+        if (started)
+            runner->StopProcess(false);
+        RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000);
+        restore();
+    }
+
+    // --- a text control's height as controls follow it -----------------------------------------
+
+    void TextHeight(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProxy* text = InsertFromPalette(manager, m_holder, wxT("wxTextCtrl (single-line)"));
+        if (!report.Step(wxT("insert wxTextCtrl"), text && text->GetLiveWindow()))
+            return;
+        RunEventsFor(500);
+        const int alone = text->GetLiveWindow()->GetSize().y;
+        report.Line(wxString::Format(wxT("text control alone %d high"), alone));
+        for (const wxString& kind : {wxString(wxT("wxButton")), wxString(wxT("wxCheckBox")), wxString(wxT("wxTextCtrl (single-line)"))})
+        {
+            wbProxy* next = InsertFromPalette(manager, m_holder, kind);
+            report.Step(wxT("insert ") + kind, next != nullptr);
+            RunEventsFor(500);
+            wxWindow* live = text->GetLiveWindow();
+            const int height = live ? live->GetSize().y : -1;
+            report.Step(wxT("the text control keeps its height after a ") + kind, height == alone,
+                        wxString::Format(wxT("(%d, at first %d)"), height, alone));
+        }
+    }
+
+    // --- Add Dialog's selection, File > 1 on the open project ----------------------------------
+
+    void RecentProject(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbDialogDocument* design = m_design;
+        wbProxy* dialog = m_dialog;
+        report.Step(wxT("Add Dialog selects the dialog in the tree"),
+                    RunEventsUntil([manager, design] { return manager->GetSelectedObject() == design; }, 3000),
+                    manager->GetSelectedObject() ? manager->GetSelectedObject()->GetTitle() : wxString());
+        report.Step(wxT("and in the property editor"),
+                    RunEventsUntil([design, dialog] { return ShownInGrid(design) == dialog; }, 3000));
+        wbPropertyEditor* editor = ViewOf(design) ? ViewOf(design)->GetPropertyEditor() : nullptr;
+        report.Step(wxT("the element box names the dialog"),
+                    editor && editor->GetTitleCtrl()->GetValue().StartsWith(wxT("wxDialog")),
+                    editor ? editor->GetTitleCtrl()->GetValue() : wxString());
+        XKeys(Frame(), wxT("ctrl+s"));
+        pmProject* project = m_project;
+        if (!report.Step(wxT("saved"), RunEventsUntil([project] { return !project->IsModified(); }, 5000)))
+            return;
+        report.Step(wxT("the project in the file history"),
+                    manager->GetFileHistory().GetCount() > 0 &&
+                        pmSamePath(manager->GetFileHistory().GetHistoryFile(0), project->GetFilename()));
+        // Something else selected first, so that the project has to be
+        // shown.
+        pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+        SelectInTree(manager, windows);
+        report.Step(wxT("File > 1"), PickMenu(wxT("f"), wxT("1")));
+        RunEventsFor(500);
+        report.Step(wxT("File > 1 shows the open project"), manager->GetSelectedObject() == project->GetRootDocument(),
+                    manager->GetSelectedObject() ? manager->GetSelectedObject()->GetTitle() : wxString());
+        report.Step(wxT("nothing said of its being in use"), !Asked(wxT("already in use")));
+        report.Step(wxT("still one project"), manager->GetOpenProjects().GetProjects().size() == 1);
+    }
+
     // --- the Output pane's height across a clean -------------------------------------------------
 
     void OutputPaneHeight(Report& report)
@@ -751,35 +896,33 @@ private:
 
         // A make that takes its time, so that the pane can be looked at
         // while the clean runs.
-        const wxString tools = Env("FW_LOOP_FOLDER") + wxT("/slowtools");
-        wxFileName::Mkdir(tools, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        {
-            wxFFile make(tools + wxT("/make"), wxT("w"));
-            make.Write(wxT("#!/bin/sh\nsleep 2\nexec /usr/bin/make \"$@\"\n"));
-        }
-        wxExecute(wxT("chmod +x ") + tools + wxT("/make"), wxEXEC_SYNC);
-        wxString path;
-        wxGetEnv(wxT("PATH"), &path);
-        wxSetEnv(wxT("PATH"), tools + wxT(":") + path);
+        const std::function<void()> restore = SlowMake(2);
 
         wbProcessRunner* runner = wbGetProcessRunner();
         SelectInTree(manager, m_design);
-        report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
+        // The clean is looked at from a timer of the event loop, not between
+        // the driver's turns of it: on a busy machine one turn may last as
+        // long as the whole clean, whose process then comes and goes unseen.
         int during = 0;
         bool shownDuring = false;
-        const bool started = RunEventsUntil(
-            [&] {
-                if (!runner->GetCurrentProcess())
-                    return false;
-                // Looked at while the clean runs; what is kept now must
-                // give way to the height the pane has when it goes.
-                during = output->GetSize().y;
-                shownDuring = paneShown();
-                manager->WriteConfigInt(wxT("Misc/OutputWindowY"), 77);
-                return true;
-            },
-            10000);
-        if (!report.Step(wxT("the clean runs"), started))
+        bool started = false;
+        wxTimer look;
+        look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (started || !runner->GetCurrentProcess())
+                return;
+            started = true;
+            // Looked at while the clean runs; what is kept now must give
+            // way to the height the pane has when it goes.
+            during = output->GetSize().y;
+            shownDuring = paneShown();
+            manager->WriteConfigInt(wxT("Misc/OutputWindowY"), 77);
+        });
+        look.Start(20);
+        report.Step(wxT("Build > Clean Project"), PickMenu(wxT("b"), wxT("c")));
+        RunEventsUntil([&started] { return started; }, 10000);
+        look.Stop();
+        // A clean that came and went unseen has left its lines.
+        if (!report.Step(wxT("the clean runs"), started, started ? wxString() : OutputText(output)))
             return;
         report.Step(wxT("the clean shows the pane at the height kept for it"),
                     shownDuring && during > before + 60 && during <= kept,
@@ -791,7 +934,7 @@ private:
         const int stored = manager->GetConfigInt(wxT("Misc/OutputWindowY"), -1);
         report.Step(wxT("and keeps the height it had"), stored == during,
                     wxString::Format(wxT("(kept %d, it had %d)"), stored, during));
-        wxSetEnv(wxT("PATH"), path);
+        restore();
     }
 
     // --- the main tool bar's popup of top-level elements -----------------------------------------

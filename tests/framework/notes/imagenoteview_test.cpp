@@ -589,9 +589,10 @@ TEST_F(ImageProperties, KeepingTheAspectRatioAndRefusedSizesAndNames)
 }
 
 // A picture linked from outside the project is the user's own file: a new
-// size in its properties is written over it only when the user says so.
-// No keeps the file byte for byte and the change unsaved; Yes writes the
-// new size with the picture's transparency.
+// size in its properties is written over it only when the user says so,
+// asked once for each change. No keeps the file byte for byte and the
+// change unsaved, through every later save of it; Yes to the next change
+// writes the new size with the picture's transparency.
 TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhenTheUserSaysSo)
 {
     fwtest::TempDir outside;
@@ -614,11 +615,26 @@ TEST_F(ImageProperties, AResizedPictureFromOutsideTheProjectIsWrittenOverOnlyWhe
     EXPECT_EQ(bytes, ReadBytes(original));
     EXPECT_TRUE(note->IsModified()) << "the change is still there to save";
     {
+        // The answer stands for this change: the saves that follow keep
+        // the file without a word.
+        fwtest::ScriptedAnswerer answers({wxYES, wxYES});
+        EXPECT_TRUE(note->Save());
+        EXPECT_TRUE(note->Save());
+        EXPECT_TRUE(answers.Asked().empty());
+    }
+    EXPECT_EQ(bytes, ReadBytes(original));
+    EXPECT_TRUE(note->IsModified());
+    {
+        fwtest::ModalDialogAnswerer resize = Answer([](wxDialog* dialog) {
+            Field(dialog, pmImagePropertiesDialog::ID_WIDTH)->SetValue("50");
+            return PressOK(dialog);
+        });
+        ASSERT_TRUE(ViewOfNote(note)->ShowProperties(nullptr));
         fwtest::ScriptedAnswerer answers({wxYES});
         EXPECT_TRUE(note->Save());
         EXPECT_EQ(1u, answers.Asked().size());
     }
-    EXPECT_EQ("png 100 60", PictureInfo(original));
+    EXPECT_EQ("png 50 30", PictureInfo(original));
     wxImage written(original, wxBITMAP_TYPE_PNG);
     EXPECT_TRUE(written.HasAlpha()) << "the transparency is kept";
     EXPECT_FALSE(note->IsModified());
