@@ -384,7 +384,6 @@ wbRunningCopyAnswer wbSendToRunningCopy(const wxString& socketPath, const wxStri
     if (socketPath.empty())
         return wbRunningCopyAnswer::kNone;
     const wxLongLong deadline = wxGetLocalTimeMillis() + std::max(waitMilliseconds, wbIPC_ANSWER_MILLISECONDS);
-    const wxScopedCharBuffer topic = wxString(wbIPC_TOPIC).utf8_str();
     std::string messages;
     if (!command.empty())
     {
@@ -400,8 +399,7 @@ wbRunningCopyAnswer wbSendToRunningCopy(const wxString& socketPath, const wxStri
         if (wxFileName::Exists(socketPath))
         {
             BoundedIpcClient client(deadline);
-            const std::string opening =
-                static_cast<char>(wbIPC_CONNECT) + BoundedIpcClient::Block(std::string(topic.data(), topic.length()));
+            const std::string opening = static_cast<char>(wbIPC_CONNECT) + BoundedIpcClient::Block(wbIPC_TOPIC);
             if (client.Connect(socketPath) && client.Send(opening) && client.Answer() == wbIPC_CONNECT &&
                 client.Send(messages))
                 return wbRunningCopyAnswer::kTaken;
