@@ -215,6 +215,7 @@ wxString HeaderLine(const wxString& path)
 {
     return wxT("[") + FilterOutName(path.Mid(1)) + wxT("]");
 }
+
 // The byte-order marks of UTF-32 and UTF-16 that decide a configuration
 // file's form, the longer first (the mark of UTF-32LE begins as UTF-16LE's).
 struct ConfigMark
