@@ -16,6 +16,7 @@
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 #include "support/uisupport.h"
+#include "widgets/updates/downloaddialog.h"
 #include "widgets/updates/downloadquietly.h"
 #include "widgets/updates/downloadthread.h"
 
@@ -353,9 +354,10 @@ TEST(DownloadThread, AProgramThatEndsRightAfterAFailedDownloadEndsCleanly)
 }
 
 // The HTTP library that does not load is named with the system's reason,
-// by the worker that could not start and by the download without a window
-// (whose other failures its caller tells); the next download tries the
-// library again, and one that loads serves it.
+// by the worker that could not start, by the download under a progress
+// dialog and by the download without a window (whose other failures its
+// caller tells); the next download tries the library again, and one that
+// loads serves it.
 TEST(DownloadThread, AnHttpLibraryThatDoesNotLoadIsNamedWithItsReasonAndTriedAgain)
 {
     TempDir site, local, lib;
@@ -392,13 +394,16 @@ TEST(DownloadThread, AnHttpLibraryThatDoesNotLoadIsNamedWithItsReasonAndTriedAga
         EXPECT_TRUE(problem.StartsWith(expected)) << problem;
         EXPECT_NE(wxNOT_FOUND, problem.Find(row.reason)) << problem;
 
-        fwtest::LogCapture log;
-        EXPECT_FALSE(DownloadFileQuietly(url, local.File("some.txt"), nullptr, wxEmptyString));
-        const std::vector<wxString> errors = log.Messages(wxLOG_Error);
-        ASSERT_EQ(1u, errors.size());
-        EXPECT_NE(wxNOT_FOUND, errors[0].Find(expected)) << errors[0];
-        EXPECT_NE(wxNOT_FOUND, errors[0].Find(row.reason)) << errors[0];
-        EXPECT_FALSE(wxFileExists(local.File("some.txt")));
+        for (const auto download : {&DownloadFileQuietly, &DownloadFileWithDialog})
+        {
+            fwtest::LogCapture log;
+            EXPECT_FALSE(download(url, local.File("some.txt"), nullptr, wxEmptyString));
+            const std::vector<wxString> errors = log.Messages(wxLOG_Error);
+            ASSERT_EQ(1u, errors.size());
+            EXPECT_NE(wxNOT_FOUND, errors[0].Find(expected)) << errors[0];
+            EXPECT_NE(wxNOT_FOUND, errors[0].Find(row.reason)) << errors[0];
+            EXPECT_FALSE(wxFileExists(local.File("some.txt")));
+        }
     }
     wxDownloadThread::SetHttpLibraryFile(previous);
     EXPECT_TRUE(DownloadFileQuietly(url, local.File("some.txt"), nullptr, wxEmptyString));
