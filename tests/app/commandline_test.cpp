@@ -347,6 +347,10 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
         {"definitions of CR lines with a header 1,000,000 levels deep", "controls", crDeeper, 1,
          {", line 2: the group header nests more than 32 levels; the line was not read."}},
         {"definitions of CR lines", "controls", "[MyCtrl]\rLabel=Mine\r; c\r[Other] ; note\rLabel=Other\r", 0, {}},
+        {"definitions in UTF-16 cut by one byte", "controls",
+         "\xff\xfe" + fwtest::EncodedText(U"[MyCtrl]\nLabel=Mine\n", 2, false).substr(1), 1,
+         {": the file begins with the byte-order mark of UTF-16 or UTF-32 but does not decode whole in that form; "
+          "it was not read."}},
     };
     for (const Row& row : rows)
     {
