@@ -703,7 +703,8 @@ wxString wbDecodeConfigText(const std::string& bytes, std::vector<std::pair<size
                 continue;
             }
             const int more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : -1;
-            unsigned long code = c & (0x3f >> more);
+            // No lead byte (0xff, say) has no bits of the code to give.
+            unsigned long code = more > 0 ? c & (0x3f >> more) : 0;
             bool good = more > 0 && end - p > more;
             for (int i = 1; i <= more && good; ++i)
             {

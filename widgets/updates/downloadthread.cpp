@@ -66,15 +66,15 @@ struct wxDownloadThread::HttpLibrary
     // meanwhile).
     static const HttpLibrary* Get(wxString& problem)
     {
-        static std::map<wxString, const HttpLibrary*> loaded;
+        static std::map<wxString, std::unique_ptr<const HttpLibrary>> loaded;
         const wxString& file = HttpLibraryFile();
         auto found = loaded.find(file);
         if (found != loaded.end())
-            return found->second;
+            return found->second.get();
         std::unique_ptr<HttpLibrary> functions = Load(file, problem);
         if (!functions)
             return nullptr;
-        return loaded[file] = functions.release();
+        return (loaded[file] = std::move(functions)).get();
     }
 
 private:
