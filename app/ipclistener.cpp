@@ -26,20 +26,6 @@ namespace
 {
 using Parse = wbIpcListener::Parse;
 
-// The codes that open each message of the toolkit's IPC format, and the
-// answers a client waits for.
-enum IpcCode : unsigned char
-{
-    kExecute = 1,
-    kRequest = 2,
-    kPoke = 3,
-    kAdviseStart = 4,
-    kAdviseStop = 7,
-    kFail = 9,
-    kConnect = 10,
-    kDisconnect = 11,
-};
-
 // Reads the fields of one message from the front of the gathered bytes.
 class Cursor
 {
@@ -352,7 +338,7 @@ wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
     if (!conversation->connection)
     {
         // The first message names the topic; nothing else comes before.
-        if (code != kConnect)
+        if (code != wbIPC_CONNECT)
             return Parse::kBroken;
         if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone)
             return result;
@@ -361,14 +347,14 @@ wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
         conversation->busy = true;
         conversation->connection = m_server->OnAcceptConnection(conversation->topic);
         conversation->busy = false;
-        Answer(conversation, conversation->connection ? kConnect : kFail);
+        Answer(conversation, conversation->connection ? wbIPC_CONNECT : wbIPC_FAIL);
         return conversation->connection ? Parse::kDone : Parse::kBroken;
     }
     wxConnectionBase* connection = conversation->connection;
     const wxString& topic = conversation->topic;
     switch (code)
     {
-        case kExecute:
+        case wbIPC_EXECUTE:
             if ((result = cursor.Byte(format)) != Parse::kDone ||
                 (result = cursor.Block(wbIPC_MAX_DATA_BYTES, data)) != Parse::kDone)
                 return result;
@@ -377,15 +363,15 @@ wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
             connection->OnExecute(topic, data.data(), data.size(), wxIPCFormat(format));
             conversation->busy = false;
             return Parse::kDone;
-        case kRequest:
+        case wbIPC_REQUEST:
             if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone ||
                 (result = cursor.Byte(format)) != Parse::kDone)
                 return result;
             conversation->pending.erase(0, cursor.Taken());
             // The service gives no data for any item.
-            Answer(conversation, kFail);
+            Answer(conversation, wbIPC_FAIL);
             return Parse::kDone;
-        case kPoke:
+        case wbIPC_POKE:
             if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone ||
                 (result = cursor.Byte(format)) != Parse::kDone ||
                 (result = cursor.Block(wbIPC_MAX_DATA_BYTES, data)) != Parse::kDone)
@@ -396,8 +382,8 @@ wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
                                wxIPCFormat(format));
             conversation->busy = false;
             return Parse::kDone;
-        case kAdviseStart:
-        case kAdviseStop:
+        case wbIPC_ADVISE_START:
+        case wbIPC_ADVISE_STOP:
         {
             if ((result = cursor.Block(wbIPC_MAX_NAME_BYTES, item)) != Parse::kDone)
                 return result;
@@ -405,12 +391,13 @@ wbIpcListener::Parse wbIpcListener::TakeMessage(Conversation* conversation)
             const wxString name = wxString::FromUTF8(item.data(), item.size());
             conversation->busy = true;
             const bool accepted =
-                code == kAdviseStart ? connection->OnStartAdvise(topic, name) : connection->OnStopAdvise(topic, name);
+                code == wbIPC_ADVISE_START ? connection->OnStartAdvise(topic, name)
+                                           : connection->OnStopAdvise(topic, name);
             conversation->busy = false;
-            Answer(conversation, accepted ? code : static_cast<unsigned char>(kFail));
+            Answer(conversation, accepted ? code : static_cast<unsigned char>(wbIPC_FAIL));
             return Parse::kDone;
         }
-        case kDisconnect:
+        case wbIPC_DISCONNECT:
             conversation->pending.clear();
             conversation->closed = true;
             return Parse::kDone;

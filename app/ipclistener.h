@@ -30,6 +30,20 @@ constexpr int wbIPC_STALL_MILLISECONDS = 1000;
 // How many conversations may be open at once.
 constexpr size_t wbIPC_MAX_CONVERSATIONS = 32;
 
+// The codes that open each message of the toolkit's IPC format, and the
+// answers a client waits for.
+enum wbIpcCode : unsigned char
+{
+    wbIPC_EXECUTE = 1,
+    wbIPC_REQUEST = 2,
+    wbIPC_POKE = 3,
+    wbIPC_ADVISE_START = 4,
+    wbIPC_ADVISE_STOP = 7,
+    wbIPC_FAIL = 9,
+    wbIPC_CONNECT = 10,
+    wbIPC_DISCONNECT = 11,
+};
+
 class wbIpcListener : public wxEvtHandler
 {
 public:

@@ -1,7 +1,13 @@
 #include "app/ipcservice.h"
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <string>
@@ -270,25 +276,141 @@ bool wbRunIpcCommand(const wxString& text)
     return true;
 }
 
-wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath, int waitMilliseconds)
+namespace
+{
+// One conversation with a running copy on a socket of the start's own, each
+// step bounded by one deadline: the toolkit's client waits without bound
+// for a copy that accepted and does not answer (one stopped, or busy in a
+// long import), and its socket's timeout cannot be set.
+class BoundedIpcClient
+{
+public:
+    explicit BoundedIpcClient(wxLongLong deadline) : m_deadline(deadline) {}
+    ~BoundedIpcClient()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    BoundedIpcClient(const BoundedIpcClient&) = delete;
+    BoundedIpcClient& operator=(const BoundedIpcClient&) = delete;
+
+    // False when no one takes the connection now (nobody listens, or the
+    // queue of a copy that does not accept is full).
+    bool Connect(const wxString& socketPath)
+    {
+        const wxScopedCharBuffer name = socketPath.fn_str();
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (!name.data() || strlen(name) >= sizeof(address.sun_path))
+            return false;
+        strcpy(address.sun_path, name);
+        m_socket = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (m_socket < 0)
+            return false;
+        if (connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0)
+            return true;
+        if (errno != EINPROGRESS || !Await(POLLOUT))
+            return false;
+        int error = 0;
+        socklen_t length = sizeof(error);
+        return getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    }
+
+    // A message of the toolkit's format: its code, then for each field a
+    // format byte or a block (four bytes of length, least significant
+    // first, and the bytes).
+    static std::string Block(const std::string& bytes)
+    {
+        std::string block;
+        for (int i = 0; i < 4; ++i)
+            block += static_cast<char>((bytes.size() >> (8 * i)) & 0xff);
+        return block + bytes;
+    }
+
+    bool Send(const std::string& bytes)
+    {
+        for (size_t sent = 0; sent < bytes.size();)
+        {
+            const ssize_t count = send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (count > 0)
+                sent += size_t(count);
+            else if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            else if (!Await(POLLOUT))
+                return false;
+        }
+        return true;
+    }
+
+    // The one byte of an answer; -1 when none came in time or the copy
+    // closed the conversation.
+    int Answer()
+    {
+        for (;;)
+        {
+            unsigned char byte = 0;
+            const ssize_t count = recv(m_socket, &byte, 1, 0);
+            if (count == 1)
+                return byte;
+            if (count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) || !Await(POLLIN))
+                return -1;
+        }
+    }
+
+private:
+    bool Await(short events)
+    {
+        for (;;)
+        {
+            const wxLongLong left = m_deadline - wxGetLocalTimeMillis();
+            if (left <= 0)
+                return false;
+            pollfd one = {m_socket, events, 0};
+            const int ready = poll(&one, 1, int(left.GetValue()));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
+    wxLongLong m_deadline;
+    int m_socket = -1;
+};
+}  // namespace
+
+wbRunningCopyAnswer wbSendToRunningCopy(const wxString& socketPath, const wxString& command, int waitMilliseconds)
 {
     if (socketPath.empty())
-        return nullptr;
-    const wxLongLong until = wxGetLocalTimeMillis() + waitMilliseconds;
+        return wbRunningCopyAnswer::kNone;
+    const wxLongLong deadline = wxGetLocalTimeMillis() + std::max(waitMilliseconds, wbIPC_ANSWER_MILLISECONDS);
+    std::string messages;
+    if (!command.empty())
+    {
+        // As the toolkit's client sends a text: UTF-8, with its NUL.
+        const wxScopedCharBuffer text = command.utf8_str();
+        messages += static_cast<char>(wbIPC_EXECUTE);
+        messages += static_cast<char>(wxIPC_UTF8TEXT);
+        messages += BoundedIpcClient::Block(std::string(text.data(), text.length() + 1));
+    }
+    messages += static_cast<char>(wbIPC_DISCONNECT);
     for (;;)
     {
         if (wxFileName::Exists(socketPath))
         {
-            wxLogNull quiet;
-            wxClient client;
-            if (wxConnectionBase* connection = client.MakeConnection(wxT("localhost"), socketPath, wbIPC_TOPIC))
-                return connection;
+            BoundedIpcClient client(deadline);
+            const std::string opening = static_cast<char>(wbIPC_CONNECT) + BoundedIpcClient::Block(wbIPC_TOPIC);
+            if (client.Connect(socketPath) && client.Send(opening) && client.Answer() == wbIPC_CONNECT &&
+                client.Send(messages))
+                return wbRunningCopyAnswer::kTaken;
         }
         // Only a designer that still runs is worth waiting for: its
         // conversations may all be taken for the moment, by clients that
         // are cut off within their second.
-        if (wxGetLocalTimeMillis() >= until || !wbIpcListener::IsHeld(socketPath))
-            return nullptr;
+        if (!wbIpcListener::IsHeld(socketPath))
+            return wbRunningCopyAnswer::kNone;
+        if (wxGetLocalTimeMillis() + 100 >= deadline)
+            return wbRunningCopyAnswer::kSilent;
         wxMilliSleep(100);
     }
 }

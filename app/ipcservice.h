@@ -61,9 +61,23 @@ bool wbRunIpcCommand(const wxString& text);
 // How long a start with a file waits for a running copy whose
 // conversations are all taken before it opens the file itself.
 constexpr int wbIPC_HAND_OFF_WAIT_MILLISECONDS = 3000;
+// How long any start gives a running copy to take its conversation:
+// connecting, naming the topic and sending the command, all together.
+constexpr int wbIPC_ANSWER_MILLISECONDS = 3000;
 
-// Opens a conversation with a running copy on the socket; null when none
-// accepts. While a running copy holds the socket (see
-// wbIpcListener::IsHeld) and does not accept, it is asked again for up to
-// waitMilliseconds. The caller deletes it.
-wxConnectionBase* wbConnectToRunningCopy(const wxString& socketPath, int waitMilliseconds = 0);
+// What a start learnt of a designer that runs.
+enum class wbRunningCopyAnswer
+{
+    kNone,     // none listens on the socket
+    kTaken,    // one took the conversation, and the command
+    kSilent,   // one holds the socket (see wbIpcListener::IsHeld) but took
+               // no conversation in time: stopped, or busy
+};
+
+// Opens a conversation with a running copy on the socket, sends the command
+// (none when empty) and closes it; never waits longer than
+// waitMilliseconds or wbIPC_ANSWER_MILLISECONDS, whichever is longer,
+// for all of it. While a running copy holds the socket and takes no
+// conversation, it is asked again until then.
+wbRunningCopyAnswer wbSendToRunningCopy(const wxString& socketPath, const wxString& command,
+                                        int waitMilliseconds = 0);

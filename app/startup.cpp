@@ -36,6 +36,7 @@
 #include "app/custom/customdefinitionsaccess.h"
 #include "app/designlink.h"
 #include "app/doctemplates.h"
+#include "app/ipclistener.h"
 #include "app/ipcservice.h"
 #include "app/modelwiring.h"
 #include "app/setup/setupwizard.h"
@@ -415,14 +416,14 @@ void wbAppStartup::StartIpcService()
     const wxString socketPath = wbGetIpcSocketPath();
     if (socketPath.empty())
         return;
-    // A copy that answers on the socket keeps it: starting a server would
-    // take the socket from it. One that does not answer keeps it too while
-    // it runs: the server's lock tells (see wbIpcListener::Listen).
-    if (std::unique_ptr<wxConnectionBase> running{wbConnectToRunningCopy(socketPath)})
-    {
-        running->Disconnect();
+    // A copy that runs keeps the socket, answering or not: the server's
+    // lock tells (see wbIpcListener::Listen), and it is not asked (a copy
+    // stopped or busy would keep this start waiting). One that answers on
+    // the socket keeps it too: starting a server would take the socket
+    // from it.
+    if (wbIpcListener::IsHeld(socketPath) ||
+        wbSendToRunningCopy(socketPath, wxString()) != wbRunningCopyAnswer::kNone)
         return;
-    }
     std::unique_ptr<wbServer> server(new wbServer);
     wxLogNull quiet;
     if (server->Create(socketPath))
@@ -433,13 +434,22 @@ void wbAppStartup::StartIpcService()
 
 bool wbAppStartup::HandOffToRunningCopy()
 {
-    std::unique_ptr<wxConnectionBase> running{
-        wbConnectToRunningCopy(wbGetIpcSocketPath(), wbIPC_HAND_OFF_WAIT_MILLISECONDS)};
-    if (!running)
-        return false;
-    const bool sent = running->Execute(wxT("open ") + m_inputFile);
-    running->Disconnect();
-    return sent;
+    switch (wbSendToRunningCopy(wbGetIpcSocketPath(), wxT("open ") + m_inputFile, wbIPC_HAND_OFF_WAIT_MILLISECONDS))
+    {
+        case wbRunningCopyAnswer::kTaken:
+            return true;
+        case wbRunningCopyAnswer::kSilent:
+            // Stopped or busy for longer than anyone waits: this copy
+            // opens the file, and says why.
+            AskUser(wxString::Format(
+                        _("Another Formwrighter is running but does not answer; %s is opened in this window instead."),
+                        m_inputFile),
+                    wbAPP_NAME, wxOK | wxICON_WARNING);
+            return false;
+        case wbRunningCopyAnswer::kNone:
+            break;
+    }
+    return false;
 }
 
 void wbAppStartup::FindSettingsLocation()

@@ -41,7 +41,8 @@ wxString HeaderName(const wxString& line)
 
 // The file's text, decoded as the store decodes it (see
 // wbDecodeConfigText). False when there is no file to read, or when it is
-// larger than a definitions file may be (told when tell is set).
+// larger than a definitions file may be or does not decode (told when tell
+// is set).
 bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
 {
     if (!wxFileName::FileExists(path))
@@ -60,8 +61,12 @@ bool ReadFileText(const wxString& path, wxString& text, bool tell = false)
     std::string bytes((size_t)length, '\0');
     if (file.Read(&bytes[0], bytes.size()) != (ssize_t)bytes.size())
         return false;
-    text = wbDecodeConfigText(bytes);
-    return true;
+    bool undecodable = false;
+    text = wbDecodeConfigText(bytes, nullptr, &undecodable);
+    if (undecodable && tell)
+        wxLogError(_("%s: the file begins with the byte-order mark of UTF-16 or UTF-32 but does not decode whole in that form; it was not read."),
+                   path);
+    return !undecodable;
 }
 
 // The blanks wxString::Trim takes off.
@@ -250,7 +255,13 @@ std::unique_ptr<wxConfigBase> wbOpenDefinitionStore(const wxString& path, bool* 
         if (clean)
             *clean = false;
     }
-    else if (ReadFileText(path, text))
+    else if (!ReadFileText(path, text, true))
+    {
+        // A file there that could not be read is kept as it is.
+        if (clean && wxFileName::FileExists(path))
+            *clean = false;
+    }
+    else
     {
         // Most files hold only lines the store reads as meant and no key
         // twice: the store then reads the text as it stands. Lines and

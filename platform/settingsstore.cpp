@@ -123,24 +123,36 @@ wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, 
     SettingsReaderLog said;
     if (localOk)
         store.reset(new wbTextConfig(localFile, globalOk ? globalFile : wxString(), textStyle));
-    auto tooDeep = [&problem](const wbTextConfig& read) {
-        problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
-                                   read.GetDeepHeaderFile(), (unsigned long)read.GetDeepHeaderLine(),
-                                   (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+    // The file the store could not read as it must be read, if any, with
+    // what is said of it.
+    auto unread = [&problem](const wbTextConfig& read) {
+        if (read.GetDeepHeaderLine())
+        {
+            problem = wxString::Format(_("The settings file %s, line %lu: the group header nests more than %d levels; the file is not read and is left as it is."),
+                                       read.GetDeepHeaderFile(), (unsigned long)read.GetDeepHeaderLine(),
+                                       (int)wbCONFIG_GROUP_DEPTH_LIMIT);
+            return read.GetDeepHeaderFile();
+        }
+        if (!read.GetUndecodableFile().empty())
+        {
+            problem = wxString::Format(_("The settings file %s begins with the byte-order mark of UTF-16 or UTF-32 but does not decode whole in that form; the file is not read and is left as it is."),
+                                       read.GetUndecodableFile());
+            return read.GetUndecodableFile();
+        }
+        return wxString();
     };
-    if (store && store->GetDeepHeaderLine())
+    const wxString unreadFile = store ? unread(*store) : wxString();
+    if (!unreadFile.empty())
     {
-        tooDeep(*store);
-        const bool local = store->GetDeepHeaderFile() == localFile;
+        const bool local = unreadFile == localFile;
         store.reset();
         said.Forget();
         if (!local)
         {
             // The user's file alone.
             store.reset(new wbTextConfig(localFile, wxString(), textStyle));
-            if (store->GetDeepHeaderLine())
+            if (!unread(*store).empty())
             {
-                tooDeep(*store);
                 store.reset();
                 said.Forget();
             }

@@ -40,9 +40,10 @@ bool wbCheckSettingsFile(const wxString& path, wxString& problem);
 // writes what the toolkit's file store does, for style's
 // wxCONFIG_USE_LOCAL_FILE, wxCONFIG_USE_GLOBAL_FILE and
 // wxCONFIG_USE_NO_ESCAPE_CHARACTERS), after wbCheckSettingsFile on each: a
-// file that fails, or holds a group header too deep to read (named by file
-// and line), is not read, and the store then writes no file, so that the
-// file is left as it is. What failed is put in problem when given, else
+// file that fails, holds a group header too deep to read (named by file
+// and line), or does not decode whole in the form its byte-order mark
+// names (see wbDecodeConfigText), is not read, and the store then writes
+// no file, so that the file is left as it is. What failed is put in problem when given, else
 // told as an error; what the reader says of a file not read is not told.
 wxConfigBase* wbOpenSettingsFile(const wxString& local, const wxString& global, long style,
                                  wxString* problem = nullptr);

@@ -4,13 +4,14 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/base64.h>
-#include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/strconv.h>
 
 namespace
 {
@@ -213,6 +214,81 @@ const char* ConfigLineEndText(char kind)
 wxString HeaderLine(const wxString& path)
 {
     return wxT("[") + FilterOutName(path.Mid(1)) + wxT("]");
+}
+
+// The byte-order marks of UTF-32 and UTF-16 that decide a configuration
+// file's form, the longer first (the mark of UTF-32LE begins as UTF-16LE's).
+struct ConfigMark
+{
+    const char* bytes;
+    size_t length;
+    const wxMBConv& conv;
+};
+
+const std::vector<ConfigMark>& ConfigMarks()
+{
+    static wxMBConvUTF32LE utf32le;
+    static wxMBConvUTF32BE utf32be;
+    static wxMBConvUTF16LE utf16le;
+    static wxMBConvUTF16BE utf16be;
+    static const std::vector<ConfigMark> marks = {
+        {"\xff\xfe\0\0", 4, utf32le},
+        {"\0\0\xfe\xff", 4, utf32be},
+        {"\xff\xfe", 2, utf16le},
+        {"\xfe\xff", 2, utf16be},
+    };
+    return marks;
+}
+
+bool HasConfigMark(const std::string& bytes)
+{
+    for (const ConfigMark& mark : ConfigMarks())
+        if (bytes.compare(0, mark.length, mark.bytes, mark.length) == 0)
+            return true;
+    return false;
+}
+
+// The text of a file that begins with one of the marks, when the rest
+// decodes whole in that form to characters (no half of a surrogate pair,
+// nothing past U+10FFFF) of which one at least is below U+0080, as in any
+// text of groups and keys: text in single bytes that happens to begin
+// with the same two bytes ("\xff\xfe" is "ÿþ" in Latin-1) holds none once
+// read as UTF-16. False for any other file.
+bool DecodeMarkedConfigText(const std::string& bytes, wxString& text)
+{
+    for (const ConfigMark& mark : ConfigMarks())
+    {
+        if (bytes.compare(0, mark.length, mark.bytes, mark.length) != 0)
+            continue;
+        // The longest mark that matches decides: UTF-32LE that does not
+        // decode is not read as UTF-16LE beginning with a NUL character.
+        const char* const body = bytes.data() + mark.length;
+        const size_t size = bytes.size() - mark.length;
+        if (size == 0)
+        {
+            text.clear();
+            return true;
+        }
+        const size_t length = mark.conv.ToWChar(nullptr, 0, body, size);
+        if (length == wxCONV_FAILED)
+            return false;
+        std::wstring decoded(length, L'\0');
+        if (mark.conv.ToWChar(&decoded[0], length, body, size) == wxCONV_FAILED)
+            return false;
+        bool ascii = false;
+        bool good = true;
+        for (const wchar_t c : decoded)
+        {
+            const unsigned long code = static_cast<unsigned long>(c);
+            ascii = ascii || code < 0x80;
+            good = good && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+        }
+        if (!good || !ascii)
+            return false;
+        text.assign(decoded.data(), decoded.size());
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -536,6 +612,7 @@ void wbTextConfig::Init()
     m_eol = 0;
     m_deepLine = 0;
     m_deepFile.clear();
+    m_undecodableFile.clear();
     if (!m_globalPath.empty())
         ReadFile(m_globalPath, false);
     if (!m_localPath.empty())
@@ -570,26 +647,46 @@ void wbTextConfig::ReadFile(const wxString& path, bool local)
     if (local && bytes.compare(0, 3, "\xef\xbb\xbf") == 0)
         m_mark = bytes.substr(0, 3);
     std::vector<std::pair<size_t, std::string>> latin1;
-    const wxString text = wbDecodeConfigText(bytes, &latin1);
+    bool undecodable = false;
+    const wxString text = wbDecodeConfigText(bytes, &latin1, &undecodable);
     bytes = std::string();
+    if (undecodable)
+    {
+        // Nothing of it is read; its caller says what it makes of it.
+        if (m_undecodableFile.empty())
+            m_undecodableFile = path;
+        return;
+    }
     Parse(text, local, path, &latin1);
 }
 
-wxString wbDecodeConfigText(const std::string& bytes, std::vector<std::pair<size_t, std::string>>* latin1)
+wxString wbDecodeConfigText(const std::string& bytes, std::vector<std::pair<size_t, std::string>>* latin1,
+                            bool* undecodable)
 {
-    // A byte-order mark of UTF-16 or UTF-32 goes to the toolkit's
-    // converter. Anything else is read here a line at a time, in one pass
-    // (the converter takes about a second for ten megabytes): UTF-8, or,
-    // for a line that is not strict UTF-8, Latin-1.
+    wxString text;
+    if (undecodable)
+        *undecodable = false;
+    // A byte-order mark of UTF-16 or UTF-32 goes to the toolkit's strict
+    // converter of that form, for the whole file. Anything else is read
+    // here a line at a time, in one pass (the converter takes about a
+    // second for ten megabytes): UTF-8, or, for a line that is not strict
+    // UTF-8, Latin-1.
+    if (DecodeMarkedConfigText(bytes, text))
+        return text;
+    if (HasConfigMark(bytes) && bytes.find('\0') != std::string::npos)
+    {
+        // Marked, and not text of single bytes (which holds no NUL byte) but
+        // a file cut short or damaged: read line by line it would come back
+        // as other text, and written back the user's lines would be lost.
+        text.clear();
+        if (undecodable)
+            *undecodable = true;
+        return text;
+    }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const unsigned char* const end = p + bytes.size();
-    const bool marked = bytes.size() >= 2 && ((p[0] == 0xff && p[1] == 0xfe) || (p[0] == 0xfe && p[1] == 0xff) ||
-                                              (p[0] == 0 && p[1] == 0));
-    if (marked)
-        return wxString(bytes.data(), wxConvAuto(), bytes.size());
     if (bytes.size() >= 3 && p[0] == 0xef && p[1] == 0xbb && p[2] == 0xbf)
         p += 3;
-    wxString text;
     text.reserve(end - p);
     for (size_t number = 1; p < end; ++number)
     {
@@ -606,7 +703,8 @@ wxString wbDecodeConfigText(const std::string& bytes, std::vector<std::pair<size
                 continue;
             }
             const int more = c >= 0xc2 && c <= 0xdf ? 1 : c >= 0xe0 && c <= 0xef ? 2 : c >= 0xf0 && c <= 0xf4 ? 3 : -1;
-            unsigned long code = c & (0x3f >> more);
+            // No lead byte (0xff, say) has no bits of the code to give.
+            unsigned long code = more > 0 ? c & (0x3f >> more) : 0;
             bool good = more > 0 && end - p > more;
             for (int i = 1; i <= more && good; ++i)
             {
@@ -1188,6 +1286,10 @@ bool wbTextConfig::Flush(bool)
 {
     if (!m_dirty || m_localPath.empty())
         return true;
+    // Nothing of a file that did not decode was read: written, it would
+    // lose every line of it.
+    if (m_undecodableFile == m_localPath)
+        return false;
     wxTempFile file(m_localPath);
     if (!file.IsOpened())
     {

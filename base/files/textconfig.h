@@ -34,8 +34,14 @@ struct wbTextConfigEntry;
 // toolkit's converter's fallback), so that one such line leaves the others
 // as they are. The numbers of the lines read as Latin-1 (from 1, counted as
 // wbConfigLineEnd counts them), each with its bytes, go to latin1 when given.
+// A file marked as UTF-16 or UTF-32 is decoded whole, strictly; one that
+// does not decode so (cut short, a lone half of a surrogate pair) and holds
+// a NUL byte is no text that can be read: the text is empty and
+// undecodable is set. One without a NUL byte is text of single bytes
+// that happens to begin as a mark does, read line by line.
 wxString wbDecodeConfigText(const std::string& bytes,
-                            std::vector<std::pair<size_t, std::string>>* latin1 = nullptr);
+                            std::vector<std::pair<size_t, std::string>>* latin1 = nullptr,
+                            bool* undecodable = nullptr);
 
 // Every reader of configuration text takes lines and group headers the
 // same way. A line ends at LF, CR LF or a CR alone: the end of the one that
@@ -83,6 +89,10 @@ public:
     // of such a file).
     size_t GetDeepHeaderLine() const { return m_deepLine; }
     const wxString& GetDeepHeaderFile() const { return m_deepFile; }
+    // The first file that could not be decoded (see wbDecodeConfigText),
+    // empty when there is none. The store reads nothing of it and tells
+    // nothing of it; its caller says what it makes of such a file.
+    const wxString& GetUndecodableFile() const { return m_undecodableFile; }
 
     // The text Flush writes: each group's header, its entries and the lines
     // kept with it, each line ended by "\n". Flush writes it as UTF-8 (after
@@ -170,6 +180,7 @@ private:
     char m_eol = 0;
     size_t m_deepLine = 0;
     wxString m_deepFile;
+    wxString m_undecodableFile;
 
     wxDECLARE_NO_COPY_CLASS(wbTextConfig);
 };

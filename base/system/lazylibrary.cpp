@@ -1,7 +1,9 @@
 #include "base/system/lazylibrary.h"
 
+#include <dlfcn.h>
+
 #include <wx/filename.h>
-#include <wx/log.h>
+#include <wx/intl.h>
 #include <wx/stdpaths.h>
 
 wxString wbProgramModulePath(const wxString& file)
@@ -11,13 +13,23 @@ wxString wbProgramModulePath(const wxString& file)
     return path.GetFullPath();
 }
 
-wxDllType wbLoadLibraryForGood(const wxString& path)
+wxDllType wbLoadLibraryForGood(const wxString& path, wxString* reason)
 {
-    wxLogNull quiet;
-    wxDynamicLibrary library;
-    // Taken as written: the toolkit would otherwise add its own extension
-    // to a versioned name.
-    if (!library.Load(path, wxDL_NOW | wxDL_VERBATIM | wxDL_QUIET))
-        return nullptr;
-    return library.Detach();
+    // The dynamic loader itself, not the toolkit's wrapper, which logs its
+    // reason as a system error or, made quiet, drops it. The name is taken
+    // as written: the toolkit would otherwise add its own extension to a
+    // versioned name.
+    dlerror();
+    void* const library = dlopen(path.fn_str(), RTLD_NOW);
+    if (!library && reason)
+    {
+        const char* const error = dlerror();
+        *reason = error ? wxString(error, wxConvLocal) : wxString(_("the system gave no reason"));
+    }
+    return library;
+}
+
+wxString wbLibraryLoadProblem(const wxString& path, const wxString& reason)
+{
+    return wxString::Format(_("The library %s could not be loaded: %s"), path, reason);
 }

@@ -15,9 +15,16 @@ wxString wbProgramModulePath(const wxString& file);
 // Loads a library for good, resolving all its symbols at once: its
 // windows, classes and event types live in it, so it stays loaded to the
 // end. The path is a full path or a file name that the dynamic loader looks
-// up ("libcurl.so.4"). Null, with nothing said, when it does not load.
-// Loading one already loaded only counts it again.
-wxDllType wbLoadLibraryForGood(const wxString& path);
+// up ("libcurl.so.4"). Null when it does not load, with the system's reason
+// (the dynamic loader's message: a file not found, not a library, a
+// library it needs missing) put in reason when given; nothing is logged.
+// Loading one already loaded only counts it again; one that did not load
+// is tried again by the next call, as the user may have installed it since.
+wxDllType wbLoadLibraryForGood(const wxString& path, wxString* reason = nullptr);
+
+// What the user is told of a library that did not load: its name and the
+// system's reason.
+wxString wbLibraryLoadProblem(const wxString& path, const wxString& reason);
 
 // A symbol of a library loaded for good, as a pointer of the type the
 // caller expects, or null when the handle is null or has no such symbol.

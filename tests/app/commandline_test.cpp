@@ -17,6 +17,7 @@
 #include "app/cmdline.h"
 #include "app/programrun.h"
 #include "support/filesupport.h"
+#include "support/textsupport.h"
 #include "support/timelimit.h"
 
 namespace
@@ -346,6 +347,10 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
         {"definitions of CR lines with a header 1,000,000 levels deep", "controls", crDeeper, 1,
          {", line 2: the group header nests more than 32 levels; the line was not read."}},
         {"definitions of CR lines", "controls", "[MyCtrl]\rLabel=Mine\r; c\r[Other] ; note\rLabel=Other\r", 0, {}},
+        {"definitions in UTF-16 cut by one byte", "controls",
+         "\xff\xfe" + fwtest::EncodedText(U"[MyCtrl]\nLabel=Mine\n", 2, false).substr(1), 1,
+         {": the file begins with the byte-order mark of UTF-16 or UTF-32 but does not decode whole in that form; "
+          "it was not read."}},
     };
     for (const Row& row : rows)
     {
@@ -390,5 +395,89 @@ TEST(CommandLine, HostileDefinitionAndSettingsFilesEndABatchRunQuickly)
             EXPECT_EQ(1u, beside.size()) << wxJoin(beside, ' ');
         }
         wxRemoveFile(path);
+    }
+}
+
+// A settings file that begins with the byte-order mark of UTF-16 or UTF-32
+// but does not decode whole in that form is left as it was by a batch run,
+// which says so once, naming the file, and exits 1 (read line by line it
+// came back as other text, and the run wrote its own lines over the
+// user's). One that decodes, or text of single bytes that only begins like
+// a mark, is read, and every line of it is kept when the run writes the
+// file back, as UTF-8.
+TEST(CommandLine, ASettingsFileThatDoesNotDecodeWholeIsLeftAsItWas)
+{
+    const std::string sample =
+        fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/hello/hello.fwp"));
+    ASSERT_FALSE(sample.empty());
+    const std::u32string user = U"[Mine]\nNote=j\u00f6rg \U0001F600\n";
+    const std::string utf8 = "[Mine]\nNote=j\xc3\xb6rg \xf0\x9f\x98\x80\n";
+    const std::string le16 = "\xff\xfe" + fwtest::EncodedText(user, 2, false);
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        std::string kept;   // the lines the file keeps; empty: it is not read
+    };
+    const Row rows[] = {
+        {"UTF-16LE cut by one byte", le16.substr(0, le16.size() - 1), ""},
+        {"UTF-16LE with a lone surrogate",
+         le16.substr(0, le16.size() - 2) + std::string("\x3d\xd8", 2) + fwtest::EncodedText(U"\n", 2, false), ""},
+        {"UTF-16BE with a lone low surrogate",
+         "\xfe\xff" + fwtest::EncodedText(U"[Mine]\nNote=", 2, true) + std::string("\xdc\x00\x00\n", 4), ""},
+        {"UTF-32BE cut by two bytes", std::string("\0\0\xfe\xff", 4) + fwtest::EncodedText(user, 4, true).substr(2), ""},
+        {"UTF-16LE", le16, utf8},
+        {"UTF-16BE", "\xfe\xff" + fwtest::EncodedText(user, 2, true), utf8},
+        {"UTF-32LE", std::string("\xff\xfe\0\0", 4) + fwtest::EncodedText(user, 4, false), utf8},
+        {"UTF-32BE", std::string("\0\0\xfe\xff", 4) + fwtest::EncodedText(user, 4, true), utf8},
+        {"a Latin-1 first line that begins with the mark of UTF-16LE", "\xff\xfe=1\n[Mine]\nNote=j\xf6rg\n",
+         "\xff\xfe=1\n[Mine]\nNote=j\xf6rg\n"},
+        {"two NULs, then UTF-8 lines", std::string("\0\0\n", 3) + utf8, std::string("\0\0\n", 3) + utf8},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir home;
+        fwtest::TempDir work;
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("hello.fwp"), sample));
+        const wxString path = fwtest::DesignerSettingsFile(home);
+        ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(fwtest::WriteBytes(path, row.bytes));
+        const TimedRun timed =
+            RunBatchAsItIs(home, "-g " + fwtest::ShellQuote(work.File("hello.fwp").ToStdString()));
+        const std::string& output = timed.run.output;
+        EXPECT_LT(timed.seconds, fwtest::TimeLimit(10.0));
+        EXPECT_EQ(std::string::npos, output.find("ssertion")) << output.substr(0, 2000);
+        const std::string message = "The settings file " + path.ToStdString() +
+                                    " begins with the byte-order mark of UTF-16 or UTF-32 but does not decode "
+                                    "whole in that form; the file is not read and is left as it is.";
+        const size_t said = output.find(message);
+        if (row.kept.empty())
+        {
+            EXPECT_EQ(1, timed.run.exitCode) << output.substr(0, 2000);
+            EXPECT_NE(std::string::npos, said) << output.substr(0, 2000);
+            EXPECT_EQ(std::string::npos, output.find(message, said + 1)) << "said twice\n" << output;
+            EXPECT_EQ(row.bytes, fwtest::ReadBytes(path));
+            EXPECT_FALSE(wxFileExists(work.File("hellodialog.cpp")));
+        }
+        else
+        {
+            EXPECT_EQ(0, timed.run.exitCode) << output.substr(0, 2000);
+            EXPECT_EQ(std::string::npos, said) << output.substr(0, 2000);
+            EXPECT_TRUE(wxFileExists(work.File("hellodialog.cpp")));
+            // Every line of the user's, in order, among the run's own.
+            const std::string written = fwtest::ReadBytes(path);
+            size_t at = 0;
+            for (size_t start = 0, end; start < row.kept.size(); start = end + 1)
+            {
+                end = row.kept.find('\n', start);
+                const std::string line = row.kept.substr(start, end - start + 1);
+                at = written.find(line, at);
+                ASSERT_NE(std::string::npos, at) << line << "\n" << written;
+            }
+        }
+        wxArrayString beside;
+        wxDir::GetAllFiles(wxPathOnly(path), &beside, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(1u, beside.size()) << wxJoin(beside, ' ');
     }
 }

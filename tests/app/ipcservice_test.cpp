@@ -68,8 +68,16 @@ public:
     }
     ~BackgroundDesigner()
     {
+        Signal("CONT");
         if (!m_pid.empty())
             RunCommand("kill " + m_pid + " 2>/dev/null; while kill -0 " + m_pid + " 2>/dev/null; do sleep 0.05; done");
+    }
+    // Sends the signal to the designer (the child of the time limit whose
+    // process this object knows).
+    void Signal(const std::string& signal)
+    {
+        if (!m_pid.empty())
+            RunCommand("for child in $(pgrep -P " + m_pid + "); do kill -" + signal + " $child; done");
     }
 
 private:
@@ -398,6 +406,48 @@ TEST_F(IpcService, HostileMessagesAreCutOffAndTheServiceStillAnswers)
     }
     EXPECT_LT(PeakMemoryKilobytes() - memoryBefore, 64 * 1024) << "kilobytes set aside for the claims";
 }
+
+// A running designer that answers nothing (stopped here; one busy in a
+// long import is the same to a second start) holds its socket: a second
+// start with a project says within seconds that it does not answer and
+// opens the project itself, and one without a project comes up as if it
+// were the first, never waiting for the silent copy.
+TEST_F(IpcService, ASecondStartDoesNotWaitForARunningCopyThatDoesNotAnswer)
+{
+    const wxString first = SaveProjectInto("one");
+    const wxString third = SaveProjectInto("three");
+    ASSERT_FALSE(third.empty());
+    BackgroundDesigner designer(m_home, m_runtime, ShellQuote(first.ToStdString()));
+    ASSERT_TRUE(AwaitService()) << Log();
+    designer.Signal("STOP");
+
+    const std::string output = RunScriptOnOwnDisplay(
+        m_home,
+        "find() { timeout \"$2\" xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
+        "start=$(date +%s)\n"
+        "\"$DESIGNER\" >second.log 2>&1 & pid=$!\n"
+        "[ -n \"$(find '^Welcome to Formwrighter$' 10)\" ] && echo \"welcome after $(( $(date +%s) - start )) s\"\n"
+        "kill $pid; wait $pid\n"
+        "start=$(date +%s)\n"
+        "\"$DESIGNER\" " + ShellQuote(third.ToStdString()) + " >third.log 2>&1 & pid=$!\n"
+        "m=$(find '^Formwrighter$' 10)\n"
+        "[ -n \"$m\" ] && echo \"message after $(( $(date +%s) - start )) s\"\n"
+        "xdotool mousemove --window \"$m\" 20 20; sleep 0.3; xdotool key Return\n"
+        "[ -n \"$(find ' - Formwrighter$' 60)\" ] && echo 'project opened here'\n"
+        "kill $pid; wait $pid\n",
+        "XDG_RUNTIME_DIR=" + ShellQuote(m_runtime.ToStdString()));
+    for (const char* step : {"message after ", "project opened here", "welcome after "})
+        EXPECT_NE(std::string::npos, output.find(step)) << step << "\n" << output;
+    // Seconds, where the wait used to have no end; the bound is three.
+    for (const char* step : {"message after ", "welcome after "})
+    {
+        const size_t at = output.find(step);
+        if (at != std::string::npos)
+            EXPECT_LT(std::atoi(output.c_str() + at + strlen(step)), int(TimeLimit(10))) << output;
+    }
+    EXPECT_EQ(std::string::npos, output.find("ssertion")) << output;
+}
+
 // Connections that never send a byte are cut within their second, so that
 // they cannot hold every conversation; and while they do, neither a second
 // owner of the service nor a second start of the program takes the socket

@@ -21,6 +21,32 @@ inline wxString U(const char* utf8)
     return wxString::FromUTF8(utf8);
 }
 
+// The text in UTF-16 (unit 2) or UTF-32 (unit 4), little- or big-endian,
+// without a byte-order mark; a code past U+FFFF becomes a surrogate pair in
+// UTF-16.
+inline std::string EncodedText(const std::u32string& text, int unit, bool bigEndian)
+{
+    std::string bytes;
+    auto put = [&](unsigned long code) {
+        for (int i = 0; i < unit; ++i)
+        {
+            const int shift = 8 * (bigEndian ? unit - 1 - i : i);
+            bytes += static_cast<char>((code >> shift) & 0xff);
+        }
+    };
+    for (const char32_t c : text)
+    {
+        if (unit == 2 && c > 0xffff)
+        {
+            put(0xd800 + ((c - 0x10000) >> 10));
+            put(0xdc00 + ((c - 0x10000) & 0x3ff));
+        }
+        else
+            put(c);
+    }
+    return bytes;
+}
+
 // A template text with each "$NAME$" place replaced by its value.
 inline std::string FillPlaces(std::string text, const std::map<std::string, std::string>& values)
 {

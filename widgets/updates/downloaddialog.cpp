@@ -70,12 +70,14 @@ bool wxDownloadDialog::StartDownload(const wxString& url, wxOutputStream* output
     m_noProgressYet = true;
     m_waiting = false;
     m_running = true;
-    if (!wxDownloadThread::Start(this, -1, &m_state, url, output))
+    wxString problem;
+    m_worker = wxDownloadThread::Start(this, -1, &m_state, url, output, &problem);
+    if (!m_worker)
     {
         m_running = false;
         m_result = wxDOWNLOAD_FAILED_CODE;
         m_startFailed = true;
-        wxLogError(_("The download of %s could not be started."), url);
+        wxLogError(wxT("%s"), wxDownloadStartProblem(url, problem));
         return false;
     }
     return true;

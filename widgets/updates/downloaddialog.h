@@ -7,6 +7,7 @@
 #include <wx/dialog.h>
 #include <wx/longlong.h>
 
+#include "widgets/updates/downloadthread.h"
 #include "widgets/updates/downloadwait.h"
 
 class wxDownloadEvent;
@@ -83,6 +84,9 @@ private:
     wxStaticText* m_remainingValue = nullptr;
     wxStaticText* m_estimatedValue = nullptr;
     wxDownloadWait m_wait;
+    // Goes first, once the worker's last event has come: its thread has
+    // ended when the owner is gone.
+    wxDownloadWorker m_worker;
 
     wxDECLARE_DYNAMIC_CLASS(wxDownloadDialog);
 };

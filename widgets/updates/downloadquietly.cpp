@@ -33,11 +33,12 @@ bool wxDownloadQuietly::StartDownload(const wxString& url, wxOutputStream* outpu
                                       const wxString&, wxWindow*, long)
 {
     m_running = true;
-    if (!wxDownloadThread::Start(this, -1, &m_state, url, output))
+    m_worker = wxDownloadThread::Start(this, -1, &m_state, url, output, &m_problem);
+    if (!m_worker)
     {
         m_running = false;
         m_result = m_returnCode = wxDOWNLOAD_FAILED_CODE;
-        wxLogError(_("The download of %s could not be started."), url);
+        wxLogError(wxT("%s"), wxDownloadStartProblem(url, m_problem));
         return false;
     }
     return true;
@@ -123,7 +124,13 @@ bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, c
             started = download.StartDownload(url, &output);
         }
         if (!started)
+        {
+            // But for a library that could not be loaded, which only the
+            // user can mend: its name and the system's reason are said.
+            if (!download.GetStartProblem().empty())
+                wxLogError(wxT("%s"), download.GetStartProblem());
             return false;
+        }
         const int result = download.WaitForDownload();
         return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
     });

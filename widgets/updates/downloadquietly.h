@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "widgets/updates/downloadthread.h"
 #include "widgets/updates/downloadwait.h"
 
 class wxDownloadEvent;
@@ -23,6 +24,9 @@ public:
     // a logged message, when the worker could not be started.
     bool StartDownload(const wxString& url, wxOutputStream* output, const wxString& caption = wxEmptyString,
                        const wxString& message = wxEmptyString, wxWindow* parent = nullptr, long style = 0);
+    // What kept the worker from starting that the user is to be told (see
+    // wxDownloadThread::Start); empty when there was nothing.
+    const wxString& GetStartProblem() const { return m_problem; }
     // Waits for the worker's end; 0 finished, 2 failed.
     virtual int WaitForDownload();
     virtual void EndDownload(int code);
@@ -42,7 +46,11 @@ private:
     bool m_questionOpen = false;
     bool m_endPending = false;
     bool m_waiting = false;
+    wxString m_problem;
     wxDownloadWait m_wait;
+    // Goes first, once the worker's last event has come: its thread has
+    // ended when the owner is gone.
+    wxDownloadWorker m_worker;
 
     wxDECLARE_DYNAMIC_CLASS(wxDownloadQuietly);
 };

@@ -12,6 +12,7 @@
 #include <wx/wfstream.h>
 
 #include <algorithm>
+#include <map>
 
 #include <curl/curl.h>
 
@@ -41,8 +42,15 @@ wxDownloadLimits& Limits()
 // its binary interface, which has been 4 since 2006.
 const wxChar* const kHttpLibraryFile = wxT("libcurl.so.4");
 
+wxString& HttpLibraryFile()
+{
+    static wxString file = kHttpLibraryFile;
+    return file;
+}
+}  // namespace
+
 // The few functions of it that downloads use.
-struct HttpLibrary
+struct wxDownloadThread::HttpLibrary
 {
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
@@ -51,34 +59,56 @@ struct HttpLibrary
     decltype(&curl_easy_perform) easyPerform = nullptr;
     decltype(&curl_easy_cleanup) easyCleanup = nullptr;
 
-    // Loaded and set up once, by the GUI thread, before any worker uses it;
-    // null when the library is missing or does not start.
-    static const HttpLibrary* Get()
+    // Loaded and set up by the GUI thread before a worker uses it, and
+    // kept to the end; the workers only read it. Null, with what the user
+    // is to be told in problem, when the library is missing or does not
+    // start: the next download tries again (the user may have installed it
+    // meanwhile).
+    static const HttpLibrary* Get(wxString& problem)
     {
-        static const HttpLibrary* const library = Load();
-        return library;
+        static std::map<wxString, std::unique_ptr<const HttpLibrary>> loaded;
+        const wxString& file = HttpLibraryFile();
+        auto found = loaded.find(file);
+        if (found != loaded.end())
+            return found->second.get();
+        std::unique_ptr<HttpLibrary> functions = Load(file, problem);
+        if (!functions)
+            return nullptr;
+        return (loaded[file] = std::move(functions)).get();
     }
 
 private:
-    static const HttpLibrary* Load()
+    static std::unique_ptr<HttpLibrary> Load(const wxString& file, wxString& problem)
     {
-        static HttpLibrary functions;
-        const wxDllType handle = wbLoadLibraryForGood(kHttpLibraryFile);
-        functions.globalInit = wbLibrarySymbol<decltype(functions.globalInit)>(handle, "curl_global_init");
-        functions.easyInit = wbLibrarySymbol<decltype(functions.easyInit)>(handle, "curl_easy_init");
-        functions.easySetopt = wbLibrarySymbol<decltype(functions.easySetopt)>(handle, "curl_easy_setopt");
-        functions.easyGetinfo = wbLibrarySymbol<decltype(functions.easyGetinfo)>(handle, "curl_easy_getinfo");
-        functions.easyPerform = wbLibrarySymbol<decltype(functions.easyPerform)>(handle, "curl_easy_perform");
-        functions.easyCleanup = wbLibrarySymbol<decltype(functions.easyCleanup)>(handle, "curl_easy_cleanup");
-        if (!functions.globalInit || !functions.easyInit || !functions.easySetopt || !functions.easyGetinfo ||
-            !functions.easyPerform || !functions.easyCleanup)
+        wxString reason;
+        const wxDllType handle = wbLoadLibraryForGood(file, &reason);
+        if (!handle)
+        {
+            problem = wbLibraryLoadProblem(file, reason);
             return nullptr;
-        if (functions.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        }
+        auto functions = std::make_unique<HttpLibrary>();
+        functions->globalInit = wbLibrarySymbol<decltype(functions->globalInit)>(handle, "curl_global_init");
+        functions->easyInit = wbLibrarySymbol<decltype(functions->easyInit)>(handle, "curl_easy_init");
+        functions->easySetopt = wbLibrarySymbol<decltype(functions->easySetopt)>(handle, "curl_easy_setopt");
+        functions->easyGetinfo = wbLibrarySymbol<decltype(functions->easyGetinfo)>(handle, "curl_easy_getinfo");
+        functions->easyPerform = wbLibrarySymbol<decltype(functions->easyPerform)>(handle, "curl_easy_perform");
+        functions->easyCleanup = wbLibrarySymbol<decltype(functions->easyCleanup)>(handle, "curl_easy_cleanup");
+        if (!functions->globalInit || !functions->easyInit || !functions->easySetopt || !functions->easyGetinfo ||
+            !functions->easyPerform || !functions->easyCleanup)
+        {
+            problem = wbLibraryLoadProblem(file, _("it lacks functions that downloads use"));
             return nullptr;
-        return &functions;
+        }
+        const CURLcode started = functions->globalInit(CURL_GLOBAL_DEFAULT);
+        if (started != CURLE_OK)
+        {
+            problem = wbLibraryLoadProblem(file, wxString::Format(_("it did not start (error %d)"), int(started)));
+            return nullptr;
+        }
+        return functions;
     }
 };
-}
 
 wxDownloadEvent::wxDownloadEvent(wxEventType type, int id, wxLongLong start, const wxString& url,
                                  wxULongLong bytes, wxULongLong total)
@@ -139,15 +169,27 @@ double wxDownloadEvent::GetFraction() const
 }
 
 wxDownloadThread::wxDownloadThread(wxEvtHandler* handler, int id, int* state)
-    : wxThread(wxTHREAD_DETACHED), m_handler(handler), m_id(id), m_state(state)
+    : wxThread(wxTHREAD_JOINABLE), m_handler(handler), m_id(id), m_state(state)
 {
+}
+
+void wxDownloadThread::Ender::operator()(wxDownloadThread* thread) const
+{
+    // One still running is asked to stop (it then ends with FINISHED) and
+    // waited for; one that has ended is joined all the same, so that
+    // nothing of it runs on once it is gone.
+    if (thread->IsRunning())
+        thread->Delete();
+    thread->Wait();
+    delete thread;
 }
 
 wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output)
 {
-    // The transfer library is loaded and set up once, by the GUI thread,
-    // before any worker uses it.
-    if (!HttpLibrary::Get())
+    // The transfer library is loaded and set up by the GUI thread before
+    // any worker uses it.
+    m_http = HttpLibrary::Get(m_problem);
+    if (!m_http)
         return wxTHREAD_NO_RESOURCE;
     m_urlText = url;
     m_limits = Limits();
@@ -179,17 +221,31 @@ wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output
     return Run();
 }
 
-bool wxDownloadThread::Start(wxEvtHandler* handler, int id, int* state, const wxString& url,
-                             wxOutputStream* output)
+wxDownloadWorker wxDownloadThread::Start(wxEvtHandler* handler, int id, int* state, const wxString& url,
+                                         wxOutputStream* output, wxString* problem)
 {
-    wxDownloadThread* thread = new wxDownloadThread(handler, id, state);
+    std::unique_ptr<wxDownloadThread> thread(new wxDownloadThread(handler, id, state));
     if (thread->Init(url, output) != wxTHREAD_NO_ERROR)
     {
-        // Never ran, so it did not delete itself.
-        delete thread;
-        return false;
+        if (problem)
+            *problem = thread->m_problem;
+        // It never ran: nothing to wait for.
+        return wxDownloadWorker();
     }
-    return true;
+    return wxDownloadWorker(thread.release());
+}
+
+wxString wxDownloadStartProblem(const wxString& url, const wxString& problem)
+{
+    const wxString message = wxString::Format(_("The download of %s could not be started."), url);
+    return problem.empty() ? message : message + wxT(" ") + problem;
+}
+
+wxString wxDownloadThread::SetHttpLibraryFile(const wxString& file)
+{
+    const wxString previous = HttpLibraryFile();
+    HttpLibraryFile() = file;
+    return previous;
 }
 
 int wxDownloadThread::GetState() const
@@ -318,7 +374,7 @@ struct wxDownloadThread::Transfer
         if (!self->m_started)
         {
             curl_off_t size = -1;
-            HttpLibrary::Get()->easyGetinfo(self->m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+            self->m_http->easyGetinfo(self->m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
             self->Begin(size);
         }
         // Anything short of the whole amount ends the transfer.
@@ -336,7 +392,7 @@ wxThread::ExitCode wxDownloadThread::Entry()
     // Failures reach the owner as events; nothing is logged from here.
     wxLogNull quiet;
     // The connection is made, used and closed on this thread only.
-    const HttpLibrary* library = HttpLibrary::Get();
+    const HttpLibrary* library = m_http;
     CURL* curl = library ? library->easyInit() : nullptr;
     if (!curl)
     {

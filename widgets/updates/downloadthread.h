@@ -91,13 +91,24 @@ enum
     wxDOWNLOAD_CANCEL = 2
 };
 
-// A detached thread: it deletes itself when it ends, after exactly one of
-// FAILED, CANCELLED or FINISHED, its last event. STARTED comes before any
-// PROGRESS; PAUSED once for each stretch of the pause state.
+// A joinable thread that ends after exactly one of FAILED, CANCELLED or
+// FINISHED, its last event. STARTED comes before any PROGRESS; PAUSED once
+// for each stretch of the pause state. Its owner holds it as a
+// wxDownloadWorker, which waits for the thread itself to end when it goes:
+// the last event comes a moment before that, and a program that ended in
+// that moment (a detached thread that deletes itself) would pull the
+// toolkit's thread records from under it.
 class wxDownloadThread : public wxThread
 {
 public:
     wxDownloadThread(wxEvtHandler* handler, int id, int* state);
+
+    // Ends a worker that has run: asks one still running to stop (it then
+    // sends FINISHED), waits for its thread to end and deletes it.
+    struct Ender
+    {
+        void operator()(wxDownloadThread* thread) const;
+    };
 
     // Prepares the transfer and runs the thread; wxTHREAD_NO_ERROR when it
     // runs. Without an output a temporary file "download..." is made, which
@@ -105,16 +116,22 @@ public:
     // and the caller deletes it.
     wxThreadError Init(const wxString& url, wxOutputStream* output = nullptr);
 
-    // Makes, prepares and runs a worker; false (nothing left behind, no
-    // event sent) when it could not be started.
-    static bool Start(wxEvtHandler* handler, int id, int* state, const wxString& url,
-                      wxOutputStream* output = nullptr);
+    // Makes, prepares and runs a worker; null (nothing left behind, no
+    // event sent) when it could not be started, with what the user is to be
+    // told in problem when there is something (the HTTP library that could
+    // not be loaded, and the system's reason).
+    static std::unique_ptr<wxDownloadThread, Ender> Start(wxEvtHandler* handler, int id, int* state,
+                                                          const wxString& url, wxOutputStream* output = nullptr,
+                                                          wxString* problem = nullptr);
 
     int GetState() const;
 
     // The bounds of the downloads started from now on; the previous ones
     // come back (tests make them small).
     static wxDownloadLimits SetLimits(const wxDownloadLimits& limits);
+    // The file name of the HTTP library the downloads started from now on
+    // load; the previous one comes back (tests name one that is missing).
+    static wxString SetHttpLibraryFile(const wxString& file);
 
 protected:
     ExitCode Entry() override;
@@ -134,6 +151,9 @@ private:
     void End(void (wxDownloadThread::*notify)());
     // The transfer's calls back into the worker.
     struct Transfer;
+    // The functions of the HTTP library, loaded before the thread runs.
+    struct HttpLibrary;
+    const HttpLibrary* m_http = nullptr;
     // Sends STARTED once, with the size the server announced (negative:
     // none).
     void Begin(long long size);
@@ -176,3 +196,10 @@ private:
     std::unique_ptr<wxOutputStream> m_ownOutput;
     wxString m_temporaryFile;
 };
+
+// The owner's hold on a running worker (see wxDownloadThread::Ender).
+using wxDownloadWorker = std::unique_ptr<wxDownloadThread, wxDownloadThread::Ender>;
+
+// The message of a download that could not be started, with the problem
+// wxDownloadThread::Start gave, if any.
+wxString wxDownloadStartProblem(const wxString& url, const wxString& problem);

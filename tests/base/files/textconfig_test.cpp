@@ -4,6 +4,7 @@
 #include "base/files/textconfig.h"
 
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 
@@ -646,5 +647,91 @@ TEST(TextConfigTest, DeepGroupsAreNeitherReadFromFilesNorFollowedLevelByLevel)
         }
         // The lines not read stay as they were.
         EXPECT_TRUE(DifferentialLinesKept(row.text, ReadBytes(path)));
+    }
+}
+
+// A file whose first bytes are a byte-order mark of UTF-16 or UTF-32 is
+// read whole in that form or not at all: one cut short or damaged is not
+// read and never written (a store that read nothing of it would write its
+// own lines in place of the user's), text of single bytes that only begins
+// like a mark is read line by line, and a clean file keeps its text, which
+// the toolkit's store reads the same.
+TEST(TextConfigTest, MarkedFilesAreReadWholeOrLeftAsTheyAre)
+{
+    const std::u32string user = U"[General]\nAuthor=j\u00f6rg \U0001F600\nRecent1=/home/j\u00f6rg/p.fwp\n";
+    const std::string utf8 = "[General]\nAuthor=j\xc3\xb6rg \xf0\x9f\x98\x80\nRecent1=/home/j\xc3\xb6rg/p.fwp\n";
+    const std::string latin1 = "[General]\nAuthor=j\xf6rg\n";
+    struct Row
+    {
+        const char* what;
+        std::string bytes;
+        bool read;          // false: the file does not decode and is not read
+        std::string text;   // what is read, as UTF-8
+        bool lineByLine;    // read a line at a time: written back as its bytes
+    };
+    const std::string le16 = "\xff\xfe" + EncodedText(user, 2, false);
+    const Row rows[] = {
+        {"UTF-16LE", le16, true, utf8, false},
+        {"UTF-16BE", "\xfe\xff" + EncodedText(user, 2, true), true, utf8, false},
+        {"UTF-32LE", std::string("\xff\xfe\0\0", 4) + EncodedText(user, 4, false), true, utf8, false},
+        {"UTF-32BE", std::string("\0\0\xfe\xff", 4) + EncodedText(user, 4, true), true, utf8, false},
+        {"UTF-16LE cut by one byte", le16.substr(0, le16.size() - 1), false, "", false},
+        {"UTF-16LE with a lone high surrogate", "\xff\xfe" + EncodedText(U"[General]\nk=", 2, false) +
+                                                    std::string("\x3d\xd8", 2) + EncodedText(U"\n", 2, false), false, "", false},
+        {"UTF-16BE with a lone low surrogate", "\xfe\xff" + EncodedText(U"[General]\nk=", 2, true) +
+                                                   std::string("\xde\x00", 2) + EncodedText(U"\n", 2, true), false, "", false},
+        {"UTF-32LE past U+10FFFF", std::string("\xff\xfe\0\0", 4) + EncodedText(U"k=\U00110000\n", 4, false), false, "", false},
+        {"UTF-32BE cut by two bytes", std::string("\0\0\xfe\xff", 4) + EncodedText(U"k=v\n", 4, true).substr(2), false, "", false},
+        {"a Latin-1 first line that begins with \xc3\xbf\xc3\xbe, odd", "\xff\xfe=1\n" + latin1, true,
+         "\xc3\xbf\xc3\xbe=1\n[General]\nAuthor=j\xc3\xb6rg\n", true},
+        {"a Latin-1 first line that begins with \xc3\xbf\xc3\xbe, even", "\xff\xfe" + latin1, true,
+         "\xc3\xbf\xc3\xbe[General]\nAuthor=j\xc3\xb6rg\n", true},
+        {"two NULs, then UTF-8 lines", std::string("\0\0\n", 3) + utf8, true, std::string("\0\0\n", 3) + utf8, true},
+        {"a mark alone", "\xfe\xff", true, "", false},
+    };
+    TempDir dir;
+    const wxString path = dir.File("marked.conf");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        bool undecodable = true;
+        const wxString text = wbDecodeConfigText(row.bytes, nullptr, &undecodable);
+        EXPECT_EQ(!row.read, undecodable);
+        const wxScopedCharBuffer utf8Text = text.utf8_str();
+        EXPECT_EQ(row.text, std::string(utf8Text.data(), utf8Text.length()));
+
+        ASSERT_TRUE(WriteBytes(path, row.bytes));
+        LogCapture log;
+        {
+            wbTextConfig store(path);
+            store.SetExpandEnvVars(false);
+            EXPECT_EQ(row.read ? wxString() : path, store.GetUndecodableFile());
+            if (row.text == utf8)
+            {
+                EXPECT_EQ(wxString::FromUTF8("j\xc3\xb6rg \xf0\x9f\x98\x80"), store.Read("/General/Author", wxString()));
+            }
+            EXPECT_TRUE(store.Write("/General/Added", "1"));
+            EXPECT_EQ(row.read, store.Flush());
+        }
+        const std::string written = ReadBytes(path);
+        if (!row.read)
+        {
+            EXPECT_EQ(row.bytes, written) << "a file not read was written";
+        }
+        else
+        {
+            // Every line kept: as its bytes, or written back as UTF-8.
+            EXPECT_TRUE(DifferentialLinesKept(row.lineByLine ? row.bytes : row.text, written)) << written;
+            EXPECT_NE(std::string::npos, written.find("Added=1")) << written;
+        }
+        // The toolkit's store reads a clean file the same.
+        if (row.text == utf8)
+        {
+            ASSERT_TRUE(WriteBytes(path, row.bytes));
+            const std::string toolkit = ToolkitReading(path);
+            EXPECT_NE(std::string::npos, toolkit.find("/General|Author=j\xc3\xb6rg \xf0\x9f\x98\x80")) << toolkit;
+            wbTextConfig ours(path);
+            EXPECT_EQ(toolkit, DumpTextConfig(ours));
+        }
     }
 }

@@ -16,6 +16,8 @@
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 #include "support/uisupport.h"
+#include "widgets/updates/downloaddialog.h"
+#include "widgets/updates/downloadquietly.h"
 #include "widgets/updates/downloadthread.h"
 
 using fwtest::LocalHttpServer;
@@ -78,7 +80,9 @@ TEST(DownloadThread, WholeFileArrivesWithItsEventsInOrder)
     DownloadRecorder recorder;
     {
         wxFileOutputStream output(local.File("big.bin"));
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/big.bin", &output));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + "/big.bin", &output);
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
     }
     EXPECT_EQ(0, fwtest::RunCommand("cmp " + fwtest::ShellQuote(site.File("big.bin").ToStdString()) + " " +
@@ -120,7 +124,8 @@ TEST(DownloadThread, FailuresAndOddResponses)
         }
         DownloadRecorder recorder;
         wxFileOutputStream output(local.File("dead.txt"));
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, deadUrl, &output));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state, deadUrl, &output);
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
         ASSERT_EQ(1u, recorder.events.size());
         EXPECT_EQ(wxEVT_DOWNLOAD_FAILED, recorder.events[0].GetEventType());
@@ -129,8 +134,9 @@ TEST(DownloadThread, FailuresAndOddResponses)
     {
         DownloadRecorder recorder;
         wxFileOutputStream output(local.File("nolength.txt"));
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state,
-                                            server.Url() + "/nolength/some.txt", &output));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + "/nolength/some.txt", &output);
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
         const wxDownloadEvent& last = recorder.events.back();
         EXPECT_EQ(wxEVT_DOWNLOAD_FINISHED, last.GetEventType());
@@ -142,7 +148,9 @@ TEST(DownloadThread, FailuresAndOddResponses)
     {
         DownloadRecorder recorder;
         wxFileOutputStream output(local.File("empty.txt"));
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/empty.txt", &output));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + "/empty.txt", &output);
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
         ASSERT_EQ(2u, recorder.events.size());
         EXPECT_EQ(wxEVT_DOWNLOAD_STARTED, recorder.events[0].GetEventType());
@@ -154,7 +162,9 @@ TEST(DownloadThread, FailuresAndOddResponses)
         fwtest::LogCapture log;
         DownloadRecorder recorder;
         wxFileOutputStream output("/dev/full");
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/some.txt", &output));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + "/some.txt", &output);
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
         EXPECT_EQ(wxEVT_DOWNLOAD_STARTED, recorder.events.front().GetEventType());
         EXPECT_EQ(wxEVT_DOWNLOAD_FAILED, recorder.events.back().GetEventType());
@@ -166,7 +176,9 @@ TEST(DownloadThread, FailuresAndOddResponses)
         TempDir temp;
         fwtest::ScopedEnv tmpdir("TMPDIR", temp.Path());
         DownloadRecorder recorder;
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/some.txt"));
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + "/some.txt");
+        ASSERT_TRUE(worker);
         ASSERT_TRUE(recorder.WaitForEnd());
         wxArrayString made;
         wxDir::GetAllFiles(temp.Path(), &made, "download*");
@@ -176,7 +188,8 @@ TEST(DownloadThread, FailuresAndOddResponses)
     {
         fwtest::ScopedEnv tmpdir("TMPDIR", local.File("no such folder"));
         DownloadRecorder recorder;
-        const bool started = wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/some.txt");
+        const bool started = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                     server.Url() + "/some.txt") != nullptr;
         EXPECT_FALSE(started);
         if (started)
             recorder.WaitForEnd();
@@ -204,7 +217,9 @@ TEST(DownloadThread, PauseResumeAndCancel)
             recorder.state = recorder.Count(wxEVT_DOWNLOAD_PAUSED) == 1 ? wxDOWNLOAD_RUN : wxDOWNLOAD_CANCEL;
     };
     wxFileOutputStream output(local.File("stream.bin"));
-    ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + "/stream", &output));
+    const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                            server.Url() + "/stream", &output);
+    ASSERT_TRUE(worker);
     ASSERT_TRUE(recorder.WaitForEnd());
 
     EXPECT_EQ(wxEVT_DOWNLOAD_CANCELLED, recorder.events.back().GetEventType());
@@ -268,7 +283,9 @@ TEST(DownloadThread, EndlessAndTricklingServersAreCutOffAtTheBounds)
         fwtest::ScopedEnv tmpdir("TMPDIR", temp.Path());
         DownloadRecorder recorder;
         const auto started = std::chrono::steady_clock::now();
-        ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, server.Url() + stop.path)) << stop.path;
+        const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                                server.Url() + stop.path);
+        ASSERT_TRUE(worker) << stop.path;
         ASSERT_TRUE(recorder.WaitForEnd()) << stop.path;
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
                   fwtest::TimeLimit(20))
@@ -293,7 +310,102 @@ TEST(DownloadThread, EndlessAndTricklingServersAreCutOffAtTheBounds)
     closedUrl.Replace("http://", "https://");
     TempDir local;
     wxFileOutputStream output(local.File("secure.bin"));
-    ASSERT_TRUE(wxDownloadThread::Start(&recorder, -1, &recorder.state, closedUrl + "/some.txt", &output));
+    const wxDownloadWorker worker = wxDownloadThread::Start(&recorder, -1, &recorder.state,
+                                                            closedUrl + "/some.txt", &output);
+    ASSERT_TRUE(worker);
     ASSERT_TRUE(recorder.WaitForEnd());
     EXPECT_EQ(wxEVT_DOWNLOAD_FAILED, recorder.events.back().GetEventType());
+}
+
+// A download that fails at once (nothing listens) in a program that ends
+// the moment the download has returned: the worker's thread has ended by
+// then (the program counts its threads before and after), so that the
+// toolkit's clean-up never meets a thread still on its way out (which
+// crashed such a program now and then, or asserted that a thread was ended
+// from another). Thirty runs, three at a time.
+TEST(DownloadThread, AProgramThatEndsRightAfterAFailedDownloadEndsCleanly)
+{
+    TempDir site, local;
+    wxString closedUrl;
+    {
+        LocalHttpServer closed(site.Path());
+        closedUrl = closed.Url() + "/some.txt";
+    }
+    const std::string program = fwtest::Quote(fwtest::BinaryDir() + "/tests/downloadexit");
+    const std::string run = "seq 30 | xargs -P 3 -I{} sh -c '" + program + " " +
+                            fwtest::Quote(closedUrl) + " " + fwtest::Quote(local.File("file")) +
+                            "{}; echo \"exit $?\"'";
+    const auto started = std::chrono::steady_clock::now();
+    const fwtest::RunResult result = fwtest::RunCommand("timeout 120 sh -c " + fwtest::ShellQuote(run) + " 2>&1");
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+              fwtest::TimeLimit(30));
+    int failed = 0, clean = 0;
+    for (size_t at = 0; (at = result.output.find("failed\n", at)) != std::string::npos; ++at)
+        ++failed;
+    for (size_t at = 0; (at = result.output.find("exit 255\n", at)) != std::string::npos; ++at)
+        ++clean;
+    EXPECT_EQ(30, failed) << result.output.substr(0, 3000);
+    EXPECT_EQ(30, clean) << result.output.substr(0, 3000);
+    EXPECT_EQ(std::string::npos, result.output.find("assertion")) << result.output.substr(0, 3000);
+    EXPECT_EQ(std::string::npos, result.output.find("threads left")) << result.output.substr(0, 3000);
+    wxArrayString left;
+    wxDir::GetAllFiles(local.Path(), &left);
+    EXPECT_TRUE(left.empty()) << wxJoin(left, ' ');
+}
+
+// The HTTP library that does not load is named with the system's reason,
+// by the worker that could not start, by the download under a progress
+// dialog and by the download without a window (whose other failures its
+// caller tells); the next download tries the library again, and one that
+// loads serves it.
+TEST(DownloadThread, AnHttpLibraryThatDoesNotLoadIsNamedWithItsReasonAndTriedAgain)
+{
+    TempDir site, local, lib;
+    ASSERT_TRUE(WriteBytes(site.File("some.txt"), "some"));
+    LocalHttpServer server(site.Path());
+    ASSERT_TRUE(server.IsRunning());
+    const wxString url = server.Url() + "/some.txt";
+    const wxString broken = lib.File("libcurl.so.4");
+
+    struct Row
+    {
+        const char* what;
+        std::string bytes;   // at the library's path; none when empty
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"a library that is not there", "", "cannot open shared object file"},
+        {"a file that is no library", std::string(256, '#') + "\nnot a library\n", "invalid ELF header"},
+    };
+    const wxString previous = wxDownloadThread::SetHttpLibraryFile(broken);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        if (!row.bytes.empty())
+        {
+            ASSERT_TRUE(WriteBytes(broken, row.bytes));
+        }
+        const wxString expected = "The library " + broken + " could not be loaded: ";
+        DownloadRecorder recorder;
+        wxString problem;
+        const wxDownloadWorker worker =
+            wxDownloadThread::Start(&recorder, -1, &recorder.state, url, nullptr, &problem);
+        EXPECT_FALSE(worker);
+        EXPECT_TRUE(problem.StartsWith(expected)) << problem;
+        EXPECT_NE(wxNOT_FOUND, problem.Find(row.reason)) << problem;
+
+        for (const auto download : {&DownloadFileQuietly, &DownloadFileWithDialog})
+        {
+            fwtest::LogCapture log;
+            EXPECT_FALSE(download(url, local.File("some.txt"), nullptr, wxEmptyString));
+            const std::vector<wxString> errors = log.Messages(wxLOG_Error);
+            ASSERT_EQ(1u, errors.size());
+            EXPECT_NE(wxNOT_FOUND, errors[0].Find(expected)) << errors[0];
+            EXPECT_NE(wxNOT_FOUND, errors[0].Find(row.reason)) << errors[0];
+            EXPECT_FALSE(wxFileExists(local.File("some.txt")));
+        }
+    }
+    wxDownloadThread::SetHttpLibraryFile(previous);
+    EXPECT_TRUE(DownloadFileQuietly(url, local.File("some.txt"), nullptr, wxEmptyString));
+    EXPECT_EQ("some", ReadBytes(local.File("some.txt")));
 }
