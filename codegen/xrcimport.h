@@ -116,7 +116,12 @@ public:
                                   wxArrayString& items);
     static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
                                const wxString& itemTag);
-    static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended);
+    // Sets the element's style flags from the pieces of the text; a piece
+    // it has no flag for stays a custom style when it is a style every
+    // window takes, and is kept for the XRC file alone otherwise, with a
+    // warning naming the object (when given).
+    static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended,
+                           const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,

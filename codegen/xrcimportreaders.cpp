@@ -19,11 +19,13 @@
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
+#include "model/keptxrccode.h"
 #include "model/loadermadeclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/property.h"
 #include "model/proxy.h"
+#include "model/toolkitnames.h"
 
 namespace
 {
@@ -324,6 +326,27 @@ wxString WrapperOpening(wxXmlNode* wrapper)
 }
 }  // namespace
 
+namespace
+{
+// Says which kept tags of the object hold what the generated code does not
+// write, the names the toolkit's loader knows for the tag being none.
+void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
+{
+    const auto document = wbParseKeptXRCMarkup(kept);
+    if (!document)
+        return;
+    const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString value = node->GetNodeContent();
+        if (!wbIsKeptXRCValueForCode(className, node->GetName(), value))
+            wbWarnXRCValueNotForCode(object, node->GetName(), wxArrayString(1, &value));
+    }
+}
+}  // namespace
+
 void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
                                     const std::function<void()>& read)
 {
@@ -354,7 +377,10 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     if (!objectTags.empty() && !itself)
         objectTags = KeptPicturesInProject(element, objectTags);
     if (!objectTags.empty())
+    {
         wbSetKeptValue(element, itself ? wbPROP_KEPT_XRC_ITEM_TAGS : wbPROP_KEPT_XRC_TAGS, objectTags);
+        NoteKeptValuesNotForCode(object, objectTags);
+    }
     if (!wrapped)
         return;
     // A wrapper the parent element writes keeps what it was not read for; one
@@ -495,8 +521,8 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
     ReadWindowAttributes(element, node);
     if (stylesAlways || FindParamNode(node, wxT("style")))
     {
-        ReadStyles(element, GetParamValue(node, wxT("style")), false);
-        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+        ReadStyles(element, GetParamValue(node, wxT("style")), false, node);
+        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     }
     else if (!styleWhenAbsent.empty())
         element->SetPropertyBool(styleWhenAbsent, false);
@@ -561,8 +587,8 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
                FindParamNode(node, wxT("style"))
                    ? GetParamValue(node, wxT("style"))
                    : LoaderDefaultTopLevelStyle(element, node->GetAttribute(wxT("class"), wxEmptyString)),
-               false);
-    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+               false, node);
+    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     // The loader adds the extra styles to those the window has from its
     // class: a dialog's blocks its command events.
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);

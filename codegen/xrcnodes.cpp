@@ -219,3 +219,17 @@ wxArrayString wbXRCExtraStyleAliases(const wxString& name)
     }
     return aliases;
 }
+
+void wbWarnXRCValueNotForCode(const wxXmlNode* object, const wxString& tag, const wxArrayString& pieces)
+{
+    if (!object || pieces.empty())
+        return;
+    wxString quoted;
+    for (const wxString& piece : pieces)
+        quoted << (quoted.empty() ? wxT("") : wxT(", ")) << wxT("\"") << piece << wxT("\"");
+    const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+    wxLogWarning(_("The <%s> of the object %s (class %s) on line %d gives %s, which is no name Formwrighter knows "
+                   "for the class: it is kept for the XRC file and left out of the generated C++."),
+                 tag, name.empty() ? wxString(_("without a name")) : name,
+                 object->GetAttribute(wxT("class"), wxEmptyString), object->GetLineNumber(), quoted);
+}
