@@ -33,6 +33,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -818,7 +819,7 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return wbUnescapeXRCText(GetParamValue(node, tag));
+    return wbStringLiteral::PlainText(wbUnescapeXRCText(GetParamValue(node, tag)));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
@@ -1231,13 +1232,14 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
             // face is kept as the file names it.
             face = wanted[0];
     }
+    const wxString relativeText = GetParamValue(font, wxT("relativesize"));
     float relative = GetFloat(font, wxT("relativesize"), 0);
-    // A factor is a finite number above nothing ("inf" is none): another is
-    // no size, and the font keeps the one it has.
-    if (!std::isfinite(relative) || relative < 0)
+    // A factor is a finite number above nothing ("inf" and "1e999" are
+    // none): another is no size, and the font keeps the one it has.
+    if (!relativeText.empty() && !(std::isfinite(relative) && relative > 0))
     {
-        wxLogWarning(_("The relative size \"%s\" of a font on line %d is no number and was not imported."),
-                     GetParamValue(font, wxT("relativesize")), font->GetLineNumber());
+        wxLogWarning(_("The relative size \"%s\" of a font on line %d is no factor and was not imported."),
+                     relativeText, font->GetLineNumber());
         relative = 0;
     }
     wxString text;

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
@@ -697,9 +698,11 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     ReadIdValue(element, node);
     // The toolkit's loader puts the accelerator after a tab in the label,
     // where the design keeps it.
-    const wxString accelerator = GetText(node, wxT("accel"));
-    element->SetPropertyString(wbPROP_LABEL,
-                               GetText(node, wxT("label")) + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
+    // The two are one text, read as one.
+    const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
+    const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
+    element->SetPropertyString(wbPROP_LABEL, wbStringLiteral::PlainText(
+                                                 label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator)));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
     // An item that says it is both is a check item to the loader.

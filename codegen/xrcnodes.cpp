@@ -174,8 +174,16 @@ wxString EscapedXML(const wxString& text, bool attribute)
     escaped.Replace(wxT("&"), wxT("&amp;"));
     escaped.Replace(wxT("<"), wxT("&lt;"));
     escaped.Replace(wxT(">"), wxT("&gt;"));
+    // A parser reads a raw carriage return as a line end, and a line end or
+    // tab in an attribute as a blank: as references they come back as they
+    // were.
+    escaped.Replace(wxT("\r"), wxT("&#13;"));
     if (attribute)
+    {
         escaped.Replace(wxT("\""), wxT("&quot;"));
+        escaped.Replace(wxT("\n"), wxT("&#10;"));
+        escaped.Replace(wxT("\t"), wxT("&#9;"));
+    }
     return escaped;
 }
 }  // namespace

@@ -42,6 +42,8 @@ struct HostileFile
     std::vector<std::string> exported;
     // Pictures (file names) made beside the file for it to name.
     std::vector<std::string> pictures;
+    // Texts the generated C++ holds: what of the file it writes, and how.
+    std::vector<std::string> coded;
 };
 
 const HostileFile kHostileFiles[] = {
@@ -58,7 +60,8 @@ const HostileFile kHostileFiles[] = {
      {"system", "touch", "ANYNAME", "EXTRA_NAME", "abort"},
      {"(system(\"touch X\") * 0L)", "ANYNAME", "EXTRA_NAME", "wxTE_READONLY)); abort(); ((void"},
      {"(system(&quot;touch X&quot;) * 0L)", "ANYNAME", "EXTRA_NAME", "abort()"},
-     {}},
+     {},
+     {"_STYLE wxDEFAULT_DIALOG_STYLE|wxWANTS_CHARS\n", "wxBU_LEFT|wxBORDER_NONE );"}},
     {"keptnames",
      R"(<object class="wxDialog" name="ID_KEPT"><title>A</title>
 <object class="wxFlexGridSizer"><cols>2</cols>
@@ -73,6 +76,7 @@ const HostileFile kHostileFiles[] = {
      {"ANYNAME", "system", "inf", "injected"},
      {"ANYNAME", "system(\"x\")", "\"inf\"", "\"1e999\""},
      {"<flexibledirection>wxBOTH|ANYNAME</flexibledirection>", "system("},
+     {},
      {}},
     {"statusbar",
      R"(<object class="wxFrame" name="ID_FRAME"><title>F</title>
@@ -81,6 +85,7 @@ const HostileFile kHostileFiles[] = {
      {"ANYNAME"},
      {"wxSB_FLAT, ANYNAME"},
      {"<styles>wxSB_FLAT, ANYNAME</styles>"},
+     {},
      {}},
     {"picturenames",
      R"(<object class="wxDialog" name="ID_PICTURES"><title>A</title>
@@ -88,18 +93,22 @@ const HostileFile kHostileFiles[] = {
 <object class="sizeritem"><object class="wxBitmapButton" name="ID_P1">
 <bitmap>q"uote.png</bitmap></object></object>
 <object class="sizeritem"><object class="wxBitmapButton" name="ID_P2">
-<bitmap>line&#10;int injected;&#10;//.png</bitmap></object></object>
+<bitmap>line&#10;int injected;&#10;.png</bitmap></object></object>
 <object class="sizeritem"><object class="wxBitmapButton" name="ID_P3">
-<bitmap>tri??/.png</bitmap></object></object>
+<bitmap>tri??=x.png</bitmap></object></object>
 <object class="sizeritem"><object class="wxBitmapButton" name="ID_P4">
 <bitmap>x"y.xpm</bitmap></object></object>
 <object class="sizeritem"><object class="wxButton" name="ID_P5"><label>P</label>
-<bitmap>com*/ment.png</bitmap><pressed>back\slash.png</pressed></object></object>
+<bitmap>apos'trophe.png</bitmap><pressed>back\slash.png</pressed></object></object>
 </object></object>)",
-     {"injected", "ment", "slash"},
+     {"injected", "trophe", "slash"},
+     {"x\"y.xpm"},
      {},
-     {},
-     {"q\"uote.png", "line\nint injected;\n//.png", "tri?\?/.png", "x\"y.xpm", "com*/ment.png", "back\\slash.png"}},
+     {"q\"uote.png", "line\nint injected;\n.png", "tri?\?=x.png", "x\"y.xpm", "apos'trophe.png", "back\\slash.png"},
+     // An XPM whose name cannot stand in an #include is loaded when the
+     // program runs.
+     {"GetBitmapResource(wxT(\"line\\nint injected;\\n.png\"))", "wxT(\"tri?\\?=x.png\")",
+      "wxBitmap bitmap(wxT(\"x\\\"y.xpm\"), wxBITMAP_TYPE_XPM);"}},
 };
 
 // A small picture of the given name, as PNG or XPM by its extension.
@@ -234,6 +243,11 @@ TEST_F(ImportedCodeTest, HostileFilesGiveCodeThatCompilesWithoutThePayload)
             EXPECT_TRUE(log.Contains(wxString::FromUTF8(text.c_str()))) << text << "\n" << log.Dump();
         for (const std::string& text : file.exported)
             EXPECT_NE(out.xrc.find(text), std::string::npos) << text << "\n" << out.xrc;
+        std::string code;
+        for (const SourceFile& source : out.files)
+            code += source.contents;
+        for (const std::string& text : file.coded)
+            EXPECT_NE(code.find(text), std::string::npos) << text << "\n" << code;
         for (const SourceFile& source : out.files)
             for (const std::string& name : file.payload)
                 EXPECT_FALSE(CppCodeHasIdentifier(source.contents, name)) << name << " in " << source.name << ":\n"
@@ -279,6 +293,7 @@ TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
             case '\n': out += "&#10;"; break;
             case '\r': out += "&#13;"; break;
             case '\t': out += "&#9;"; break;
@@ -326,14 +341,58 @@ TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
         for (const char* payload : {"ANYNAME", "system", "cstdlib", "inf", "nan"})
             EXPECT_FALSE(CppCodeHasIdentifier(code, payload)) << payload << ":\n" << code;
         // A direction the code does not write is named by the import.
-        for (std::string direction : directions)
+        for (const std::string& direction : directions)
         {
             const wxString trimmed = wxString::FromUTF8(direction.c_str()).Trim(true).Trim(false);
             if (!trimmed.empty() && code.find("SetFlexibleDirection(" + Utf8(trimmed) + ")") == std::string::npos)
-                EXPECT_TRUE(log.Contains(trimmed)) << direction;
+            {
+                EXPECT_TRUE(log.Contains(trimmed)) << direction << "\n" << log.Dump();
+            }
         }
         generated.insert(generated.end(), out.files.begin(), out.files.end());
     }
+    const RunResult compiled = Compile(generated);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}
+
+// An import without the window system cannot check a face against the
+// fonts there are and keeps the one the file names; the code of a font taken
+// from the parent writes it as a literal, and a size factor only as a
+// number.
+TEST_F(ImportedCodeTest, AFaceAndFactorTheImportCouldNotCheckAreNoCode)
+{
+    pmProject* project = MakeProject(wxT("faces.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_CPP;
+    wbAttachProjectDesignData(project, data);
+    wbProxy* dialog = AddTopLevel(project, wxT("FacesDialog"))->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("faces.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("faces.cpp"));
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    const char* const kFonts[] = {
+        "*1.2, default, default, default, default, B\nint injected;//",
+        "*inf, default, default, default, default, C\"); injected(); //",
+        "*1e999, default, default, default, default, ?\?/\nint injected;",
+    };
+    for (const char* font : kFonts)
+    {
+        wbProxy* text = AddElement(sizer, wxT("wbStaticTextProxy"));
+        ASSERT_NE(text, nullptr);
+        text->SetPropertyString(wxT("Font"), wxString::FromUTF8(font));
+        wbSetKeptValue(text, wbPROP_KEPT_XRC_FONT_TAGS, wxT("<inherit>1</inherit>"));
+    }
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
+    std::vector<SourceFile> generated;
+    for (const char* file : {"faces.h", "faces.cpp"})
+        generated.push_back({file, ReadBytes(m_dir.File(wxString::FromUTF8(file)))});
+    for (const SourceFile& source : generated)
+        for (const char* payload : {"injected", "inf"})
+            EXPECT_FALSE(CppCodeHasIdentifier(source.contents, payload)) << payload << ":\n" << source.contents;
+    EXPECT_NE(generated[1].contents.find("SetFaceName"), std::string::npos) << generated[1].contents;
     const RunResult compiled = Compile(generated);
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
     EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
