@@ -930,7 +930,8 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
             if (piece.empty())
                 continue;
-            if (wbIsLoaderWindowStyleName(piece, extended))
+            if (wbIsLoaderStyleName(object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(), piece,
+                                    extended))
                 unmatched.Add(piece);
             else
                 notForCode.Add(piece);

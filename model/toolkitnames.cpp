@@ -21,6 +21,23 @@ const wxChar* const kLoaderExtraStyleNames[] = {
     wxT("wxWS_EX_CONTEXTHELP"),          wxT("wxWS_EX_PROCESS_IDLE"), wxT("wxWS_EX_PROCESS_UI_UPDATES"),
 };
 
+// The styles the loader's handlers add for the classes the designer holds
+// as foreign windows (model/loadermadeclasses.h), which offer no flags of
+// their own.
+const struct
+{
+    const wxChar* className;
+    const wxChar* names;
+} kLoaderClassStyleNames[] = {
+    {wxT("wxDataViewCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxDataViewListCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                    "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxDataViewTreeCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                    "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxTimePickerCtrl"), wxT("wxTP_DEFAULT")},
+};
+
 // The kept tags whose values the generated code writes as the toolkit's
 // names, with the names the loader reads for them.
 const struct
@@ -37,7 +54,7 @@ const struct
 };
 }  // namespace
 
-bool wbIsLoaderWindowStyleName(const wxString& name, bool extended)
+bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended)
 {
     if (extended)
     {
@@ -48,6 +65,9 @@ bool wbIsLoaderWindowStyleName(const wxString& name, bool extended)
     }
     for (const wxChar* known : kLoaderWindowStyleNames)
         if (name == known)
+            return true;
+    for (const auto& row : kLoaderClassStyleNames)
+        if (className == row.className && wxSplit(row.names, wxT(' '), wxT('\0')).Index(name, true) != wxNOT_FOUND)
             return true;
     return false;
 }

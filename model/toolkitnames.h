@@ -13,8 +13,11 @@
 class wbProxy;
 
 // Whether the name is one of the styles the toolkit's XRC loader takes for
-// every window ("wxBORDER_NONE", "wxWANTS_CHARS"), or of the extra styles.
-bool wbIsLoaderWindowStyleName(const wxString& name, bool extended);
+// an object of the XRC class: those it takes for every window
+// ("wxBORDER_NONE", "wxWANTS_CHARS"; extended: the extra styles), and those
+// of the classes the designer holds as foreign windows that the loader
+// makes ("wxDV_ROW_LINES" for a data view).
+bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended);
 
 // The names the loader knows for the kept tag of an object of the XRC
 // class (a flexible grid's "flexibledirection", a status bar's "styles"),
