@@ -881,4 +881,5 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
                  names);
     // No property of the kind holds them.
     wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, kept);
+    NoteKeptValuesNotForCode(node, kept);
 }

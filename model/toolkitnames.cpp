@@ -38,6 +38,11 @@ const struct
     {wxT("wxTimePickerCtrl"), wxT("wxTP_DEFAULT")},
 };
 
+const wxChar* const kShowEffectNames =
+    wxT("wxSHOW_EFFECT_NONE wxSHOW_EFFECT_ROLL_TO_LEFT wxSHOW_EFFECT_ROLL_TO_RIGHT wxSHOW_EFFECT_ROLL_TO_TOP "
+        "wxSHOW_EFFECT_ROLL_TO_BOTTOM wxSHOW_EFFECT_SLIDE_TO_LEFT wxSHOW_EFFECT_SLIDE_TO_RIGHT "
+        "wxSHOW_EFFECT_SLIDE_TO_TOP wxSHOW_EFFECT_SLIDE_TO_BOTTOM wxSHOW_EFFECT_BLEND wxSHOW_EFFECT_EXPAND");
+
 // The kept tags whose values the generated code writes as the toolkit's
 // names, with the names the loader reads for them.
 const struct
@@ -51,6 +56,8 @@ const struct
     {wxT("wxFlexGridSizer"), wxT("nonflexiblegrowmode"), wxT('|'),
      wxT("wxFLEX_GROWMODE_NONE wxFLEX_GROWMODE_SPECIFIED wxFLEX_GROWMODE_ALL")},
     {wxT("wxStatusBar"), wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")},
+    {wxT("wxInfoBar"), wxT("showeffect"), wxT('|'), kShowEffectNames},
+    {wxT("wxInfoBar"), wxT("hideeffect"), wxT('|'), kShowEffectNames},
 };
 }  // namespace
 

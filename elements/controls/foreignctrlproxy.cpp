@@ -20,6 +20,7 @@
 #include "model/loadermadeclasses.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "model/toolkitnames.h"
 #include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbForeignCtrlProxy, wbPanelProxy);
@@ -285,9 +286,10 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     {
         wxString show = ForeignKeptTagText(kept, wxT("showeffect"));
         wxString hide = ForeignKeptTagText(kept, wxT("hideeffect"));
-        if (!wbIsToolkitName(show, wxT("wxSHOW_EFFECT_")))
+        // One effect the loader knows, or none.
+        if (show.Contains(wxT("|")) || !wbIsKeptXRCValueForCode(made.m_className, wxT("showeffect"), show))
             show = wxT("wxSHOW_EFFECT_NONE");
-        if (!wbIsToolkitName(hide, wxT("wxSHOW_EFFECT_")))
+        if (hide.Contains(wxT("|")) || !wbIsKeptXRCValueForCode(made.m_className, wxT("hideeffect"), hide))
             hide = wxT("wxSHOW_EFFECT_NONE");
         if (show != wxT("wxSHOW_EFFECT_NONE") || hide != wxT("wxSHOW_EFFECT_NONE"))
             code += wxT("\t") + variable + wxT("->SetShowHideEffects(") + show + wxT(", ") + hide + wxT(");\n");

@@ -87,6 +87,17 @@ const HostileFile kHostileFiles[] = {
      {"<styles>wxSB_FLAT, ANYNAME</styles>"},
      {},
      {}},
+    {"infobar",
+     R"(<object class="wxDialog" name="ID_INFO"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxInfoBar" name="ID_INFOBAR">
+<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect><hideeffect>wxSHOW_EFFECT_BLEND</hideeffect></object></object>
+</object></object>)",
+     {"wxSHOW_EFFECT_ANYNAME"},
+     {"wxSHOW_EFFECT_ANYNAME"},
+     {"<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect>"},
+     {},
+     {"SetShowHideEffects(wxSHOW_EFFECT_NONE, wxSHOW_EFFECT_BLEND);"}},
     {"picturenames",
      R"(<object class="wxDialog" name="ID_PICTURES"><title>A</title>
 <object class="wxBoxSizer"><orient>wxVERTICAL</orient>
