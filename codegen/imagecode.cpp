@@ -27,6 +27,7 @@
 #include "base/files/textfile.h"
 #include "base/graphics/imagehandlers.h"
 #include "base/graphics/imagehelpers.h"
+#include "base/text/codetext.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
@@ -116,6 +117,42 @@ bool ConvertedToXpm(wbProxy* element, const wxString& file)
     const wxString path = element->MakeAbsolutePath(file);
     const wxString converted = wbGetDesignData(element).m_inlineImages ? path : wbConvertedXpmPath(element, path);
     return wbGenerationState::Get().m_unconvertedImages.Index(converted) == wxNOT_FOUND;
+}
+
+// Whether the code can include the picture's XPM form (the file itself, or
+// the one converted from it) and name its array: a file name that cannot
+// stand in an #include, or an array name that is no C++ name, leaves the
+// picture to be loaded from its file when the program runs.
+bool IncludableXpm(wbProxy* element, const wxString& file, const wxString& symbol, bool inlineImages)
+{
+    const wxString path = element->MakeAbsolutePath(file);
+    const wxString var = symbol.empty() ? GetXpmVariableName(path) : symbol;
+    if (!IsCppIdentifier(var))
+        return false;
+    if (inlineImages)
+        return true;
+    const wxString xpmFile =
+        GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM ? path : wbConvertedXpmPath(element, path);
+    return IsSafeIncludePath(IncludePath(element, xpmFile));
+}
+
+wxString ConvertedCArrayPath(wbProxy* element, const wxString& image);
+
+// Whether the code can include the C array made of the picture.
+bool IncludableCData(wbProxy* element, const wxString& file)
+{
+    return IsSafeIncludePath(IncludePath(element, ConvertedCArrayPath(element, element->MakeAbsolutePath(file))));
+}
+
+// The stock art's identifier or client as the code writes it: a name (the
+// toolkit's, or one of the user's own) as it stands, any other text as the
+// string such a name stands for (a client with the "_C" the toolkit's
+// names end in), never as code.
+wxString ArtNameCode(const wxString& name, bool client)
+{
+    if (IsCppIdentifier(name))
+        return name;
+    return CppWideLiteral(client ? name + wxT("_C") : name);
 }
 
 // The path made absolute, with "." and ".." taken out.
@@ -448,7 +485,7 @@ wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int 
         }
     }
     const wxString key = name.empty() ? path : name;
-    return prefix + (icon ? wxT("GetIconResource(wxT(\"") : wxT("GetBitmapResource(wxT(\"")) + key + wxT("\"))");
+    return prefix + (icon ? wxT("GetIconResource(") : wxT("GetBitmapResource(")) + CppWideLiteral(key) + wxT(")");
 }
 
 bool wbUsesStockPictures(wbProxy* element)
@@ -515,10 +552,11 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         wxSize size(-1, -1);
         if (ParseArtProviderSpec(reference, artId, artClient, &size))
         {
-            output += lead + wxT("if (name == wxT(\"") + reference + wxT("\"))\n\t{\n");
+            output += lead + wxT("if (name == ") + CppWideLiteral(reference) + wxT(")\n\t{\n");
             output += icon ? wxT("\t\twxIcon icon = wxArtProvider::GetIcon(")
                            : wxT("\t\twxBitmap bitmap = wxArtProvider::GetBitmap(");
-            output += artId + wxT(", ") + artClient + wxString::Format(wxT(", wxSize(%d, %d));\n"), size.x, size.y);
+            output += ArtNameCode(artId, false) + wxT(", ") + ArtNameCode(artClient, true) +
+                      wxString::Format(wxT(", wxSize(%d, %d));\n"), size.x, size.y);
             output += wxT("\t\treturn ") + result + wxT(";\n\t}\n");
             continue;
         }
@@ -527,13 +565,16 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         const wxString path = CodePath(element, file);
         const wxString key = name.empty() ? path : name;
         const int type = GetBitmapTypeFromExtension(path);
-        output += lead + wxT("if (name == wxT(\"") + key + wxT("\"))\n\t{\n");
-        if (type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file)))
+        output += lead + wxT("if (name == ") + CppWideLiteral(key) + wxT(")\n\t{\n");
+        const bool xpm =
+            type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file));
+        if (xpm && IncludableXpm(element, file, symbol, wbGetDesignData(element).m_inlineImages))
         {
             const wxString var = arrayOf(reference);
             output += icon ? wxT("\t\twxIcon icon(") + var + wxT(");\n") : wxT("\t\twxBitmap bitmap(") + var + wxT(");\n");
         }
-        else if (mode == wbIMAGE_MODE_CONVERT_TO_C_DATA && ConvertedToCArray(element, file))
+        else if (!xpm && mode == wbIMAGE_MODE_CONVERT_TO_C_DATA && ConvertedToCArray(element, file) &&
+                 IncludableCData(element, file))
         {
             const wxString var = symbol.empty() ? MakeIdentifierFromFilename(file) : symbol;
             output += wxT("\t\twxMemoryInputStream memStream(") + var + wxT(", sizeof(") + var + wxT("));\n");
@@ -548,7 +589,7 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
                 typeName = icon ? wxT("wxBITMAP_TYPE_ICO_RESOURCE") : wxT("wxBITMAP_TYPE_BMP_RESOURCE");
             if (typeName.empty())
                 typeName = wxT("wxBITMAP_TYPE_ANY");
-            const wxString source = wxT("wxT(\"") + path + wxT("\"), ") + typeName;
+            const wxString source = CppWideLiteral(path) + wxT(", ") + typeName;
             if (icon)
                 output += wxT("\t\twxIcon icon(") + source + wxT(");\n");
             else if (typeName == wxT("wxBITMAP_TYPE_ICO"))
@@ -585,7 +626,18 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
         if (file.empty() || !wxFileExists(file))
             continue;
         const int type = GetBitmapTypeFromExtension(file);
-        if (type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM)
+        const bool xpm = type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM;
+        if (xpm ? !IncludableXpm(element, file, symbol, inlineImages)
+                : imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA && !IncludableCData(element, file))
+        {
+            // The code loads it from its file instead (see
+            // wbGenerateImageResourceBranches).
+            wxLogWarning(_("The picture %s has a name that C++ cannot include: the generated code loads it from "
+                           "its file when it runs."),
+                         file);
+            continue;
+        }
+        if (xpm)
         {
             wxString xpmFile, var;
             XpmSource(element, reference, imageMode, xpmFile, var);

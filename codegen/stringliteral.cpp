@@ -214,7 +214,8 @@ wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
         return name;
     }
 
-    const wxString expression = value.StartsWith(wxT("_")) ? value : Literal(value, noTranslation);
+    // Only "=_..." is code; a text of its own that starts with "_" is a text.
+    const wxString expression = symbol && value.StartsWith(wxT("_")) ? value : Literal(value, noTranslation);
     if (state.m_extractStrings && !state.m_symbols.HasValue(expression))
     {
         const wxString symbolName = wxString::Format(wxT("%s_SYMBOL_%d"), symbolOwnerIdName,
@@ -222,6 +223,16 @@ wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
         state.m_symbols.Add(symbolName, expression, true);
     }
     return expression;
+}
+
+wxString wbStringLiteral::PlainText(const wxString& text)
+{
+    const int equals = text.Find(wxT('='));
+    if (equals == wxNOT_FOUND)
+        return text;
+    wxString plain(text);
+    plain.insert(size_t(equals), wxT("%"));
+    return plain;
 }
 
 wxString wbStringLiteral::GetDisplayString(const wxString& text)

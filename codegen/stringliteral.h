@@ -25,6 +25,12 @@ public:
     // unchanged) when escapes are off or nothing needs one.
     static bool EncodeNonAsciiLiteral(wxString& text);
 
+    // The text written so that Generate and GetDisplayString read it back
+    // as it stands, whatever it holds: its first "=" becomes "%=", so that
+    // no part of it names a symbol or stands as code. For texts that come
+    // from a file, not from the user's typing.
+    static wxString PlainText(const wxString& text);
+
     // The text as the design surface shows it: the value part of a named
     // string, without its quotes or translation call.
     static wxString GetDisplayString(const wxString& text);

@@ -46,6 +46,7 @@
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/proxy.h"
+#include "model/toolkitnames.h"
 
 wxIMPLEMENT_CLASS(wbXRCExporter, wxObject);
 
@@ -643,9 +644,13 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
             if (style.Find(flag) == wxNOT_FOUND)
                 style += wxString(wxT("|")) + flag;
     }
+    else
+        style = wbWithKeptXRCStyles(element, style, false);
     if (!style.empty())
         WriteRaw(Tag(wxT("style"), EscapeXRCValue(style)), level);
-    const wxString extraStyle = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    wxString extraStyle = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    if (!m_preview)
+        extraStyle = wbWithKeptXRCStyles(element, extraStyle, true);
     if (!extraStyle.empty())
         WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
     if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
@@ -775,6 +780,13 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString& target = settings.m_targetWxVersion;
     wxString style = wbCorrectWindowStyle(element, element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE));
     wxString extraStyle = element->TranslateStyle(target, wbSTYLES_WINDOW_STYLE_EX);
+    // What an import kept of the file's styles goes back into the file (the
+    // preview's loader would only complain of it).
+    if (!m_preview)
+    {
+        style = wbWithKeptXRCStyles(element, style, false);
+        extraStyle = wbWithKeptXRCStyles(element, extraStyle, true);
+    }
     bool unknown = false;
     const wxString chosen = element->GetXRCClassName(settings, m_preview, unknown);
     wxString className = chosen;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 #include <cerrno>
+#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
@@ -32,6 +33,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -42,6 +44,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "model/toolkitnames.h"
 
 namespace
 {
@@ -818,7 +821,7 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return wbUnescapeXRCText(GetParamValue(node, tag));
+    return wbStringLiteral::PlainText(wbUnescapeXRCText(GetParamValue(node, tag)));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
@@ -887,7 +890,7 @@ bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxSt
 }
 
 
-bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended)
+bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended, const wxXmlNode* object)
 {
     if (!element)
         return true;
@@ -899,7 +902,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
         if (property && property->GetStyleGroup() == group)
             property->SetValue(false);
     }
-    wxArrayString unmatched;
+    wxArrayString unmatched, notForCode;
     for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
@@ -907,6 +910,9 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
         // file's separators swallow.
         if (!property && !piece.empty())
             property = properties.FindProperty(piece + wxT(" "));
+        // Only a flag: a piece that names another property is no style.
+        if (property && property->GetStyleGroup().empty())
+            property = nullptr;
         // The extra style of a context help button has three names of one
         // value; an element offers the one of its kind.
         if (!property && extended)
@@ -921,13 +927,28 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             }
         if (!property)
         {
-            unmatched.Add(piece);
+            // A style every window takes is code as the element's own flags
+            // are; anything else the file says is no code of the user's and
+            // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
+            if (piece.empty())
+                continue;
+            if (wbIsLoaderStyleName(object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(), piece,
+                                    extended))
+                unmatched.Add(piece);
+            else
+                notForCode.Add(piece);
             continue;
         }
         // Every style was cleared above: a group with two named members
         // keeps both, as a default style that names its placement too
         // is written.
         property->SetValue(true);
+    }
+    if (!notForCode.empty())
+    {
+        wbSetKeptValue(element, extended ? wbPROP_KEPT_XRC_EXTRA_STYLES : wbPROP_KEPT_XRC_STYLES,
+                       wxJoin(notForCode, wxT('|'), 0));
+        wbWarnXRCValueNotForCode(object, extended ? wxT("exstyle") : wxT("style"), notForCode);
     }
     if (unmatched.empty())
         return true;
@@ -1214,7 +1235,16 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
             // face is kept as the file names it.
             face = wanted[0];
     }
-    const float relative = GetFloat(font, wxT("relativesize"), 0);
+    const wxString relativeText = GetParamValue(font, wxT("relativesize"));
+    float relative = GetFloat(font, wxT("relativesize"), 0);
+    // A factor is a finite number above nothing ("inf" and "1e999" are
+    // none): another is no size, and the font keeps the one it has.
+    if (!relativeText.empty() && !(std::isfinite(relative) && relative > 0))
+    {
+        wxLogWarning(_("The relative size \"%s\" of a font on line %d is no factor and was not imported."),
+                     relativeText, font->GetLineNumber());
+        relative = 0;
+    }
     wxString text;
     wxString underline = underlined ? wxT("true") : wxT("false");
     // A font taken from the parent ("inherit", which no reader reads: the

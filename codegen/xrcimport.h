@@ -108,7 +108,10 @@ public:
     bool ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies);
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
-    // The tag's value with the XRC text escapes undone (wbUnescapeXRCText).
+    // The tag's value with the XRC text escapes undone (wbUnescapeXRCText),
+    // as a text the generated code writes as a literal, whatever it holds:
+    // a file's "NAME=value" or "=_code" is no symbol and no code
+    // (wbStringLiteral::PlainText).
     static wxString GetText(wxXmlNode* node, const wxString& tag);
     static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
@@ -121,7 +124,12 @@ public:
                                   wxArrayString& items);
     static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
                                const wxString& itemTag);
-    static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended);
+    // Sets the element's style flags from the pieces of the text; a piece
+    // it has no flag for stays a custom style when it is a style every
+    // window takes, and is kept for the XRC file alone otherwise, with a
+    // warning naming the object (when given).
+    static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended,
+                           const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,

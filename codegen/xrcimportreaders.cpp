@@ -13,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
@@ -21,11 +22,13 @@
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
+#include "model/keptxrccode.h"
 #include "model/loadermadeclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/property.h"
 #include "model/proxy.h"
+#include "model/toolkitnames.h"
 
 namespace
 {
@@ -320,6 +323,27 @@ wxString WrapperOpening(wxXmlNode* wrapper)
 }
 }  // namespace
 
+namespace
+{
+// Says which kept tags of the object hold what the generated code does not
+// write, the names the toolkit's loader knows for the tag being none.
+void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
+{
+    const auto document = wbParseKeptXRCMarkup(kept);
+    if (!document)
+        return;
+    const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
+    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString value = node->GetNodeContent();
+        if (!wbIsKeptXRCValueForCode(className, node->GetName(), value))
+            wbWarnXRCValueNotForCode(object, node->GetName(), wxArrayString(1, &value));
+    }
+}
+}  // namespace
+
 void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
                                     const std::function<void()>& read)
 {
@@ -350,7 +374,10 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     if (!objectTags.empty() && !itself)
         objectTags = KeptPicturesInProject(element, objectTags);
     if (!objectTags.empty())
+    {
         wbSetKeptValue(element, itself ? wbPROP_KEPT_XRC_ITEM_TAGS : wbPROP_KEPT_XRC_TAGS, objectTags);
+        NoteKeptValuesNotForCode(object, objectTags);
+    }
     if (!wrapped)
         return;
     // A wrapper the parent element writes keeps what it was not read for; one
@@ -559,8 +586,8 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
         !hasStyle && wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), loaderStyle);
     if (hasStyle || loaderGivesStyle || stylesAlways)
     {
-        ReadStyles(element, hasStyle ? GetParamValue(node, wxT("style")) : loaderStyle, false);
-        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+        ReadStyles(element, hasStyle ? GetParamValue(node, wxT("style")) : loaderStyle, false, node);
+        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     }
     else if (!styleWhenAbsent.empty())
         element->SetPropertyBool(styleWhenAbsent, false);
@@ -606,8 +633,8 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
         style = GetParamValue(node, wxT("style"));
     else
         wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), style);
-    ReadStyles(element, style, false);
-    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true);
+    ReadStyles(element, style, false, node);
+    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     // The loader adds the extra styles to those the window has from its
     // class: a dialog's blocks its command events.
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
@@ -716,9 +743,11 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     ReadIdValue(element, node);
     // The toolkit's loader puts the accelerator after a tab in the label,
     // where the design keeps it.
-    const wxString accelerator = GetText(node, wxT("accel"));
-    element->SetPropertyString(wbPROP_LABEL,
-                               GetText(node, wxT("label")) + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
+    // The two are one text, read as one.
+    const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
+    const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
+    element->SetPropertyString(wbPROP_LABEL, wbStringLiteral::PlainText(
+                                                 label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator)));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
     // An item that says it is both is a check item to the loader.
@@ -900,4 +929,5 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     // No property of the kind holds them; a picture from a file the code
     // makes (a banner's) becomes one of the project's images.
     wbSetKeptValue(element, wbPROP_KEPT_XRC_TAGS, KeptPicturesInProject(element, kept));
+    NoteKeptValuesNotForCode(node, kept);
 }

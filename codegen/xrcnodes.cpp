@@ -174,8 +174,16 @@ wxString EscapedXML(const wxString& text, bool attribute)
     escaped.Replace(wxT("&"), wxT("&amp;"));
     escaped.Replace(wxT("<"), wxT("&lt;"));
     escaped.Replace(wxT(">"), wxT("&gt;"));
+    // A parser reads a raw carriage return as a line end, and a line end or
+    // tab in an attribute as a blank: as references they come back as they
+    // were.
+    escaped.Replace(wxT("\r"), wxT("&#13;"));
     if (attribute)
+    {
         escaped.Replace(wxT("\""), wxT("&quot;"));
+        escaped.Replace(wxT("\n"), wxT("&#10;"));
+        escaped.Replace(wxT("\t"), wxT("&#9;"));
+    }
     return escaped;
 }
 }  // namespace
@@ -228,4 +236,18 @@ bool wbIsKeptXRCTag(const wxXmlNode* node, const std::set<wxString>* read)
     if (tag == wxT("object") || tag == wxT("object_ref") || tag == wxT("XRCED"))
         return false;
     return !read || !read->count(tag);
+}
+
+void wbWarnXRCValueNotForCode(const wxXmlNode* object, const wxString& tag, const wxArrayString& pieces)
+{
+    if (!object || pieces.empty())
+        return;
+    wxString quoted;
+    for (const wxString& piece : pieces)
+        quoted << (quoted.empty() ? wxT("") : wxT(", ")) << wxT("\"") << piece << wxT("\"");
+    const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+    wxLogWarning(_("The <%s> of the object %s (class %s) on line %d gives %s, which is no name Formwrighter knows "
+                   "for the class: it is kept for the XRC file and left out of the generated C++."),
+                 tag, name.empty() ? wxString(_("without a name")) : name,
+                 object->GetAttribute(wxT("class"), wxEmptyString), object->GetLineNumber(), quoted);
 }

@@ -52,3 +52,9 @@ bool wbIsKeptXRCTag(const wxXmlNode* node, const std::set<wxString>* read);
 // An element node as XML on one line: its attributes and everything inside
 // it, with XML's escapes; comments and processing instructions are left out.
 wxString wbXRCNodeMarkup(const wxXmlNode* node);
+
+// Warns that what the object's tag says (the pieces given) is no name the
+// program knows for the object's class, so that it is kept for the XRC
+// file alone and left out of the generated C++; names the object, its
+// class and the line it begins on.
+void wbWarnXRCValueNotForCode(const wxXmlNode* object, const wxString& tag, const wxArrayString& pieces);

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "framework/project.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "model/toolkitnames.h"
 
 namespace
 {
@@ -32,18 +34,6 @@ wxString KeptContent(const wxXmlNode* node)
 bool IsPlainNumber(const wxString& text, long& value)
 {
     return !text.empty() && text.ToLong(&value);
-}
-
-// A style expression of the toolkit's names ("wxVERTICAL|wxHORIZONTAL")
-// written as it stands; anything else is no expression.
-bool IsStyleExpression(const wxString& text)
-{
-    if (text.empty())
-        return false;
-    for (const wxUniChar c : text)
-        if (!(wxIsalnum(c) || c == wxT('_') || c == wxT('|') || c == wxT(' ')))
-            return false;
-    return true;
 }
 
 const struct
@@ -184,16 +174,12 @@ wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, i
         if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("styles"))
             continue;
         const wxArrayString styles = wxSplit(KeptContent(node), wxT(','), wxT('\0'));
-        if (int(styles.size()) != fieldCount)
+        if (int(styles.size()) != fieldCount ||
+            !wbIsKeptXRCValueForCode(wxT("wxStatusBar"), node->GetName(), KeptContent(node)))
             return wxString();
         wxString list;
         for (wxString style : styles)
-        {
-            style.Trim(true).Trim(false);
-            if (!IsStyleExpression(style))
-                return wxString();
-            list += (list.empty() ? wxT("") : wxT(", ")) + style;
-        }
+            list += (list.empty() ? wxT("") : wxT(", ")) + style.Trim(true).Trim(false);
         return wxString::Format(wxT("\tint %sStyles[%d] = {%s};\n\t%s->SetStatusStyles(%d, %sStyles);\n"), variable,
                                 fieldCount, list, variable, fieldCount, variable);
     }
@@ -340,7 +326,7 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
     double factor = 0;
     // A factor of the parent's size, the whole points kept as the loader
     // keeps them.
-    if (size.StartsWith(wxT("*")) && size.Mid(1).ToCDouble(&factor) && factor > 0)
+    if (size.StartsWith(wxT("*")) && ReadFiniteNumber(size.Mid(1), factor) && factor > 0)
         code += wxT("\t") + name + wxT(".SetPointSize(int(") + name + wxT(".GetPointSize() * ") +
                 wxString::FromCDouble(factor) + wxT("));\n");
     else if (size.ToLong(&points) && points > 0)
@@ -359,9 +345,8 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
         code += wxT("\t") + name + wxT(".SetUnderlined(") + (wbIsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
                 wxT(");\n");
     face.Trim(true).Trim(false);
-    // A face is written as a literal, so none that would end or escape it.
-    if (!face.empty() && face != kDefault && !face.Contains(wxT("\"")) && !face.Contains(wxT("\\")))
-        code += wxT("\t") + name + wxT(".SetFaceName(wxT(\"") + face + wxT("\"));\n");
+    if (!face.empty() && face != kDefault)
+        code += wxT("\t") + name + wxT(".SetFaceName(") + CppWideLiteral(face) + wxT(");\n");
     return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
 }
 
@@ -533,9 +518,15 @@ bool wbKeptXRCNumber(const wxXmlNode* node, long& value)
     return IsPlainNumber(KeptContent(node), value);
 }
 
-bool wbIsXRCStyleExpression(const wxString& text)
+bool wbIsXRCStyleExpression(const wxString& className, const wxString& text)
 {
-    return IsStyleExpression(text);
+    const wxArrayString pieces = wxSplit(text, wxT('|'), wxT('\0'));
+    if (pieces.empty())
+        return false;
+    for (wxString piece : pieces)
+        if (!wbIsLoaderStyleName(className, piece.Trim().Trim(false), false))
+            return false;
+    return true;
 }
 
 wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window)

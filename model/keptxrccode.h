@@ -87,11 +87,11 @@ bool wbIsXRCTrue(const wxString& text);
 
 // For a kind's code of its kept tags (wbProxy::GenerateKeptXRCTagCode):
 // the tag's text without the blanks around it; whether it is a plain whole
-// number (and which); whether a text is a style expression of the
-// toolkit's names ("wxVERTICAL|wxHORIZONTAL") that code may write as it
-// stands; and the expression of a size tag ("30,20", or "30,20d" converted
+// number (and which); whether a text is a style expression of names the
+// loader knows for the class ("wxCHK_3STATE|wxALIGN_RIGHT", see
+// wbIsLoaderStyleName) that code may write as it stands; and the expression of a size tag ("30,20", or "30,20d" converted
 // by the window named), empty when the text is none.
 wxString wbKeptXRCText(const wxXmlNode* node);
 bool wbKeptXRCNumber(const wxXmlNode* node, long& value);
-bool wbIsXRCStyleExpression(const wxString& text);
+bool wbIsXRCStyleExpression(const wxString& className, const wxString& text);
 wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window);

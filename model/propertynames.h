@@ -58,6 +58,12 @@ constexpr const wxChar* wbPROP_STATIC_BOX_CLASS = wxT("Static box class");
 // Extra styles an imported object gives that the element has no flag for:
 // kept unseen with the element and written after its own extra styles.
 constexpr const wxChar* wbPROP_CUSTOM_EXTRA_STYLES = wxT("Custom extra styles");
+// The pieces of an imported object's style and extra style that are no
+// name the program knows for its class: kept unseen with the element and
+// written back into the XRC file, never into C++ (they are text of a file,
+// not the user's own code).
+constexpr const wxChar* wbPROP_KEPT_XRC_STYLES = wxT("Kept XRC styles");
+constexpr const wxChar* wbPROP_KEPT_XRC_EXTRA_STYLES = wxT("Kept XRC extra styles");
 // The property of an imported element that holds the tags of its XRC
 // object that its kind's reader did not read (the label and note of a
 // command link button held as a foreign window, a slider's steps, a

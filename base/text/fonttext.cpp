@@ -1,6 +1,7 @@
 #include "base/text/fonttext.h"
 
 #include "base/text/charhelpers.h"
+#include "base/text/codetext.h"
 #include "base/text/numbertext.h"
 #include "base/ui/windowhelpers.h"
 
@@ -9,6 +10,7 @@
 #include <wx/tokenzr.h>
 
 #include <charconv>
+#include <cmath>
 #include <cwchar>
 
 namespace
@@ -205,48 +207,16 @@ bool IsPlainDecimal(const wxString& text)
 // "." whatever the locale.
 wxString CppDouble(double value)
 {
+    // "inf" and "nan" are no numbers to a compiler: a factor that is none
+    // leaves the size as it is.
+    if (!std::isfinite(value))
+        return "1.0";
     char buffer[64];
     const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value);
     wxString text = wxString::FromAscii(buffer, r.ptr - buffer);
     if (text.find_first_of(".e") == wxString::npos)
         text += ".0";
     return text;
-}
-
-// A wide string literal that gives back exactly the text, whatever it holds.
-wxString CppWideLiteral(const wxString& text)
-{
-    wxString out = "wxT(\"";
-    wxUniChar previous = 0;
-    for (wxUniChar ch : text)
-    {
-        const wxUint32 c = ch.GetValue();
-        switch (c)
-        {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '?':
-            // Never let two question marks meet: older compilers read
-            // trigraphs.
-            out += previous == '?' ? "\\?" : "?";
-            break;
-        default:
-            if (c < 0x20 || c == 0x7F)
-                out += wxString::Format("\\%03o", c);
-            else if (c < 0x80)
-                out += ch;
-            else if (c <= 0xFFFF)
-                out += wxString::Format("\\u%04X", c);
-            else
-                out += wxString::Format("\\U%08X", c);
-        }
-        previous = ch;
-    }
-    out += "\")";
-    return out;
 }
 
 // A family, style or weight part of generated code: a known name (old, new
@@ -415,9 +385,14 @@ bool ParseFontString(const wxString& text, int& pointSize, int& family, int& sty
             if (useBase)
                 pointSize = base.GetPointSize();
             else if (IsRelativeSize(field))
+            {
                 // A factor of the base font's size: the system font's, or the
-                // normal GUI font's when no system font is named.
-                pointSize = static_cast<int>(base.GetPointSize() * StringToDouble(field.Mid(1)));
+                // normal GUI font's when no system font is named. One that is
+                // no finite number ("*1e999") leaves the size as it is, as
+                // the generated code does (CppDouble).
+                const double factor = StringToDouble(field.Mid(1));
+                pointSize = static_cast<int>(base.GetPointSize() * (std::isfinite(factor) ? factor : 1.0));
+            }
             else
                 pointSize = LeadingInt(field);
             break;

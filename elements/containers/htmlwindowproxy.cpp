@@ -198,7 +198,7 @@ int wbHtmlWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
     tags.StringWhenSet(wxT("url"), tags.String(wxT("URL")));
-    tags.TextWhenSet(wxT("htmlcode"), tags.String(wxT("HTML code")));
+    tags.TextWhenSet(wxT("htmlcode"), tags.Display(wxT("HTML code")));
     return 0;
 }
 

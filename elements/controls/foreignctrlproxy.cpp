@@ -12,6 +12,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcimport.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
@@ -20,6 +21,7 @@
 #include "model/loadermadeclasses.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "model/toolkitnames.h"
 #include "elements/window/xrctagwriter.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbForeignCtrlProxy, wbPanelProxy);
@@ -71,6 +73,13 @@ wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& ta
     if (found)
         *found = false;
     return wxString();
+}
+
+// A kept tag's text as the loader reads it (its escapes undone), for the
+// code to write as a literal: the file's text is never code.
+wxString ForeignKeptPlainText(const wxString& text)
+{
+    return wbStringLiteral::PlainText(wbUnescapeXRCText(text));
 }
 
 // The expression of the stock picture that a kept picture tag names, as the
@@ -258,7 +267,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
             break;
         const wxString tag = arguments.substr(at + 6, end - at - 6);
         arguments.replace(at, end - at + 1,
-                          GenerateStringLiteral(this, wbUnescapeXRCText(ForeignKeptTagText(kept, tag))));
+                          GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag))));
     }
     wxString code = GenerateCreationStatement(variable, made.m_className, arguments);
     if (made.m_extras == wbLoaderMadeExtras::BannerText)
@@ -283,16 +292,17 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (!picture.empty())
             code += wxT("\t") + variable + wxT("->SetBitmap(") + picture + wxT(");\n");
         if (hasTitle || hasMessage)
-            code += wxT("\t") + variable + wxT("->SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(title)) +
-                    wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(message)) + wxT(");\n");
+            code += wxT("\t") + variable + wxT("->SetText(") + GenerateStringLiteral(this, ForeignKeptPlainText(title)) +
+                    wxT(", ") + GenerateStringLiteral(this, ForeignKeptPlainText(message)) + wxT(");\n");
     }
     else if (made.m_extras == wbLoaderMadeExtras::InfoBarEffects)
     {
         wxString show = ForeignKeptTagText(kept, wxT("showeffect"));
         wxString hide = ForeignKeptTagText(kept, wxT("hideeffect"));
-        if (!wbIsToolkitName(show, wxT("wxSHOW_EFFECT_")))
+        // One effect the loader knows, or none.
+        if (show.Contains(wxT("|")) || !wbIsKeptXRCValueForCode(made.m_className, wxT("showeffect"), show))
             show = wxT("wxSHOW_EFFECT_NONE");
-        if (!wbIsToolkitName(hide, wxT("wxSHOW_EFFECT_")))
+        if (hide.Contains(wxT("|")) || !wbIsKeptXRCValueForCode(made.m_className, wxT("hideeffect"), hide))
             hide = wxT("wxSHOW_EFFECT_NONE");
         if (show != wxT("wxSHOW_EFFECT_NONE") || hide != wxT("wxSHOW_EFFECT_NONE"))
             code += wxT("\t") + variable + wxT("->SetShowHideEffects(") + show + wxT(", ") + hide + wxT(");\n");
@@ -351,7 +361,7 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
         const wxString wrapper = child->GetPropertyString(wbPROP_KEPT_XRC_WRAPPER);
         const auto page =
             ForeignKeptTagTexts(wrapper.StartsWith(wxT("<object")) ? wrapper.AfterFirst(wxT('>')) : wxString());
-        const wxString label = GenerateStringLiteral(child, wbUnescapeXRCText(ForeignKeptTagText(page, wxT("label"))));
+        const wxString label = GenerateStringLiteral(child, ForeignKeptPlainText(ForeignKeptTagText(page, wxT("label"))));
         code += child->GeneratePlatformIf(false) + wxT("\t") + book + wxT("->AddPage(") + child->GetVariableName() +
                 wxT(", ") + label +
                 (ForeignKeptTagText(page, wxT("selected")) == wxT("1") ? wxString(wxT(", true")) : wxString()) +
@@ -407,7 +417,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
         // Without a label a stock button's own label shows.
         return wxT("\t") + m_parent->GetVariableName() + wxT("->AddButton(") +
                GetIdNameCode(this, wxEmptyString, flags) +
-               (hasLabel ? wxT(", ") + GenerateStringLiteral(this, wbUnescapeXRCText(label)) : wxString()) +
+               (hasLabel ? wxT(", ") + GenerateStringLiteral(this, ForeignKeptPlainText(label)) : wxString()) +
                wxT(");\n");
     }
     if ((className != wxT("listcol") && className != wxT("listitem")) || !m_parent ||
@@ -428,7 +438,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
     {
         long number = 0;
         if (tag.first == wxT("text"))
-            settings += wxT("\t\titem.SetText(") + GenerateStringLiteral(this, wbUnescapeXRCText(tag.second)) +
+            settings += wxT("\t\titem.SetText(") + GenerateStringLiteral(this, ForeignKeptPlainText(tag.second)) +
                         wxT(");\n");
         else if (tag.first == wxT("align") && wbIsToolkitName(tag.second, wxT("wxLIST_FORMAT_")))
             settings += wxT("\t\titem.SetAlign(") + tag.second + wxT(");\n");

@@ -4,6 +4,7 @@
 #include <wx/srchctrl.h>
 #include <wx/xml/xml.h>
 
+#include "codegen/stringliteral.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "elements/controls/controlhelpers.h"
@@ -69,7 +70,7 @@ wxString wbSearchCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const w
 {
     // The loader gives the search control's hint as its descriptive text.
     if (tag->GetName() == wxT("hint"))
-        return wxT("\t") + variable + wxT("->SetDescriptiveText(") + GenerateStringLiteral(this, wbUnescapeXRCText(wbKeptXRCText(tag))) +
+        return wxT("\t") + variable + wxT("->SetDescriptiveText(") + GenerateStringLiteral(this, wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(tag)))) +
                wxT(");\n");
     return wbTextCtrlProxy::GenerateKeptXRCTagCode(tag, variable);
 }

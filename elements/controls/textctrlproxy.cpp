@@ -135,7 +135,7 @@ wxString wbTextCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxS
 {
     // The text shown while the control is empty.
     if (tag->GetName() == wxT("hint"))
-        return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(this, wbUnescapeXRCText(wbKeptXRCText(tag))) + wxT(");\n");
+        return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(this, wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(tag)))) + wxT(");\n");
     return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 

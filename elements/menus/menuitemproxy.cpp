@@ -102,7 +102,7 @@ bool wbMenuItemProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& pl
         if (GetPropertyBool(wxT("Checked")))
             exporter.WriteIntTag(wxT("checked"), 1, level);
     }
-    const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString help = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_HELP_TEXT));
     if (!help.empty())
         exporter.WriteTextTag(wxT("help"), help, level);
     const wxString bitmap = GetPropertyString(wbPROP_BITMAP);

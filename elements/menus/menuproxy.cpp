@@ -101,7 +101,7 @@ bool wbMenuProxy::WriteXRCObject(wbXRCExporter& exporter, const wxString& platfo
     exporter.OpenObject(platform, GetWxClassName(), wbXRCObjectName(this), level);
     ++open;
     exporter.WriteTextTag(wxT("label"), wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)), level);
-    const wxString help = GetPropertyString(wbPROP_HELP_TEXT);
+    const wxString help = wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_HELP_TEXT));
     if (!help.empty())
         exporter.WriteTextTag(wxT("help"), help, level);
     if (HasProperty(wbPROP_ENABLED) && !GetPropertyBool(wbPROP_ENABLED))

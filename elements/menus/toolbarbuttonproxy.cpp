@@ -101,7 +101,9 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
         const wxString className = object->GetAttribute(wxT("class"), wxEmptyString);
         const wxString label = KeptMenuTagText(object, wxT("label"));
         const wxString help = KeptMenuTagText(object, wxT("help"));
-        const wxString helpCode = help.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(element, help);
+        // The file's texts are texts, never code of their own.
+        const wxString helpCode = help.empty() ? wxString(wxT("wxEmptyString"))
+                                               : GenerateStringLiteral(element, wbStringLiteral::PlainText(help));
         if (className == wxT("separator"))
             code += wxT("\t") + variable + wxT("->AppendSeparator();\n");
         else if (className == wxT("break"))
@@ -112,7 +114,7 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
             if (!KeptDropdownMenuCode(element, object, submenu, code, submenus))
                 return false;
             const wxString item = wxT("\t") + variable + wxT("->Append(") + KeptMenuItemId(object) + wxT(", ") +
-                                  GenerateStringLiteral(element, label) + wxT(", ") + submenu + wxT(", ") +
+                                  GenerateStringLiteral(element, wbStringLiteral::PlainText(label)) + wxT(", ") + submenu + wxT(", ") +
                                   helpCode + wxT(")");
             code += KeptMenuTagSays(object, wxT("enabled"), true) ? item + wxT(";\n")
                                                                    : item + wxT("->Enable(false);\n");
@@ -145,7 +147,8 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
             const bool disabled = !KeptMenuTagSays(object, wxT("enabled"), true);
             const bool checked = kind != wxT("wxITEM_NORMAL") && KeptMenuTagSays(object, wxT("checked"), false);
             const wxString arguments = KeptMenuItemId(object) + wxT(", ") +
-                                       GenerateStringLiteral(element, accel.empty() ? label : label + wxT("\t") + accel) +
+                                       GenerateStringLiteral(element, wbStringLiteral::PlainText(accel.empty() ? label
+                                                                                                : label + wxT("\t") + accel)) +
                                        wxT(", ") + helpCode + wxT(", ") + kind;
             if (!disabled && !checked && picture.empty())
                 code += wxT("\t") + variable + wxT("->Append(") + arguments + wxT(");\n");

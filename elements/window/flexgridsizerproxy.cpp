@@ -12,6 +12,7 @@
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
 #include "model/keptxrccode.h"
+#include "model/toolkitnames.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
@@ -221,7 +222,8 @@ wxString wbFlexGridSizerProxy::GenerateCreationCode(int)
 wxString wbFlexGridSizerProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
     const wxString text = wbKeptXRCText(tag);
-    if (wbIsXRCStyleExpression(text))
+    // Only the names the loader knows for the tag stand in code as they are.
+    if (!text.empty() && wbIsKeptXRCValueForCode(wxT("wxFlexGridSizer"), tag->GetName(), text))
     {
         if (tag->GetName() == wxT("flexibledirection"))
             return wxT("\t") + variable + wxT("->SetFlexibleDirection(") + text + wxT(");\n");

@@ -262,13 +262,13 @@ wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxS
             continue;
         if (tag->GetName() == wxT("label"))
             text = wbUnescapeXRCText(wbKeptXRCText(tag));
-        else if (tag->GetName() == wxT("style") && wbIsXRCStyleExpression(wbKeptXRCText(tag)))
+        else if (tag->GetName() == wxT("style") && wbIsXRCStyleExpression(className, wbKeptXRCText(tag)))
             style = wbKeptXRCText(tag);
         else if (tag->GetName() == on)
             checked = wbKeptXRCText(tag) == wxT("1");
     }
     wxString code = wxT("\t") + className + wxT("* ") + variable + wxT(" = new ") + className + wxT("(") + parent +
-                    wxT(", wxID_ANY, ") + GenerateStringLiteral(element, text) +
+                    wxT(", wxID_ANY, ") + GenerateStringLiteral(element, wbStringLiteral::PlainText(text)) +
                     wxT(", wxDefaultPosition, wxDefaultSize, ") + style + wxT(");\n");
     if (checked)
         code += wxT("\t") + variable + wxT("->SetValue(true);\n");

@@ -259,3 +259,25 @@ TEST_F(StringLiteral, ShowsTheValueOfNamedStrings)
     for (const auto& c : cases)
         EXPECT_EQ(c[1], Utf8(wbStringLiteral::GetDisplayString(wxString::FromUTF8(c[0])))) << c[0];
 }
+
+// A text from a file, made plain, is the literal of itself whatever it
+// holds, with strings extracted or not, and shows as it is.
+TEST_F(StringLiteral, PlainTextsAreLiteralsOfThemselves)
+{
+    const char* const texts[] = {"=_(system(\"x\"))", "NAME=value", "return=x",    "a%=b",
+                                 "=",                 "%=",         "_(plain)",    "Width=10=20",
+                                 "no equals"};
+    for (const bool extract : {false, true})
+    {
+        State().m_extractStrings = extract;
+        for (const char* text : texts)
+        {
+            const wxString plain = wbStringLiteral::PlainText(wxString::FromUTF8(text));
+            EXPECT_EQ(Utf8(wbStringLiteral::GetDisplayString(plain)), text) << text;
+            EXPECT_EQ(Utf8(wbStringLiteral::Generate(plain, false, wxT("ID_PLAIN"))),
+                      Utf8(wbStringLiteral::Literal(wxString::FromUTF8(text), false)))
+                << text << (extract ? " (extracted)" : "");
+        }
+        Symbols().Clear();
+    }
+}

@@ -50,6 +50,7 @@ const char* const kMoreDescriptions[] = {
     "wxSYS_DEFAULT_GUI_FONT:*0.8,75,default,wxNORMAL,TRUE",
     "Arial:12,wxMODERN",
     "*1.5,wxSWISS",
+    "*1e999,wxSWISS",
     "15, 75, 93, 92, false, DejaVu Sans",
     "16, wxSCRIPT, wxNORMAL, wxBOLD, false, My \"Quoted\" \\Face\\ ?\?=",
     "8, wxDECORATIVE, wxNORMAL, wxNORMAL, false, \xC3\x9C" "berschrift \xE6\x96\x87",

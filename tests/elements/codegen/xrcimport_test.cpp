@@ -921,6 +921,11 @@ protected:
             return wxVariant(wxString(wxT("1")));
         if (editor == wxT("font"))
             return wxVariant(wxString(wxT("12, wxSWISS, wxNORMAL, wxBOLD, false")));
+        // A custom style read from a file stays one when it is a style the
+        // loader takes for every window (one no kind has a flag for); a name
+        // the designer does not know is kept for the XRC file alone.
+        if (property.GetName() == wxT("Custom styles"))
+            return wxVariant(wxString(wxT("wxTRANSPARENT_WINDOW")));
         return wxVariant(value.empty() ? wxString(wxT("x_1")) : value + wxT("2"));
     }
 

@@ -1,0 +1,25 @@
+// What text from outside may become in generated C++: a string literal that
+// gives back exactly the text, a file name an #include can carry, or a
+// number that is a number. Anything else read from a file is no code.
+#pragma once
+
+#include <wx/string.h>
+
+// A wide string literal ("wxT(\"...\")") that gives back exactly the text,
+// whatever it holds: backslashes and quotes escaped, every control
+// character and line end as an escape, no two question marks side by side
+// (no trigraph can form), characters outside ASCII as universal character
+// names, so that the literal means the same in a source file of any
+// encoding.
+wxString CppWideLiteral(const wxString& text);
+
+// Whether the path can stand between the quotes of an #include as it is:
+// not empty, none of the characters a compiler reads otherwise there
+// (quotes, apostrophes, backslashes, control characters, "//", "/*",
+// "??").
+bool IsSafeIncludePath(const wxString& path);
+
+// The text read as a finite decimal number ("1.5", "-2", "3e2"); false for
+// anything else ("inf", "nan", "1.5x", an empty text). The decimal
+// separator is "." whatever the locale.
+bool ReadFiniteNumber(const wxString& text, double& value);

@@ -1,0 +1,125 @@
+#include "model/toolkitnames.h"
+
+#include "model/propertynames.h"
+#include "model/proxy.h"
+
+namespace
+{
+// The styles the toolkit's XRC loader adds to those of every handler.
+const wxChar* const kLoaderWindowStyleNames[] = {
+    wxT("wxCLIP_CHILDREN"),   wxT("wxSIMPLE_BORDER"),    wxT("wxSUNKEN_BORDER"),
+    wxT("wxDOUBLE_BORDER"),   wxT("wxBORDER_DOUBLE"),    wxT("wxRAISED_BORDER"),
+    wxT("wxSTATIC_BORDER"),   wxT("wxBORDER"),           wxT("wxNO_BORDER"),
+    wxT("wxBORDER_NONE"),     wxT("wxBORDER_SIMPLE"),    wxT("wxBORDER_SUNKEN"),
+    wxT("wxBORDER_RAISED"),   wxT("wxBORDER_STATIC"),    wxT("wxBORDER_THEME"),
+    wxT("wxTRANSPARENT_WINDOW"), wxT("wxWANTS_CHARS"),   wxT("wxTAB_TRAVERSAL"),
+    wxT("wxNO_FULL_REPAINT_ON_RESIZE"), wxT("wxFULL_REPAINT_ON_RESIZE"),
+    wxT("wxVSCROLL"),         wxT("wxHSCROLL"),          wxT("wxALWAYS_SHOW_SB"),
+};
+const wxChar* const kLoaderExtraStyleNames[] = {
+    wxT("wxWS_EX_VALIDATE_RECURSIVELY"), wxT("wxWS_EX_BLOCK_EVENTS"), wxT("wxWS_EX_TRANSIENT"),
+    wxT("wxWS_EX_CONTEXTHELP"),          wxT("wxWS_EX_PROCESS_IDLE"), wxT("wxWS_EX_PROCESS_UI_UPDATES"),
+};
+
+// The styles the loader's handlers add for the classes the designer holds
+// as foreign windows (model/loadermadeclasses.h), which offer no flags of
+// their own.
+const struct
+{
+    const wxChar* className;
+    const wxChar* names;
+} kLoaderClassStyleNames[] = {
+    {wxT("wxDataViewCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxDataViewListCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                    "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxDataViewTreeCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
+                                    "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
+    {wxT("wxTimePickerCtrl"), wxT("wxTP_DEFAULT")},
+    // The window a static box takes as its label.
+    {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},
+    {wxT("wxRadioButton"), wxT("wxRB_GROUP wxRB_SINGLE wxALIGN_RIGHT")},
+};
+
+const wxChar* const kShowEffectNames =
+    wxT("wxSHOW_EFFECT_NONE wxSHOW_EFFECT_ROLL_TO_LEFT wxSHOW_EFFECT_ROLL_TO_RIGHT wxSHOW_EFFECT_ROLL_TO_TOP "
+        "wxSHOW_EFFECT_ROLL_TO_BOTTOM wxSHOW_EFFECT_SLIDE_TO_LEFT wxSHOW_EFFECT_SLIDE_TO_RIGHT "
+        "wxSHOW_EFFECT_SLIDE_TO_TOP wxSHOW_EFFECT_SLIDE_TO_BOTTOM wxSHOW_EFFECT_BLEND wxSHOW_EFFECT_EXPAND");
+
+// The kept tags whose values the generated code writes as the toolkit's
+// names, with the names the loader reads for them.
+const struct
+{
+    const wxChar* className;
+    const wxChar* tag;
+    wxUniChar separator;
+    const wxChar* names;
+} kKeptTagNameRows[] = {
+    {wxT("wxFlexGridSizer"), wxT("flexibledirection"), wxT('|'), wxT("wxVERTICAL wxHORIZONTAL wxBOTH")},
+    {wxT("wxFlexGridSizer"), wxT("nonflexiblegrowmode"), wxT('|'),
+     wxT("wxFLEX_GROWMODE_NONE wxFLEX_GROWMODE_SPECIFIED wxFLEX_GROWMODE_ALL")},
+    {wxT("wxStatusBar"), wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")},
+    {wxT("wxInfoBar"), wxT("showeffect"), wxT('|'), kShowEffectNames},
+    {wxT("wxInfoBar"), wxT("hideeffect"), wxT('|'), kShowEffectNames},
+};
+}  // namespace
+
+bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended)
+{
+    if (extended)
+    {
+        for (const wxChar* known : kLoaderExtraStyleNames)
+            if (name == known)
+                return true;
+        return false;
+    }
+    for (const wxChar* known : kLoaderWindowStyleNames)
+        if (name == known)
+            return true;
+    for (const auto& row : kLoaderClassStyleNames)
+        if (className == row.className && wxSplit(row.names, wxT(' '), wxT('\0')).Index(name, true) != wxNOT_FOUND)
+            return true;
+    return false;
+}
+
+bool wbKeptXRCTagNames(const wxString& className, const wxString& tag, wxArrayString& names, wxUniChar& separator)
+{
+    for (const auto& row : kKeptTagNameRows)
+        if (className == row.className && tag == row.tag)
+        {
+            names = wxSplit(row.names, wxT(' '), wxT('\0'));
+            separator = row.separator;
+            return true;
+        }
+    return false;
+}
+
+bool wbIsExpressionOfNames(const wxString& value, const wxArrayString& names, wxUniChar separator)
+{
+    if (value.empty())
+        return false;
+    for (wxString piece : wxSplit(value, separator, wxT('\0')))
+        if (names.Index(piece.Trim(true).Trim(false), true) == wxNOT_FOUND)
+            return false;
+    return true;
+}
+
+bool wbIsKeptXRCValueForCode(const wxString& className, const wxString& tag, const wxString& value)
+{
+    wxArrayString names;
+    wxUniChar separator;
+    if (!wbKeptXRCTagNames(className, tag, names, separator))
+        return true;
+    return wbIsExpressionOfNames(wxString(value).Trim(true).Trim(false), names, separator);
+}
+
+wxString wbWithKeptXRCStyles(const wbProxy* element, const wxString& style, bool extended)
+{
+    if (!element)
+        return style;
+    const wxString kept =
+        element->GetPropertyString(extended ? wbPROP_KEPT_XRC_EXTRA_STYLES : wbPROP_KEPT_XRC_STYLES);
+    if (kept.empty())
+        return style;
+    return style.empty() ? kept : style + wxT("|") + kept;
+}

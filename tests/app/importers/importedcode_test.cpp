@@ -1,0 +1,410 @@
+// What an imported XRC file says reaches the generated C++ only as a string
+// literal escaped character by character, a toolkit name the designer knows
+// for the class, or a number checked as a number. Files written by hand
+// carry C++ in their styles, kept tags and picture file names (quotes,
+// backslashes, line ends, comment ends, trigraphs, includes, calls): the
+// code of their designs compiles without a warning, no identifier of the
+// payload stands in it as code, the import names what it held back, and the
+// XRC file written from the designs gives it back.
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codegen/projectgeneration.h"
+#include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
+#include "model/propertynames.h"
+#include "support/cpptokens.h"
+#include "support/designfixture.h"
+#include "support/logcapture.h"
+#include "support/testsupport.h"
+#include "support/textsupport.h"
+
+using namespace fwtest;
+
+namespace
+{
+// One hand-written file: the resource's objects, the identifiers of the C++
+// it carries, and what the import must say of it and write back.
+struct HostileFile
+{
+    const char* name;
+    const char* objects;
+    std::vector<std::string> payload;
+    // Texts of the import's warnings (each piece held back is named).
+    std::vector<std::string> warned;
+    // Texts the XRC file written back from the designs holds.
+    std::vector<std::string> exported;
+    // Pictures (file names) made beside the file for it to name.
+    std::vector<std::string> pictures;
+    // Texts the generated C++ holds: what of the file it writes, and how.
+    std::vector<std::string> coded;
+};
+
+const HostileFile kHostileFiles[] = {
+    {"dialogstyle",
+     R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>
+<style>wxDEFAULT_DIALOG_STYLE|(system("touch X") * 0L)|wxWANTS_CHARS</style>
+<exstyle>wxWS_EX_BLOCK_EVENTS|EXTRA_NAME</exstyle>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxButton" name="ID_B"><label>B</label>
+<style>wxBU_LEFT|ANYNAME|wxBORDER_NONE</style></object></object>
+<object class="sizeritem"><object class="wxTextCtrl" name="ID_T">
+<style>wxTE_MULTILINE|wxTE_READONLY)); abort(); ((void</style></object></object>
+</object></object>)",
+     {"system", "touch", "ANYNAME", "EXTRA_NAME", "abort"},
+     {"(system(\"touch X\") * 0L)", "ANYNAME", "EXTRA_NAME", "wxTE_READONLY)); abort(); ((void"},
+     {"(system(&quot;touch X&quot;) * 0L)", "ANYNAME", "EXTRA_NAME", "abort()"},
+     {},
+     {"_STYLE wxDEFAULT_DIALOG_STYLE|wxWANTS_CHARS\n", "wxBU_LEFT|wxBORDER_NONE );"}},
+    {"keptnames",
+     R"(<object class="wxDialog" name="ID_KEPT"><title>A</title>
+<object class="wxFlexGridSizer"><cols>2</cols>
+<flexibledirection>wxBOTH|ANYNAME</flexibledirection>
+<nonflexiblegrowmode>wxFLEX_GROWMODE_ALL); system("x"); //</nonflexiblegrowmode>
+<object class="sizeritem"><object class="wxStaticText" name="ID_S"><label>S</label>
+<font><relativesize>inf</relativesize><inherit>1</inherit><face>B&#10;int injected;//</face></font>
+</object></object>
+<object class="sizeritem"><object class="wxStaticText" name="ID_S2"><label>S</label>
+<font><relativesize>1e999</relativesize><face>C"D??/</face></font></object></object>
+</object></object>)",
+     {"ANYNAME", "system", "inf", "injected"},
+     {"ANYNAME", "system(\"x\")", "\"inf\"", "\"1e999\""},
+     {"<flexibledirection>wxBOTH|ANYNAME</flexibledirection>", "system("},
+     {},
+     {}},
+    {"statusbar",
+     R"(<object class="wxFrame" name="ID_FRAME"><title>F</title>
+<object class="wxStatusBar" name="ID_BAR"><fields>2</fields><styles>wxSB_FLAT, ANYNAME</styles></object>
+</object>)",
+     {"ANYNAME"},
+     {"wxSB_FLAT, ANYNAME"},
+     {"<styles>wxSB_FLAT, ANYNAME</styles>"},
+     {},
+     {}},
+    {"infobar",
+     R"(<object class="wxDialog" name="ID_INFO"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxInfoBar" name="ID_INFOBAR">
+<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect><hideeffect>wxSHOW_EFFECT_BLEND</hideeffect></object></object>
+</object></object>)",
+     {"wxSHOW_EFFECT_ANYNAME"},
+     {"wxSHOW_EFFECT_ANYNAME"},
+     {"<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect>"},
+     {},
+     {"SetShowHideEffects(wxSHOW_EFFECT_NONE, wxSHOW_EFFECT_BLEND);"}},
+    {"picturenames",
+     R"(<object class="wxDialog" name="ID_PICTURES"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxBitmapButton" name="ID_P1">
+<bitmap>q"uote.png</bitmap></object></object>
+<object class="sizeritem"><object class="wxBitmapButton" name="ID_P2">
+<bitmap>line&#10;int injected;&#10;.png</bitmap></object></object>
+<object class="sizeritem"><object class="wxBitmapButton" name="ID_P3">
+<bitmap>tri??=x.png</bitmap></object></object>
+<object class="sizeritem"><object class="wxBitmapButton" name="ID_P4">
+<bitmap>x"y.xpm</bitmap></object></object>
+<object class="sizeritem"><object class="wxButton" name="ID_P5"><label>P</label>
+<bitmap>apos'trophe.png</bitmap><pressed>back\slash.png</pressed></object></object>
+</object></object>)",
+     {"injected", "trophe", "slash"},
+     {"x\"y.xpm"},
+     {},
+     {"q\"uote.png", "line\nint injected;\n.png", "tri?\?=x.png", "x\"y.xpm", "apos'trophe.png", "back\\slash.png"},
+     // An XPM whose name cannot stand in an #include is loaded when the
+     // program runs.
+     {"GetBitmapResource(wxT(\"line\\nint injected;\\n.png\"))", "wxT(\"tri?\\?=x.png\")",
+      "wxBitmap bitmap(wxT(\"x\\\"y.xpm\"), wxBITMAP_TYPE_XPM);"}},
+};
+
+// A small picture of the given name, as PNG or XPM by its extension.
+bool MakePicture(const wxString& path)
+{
+    wxImage image(4, 4);
+    image.SetRGB(wxRect(0, 0, 4, 4), 200, 40, 40);
+    return image.SaveFile(path, path.EndsWith(wxT(".xpm")) ? wxBITMAP_TYPE_XPM : wxBITMAP_TYPE_PNG);
+}
+
+std::string ResourceText(const std::string& objects)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n" + objects +
+           "\n</resource>\n";
+}
+
+class ImportedCodeTest : public DesignProjectTest
+{
+protected:
+    struct Generated
+    {
+        std::vector<SourceFile> files;
+        std::string xrc;
+    };
+
+    // Imports the file into a project of its own generating C++, writes the
+    // XRC file back and generates each design's code; the designs' classes
+    // are named after the file.
+    bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out)
+    {
+        const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
+        if (!WriteBytes(path, text))
+            return false;
+        pmProject* project = MakeProject(wxString::FromUTF8(name) + wxT(".fwp"));
+        auto* data = new wbDialogModuleClientData;
+        data->m_workingMode = wbWORKING_MODE_CPP;
+        wbAttachProjectDesignData(project, data);
+        wbXRCImporter importer(nullptr, false);
+        EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
+        EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+        wbXRCExporter exporter;
+        wxString xrc;
+        if (!exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), xrc))
+            return false;
+        out.xrc = Utf8(xrc);
+        size_t design = 0;
+        std::vector<std::string> bases;
+        for (pmDocument* child : project->GetRootDocument()->GetChildren())
+        {
+            auto* document = wxDynamicCast(child, wbDialogDocument);
+            if (!document || !document->GetElement())
+                continue;
+            const std::string base = name + std::to_string(++design);
+            wbProxy* root = document->GetElement();
+            root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8("Imported_" + base));
+            root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
+            root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
+            bases.push_back(base);
+        }
+        wbProjectGenerationRun run;
+        run.m_code = true;
+        wxString error;
+        if (!wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error))
+        {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        for (const std::string& base : bases)
+            for (const std::string& file : {base + ".h", base + ".cpp"})
+                out.files.push_back({file, ReadBytes(m_dir.File(wxString::FromUTF8(file)))});
+        return !bases.empty();
+    }
+
+    // The generated sources compiled as the user's program compiles them,
+    // each design's in a run of the compiler of its own, with the pictures
+    // they include.
+    static RunResult Compile(const std::vector<SourceFile>& generated, const std::vector<SourceFile>& pictures = {})
+    {
+        std::vector<SourceFile> program = pictures;
+        // New files get the toolkit's header from the user's file
+        // templates, which the test has none of.
+        for (const SourceFile& file : generated)
+            program.push_back({file.name, "#include <wx/wx.h>\n" + file.contents});
+        return CompileOnly(program, "-Wall -Wextra");
+    }
+};
+}  // namespace
+
+TEST(CppCodeIdentifiers, SeesCodeAndSkipsLiteralsAndComments)
+{
+    const struct
+    {
+        const char* source;
+        bool hasEvil;
+    } kCases[] = {
+        {"int x = evil();", true},
+        {"auto s = wxT(\"evil\");", false},
+        {"auto s = \"a\\\"evil\";", false},
+        {"auto c = '\\'' + evil;", true},
+        {"// evil\nint x;", false},
+        {"// a line \\\nevil();", false},
+        {"/* evil */ int x;", false},
+        {"/* a */ evil /* b */", true},
+        {"auto r = R\"x(evil)\" )x\";", false},
+        {"auto w = L\"evil\" u8\"evil\";", false},
+        {"#include \"evil.h\"\n", false},
+        {"#include <evil.h>\n", false},
+        {"#define X evil\n", true},
+        {"auto s = \"a\nevil();", true},
+        {"int n = 1e10 + 0x1Fevil;", false},
+        {"int evil_ = 1;", false},
+    };
+    for (const auto& entry : kCases)
+        EXPECT_EQ(CppCodeHasIdentifier(entry.source, "evil"), entry.hasEvil) << entry.source;
+}
+
+TEST_F(ImportedCodeTest, HostileFilesGiveCodeThatCompilesWithoutThePayload)
+{
+    std::vector<SourceFile> generated, pictures;
+    for (const HostileFile& file : kHostileFiles)
+    {
+        SCOPED_TRACE(file.name);
+        for (const std::string& picture : file.pictures)
+        {
+            const wxString path = m_dir.File(wxString::FromUTF8(picture.c_str()));
+            ASSERT_TRUE(MakePicture(path)) << picture;
+        }
+        LogCapture log;
+        Generated out;
+        ASSERT_TRUE(ImportAndGenerate(file.name, ResourceText(file.objects), log, out));
+        for (const std::string& text : file.warned)
+            EXPECT_TRUE(log.Contains(wxString::FromUTF8(text.c_str()))) << text << "\n" << log.Dump();
+        for (const std::string& text : file.exported)
+            EXPECT_NE(out.xrc.find(text), std::string::npos) << text << "\n" << out.xrc;
+        std::string code;
+        for (const SourceFile& source : out.files)
+            code += source.contents;
+        for (const std::string& text : file.coded)
+            EXPECT_NE(code.find(text), std::string::npos) << text << "\n" << code;
+        for (const SourceFile& source : out.files)
+            for (const std::string& name : file.payload)
+                EXPECT_FALSE(CppCodeHasIdentifier(source.contents, name)) << name << " in " << source.name << ":\n"
+                                                                            << source.contents;
+        generated.insert(generated.end(), out.files.begin(), out.files.end());
+    }
+    // The pictures the code includes or loads lie beside it, as the
+    // imports copied them into the project's folder.
+    for (const HostileFile& file : kHostileFiles)
+        for (const std::string& picture : file.pictures)
+            pictures.push_back({picture, ReadBytes(m_dir.File(wxString::FromUTF8(picture.c_str())))});
+    const RunResult compiled = Compile(generated, pictures);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}
+
+// Values of kept tags made up of pieces of C++ and of the toolkit's names,
+// a few hundred of them in three files: each value's code compiles, and a
+// value the code does not write is named by the import.
+TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
+{
+    static const char* const kPieces[] = {
+        "wxVERTICAL", "wxBOTH", "wxFLEX_GROWMODE_ALL", "wxSB_FLAT", "|", ",", " ", "ANYNAME",
+        "system(\"touch X\")", "\"", "\\", "\n", "\r\n", "\t", "*/", "/*", "//", "?\?/", "?\?=", "?", ")", "(",
+        ";", "'", "R\"(", "#include <cstdlib>", "inf", "nan", "1e999", "-0", "=_", "_(", "%=", "%s",
+        "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x92\xA5"};
+    std::mt19937 random(113);
+    std::uniform_int_distribution<size_t> piece(0, sizeof(kPieces) / sizeof(kPieces[0]) - 1);
+    std::uniform_int_distribution<int> count(1, 4);
+    auto madeUp = [&]() {
+        std::string value;
+        for (int i = count(random); i > 0; --i)
+            value += kPieces[piece(random)];
+        return value;
+    };
+    // XML's escapes, and the line ends and tabs as references so that the
+    // parser keeps them as they are.
+    auto xml = [](const std::string& text) {
+        std::string out;
+        for (char ch : text)
+            switch (ch)
+            {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\n': out += "&#10;"; break;
+            case '\r': out += "&#13;"; break;
+            case '\t': out += "&#9;"; break;
+            default: out += ch;
+            }
+        return out;
+    };
+    const int kFiles = 3, kValuesPerFile = 30;
+    std::vector<SourceFile> generated;
+    for (int file = 0; file < kFiles; ++file)
+    {
+        std::string objects = "<object class=\"wxDialog\" name=\"ID_MADE_UP" + std::to_string(file) +
+                              "\"><title>M</title>\n"
+                              "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n";
+        std::vector<std::string> directions;
+        for (int i = 0; i < kValuesPerFile; ++i)
+        {
+            // Each value in turn in every kind of place: a flexible grid's
+            // names, a loader-made window's texts, an inherited font, a
+            // stock picture's names.
+            const std::string direction = madeUp(), mode = madeUp(), label = madeUp(), note = madeUp();
+            directions.push_back(direction);
+            objects += "<object class=\"sizeritem\"><object class=\"wxFlexGridSizer\"><cols>1</cols>"
+                       "<flexibledirection>" + xml(direction) + "</flexibledirection>"
+                       "<nonflexiblegrowmode>" + xml(mode) + "</nonflexiblegrowmode>"
+                       "<object class=\"sizeritem\"><object class=\"wxCommandLinkButton\"><label>" + xml(label) +
+                       "</label><note>" + xml(note) + "</note></object></object>"
+                       "<object class=\"sizeritem\"><object class=\"wxStaticText\"><label>" + xml(madeUp()) +
+                       "</label><font><inherit>1</inherit><relativesize>" + xml(madeUp()) +
+                       "</relativesize><face>" + xml(madeUp()) + "</face></font></object></object>"
+                       "<object class=\"sizeritem\"><object class=\"wxButton\"><label>B</label>"
+                       "<bitmap stock_id=\"" + xml(madeUp()) + "\" stock_client=\"" + xml(madeUp()) +
+                       "\"/></object></object>"
+                       "</object></object>\n";
+        }
+        objects += "</object></object>";
+        LogCapture log;
+        Generated out;
+        const std::string name = "madeup" + std::to_string(file);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(ImportAndGenerate(name, ResourceText(objects), log, out));
+        std::string code;
+        for (const SourceFile& source : out.files)
+            code += source.contents;
+        for (const char* payload : {"ANYNAME", "system", "cstdlib", "inf", "nan"})
+            EXPECT_FALSE(CppCodeHasIdentifier(code, payload)) << payload << ":\n" << code;
+        // A direction the code does not write is named by the import.
+        for (const std::string& direction : directions)
+        {
+            const wxString trimmed = wxString::FromUTF8(direction.c_str()).Trim(true).Trim(false);
+            if (!trimmed.empty() && code.find("SetFlexibleDirection(" + Utf8(trimmed) + ")") == std::string::npos)
+            {
+                EXPECT_TRUE(log.Contains(trimmed)) << direction << "\n" << log.Dump();
+            }
+        }
+        generated.insert(generated.end(), out.files.begin(), out.files.end());
+    }
+    const RunResult compiled = Compile(generated);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}
+
+// An import without the window system cannot check a face against the
+// fonts there are and keeps the one the file names; the code of a font taken
+// from the parent writes it as a literal, and a size factor only as a
+// number.
+TEST_F(ImportedCodeTest, AFaceAndFactorTheImportCouldNotCheckAreNoCode)
+{
+    pmProject* project = MakeProject(wxT("faces.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_CPP;
+    wbAttachProjectDesignData(project, data);
+    wbProxy* dialog = AddTopLevel(project, wxT("FacesDialog"))->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("faces.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("faces.cpp"));
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    const char* const kFonts[] = {
+        "*1.2, default, default, default, default, B\nint injected;//",
+        "*inf, default, default, default, default, C\"); injected(); //",
+        "*1e999, default, default, default, default, ?\?/\nint injected;",
+    };
+    for (const char* font : kFonts)
+    {
+        wbProxy* text = AddElement(sizer, wxT("wbStaticTextProxy"));
+        ASSERT_NE(text, nullptr);
+        text->SetPropertyString(wxT("Font"), wxString::FromUTF8(font));
+        wbSetKeptValue(text, wbPROP_KEPT_XRC_FONT_TAGS, wxT("<inherit>1</inherit>"));
+    }
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
+    std::vector<SourceFile> generated;
+    for (const char* file : {"faces.h", "faces.cpp"})
+        generated.push_back({file, ReadBytes(m_dir.File(wxString::FromUTF8(file)))});
+    for (const SourceFile& source : generated)
+        for (const char* payload : {"injected", "inf"})
+            EXPECT_FALSE(CppCodeHasIdentifier(source.contents, payload)) << payload << ":\n" << source.contents;
+    EXPECT_NE(generated[1].contents.find("SetFaceName"), std::string::npos) << generated[1].contents;
+    const RunResult compiled = Compile(generated);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}

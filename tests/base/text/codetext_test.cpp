@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/text/codetext.h"
+#include "support/testsupport.h"
+
+namespace
+{
+// Texts a file may hold where generated code writes a literal.
+const char* const kLiteralTexts[] = {
+    "plain",
+    "say \"hi\"",
+    "back\\slash\\",
+    "line\nend\r\nand\ttab",
+    "*/ int x; /*",
+    "?\?/\n?\?= ?\?( ?\?' ?\?\?",
+    "#include <cstdlib>\n",
+    "\") + system(\"touch X\") + wxT(\"",
+    "R\"(raw)\"",
+    "\x01\x1f\x7f" "bell",
+    "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x92\xA5",
+    "",
+};
+}  // namespace
+
+// Each literal, compiled with the toolkit and run, gives back exactly the
+// text it was made of.
+TEST(CodeText, LiteralsGiveBackTheirText)
+{
+    std::string source = "#include <wx/string.h>\n#include <cstdio>\nint main()\n{\n";
+    for (const char* text : kLiteralTexts)
+        source += "    std::printf(\"%s|\\n\", (const char*) wxString(" +
+                  std::string(CppWideLiteral(wxString::FromUTF8(text)).utf8_str()) + ").utf8_str());\n";
+    source += "    return 0;\n}\n";
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun({{"literals.cpp", source}}, std::string(),
+                                                                  "-Wall -Wextra -trigraphs");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << source;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    std::string expected;
+    for (const char* text : kLiteralTexts)
+        expected += std::string(text) + "|\n";
+    EXPECT_EQ(result.run.output, expected) << source;
+}
+
+TEST(CodeText, IncludePathsThatStandAsTheyAre)
+{
+    const struct
+    {
+        const char* path;
+        bool safe;
+    } kCases[] = {
+        {"pictures/open.xpm", true},
+        {"../shared/a b-c+d.xpm", true},
+        {"/usr/share/pictures/x.xpm", true},
+        {"\xC3\xA9t\xC3\xA9.xpm", true},
+        {"", false},
+        {"a\"b.xpm", false},
+        {"a'b.xpm", false},
+        {"a\\b.xpm", false},
+        {"a\nb.xpm", false},
+        {"a\tb.xpm", false},
+        {"a//b.xpm", false},
+        {"a/*b.xpm", false},
+        {"a?\?/b.xpm", false},
+    };
+    for (const auto& entry : kCases)
+        EXPECT_EQ(IsSafeIncludePath(wxString::FromUTF8(entry.path)), entry.safe) << entry.path;
+}
+
+TEST(CodeText, FiniteNumbers)
+{
+    const struct
+    {
+        const char* text;
+        bool number;
+        double value;
+    } kCases[] = {
+        {"1.5", true, 1.5}, {" -2 ", true, -2},  {"3e2", true, 300}, {".5", true, 0.5},
+        {"inf", false, 0},  {"-inf", false, 0},  {"nan", false, 0},  {"1e999", false, 0},
+        {"0x10", false, 0}, {"1.5x", false, 0},  {"", false, 0},     {"1,5", false, 0},
+    };
+    for (const auto& entry : kCases)
+    {
+        double value = -1;
+        EXPECT_EQ(ReadFiniteNumber(entry.text, value), entry.number) << entry.text;
+        if (entry.number)
+        {
+            EXPECT_DOUBLE_EQ(value, entry.value) << entry.text;
+        }
+    }
+}
