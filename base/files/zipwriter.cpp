@@ -17,7 +17,7 @@
 
 namespace
 {
-const int g_copyBlock = 1024;
+const int g_zipCopyBlock = 1024;
 
 // Adds one file's bytes as the current entry; false on any read or write
 // error, so that a half-written entry is reported.
@@ -100,10 +100,10 @@ bool LoadImageFromFileSystem(const wxString& location, wxImage& image, wxBitmapT
 
 bool CopyStreamBytesLarge(wxInputStream& input, wxOutputStream& output, wxInt64 count)
 {
-    char block[g_copyBlock];
+    char block[g_zipCopyBlock];
     while (count > 0)
     {
-        const size_t size = static_cast<size_t>(count < g_copyBlock ? count : g_copyBlock);
+        const size_t size = static_cast<size_t>(count < g_zipCopyBlock ? count : g_zipCopyBlock);
         input.Read(block, size);
         // Only what was read goes out: a short input never sends stale bytes.
         const size_t got = input.LastRead();

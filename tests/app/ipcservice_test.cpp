@@ -443,7 +443,9 @@ TEST_F(IpcService, ASecondStartDoesNotWaitForARunningCopyThatDoesNotAnswer)
     {
         const size_t at = output.find(step);
         if (at != std::string::npos)
+        {
             EXPECT_LT(std::atoi(output.c_str() + at + strlen(step)), int(TimeLimit(10))) << output;
+        }
     }
     EXPECT_EQ(std::string::npos, output.find("ssertion")) << output;
 }

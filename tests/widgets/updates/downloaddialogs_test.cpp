@@ -168,7 +168,9 @@ TEST(DownloadDialog, StoppedDownloadLeavesTheNamedFileAsItWas)
                 TempDir local;
                 const wxString path = local.File("package.bin");
                 if (before)
+                {
                     ASSERT_TRUE(WriteBytes(path, "the file that was there"));
+                }
                 fwtest::LogCapture log;
                 const auto started = std::chrono::steady_clock::now();
                 const bool done =
