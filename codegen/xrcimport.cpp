@@ -932,8 +932,9 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
             if (piece.empty())
                 continue;
-            if (wbIsLoaderStyleName(object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(), piece,
-                                    extended))
+            const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
+            if (wbIsLoaderStyleName(xrcClass, piece, extended) ||
+                (!extended && wbIsXRCLoaderDefaultStyleName(xrcClass, piece)))
                 unmatched.Add(piece);
             else
                 notForCode.Add(piece);

@@ -39,6 +39,10 @@ bool IsFrameClassName(const wxString& className);
 // that has no "style" tag, named as the element's flags name it; false
 // (and no style) for a class whose loader gives none.
 bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxString& style);
+// Whether the name is one of the flags of the style the loader gives the
+// class when the file names none: a name of the toolkit's the code may
+// write.
+bool wbIsXRCLoaderDefaultStyleName(const wxString& xrcClass, const wxString& name);
 
 // Sets an imported element's "Fit to content", where it has one: on when it
 // has a sizer and no size of its own.

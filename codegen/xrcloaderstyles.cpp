@@ -5,6 +5,8 @@
 // arrow keys, an HTML window without scroll bars).
 #include "codegen/xrcimport.h"
 
+#include <wx/arrstr.h>
+
 #include "model/proxy.h"
 
 namespace
@@ -71,4 +73,12 @@ bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxStrin
     }
     style.clear();
     return false;
+}
+
+bool wbIsXRCLoaderDefaultStyleName(const wxString& xrcClass, const wxString& name)
+{
+    wxString style;
+    if (name.empty() || !wbXRCLoaderDefaultStyle(nullptr, xrcClass, style))
+        return false;
+    return wxSplit(style, wxT('|'), wxT('\0')).Index(name, true) != wxNOT_FOUND;
 }

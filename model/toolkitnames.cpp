@@ -36,6 +36,10 @@ const struct
     {wxT("wxDataViewTreeCtrl"), wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES wxDV_VERT_RULES "
                                     "wxDV_ROW_LINES wxDV_VARIABLE_LINE_HEIGHT")},
     {wxT("wxTimePickerCtrl"), wxT("wxTP_DEFAULT")},
+    {wxT("wxAuiToolBar"), wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
+                              "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
+                              "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE")},
+    {wxT("wxChoice"), wxT("wxCB_SORT")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},
     {wxT("wxRadioButton"), wxT("wxRB_GROUP wxRB_SINGLE wxALIGN_RIGHT")},

@@ -443,9 +443,12 @@ bool wbDialogProxy::RunPreview(bool, bool modeless)
     // manager's frame only once the toolkit has learnt them, so that a
     // button row would make a window of a hundred pixels one time and of
     // the row's height the next.
+    // The room is given as client size too: a whole size of a hundred
+    // pixels would leave a client area that depends on whether the
+    // toolkit knows the frame's borders yet.
     const wxSize client = dialog->GetClientSize();
     if (client.x < 50 || client.y < 50)
-        dialog->SetSize(wxDefaultCoord, wxDefaultCoord, 100, 100, wxSIZE_USE_EXISTING);
+        dialog->SetClientSize(wxSize(wxMax(client.x, 100), wxMax(client.y, 100)));
     dialog->Centre(wxBOTH);
     dialog->SetElements(copy, this);
     if (copy->GetPropertyBool(wxT("wxDIALOG_MODAL")) || !modeless)

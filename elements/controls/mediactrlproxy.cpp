@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include "base/system/lazylibrary.h"
 #include "base/text/markup.h"
@@ -27,13 +28,17 @@ const wxChar* const kFilename = wxT("Filename");
 
 // The media control module, loaded the first time a media control is
 // described or made, and kept to the end: its controls and event types
-// live in it. Without it, a media control is a placeholder.
+// live in it. Without it, a media control is a placeholder; a module that
+// did not load is named with the system's reason and tried again the next
+// time.
 class MediaModule
 {
 public:
     static const MediaModule& Get()
     {
-        static const MediaModule module;
+        static MediaModule module;
+        if (!module.m_make)
+            module.Load();
         return module;
     }
 
@@ -51,12 +56,23 @@ public:
     int EventType(wbMediaEvent event) const { return m_eventType ? m_eventType(event) : -1; }
 
 private:
-    MediaModule()
+    MediaModule() = default;
+
+    void Load()
     {
-        wxDllType library = wbLoadLibraryForGood(wbProgramModulePath(wxT(wbMEDIA_CONTROL_MODULE_FILE)));
+        const wxString path = wbProgramModulePath(wxT(wbMEDIA_CONTROL_MODULE_FILE));
+        wxString reason;
+        wxDllType library = wbLoadLibraryForGood(path, &reason);
+        if (!library)
+        {
+            wxLogError(wbLibraryLoadProblem(path, reason));
+            return;
+        }
         m_make = wbLibrarySymbol<wbMakeMediaControlFunction>(library, wbMAKE_MEDIA_CONTROL_SYMBOL);
         m_load = wbLibrarySymbol<wbLoadMediaFileFunction>(library, wbLOAD_MEDIA_FILE_SYMBOL);
         m_eventType = wbLibrarySymbol<wbMediaEventTypeFunction>(library, wbMEDIA_EVENT_TYPE_SYMBOL);
+        if (!m_make)
+            wxLogError(wbLibraryLoadProblem(path, _("it lacks the function that makes a media control")));
     }
 
     wbMakeMediaControlFunction m_make = nullptr;

@@ -1,5 +1,7 @@
 #include "widgets/web/webbrowserwindow.h"
 
+#include <wx/log.h>
+
 #include "base/system/lazylibrary.h"
 #include "base/ui/messages.h"
 #include "widgets/web/modules/webviewmodule.h"
@@ -38,9 +40,21 @@ wbWebBrowserWindow::wbWebBrowserWindow(wxWindow* parent, wxWindowID id, const wx
 bool wbWebBrowserWindow::CreateControls()
 {
     SetUpToolBar();
-    // The web engine is loaded with the first pane that makes a browser.
-    static const wbMakeWebViewFunction makeWebView = wbLibrarySymbol<wbMakeWebViewFunction>(
-        wbLoadLibraryForGood(wbProgramModulePath(wxT(wbWEB_VIEW_MODULE_FILE))), wbMAKE_WEB_VIEW_SYMBOL);
+    // The web engine is loaded with the first pane that makes a browser; a
+    // module that did not load is named with the system's reason and tried
+    // again by the next pane.
+    static wbMakeWebViewFunction makeWebView = nullptr;
+    if (!makeWebView)
+    {
+        const wxString path = wbProgramModulePath(wxT(wbWEB_VIEW_MODULE_FILE));
+        wxString reason;
+        const wxDllType library = wbLoadLibraryForGood(path, &reason);
+        makeWebView = wbLibrarySymbol<wbMakeWebViewFunction>(library, wbMAKE_WEB_VIEW_SYMBOL);
+        if (!library)
+            wxLogError(wbLibraryLoadProblem(path, reason));
+        else if (!makeWebView)
+            wxLogError(wbLibraryLoadProblem(path, _("it lacks the function that makes a browser")));
+    }
     if (makeWebView)
         m_browser = makeWebView(this, ID_BROWSER, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxT("panel"));
     wxSizeEvent size(GetSize());
