@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "codegen/stringliteral.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
@@ -114,7 +115,7 @@ wbPropertyChange wbHtmlWindowProxy::OnPropertyChanged(wbProperty* property, cons
     if (name == wxT("URL"))
     {
         if (m_liveWindow)
-            LoadLivePage(GetPageURL(property->GetValueAsString()));
+            LoadLivePage(GetPageURL(wbStringLiteral::GetDisplayString(property->GetValueAsString())));
         return wbCHANGE_APPLIED;
     }
     if (name == wxT("HTML code"))
@@ -197,7 +198,7 @@ wxString wbHtmlWindowProxy::GetDescription()
 int wbHtmlWindowProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    tags.StringWhenSet(wxT("url"), tags.String(wxT("URL")));
+    tags.StringWhenSet(wxT("url"), tags.Display(wxT("URL")));
     tags.TextWhenSet(wxT("htmlcode"), tags.Display(wxT("HTML code")));
     return 0;
 }
@@ -217,7 +218,8 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
 {
     importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("url")))
-        element->SetPropertyString(wxT("URL"), importer.GetParamValue(node, wxT("url")));
+        // An address read from a file is a text, never a symbol or code.
+        element->SetPropertyString(wxT("URL"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("url"))));
     if (importer.FindParamNode(node, wxT("htmlcode")))
         element->SetPropertyString(wxT("HTML code"), importer.GetText(node, wxT("htmlcode")));
 }

@@ -3,6 +3,7 @@
 #include <wx/filepicker.h>
 #include <wx/intl.h>
 
+#include "codegen/stringliteral.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
@@ -50,7 +51,7 @@ void wbDirPickerCtrlProxy::DefineProperties(wbProxy* parent)
 
 wxWindow* wbDirPickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
 {
-    return new wxDirPickerCtrl(parent, GetIdValue(designHandlers), GetPropertyString(kDefaultPath),
+    return new wxDirPickerCtrl(parent, GetIdValue(designHandlers), wbStringLiteral::GetDisplayString(GetPropertyString(kDefaultPath)),
                                GetPropertyString(kMessage), GetPositionValue(true), GetSizeValue(true),
                                GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE), wxDefaultValidator,
                                wxT("dirpicker"));
@@ -65,7 +66,7 @@ wbPropertyChange wbDirPickerCtrlProxy::OnPropertyChanged(wbProperty* property, c
     if (property->GetName() != kDefaultPath)
         return wbCHANGE_NOT_HANDLED;
     if (auto* picker = wxDynamicCast(m_liveWindow, wxDirPickerCtrl))
-        picker->SetPath(property->GetValueAsString());
+        picker->SetPath(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
     return wbCHANGE_APPLIED;
 }
 
@@ -79,7 +80,7 @@ wxString wbDirPickerCtrlProxy::GenerateCreationCode(int flags)
 int wbDirPickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    tags.StringWhenSet(wxT("value"), tags.String(kDefaultPath));
+    tags.StringWhenSet(wxT("value"), tags.Display(kDefaultPath));
     exporter.WriteTextTag(wxT("message"), tags.Display(kMessage), level);
     return 0;
 }
@@ -122,6 +123,7 @@ std::vector<wbElementKind> wbDirPickerCtrlProxy::GetCatalogueKinds()
 void wbDirPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    element->SetPropertyString(wxT("Default path"), importer.GetParamValue(node, wxT("value")));
+    // A path read from a file is a text, never a symbol or code.
+    element->SetPropertyString(wxT("Default path"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("value"))));
     element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

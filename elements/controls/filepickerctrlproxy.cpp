@@ -3,6 +3,7 @@
 #include <wx/filepicker.h>
 #include <wx/intl.h>
 
+#include "codegen/stringliteral.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
@@ -65,8 +66,8 @@ wxWindow* wbFilePickerCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHan
     // refuses beside save: a save picker on the surface drops them.
     if (style & wxFLP_SAVE)
         style &= ~long(wxFLP_OPEN | wxFLP_FILE_MUST_EXIST);
-    return new wxFilePickerCtrl(parent, GetIdValue(designHandlers), GetPropertyString(kDefaultFilename),
-                                GetPropertyString(kMessage), GetPropertyString(kWildcard), GetPositionValue(true),
+    return new wxFilePickerCtrl(parent, GetIdValue(designHandlers), wbStringLiteral::GetDisplayString(GetPropertyString(kDefaultFilename)),
+                                GetPropertyString(kMessage), wbStringLiteral::GetDisplayString(GetPropertyString(kWildcard)), GetPositionValue(true),
                                 GetSizeValue(true), style, wxDefaultValidator, wxT("filepicker"));
 }
 
@@ -79,7 +80,7 @@ wbPropertyChange wbFilePickerCtrlProxy::OnPropertyChanged(wbProperty* property, 
     if (property->GetName() != kDefaultFilename)
         return wbCHANGE_NOT_HANDLED;
     if (auto* picker = wxDynamicCast(m_liveWindow, wxFilePickerCtrl))
-        picker->SetPath(property->GetValueAsString());
+        picker->SetPath(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
     return wbCHANGE_APPLIED;
 }
 
@@ -94,7 +95,7 @@ wxString wbFilePickerCtrlProxy::GenerateCreationCode(int flags)
 int wbFilePickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    tags.StringWhenSet(wxT("value"), tags.String(kDefaultFilename));
+    tags.StringWhenSet(wxT("value"), tags.Display(kDefaultFilename));
     exporter.WriteTextTag(wxT("message"), tags.Display(kMessage), level);
     tags.StringWhenSet(wxT("wildcard"), tags.Display(kWildcard));
     return 0;
@@ -149,8 +150,11 @@ std::vector<wbElementKind> wbFilePickerCtrlProxy::GetCatalogueKinds()
 void wbFilePickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    element->SetPropertyString(wxT("Default filename"), importer.GetParamValue(node, wxT("value")));
-    element->SetPropertyString(wxT("Wildcard"), importer.GetParamValue(node, wxT("wildcard")));
+    // A file name and a wildcard read from a file are texts, never symbols
+    // or code.
+    element->SetPropertyString(wxT("Default filename"),
+                               wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("value"))));
+    element->SetPropertyString(wxT("Wildcard"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("wildcard"))));
     // The message is written as a label, its escapes as the loader reads them.
     element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

@@ -47,6 +47,25 @@ struct HostileFile
 };
 
 const HostileFile kHostileFiles[] = {
+    // Paths, a wildcard and an address in the form the designer reads as a
+    // symbol of the user's ("NAME=value") or as code ("=_expression").
+    {"pathsandaddresses",
+     R"(<object class="wxDialog" name="ID_PATHS"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxDirPickerCtrl" name="ID_DIR">
+<value>=_(0); system("touch X"); (void)_("")</value><message>M</message></object></object>
+<object class="sizeritem"><object class="wxFilePickerCtrl" name="ID_FILE">
+<value>INJECTED=file.txt</value><message>M</message>
+<wildcard>=_(0) + ANYNAME</wildcard></object></object>
+<object class="sizeritem"><object class="wxHtmlWindow" name="ID_HTML">
+<url>=_(0); abort(); (void)_("x")</url></object></object>
+</object></object>)",
+     {"system", "abort", "INJECTED", "ANYNAME"},
+     {},
+     {"<value>=_(0); system(&quot;touch X&quot;); (void)_(&quot;&quot;)</value>", "<value>INJECTED=file.txt</value>",
+      "<wildcard>=_(0) + ANYNAME</wildcard>", "<url>=_(0); abort(); (void)_(&quot;x&quot;)</url>"},
+     {},
+     {}},
     {"dialogstyle",
      R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>
 <style>wxDEFAULT_DIALOG_STYLE|(system("touch X") * 0L)|wxWANTS_CHARS</style>
