@@ -31,6 +31,7 @@
 #include "support/commandhost.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
+#include "support/xinput.h"
 #include "toolkit/elementdescription.h"
 
 namespace
@@ -401,20 +402,6 @@ TEST_F(AppMenus, AnUndockedFrameHasNoBuildMenuAndReducedFileAndViewMenus)
 
 namespace
 {
-// The letter a label underlines, lower-cased; empty when it has none ("&&"
-// is an ampersand).
-wxString MnemonicOf(const wxString& label)
-{
-    for (size_t i = 0; i + 1 < label.size(); ++i)
-        if (label[i] == '&')
-        {
-            if (label[i + 1] != '&')
-                return wxString(label[i + 1]).Lower();
-            ++i;
-        }
-    return wxString();
-}
-
 // Each pair of items of one menu (and of each submenu on its own) that
 // underline one letter, named by the menu's path.
 void CollectMnemonicClashes(wxMenu* menu, const wxString& path, std::vector<std::string>& clashes)
@@ -425,7 +412,7 @@ void CollectMnemonicClashes(wxMenu* menu, const wxString& path, std::vector<std:
         if (item->IsSeparator())
             continue;
         const wxString label = item->GetItemLabel().BeforeFirst('\t');
-        const wxString letter = MnemonicOf(label);
+        const wxString letter = fwtest::MenuMnemonicOf(label);
         if (!letter.empty())
         {
             const auto [first, added] = seen.emplace(letter, label);

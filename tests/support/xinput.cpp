@@ -47,10 +47,7 @@ void XKeys(wxWindow* window, const wxString& keys)
     RunEventsFor(300);
 }
 
-namespace
-{
-// The letter a label underlines, lower-cased; empty when it has none.
-wxString MnemonicOf(const wxString& label)
+wxString MenuMnemonicOf(const wxString& label)
 {
     for (size_t i = 0; i + 1 < label.size(); ++i)
         if (label[i] == '&')
@@ -62,6 +59,9 @@ wxString MnemonicOf(const wxString& label)
     return wxString();
 }
 
+namespace
+{
+
 // The items of the frame's menu that underline the letter, in menu order;
 // the menu is the one whose title underlines the menu's letter.
 std::vector<int> ItemsUnderlining(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
@@ -72,10 +72,10 @@ std::vector<int> ItemsUnderlining(wxFrame* frame, const wxString& menuKey, const
         return ids;
     for (size_t i = 0; i < bar->GetMenuCount(); ++i)
     {
-        if (MnemonicOf(bar->GetMenuLabel(i)) != menuKey.Lower())
+        if (MenuMnemonicOf(bar->GetMenuLabel(i)) != menuKey.Lower())
             continue;
         for (wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())
-            if (!item->IsSeparator() && MnemonicOf(item->GetItemLabel()) == itemKey.Lower())
+            if (!item->IsSeparator() && MenuMnemonicOf(item->GetItemLabel()) == itemKey.Lower())
                 ids.push_back(item->GetId());
         break;
     }

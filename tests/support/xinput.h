@@ -31,6 +31,10 @@ void XKeys(wxWindow* window, const wxString& keys);
 // Types the text.
 void XType(const wxString& text);
 
+// The letter a menu label underlines, lower-cased; empty when it has none
+// ("&&" is an ampersand).
+wxString MenuMnemonicOf(const wxString& label);
+
 // Picks an item of the frame's menu bar by its keys, as a user does: Alt
 // and the menu's letter open the menu, the item's letter picks the first
 // item that underlines it. Where two items of the menu share the letter,
