@@ -46,7 +46,12 @@ TEST(WelcomeChoicesByKeys, OpenLastProjectOpensTheProjectOfTheSessionBefore)
                   "\"$DESIGNER\" >>designer.log 2>&1 & pid=$!\n"
                   "welcome=$(find '^Welcome to Formwrighter$')\n"
                   "[ -n \"$welcome\" ] && echo 'welcome shown'\n"
-                  "xdotool mousemove --window \"$welcome\" 20 20; sleep 0.3; xdotool key alt+p\n"
+                  // The keys go to the dialog once it has taken the pointer's
+                  // window: pressed again while it is still shown.
+                  "for i in 1 2 3 4 5; do xdotool mousemove --window \"$welcome\" 20 20; sleep 0.5; xdotool key alt+p;"
+                  " j=0; while [ $j -lt 30 ] && xdotool search --onlyvisible --name '^Welcome to Formwrighter$'"
+                  " >/dev/null 2>&1; do sleep 0.1; j=$((j+1)); done;"
+                  " xdotool search --onlyvisible --name '^Welcome to Formwrighter$' >/dev/null 2>&1 || break; done\n"
                   "w=$(find ' - Formwrighter$')\n"
                   "[ -n \"$w\" ] && echo 'last project opened'\n"
                   "kill $pid; wait $pid\n",
