@@ -1118,6 +1118,37 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     return true;
 }
 
+wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
+{
+    // Paths in resource files are written with "/" on every platform, and
+    // are relative to the resource file.
+    wxString file = written;
+    file.Replace(wxT("\\"), wxT("/"));
+    const wxString path = JoinPath(m_xrcFolder, file);
+    if (file.empty() || !wxFileExists(path))
+        return wxString();
+    wxFileName source(path);
+    source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxString& name = m_keptPictures[source.GetFullPath()];
+    if (!name.empty())
+        return name;
+    wxString folder = m_imageFolder;
+    if (folder.empty())
+        if (pmProject* project = ProjectOf(m_targetFolder))
+            folder = wxPathOnly(project->GetFilename());
+    if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
+        name = picture->GetFilename();
+    else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
+        name = source.GetFullName();
+    else if (!folder.empty())
+    {
+        const wxString copy = UniqueFileName(folder, source.GetFullName());
+        if (wxCopyFile(path, JoinPath(folder, copy), false))
+            name = copy;
+    }
+    return name;
+}
+
 wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& kept)
 {
     // The pictures the generated code makes from kept tags (a button's, an
@@ -1133,36 +1164,11 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
     const auto document = wbParseKeptXRCMarkup(kept);
     if (!document)
         return kept;
-    wxString folder = m_imageFolder;
-    if (folder.empty())
-        if (pmProject* project = ProjectOf(m_targetFolder))
-            folder = wxPathOnly(project->GetFilename());
     bool changed = false;
     auto adopt = [&](wxXmlNode* node, bool inImageList) {
         if (!wbIsKeptXRCPictureFile(element, node, inImageList))
             return;
-        wxString file = GetNodeContent(node);
-        file.Replace(wxT("\\"), wxT("/"));
-        const wxString path = JoinPath(m_xrcFolder, file);
-        if (!wxFileExists(path))
-            return;
-        wxFileName source(path);
-        source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        wxString& name = m_keptPictures[source.GetFullPath()];
-        if (name.empty())
-        {
-            if (pmDocument* image = AddImageToProject(path))
-                name = image->GetFilename();
-            else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
-                name = source.GetFullName();
-            else if (!folder.empty())
-            {
-                const wxString copy = UniqueFileName(folder, source.GetFullName());
-                if (!wxCopyFile(path, JoinPath(folder, copy), false))
-                    return;
-                name = copy;
-            }
-        }
+        const wxString name = FileInProject(GetNodeContent(node), true);
         if (name.empty())
             return;
         for (wxXmlNode* text = node->GetChildren(); text; text = text->GetNext())

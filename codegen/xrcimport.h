@@ -201,6 +201,11 @@ public:
     // The kept tags with the pictures the generated code makes from them
     // (a button's, an image list's) brought into the project.
     wxString KeptPicturesInProject(wbProxy* element, const wxString& kept);
+    // The name the project gives a file the resource names (relative to
+    // the resource file): a picture (image) one of the project's images, or
+    // any file copied into the project's folder (unless it lies there),
+    // each file once. Empty when there is no such file or no project.
+    wxString FileInProject(const wxString& written, bool image);
     // Runs the element's reader over its object, then keeps with the
     // element, as they came, the tags of the object (and of the sizer item
     // or page that wraps it) that no reader looked for, for the writer to
@@ -221,9 +226,9 @@ private:
     void ReadCustomTags(wbProxy* element, wxXmlNode* node);
 
     wxString m_xrcFolder;
-    // The project's names of the pictures kept tags named, by their files:
-    // a file the kept tags name twice is brought in once, so that the code
-    // does not include two copies of one XPM picture's symbol.
+    // The project's names of the files brought in (FileInProject), by their
+    // files: a file the kept tags name twice is brought in once, so that the
+    // code does not include two copies of one XPM picture's symbol.
     std::map<wxString, wxString> m_keptPictures;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;

@@ -39,6 +39,8 @@ const struct
     {wxT("wxFontPickerCtrl"), wxT("wxFNTP_DEFAULT_STYLE"), nullptr},
     {wxT("wxHyperlinkCtrl"), wxT("wxHL_DEFAULT_STYLE"), nullptr},
     {wxT("wxAnimationCtrl"), wxT("wxAC_DEFAULT_STYLE"), nullptr},
+    {wxT("wxSpinCtrlDouble"), wxT("wxSP_ARROW_KEYS"), nullptr},
+    {wxT("wxFileCtrl"), wxT("wxFC_DEFAULT_STYLE"), nullptr},
     {wxT("wxCollapsiblePane"), wxT("wxCP_DEFAULT_STYLE"), nullptr},
     {wxT("wxToolBar"), wxT("wxTB_HORIZONTAL|wxNO_BORDER"), nullptr},
 };

@@ -7,7 +7,9 @@ namespace
 // The loader's handlers construct these with the arguments given here: a
 // time picker with no time, an info bar with its parent and identifier
 // alone, a banner with its direction, a command link with its label and
-// note.
+// note, a double spin control with its range and no text of its own, a
+// file control with its folder, file and wildcard, an editable list box
+// with its label.
 const wbLoaderMadeClass kLoaderMadeClasses[] = {
     {wxT("wxTimePickerCtrl"), wxT("wx/timectrl.h"), wxT("{parent}, {id}, wxDefaultDateTime, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::None},
@@ -30,6 +32,13 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
      wbLoaderMadeExtras::None},
     {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::AuiTools},
+    {wxT("wxSpinCtrlDouble"), wxT("wx/spinctrl.h"),
+     wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"), wbLoaderMadeExtras::Digits},
+    {wxT("wxFileCtrl"), wxT("wx/filectrl.h"),
+     wxT("{parent}, {id}, {text:defaultdirectory}, {text:defaultfilename}, {wildcard}, {style}, {pos}, {size}"),
+     wbLoaderMadeExtras::None},
+    {wxT("wxEditableListBox"), wxT("wx/editlbox.h"), wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::Strings},
     // Classes the loader's handlers make under handler names of their own
     // (wxWidgets 3.2), which the designer has elements for: the sizer
     // handler's sizers, items and spacers, the standard button sizer's

@@ -29,7 +29,11 @@ enum class wbLoaderMadeExtras
     // "bitmapsize", "margins", "packing" and "separation" set the AUI tool
     // bar; its tools, separators and spaces are added with its own calls,
     // and it is realised after them.
-    AuiTools
+    AuiTools,
+    // "digits" sets the number of digits a double spin control shows.
+    Digits,
+    // The "item" texts of "content" are the list's strings.
+    Strings
 };
 
 struct wbLoaderMadeClass
@@ -40,8 +44,11 @@ struct wbLoaderMadeClass
     const wxChar* m_header = nullptr;
     // The constructor's arguments, the element's values named by
     // "{parent}", "{id}", "{pos}", "{size}", "{style}", "{direction}" (the
-    // "direction" tag, wxLEFT when there is none) and "{text:TAG}" (the
-    // text of the tag, as a string); other text stands as it is.
+    // "direction" tag, wxLEFT when there is none), "{text:TAG}" (the
+    // text of the tag, as a string), "{wildcard}" (the "wildcard" tag's
+    // text as it stands, when the toolkit takes it as a wildcard) and
+    // "{range}" (a double spin control's minimum, maximum, value and step
+    // from "min", "max", "value" and "inc"); other text stands as it is.
     const wxChar* m_arguments = nullptr;
     wbLoaderMadeExtras m_extras = wbLoaderMadeExtras::None;
 };

@@ -39,6 +39,10 @@ const struct
     {wxT("wxAuiToolBar"), wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
                               "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
                               "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE")},
+    {wxT("wxSpinCtrlDouble"),
+     wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT")},
+    {wxT("wxFileCtrl"), wxT("wxFC_DEFAULT_STYLE wxFC_OPEN wxFC_SAVE wxFC_MULTIPLE wxFC_NOSHOWHIDDEN")},
+    {wxT("wxEditableListBox"), wxT("wxEL_ALLOW_NEW wxEL_ALLOW_EDIT wxEL_ALLOW_DELETE wxEL_NO_REORDER")},
     {wxT("wxChoice"), wxT("wxCB_SORT")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},

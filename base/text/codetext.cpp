@@ -1,6 +1,9 @@
 #include "base/text/codetext.h"
 
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 wxString CppWideLiteral(const wxString& text)
 {
@@ -70,4 +73,16 @@ bool ReadFiniteNumber(const wxString& text, double& value)
         return false;
     value = number;
     return true;
+}
+
+wxString CppDoubleLiteral(double value)
+{
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << std::setprecision(15) << value;
+    wxString text = wxString::FromUTF8(stream.str());
+    // A whole number is written as a floating literal all the same.
+    if (text.find_first_of(wxT(".e")) == wxString::npos)
+        text += wxT(".0");
+    return text;
 }

@@ -23,3 +23,6 @@ bool IsSafeIncludePath(const wxString& path);
 // anything else ("inf", "nan", "1.5x", an empty text). The decimal
 // separator is "." whatever the locale.
 bool ReadFiniteNumber(const wxString& text, double& value);
+// The C++ literal of a finite number, to 15 significant digits, with "."
+// as the separator whatever the locale ("2.5", "100.0", "1e+30").
+wxString CppDoubleLiteral(double value);

@@ -116,8 +116,16 @@ int wbAnimationCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 void wbAnimationCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
+    // The loader finds the file beside the resource; the program runs where
+    // the project's files are, into whose folder the file is copied.
     if (importer.FindParamNode(node, wxT("animation")))
-        element->SetPropertyString(kAnimation, importer.GetParamValue(node, wxT("animation")));
+    {
+        const wxString file = importer.GetParamValue(node, wxT("animation"));
+        const wxString copied = importer.FileInProject(file, false);
+        element->SetPropertyString(kAnimation, copied.empty() ? file : copied);
+    }
+    // The loader shows the still picture until the program plays.
+    element->SetPropertyBool(kPlayImmediately, false);
     importer.ReadBitmapProperty(element, node, wxT("inactive-bitmap"), kInactiveBitmap);
 }
 

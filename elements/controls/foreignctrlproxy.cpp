@@ -1,13 +1,18 @@
 #include "elements/controls/foreignctrlproxy.h"
 
 #include <wx/dcclient.h>
+#include <wx/arrstr.h>
 #include <wx/intl.h>
 #include <wx/window.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
@@ -80,6 +85,53 @@ wxString ForeignKeptTagText(const std::vector<std::pair<wxString, wxString>>& ta
 wxString ForeignKeptPlainText(const wxString& text)
 {
     return wbStringLiteral::PlainText(wbUnescapeXRCText(text));
+}
+
+// The texts of the "item" tags of a kept tag ("content"), as the file has
+// them: the loader takes a list's items as they stand.
+wxArrayString ForeignKeptItems(const wxString& markup, const wxString& tag)
+{
+    wxArrayString items;
+    const auto document = wbParseKeptXRCMarkup(markup);
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+            for (const wxXmlNode* item = node->GetChildren(); item; item = item->GetNext())
+                if (item->GetType() == wxXML_ELEMENT_NODE && item->GetName() == wxT("item"))
+                    items.Add(item->GetNodeContent());
+    return items;
+}
+
+// A kept tag's number as the loader reads it (a single-precision number),
+// or the default when the tag gives none.
+double ForeignKeptNumber(const std::vector<std::pair<wxString, wxString>>& tags, const wxString& name,
+                         double fallback)
+{
+    double value = 0;
+    if (!ReadFiniteNumber(ForeignKeptTagText(tags, name), value) || std::fabs(value) > FLT_MAX)
+        return fallback;
+    return value;
+}
+
+// A double spin control's minimum, maximum, value and step, as its
+// constructor takes them. The toolkit refuses a range whose maximum is
+// below its minimum and a step of none or less: such a range ends at its
+// minimum, such a step is the default one.
+wxString ForeignSpinRangeCode(const std::vector<std::pair<wxString, wxString>>& tags)
+{
+    const double least = ForeignKeptNumber(tags, wxT("min"), 0);
+    const double most = std::max(least, ForeignKeptNumber(tags, wxT("max"), 100));
+    double step = ForeignKeptNumber(tags, wxT("inc"), 1);
+    if (step <= 0)
+        step = 1;
+    return CppDoubleLiteral(least) + wxT(", ") + CppDoubleLiteral(most) + wxT(", ") +
+           CppDoubleLiteral(ForeignKeptNumber(tags, wxT("value"), 0)) + wxT(", ") + CppDoubleLiteral(step);
+}
+
+// Whether the toolkit reads the text as a wildcard: one pattern, or pairs
+// of a description and a pattern, all separated by "|".
+bool IsToolkitWildcard(const wxString& text)
+{
+    return !text.Contains(wxT("|")) || wxSplit(text, wxT('|'), wxT('\0')).size() % 2 == 0;
 }
 
 // The expression of the stock picture that a kept picture tag names, as the
@@ -259,6 +311,13 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     arguments.Replace(wxT("{size}"), wbGenerateSizeCode(this, parent));
     arguments.Replace(wxT("{style}"), GenerateStyleCode(this));
     arguments.Replace(wxT("{direction}"), direction);
+    arguments.Replace(wxT("{range}"), ForeignSpinRangeCode(kept));
+    // The wildcard is taken as the file has it, not as a label.
+    const wxString wildcard = ForeignKeptTagText(kept, wxT("wildcard"));
+    arguments.Replace(wxT("{wildcard}"),
+                      wildcard.empty() || !IsToolkitWildcard(wildcard)
+                          ? wxString(wxT("wxEmptyString"))
+                          : GenerateStringLiteral(this, wbStringLiteral::PlainText(wildcard), true));
     // "{text:TAG}": the text of a kept tag, as the loader reads it.
     for (size_t at = arguments.find(wxT("{text:")); at != wxString::npos; at = arguments.find(wxT("{text:")))
     {
@@ -331,6 +390,25 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
             code += wxString::Format(wxT("\t%s->SetToolPacking(%ld);\n"), variable, number);
         if (numbers(wxT("separation"), 1, &number))
             code += wxString::Format(wxT("\t%s->SetToolSeparation(%ld);\n"), variable, number);
+    }
+    else if (made.m_extras == wbLoaderMadeExtras::Digits)
+    {
+        // As many digits as the toolkit shows.
+        long digits = 0;
+        if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("digits")), digits) && digits >= 0 && digits <= 20)
+            code += wxString::Format(wxT("\t%s->SetDigits(%ld);\n"), variable, digits);
+    }
+    else if (made.m_extras == wbLoaderMadeExtras::Strings)
+    {
+        const wxArrayString items = ForeignKeptItems(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("content"));
+        if (!items.empty())
+        {
+            code += wxT("\t{\n\t\twxArrayString strings;\n");
+            for (const wxString& item : items)
+                code += wxT("\t\tstrings.Add(") + GenerateStringLiteral(this, wbStringLiteral::PlainText(item)) +
+                        wxT(");\n");
+            code += wxT("\t\t") + variable + wxT("->SetStrings(strings);\n\t}\n");
+        }
     }
     else if (made.m_extras == wbLoaderMadeExtras::Running)
     {
@@ -493,8 +571,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxComboCtrl"), wxT("wx/combo.h")},
         {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
         {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
-        {wxT("wxEditableListBox"), wxT("wx/editlbox.h")},
-        {wxT("wxFileCtrl"), wxT("wx/filectrl.h")},
         {wxT("wxFilePickerCtrl"), wxT("wx/filepicker.h")},
         {wxT("wxFontPickerCtrl"), wxT("wx/fontpicker.h")},
         {wxT("wxGenericDirCtrl"), wxT("wx/dirctrl.h")},
@@ -513,7 +589,6 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxRichTextCtrl"), wxT("wx/richtext/richtextctrl.h")},
         {wxT("wxSearchCtrl"), wxT("wx/srchctrl.h")},
         {wxT("wxSimpleHtmlListBox"), wxT("wx/htmllbox.h")},
-        {wxT("wxSpinCtrlDouble"), wxT("wx/spinctrl.h")},
         {wxT("wxSplitterWindow"), wxT("wx/splitter.h")},
         {wxT("wxToolbook"), wxT("wx/toolbook.h")},
         {wxT("wxTreebook"), wxT("wx/treebook.h")},

@@ -98,6 +98,15 @@ const struct
     // letter (a wizard's), the name of the dialog's own class, a menu
     // item's and a tool's; one that takes the name the first would get.
     {"idnames", CodeBuilds::TheSameWindows, true},
+    // The loader's classes the designer holds as foreign windows or as an
+    // element of its own, with what their tags set: a double spin's range,
+    // value, step and digits; a file control's folder, file and wildcard;
+    // an editable list box's label and strings; an animation control's
+    // animation file and still picture.
+    {"spindouble", CodeBuilds::TheSameWindows},
+    {"filectrl", CodeBuilds::TheSameWindows},
+    {"editlistbox", CodeBuilds::TheSameWindows},
+    {"animation", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -346,11 +355,12 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         wxTheApp->ProcessIdle();
     }
 
-    // The pictures the imports copied into the projects' folder, which the
-    // generated code loads from the folder it runs in.
+    // The pictures and animations the imports copied into the projects'
+    // folder, which the generated code loads from the folder it runs in.
     wxArrayString pictures;
     wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
     wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.xpm"), wxDIR_FILES);
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.gif"), wxDIR_FILES);
     for (const wxString& picture : pictures)
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 

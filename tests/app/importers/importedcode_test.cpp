@@ -66,6 +66,31 @@ const HostileFile kHostileFiles[] = {
       "<wildcard>=_(0) + ANYNAME</wildcard>", "<url>=_(0); abort(); (void)_(&quot;x&quot;)</url>"},
      {},
      {}},
+    // The texts and numbers of loader-made windows: what is no number, or a
+    // range and a step the toolkit refuses, gives the loader's default or a
+    // range it takes; a wildcard the toolkit cannot split is none.
+    {"loadermadevalues",
+     R"(<object class="wxDialog" name="ID_VALUES"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxSpinCtrlDouble" name="ID_SPIN1">
+<min>5</min><max>2</max><inc>0</inc><value>inf</value><digits>25</digits></object></object>
+<object class="sizeritem"><object class="wxSpinCtrlDouble" name="ID_SPIN2">
+<min>012</min><max>1e999</max><inc>-2</inc><value>1); system("x</value><digits>2</digits></object></object>
+<object class="sizeritem"><object class="wxFileCtrl" name="ID_FILES">
+<defaultdirectory>"); system("x</defaultdirectory><defaultfilename>INJECTED=a</defaultfilename>
+<wildcard>A|*.a|B</wildcard></object></object>
+<object class="sizeritem"><object class="wxFileCtrl" name="ID_FILES2"><wildcard>=_(0) + ANYNAME|*.b</wildcard>
+</object></object>
+<object class="sizeritem"><object class="wxEditableListBox" name="ID_LIST"><label>L</label>
+<content><item>"); abort(); ("</item><item>NAME=value</item></content></object></object>
+</object></object>)",
+     {"system", "abort", "INJECTED", "ANYNAME", "inf", "NAME"},
+     {},
+     {"<max>2</max>", "<inc>0</inc>", "<value>inf</value>", "<wildcard>A|*.a|B</wildcard>",
+      "<value>1); system(\"x</value>"},
+     {},
+     {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, 1.0 );", "->SetDigits(2);",
+      "_(\"INJECTED=a\"), wxEmptyString, wxFC_DEFAULT_STYLE", "strings.Add(_(\"NAME=value\"));"}},
     {"dialogstyle",
      R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>
 <style>wxDEFAULT_DIALOG_STYLE|(system("touch X") * 0L)|wxWANTS_CHARS</style>

@@ -13,16 +13,22 @@
 // size. A font shows its point size, an image list the size of its images, a
 // tool its drop-down menu, a radio box each item's state, tool tip and help,
 // a bitmap combo box each item's picture size, a flex grid sizer its growable
-// rows and columns with their proportions.
+// rows and columns with their proportions, a double spin control its value,
+// range, step and digits, a file control its wildcard (and the filter, when
+// it has one), an animation control its animation's size, whether it plays
+// and the size of its still picture.
 #pragma once
 
+#include <wx/animate.h>
 #include <wx/anybutton.h>
+#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/bmpcbox.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combo.h>
+#include <wx/filectrl.h>
 #include <wx/ctrlsub.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
@@ -33,6 +39,7 @@
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
+#include <wx/spinctrl.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
 #include <wx/toolbar.h>
@@ -40,6 +47,7 @@
 #include <wx/treebook.h>
 #include <wx/wizard.h>
 #include <wx/tooltip.h>
+#include <wx/utils.h>
 
 #include <string>
 
@@ -204,6 +212,32 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         out += indent + "  slider " + Number(slider->GetValue()) + " " + Number(slider->GetMin()) + ".." +
                Number(slider->GetMax()) + " line=" + Number(slider->GetLineSize()) +
                " page=" + Number(slider->GetPageSize()) + " ticks=" + Number(slider->GetTickFreq()) + "\n";
+    if (auto* spin = dynamic_cast<wxSpinCtrlDouble*>(window))
+        out += indent + "  spin " + Utf8(wxString::Format(wxT("%g %g..%g inc=%g digits=%u"), spin->GetValue(),
+                                                           spin->GetMin(), spin->GetMax(), spin->GetIncrement(),
+                                                           spin->GetDigits())) +
+               "\n";
+    // The native file control shows its folder once the events it posted
+    // have run; without a wildcard it has no filter to ask for.
+    if (auto* files = dynamic_cast<wxFileCtrl*>(window))
+    {
+        for (int i = 0; i < 50 && files->GetDirectory().empty(); ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        out += indent + "  files dir=" + Utf8(files->GetDirectory()) + " wildcard=" + Utf8(files->GetWildcard()) +
+               (files->GetWildcard().empty() ? std::string() : " filter=" + Number(files->GetFilterIndex())) + "\n";
+    }
+    if (auto* animation = dynamic_cast<wxAnimationCtrlBase*>(window))
+    {
+        const wxAnimation shown = animation->GetAnimation();
+        const wxBitmap still = animation->GetInactiveBitmap();
+        out += indent + "  animation " +
+               (shown.IsOk() ? Number(shown.GetSize().x) + "x" + Number(shown.GetSize().y) : std::string("-")) +
+               (animation->IsPlaying() ? " playing" : "") + " still " +
+               (still.IsOk() ? Number(still.GetWidth()) + "x" + Number(still.GetHeight()) : std::string("-")) + "\n";
+    }
     if (auto* button = dynamic_cast<wxAnyButton*>(window))
         out += indent + "  pictures " + (button->GetBitmap().IsOk() ? "normal" : "-") + " " +
                (button->GetBitmapPressed().IsOk() ? "pressed" : "-") + "\n";
