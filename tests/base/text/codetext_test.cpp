@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,4 +91,26 @@ TEST(CodeText, FiniteNumbers)
             EXPECT_DOUBLE_EQ(value, entry.value) << entry.text;
         }
     }
+}
+
+// Each number's literal, compiled and run, is a double of the number (to
+// the 15 digits written), whole numbers too.
+TEST(CodeText, NumberLiteralsReadBackAsTheirNumbers)
+{
+    const double kNumbers[] = {2.5, -1.25, 100, 0, 0.001, 0.123456789, 1234567.5, 1e30, -3.4e38, 1e-7};
+    std::string source = "#include <cstdio>\nint main()\n{\n";
+    std::string expected;
+    for (double number : kNumbers)
+    {
+        source += "    std::printf(\"%.15g\\n\", " + std::string(CppDoubleLiteral(number).utf8_str()) + " / 1);\n";
+        char text[64];
+        std::snprintf(text, sizeof text, "%.15g\n", number);
+        expected += text;
+    }
+    source += "    return 0;\n}\n";
+    const fwtest::CompileRunResult result =
+        fwtest::CompileAndRun({{"numbers.cpp", source}}, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << source;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    EXPECT_EQ(result.run.output, expected) << source;
 }
