@@ -338,8 +338,12 @@ void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
         if (node->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString value = node->GetNodeContent();
+        double number = 0;
         if (!wbIsKeptXRCValueForCode(className, node->GetName(), value))
             wbWarnXRCValueNotForCode(object, node->GetName(), wxArrayString(1, &value));
+        else if (wbIsKeptXRCNumberTag(className, node->GetName()) &&
+                 !wbReadKeptXRCNumber(className, node->GetName(), value, number))
+            wbWarnXRCNumberNotForCode(object, node->GetName(), value);
     }
 }
 }  // namespace

@@ -238,6 +238,17 @@ bool wbIsKeptXRCTag(const wxXmlNode* node, const std::set<wxString>* read)
     return !read || !read->count(tag);
 }
 
+void wbWarnXRCNumberNotForCode(const wxXmlNode* object, const wxString& tag, const wxString& text)
+{
+    if (!object)
+        return;
+    const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
+    wxLogWarning(_("The <%s> of the object %s (class %s) on line %d gives \"%s\", which is no number the toolkit "
+                   "takes there: it is kept for the XRC file, and the generated C++ gives the default in its place."),
+                 tag, name.empty() ? wxString(_("without a name")) : name,
+                 object->GetAttribute(wxT("class"), wxEmptyString), object->GetLineNumber(), text);
+}
+
 void wbWarnXRCValueNotForCode(const wxXmlNode* object, const wxString& tag, const wxArrayString& pieces)
 {
     if (!object || pieces.empty())

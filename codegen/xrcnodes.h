@@ -58,3 +58,7 @@ wxString wbXRCNodeMarkup(const wxXmlNode* node);
 // file alone and left out of the generated C++; names the object, its
 // class and the line it begins on.
 void wbWarnXRCValueNotForCode(const wxXmlNode* object, const wxString& tag, const wxArrayString& pieces);
+// Warns that the object's tag gives no number the toolkit takes for it (see
+// wbReadKeptXRCNumber), so that the generated C++ gives the loader's
+// default in its place; the XRC file keeps the text.
+void wbWarnXRCNumberNotForCode(const wxXmlNode* object, const wxString& tag, const wxString& text);

@@ -1,5 +1,9 @@
 #include "model/toolkitnames.h"
 
+#include <cfloat>
+
+#include "base/text/codetext.h"
+
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -70,6 +74,26 @@ const struct
     {wxT("wxInfoBar"), wxT("showeffect"), wxT('|'), kShowEffectNames},
     {wxT("wxInfoBar"), wxT("hideeffect"), wxT('|'), kShowEffectNames},
 };
+
+// The kept tags whose values the generated code writes as numbers, with
+// the least and greatest numbers the toolkit takes (the least excluded
+// where said), and whether only whole numbers are (written without a
+// point or an exponent, as the loader reads them).
+const struct
+{
+    const wxChar* className;
+    const wxChar* tag;
+    double least;
+    double most;
+    bool leastExcluded;
+    bool whole;
+} kKeptTagNumberRows[] = {
+    {wxT("wxSpinCtrlDouble"), wxT("min"), -FLT_MAX, FLT_MAX, false, false},
+    {wxT("wxSpinCtrlDouble"), wxT("max"), -FLT_MAX, FLT_MAX, false, false},
+    {wxT("wxSpinCtrlDouble"), wxT("value"), -FLT_MAX, FLT_MAX, false, false},
+    {wxT("wxSpinCtrlDouble"), wxT("inc"), 0, FLT_MAX, true, false},
+    {wxT("wxSpinCtrlDouble"), wxT("digits"), 0, 20, false, true},
+};
 }  // namespace
 
 bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended)
@@ -119,6 +143,30 @@ bool wbIsKeptXRCValueForCode(const wxString& className, const wxString& tag, con
     if (!wbKeptXRCTagNames(className, tag, names, separator))
         return true;
     return wbIsExpressionOfNames(wxString(value).Trim(true).Trim(false), names, separator);
+}
+
+bool wbIsKeptXRCNumberTag(const wxString& className, const wxString& tag)
+{
+    for (const auto& row : kKeptTagNumberRows)
+        if (className == row.className && tag == row.tag)
+            return true;
+    return false;
+}
+
+bool wbReadKeptXRCNumber(const wxString& className, const wxString& tag, const wxString& text, double& value)
+{
+    for (const auto& row : kKeptTagNumberRows)
+    {
+        double number = 0;
+        if (className != row.className || tag != row.tag || !ReadFiniteNumber(text, number))
+            continue;
+        if (number > row.most || number < row.least || (row.leastExcluded && number == row.least) ||
+            (row.whole && wxString(text).find_first_of(wxT(".eE")) != wxString::npos))
+            return false;
+        value = number;
+        return true;
+    }
+    return false;
 }
 
 wxString wbWithKeptXRCStyles(const wbProxy* element, const wxString& style, bool extended)

@@ -34,6 +34,15 @@ bool wbIsExpressionOfNames(const wxString& value, const wxArrayString& names, wx
 // the loader knows for it.
 bool wbIsKeptXRCValueForCode(const wxString& className, const wxString& tag, const wxString& value);
 
+// Whether the kept tag of an object of the XRC class is one whose value
+// the generated code writes as a number (a double spin control's "min",
+// "max", "value", "inc" and "digits"); with it, whether the text is such a
+// number, read into value: a finite decimal number within what the
+// toolkit takes for the tag (a single-precision number, a step above
+// zero, from 0 to 20 digits).
+bool wbIsKeptXRCNumberTag(const wxString& className, const wxString& tag);
+bool wbReadKeptXRCNumber(const wxString& className, const wxString& tag, const wxString& text, double& value);
+
 // The element's style text with the pieces its import kept for the XRC file
 // alone after it (extended: the extra styles).
 wxString wbWithKeptXRCStyles(const wbProxy* element, const wxString& style, bool extended);

@@ -7,8 +7,6 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -101,30 +99,26 @@ wxArrayString ForeignKeptItems(const wxString& markup, const wxString& tag)
     return items;
 }
 
-// A kept tag's number as the loader reads it (a single-precision number),
-// or the default when the tag gives none.
+// A kept tag's number as the toolkit takes it (see wbReadKeptXRCNumber),
+// or the loader's default when the tag gives none.
 double ForeignKeptNumber(const std::vector<std::pair<wxString, wxString>>& tags, const wxString& name,
                          double fallback)
 {
     double value = 0;
-    if (!ReadFiniteNumber(ForeignKeptTagText(tags, name), value) || std::fabs(value) > FLT_MAX)
-        return fallback;
-    return value;
+    return wbReadKeptXRCNumber(wxT("wxSpinCtrlDouble"), name, ForeignKeptTagText(tags, name), value) ? value
+                                                                                                     : fallback;
 }
 
 // A double spin control's minimum, maximum, value and step, as its
 // constructor takes them. The toolkit refuses a range whose maximum is
-// below its minimum and a step of none or less: such a range ends at its
-// minimum, such a step is the default one.
+// below its minimum: such a range ends at its minimum.
 wxString ForeignSpinRangeCode(const std::vector<std::pair<wxString, wxString>>& tags)
 {
     const double least = ForeignKeptNumber(tags, wxT("min"), 0);
     const double most = std::max(least, ForeignKeptNumber(tags, wxT("max"), 100));
-    double step = ForeignKeptNumber(tags, wxT("inc"), 1);
-    if (step <= 0)
-        step = 1;
     return CppDoubleLiteral(least) + wxT(", ") + CppDoubleLiteral(most) + wxT(", ") +
-           CppDoubleLiteral(ForeignKeptNumber(tags, wxT("value"), 0)) + wxT(", ") + CppDoubleLiteral(step);
+           CppDoubleLiteral(ForeignKeptNumber(tags, wxT("value"), 0)) + wxT(", ") +
+           CppDoubleLiteral(ForeignKeptNumber(tags, wxT("inc"), 1));
 }
 
 // Whether the toolkit reads the text as a wildcard: one pattern, or pairs
@@ -393,10 +387,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     }
     else if (made.m_extras == wbLoaderMadeExtras::Digits)
     {
-        // As many digits as the toolkit shows.
-        long digits = 0;
-        if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("digits")), digits) && digits >= 0 && digits <= 20)
-            code += wxString::Format(wxT("\t%s->SetDigits(%ld);\n"), variable, digits);
+        const double digits = ForeignKeptNumber(kept, wxT("digits"), -1);
+        if (digits >= 0)
+            code += wxString::Format(wxT("\t%s->SetDigits(%ld);\n"), variable, long(digits));
     }
     else if (made.m_extras == wbLoaderMadeExtras::Strings)
     {

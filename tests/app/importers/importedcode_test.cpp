@@ -85,7 +85,8 @@ const HostileFile kHostileFiles[] = {
 <content><item>"); abort(); ("</item><item>NAME=value</item></content></object></object>
 </object></object>)",
      {"system", "abort", "INJECTED", "ANYNAME", "inf", "NAME"},
-     {},
+     {"<value> of the object ID_SPIN1", "<inc> of the object ID_SPIN1", "<digits> of the object ID_SPIN1",
+      "<max> of the object ID_SPIN2", "<inc> of the object ID_SPIN2", "<value> of the object ID_SPIN2"},
      {"<max>2</max>", "<inc>0</inc>", "<value>inf</value>", "<wildcard>A|*.a|B</wildcard>",
       "<value>1); system(\"x</value>"},
      {},
