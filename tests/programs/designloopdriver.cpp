@@ -95,9 +95,10 @@
 //                       property editor alike after Add Dialog; the
 //                       project saved and picked again from File > 1:
 //                       shown, without a word of its being in use;
-//   FW_LOOP=textheight  a text control inserted from the palette, then
-//                       more controls after it: the text control keeps
-//                       its height on the surface;
+//   FW_LOOP=textheight  a text control inserted from the palette, as high
+//                       as in a program, then more controls after it
+//                       (among them a choice, a combo box and a spin
+//                       control): each keeps its height on the surface;
 //   FW_LOOP=popup       the main tool bar's Element tool clicked: its popup
 //                       of top-level elements and its labels, and "p" typed
 //                       in it adds a panel design;
@@ -141,6 +142,7 @@
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/ffile.h>
 #include <wx/filehistory.h>
@@ -817,17 +819,47 @@ private:
         if (!report.Step(wxT("insert wxTextCtrl"), text && text->GetLiveWindow()))
             return;
         RunEventsFor(500);
-        const int alone = text->GetLiveWindow()->GetSize().y;
-        report.Line(wxString::Format(wxT("text control alone %d high"), alone));
-        for (const wxString& kind : {wxString(wxT("wxButton")), wxString(wxT("wxCheckBox")), wxString(wxT("wxTextCtrl (single-line)"))})
+        // The height a program gives the same control in a sizer of its own.
+        int plain = -1;
+        {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("plain"));
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            auto* control = new wxTextCtrl(frame, wxID_ANY);
+            sizer->Add(control, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+            sizer->Add(new wxButton(frame, wxID_ANY, wxT("Button")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+            frame->SetSizerAndFit(sizer);
+            frame->Show();
+            RunEventsFor(300);
+            plain = control->GetSize().y;
+            frame->Destroy();
+        }
+        // Each control is held to the height it had once placed, as the
+        // controls after it come.
+        struct Placed
+        {
+            wxString name;
+            wbProxy* element;
+            int height;
+        };
+        std::vector<Placed> placed{{wxT("text control"), text, text->GetLiveWindow()->GetSize().y}};
+        report.Step(wxT("the text control as high as in a program"), placed[0].height == plain,
+                    wxString::Format(wxT("(%d, in a program %d)"), placed[0].height, plain));
+        for (const wxString& kind : {wxString(wxT("wxButton")), wxString(wxT("wxCheckBox")),
+                                     wxString(wxT("wxTextCtrl (single-line)")), wxString(wxT("wxChoice")),
+                                     wxString(wxT("wxComboBox")), wxString(wxT("wxSpinCtrl"))})
         {
             wbProxy* next = InsertFromPalette(manager, m_holder, kind);
-            report.Step(wxT("insert ") + kind, next != nullptr);
+            if (!report.Step(wxT("insert ") + kind, next && next->GetLiveWindow()))
+                return;
             RunEventsFor(500);
-            wxWindow* live = text->GetLiveWindow();
-            const int height = live ? live->GetSize().y : -1;
-            report.Step(wxT("the text control keeps its height after a ") + kind, height == alone,
-                        wxString::Format(wxT("(%d, at first %d)"), height, alone));
+            for (const Placed& earlier : placed)
+            {
+                wxWindow* live = earlier.element->GetLiveWindow();
+                const int height = live ? live->GetSize().y : -1;
+                report.Step(wxT("the ") + earlier.name + wxT(" keeps its height after a ") + kind,
+                            height == earlier.height, wxString::Format(wxT("(%d, at first %d)"), height, earlier.height));
+            }
+            placed.push_back({kind, next, next->GetLiveWindow()->GetSize().y});
         }
     }
 
