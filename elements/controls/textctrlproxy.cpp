@@ -1,6 +1,7 @@
 #include "elements/controls/textctrlproxy.h"
 
 #include <wx/arrstr.h>
+#include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
 #include <wx/xml/xml.h>
@@ -35,6 +36,37 @@ const wxChar* const kCapitalize = wxT("wxTE_CAPITALIZE");
 // GTK has no length limit and no hidden echo for a multi-line control and
 // asserts on either; other toolkits keep both.
 const wxChar* const kNotOnGtk = wxT("__WXGTK__");
+
+// The design surface's text control. GTK measures a single-line text
+// control from the room it has been given as well as from its font: once
+// laid out, measured again, it asks for about half its present height more
+// than when it was made, and the surface measures its windows again at each
+// relayout, so that the control would grow with every element added after
+// it. It keeps the measure it had when it was made, as the user's program
+// does, until its font changes.
+class wbSurfaceTextCtrl : public wxTextCtrl
+{
+public:
+    wbSurfaceTextCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style)
+        : wxTextCtrl(parent, id, wxEmptyString, position, size, style, wxDefaultValidator, wxT("text"))
+    {
+    }
+
+protected:
+    wxSize DoGetBestSize() const override
+    {
+        if (!m_measured.IsFullySpecified() || m_measuredFont != GetFont())
+        {
+            m_measured = wxTextCtrl::DoGetBestSize();
+            m_measuredFont = GetFont();
+        }
+        return m_measured;
+    }
+
+private:
+    mutable wxSize m_measured = wxDefaultSize;
+    mutable wxFont m_measuredFont;
+};
 }  // namespace
 
 wbTextCtrlProxy::wbTextCtrlProxy()
@@ -98,8 +130,8 @@ wxWindow* wbTextCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
     if (multiline)
         style &= ~long(wxTE_PASSWORD);
     // The text arrives with the properties.
-    auto* text = new wxTextCtrl(parent, GetIdValue(designHandlers), wxEmptyString, GetPositionValue(true),
-                                GetSizeValue(true), style, wxDefaultValidator, wxT("text"));
+    auto* text = new wbSurfaceTextCtrl(parent, GetIdValue(designHandlers), GetPositionValue(true), GetSizeValue(true),
+                                       style);
     const long maxLength = GetPropertyLong(kMaxLength);
     if (maxLength > 0 && !multiline)
         text->SetMaxLength(static_cast<unsigned long>(maxLength));

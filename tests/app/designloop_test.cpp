@@ -198,6 +198,25 @@ TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
     }
 }
 
+// A design with two notebooks shown again as multi-document mode goes on
+// and off: building its books' pages moves the
+// keyboard nowhere, so the toolkit's focus tracking has nothing to complain
+// about (it printed "lost focus even though it didn't have it" twice).
+TEST(DesignLoop, BooksOnTheSurfaceTakeNoKeysAcrossMultiDocumentMode)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "bookfocus", "1400x1000x24");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"a page in it", "the surface shown", "View > Multi-Document Mode on",
+                         "View > Multi-Document Mode off"});
+    const size_t begin = report.find("loop: book focus begins");
+    const size_t end = report.find("loop: book focus ends");
+    if (begin != std::string::npos && end != std::string::npos)
+    {
+        EXPECT_EQ(report.substr(begin, end - begin).find("lost focus"), std::string::npos) << report;
+    }
+}
+
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked
 // and docked again in multi-document mode, trips no toolkit assertion.
 TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)
@@ -604,17 +623,20 @@ TEST(DesignLoop, AddDialogSelectsTheDialogAndFileOneShowsTheOpenProject)
                          "File > 1 shows the open project", "nothing said of its being in use", "still one project"});
 }
 
-// A text control inserted from the palette keeps its height on the surface
-// as a button, a check box and another text control follow it. Not yet:
-// each relayout of the design measures the control again, and the toolkit
-// answers about half its present height and 25 pixels more, so that it
-// grows from 27 to 39, 45 and 48 pixels.
-TEST(DesignLoop, DISABLED_ATextControlKeepsItsHeightAsControlsFollowIt)
+// A text control inserted from the palette is as high as a program makes
+// it, and keeps its height on the surface as a button, a check box, another
+// text control, a choice, a combo box and a spin control follow it; so do
+// they. GTK measures a laid-out text control taller than a new one.
+TEST(DesignLoop, ATextControlKeepsItsHeightAsControlsFollowIt)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "textheight");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"insert wxTextCtrl", "the text control keeps its height after a wxButton",
+    ExpectSteps(report, {"insert wxTextCtrl", "the text control as high as in a program",
+                         "the text control keeps its height after a wxButton",
                          "the text control keeps its height after a wxCheckBox",
-                         "the text control keeps its height after a wxTextCtrl (single-line)"});
+                         "the text control keeps its height after a wxTextCtrl (single-line)",
+                         "the wxTextCtrl (single-line) keeps its height after a wxSpinCtrl",
+                         "the wxChoice keeps its height after a wxSpinCtrl",
+                         "the wxComboBox keeps its height after a wxSpinCtrl"});
 }

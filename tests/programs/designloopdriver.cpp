@@ -95,9 +95,10 @@
 //                       property editor alike after Add Dialog; the
 //                       project saved and picked again from File > 1:
 //                       shown, without a word of its being in use;
-//   FW_LOOP=textheight  a text control inserted from the palette, then
-//                       more controls after it: the text control keeps
-//                       its height on the surface;
+//   FW_LOOP=textheight  a text control inserted from the palette, as high
+//                       as in a program, then more controls after it
+//                       (among them a choice, a combo box and a spin
+//                       control): each keeps its height on the surface;
 //   FW_LOOP=popup       the main tool bar's Element tool clicked: its popup
 //                       of top-level elements and its labels, and "p" typed
 //                       in it adds a panel design;
@@ -128,6 +129,9 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
+//   FW_LOOP=bookfocus   two notebooks with a page each on the surface, then
+//                       View > Multi-Document Mode on and off, between
+//                       "book focus begins" and "book focus ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -138,6 +142,7 @@
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/ffile.h>
 #include <wx/filehistory.h>
@@ -643,6 +648,8 @@ private:
                 AnalyzeProject(report);
             else if (mode == wxT("front"))
                 UndockedFrameInFront(report);
+            else if (mode == wxT("bookfocus"))
+                BookFocus(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -812,18 +819,81 @@ private:
         if (!report.Step(wxT("insert wxTextCtrl"), text && text->GetLiveWindow()))
             return;
         RunEventsFor(500);
-        const int alone = text->GetLiveWindow()->GetSize().y;
-        report.Line(wxString::Format(wxT("text control alone %d high"), alone));
-        for (const wxString& kind : {wxString(wxT("wxButton")), wxString(wxT("wxCheckBox")), wxString(wxT("wxTextCtrl (single-line)"))})
+        // The height a program gives the same control in a sizer of its own.
+        int plain = -1;
+        {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, wxT("plain"));
+            auto* sizer = new wxBoxSizer(wxVERTICAL);
+            auto* control = new wxTextCtrl(frame, wxID_ANY);
+            sizer->Add(control, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+            sizer->Add(new wxButton(frame, wxID_ANY, wxT("Button")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+            frame->SetSizerAndFit(sizer);
+            frame->Show();
+            RunEventsFor(300);
+            plain = control->GetSize().y;
+            frame->Destroy();
+        }
+        // Each control is held to the height it had once placed, as the
+        // controls after it come.
+        struct Placed
+        {
+            wxString name;
+            wbProxy* element;
+            int height;
+        };
+        std::vector<Placed> placed{{wxT("text control"), text, text->GetLiveWindow()->GetSize().y}};
+        report.Step(wxT("the text control as high as in a program"), placed[0].height == plain,
+                    wxString::Format(wxT("(%d, in a program %d)"), placed[0].height, plain));
+        for (const wxString& kind : {wxString(wxT("wxButton")), wxString(wxT("wxCheckBox")),
+                                     wxString(wxT("wxTextCtrl (single-line)")), wxString(wxT("wxChoice")),
+                                     wxString(wxT("wxComboBox")), wxString(wxT("wxSpinCtrl"))})
         {
             wbProxy* next = InsertFromPalette(manager, m_holder, kind);
-            report.Step(wxT("insert ") + kind, next != nullptr);
+            if (!report.Step(wxT("insert ") + kind, next && next->GetLiveWindow()))
+                return;
             RunEventsFor(500);
-            wxWindow* live = text->GetLiveWindow();
-            const int height = live ? live->GetSize().y : -1;
-            report.Step(wxT("the text control keeps its height after a ") + kind, height == alone,
-                        wxString::Format(wxT("(%d, at first %d)"), height, alone));
+            for (const Placed& earlier : placed)
+            {
+                wxWindow* live = earlier.element->GetLiveWindow();
+                const int height = live ? live->GetSize().y : -1;
+                report.Step(wxT("the ") + earlier.name + wxT(" keeps its height after a ") + kind,
+                            height == earlier.height, wxString::Format(wxT("(%d, at first %d)"), height, earlier.height));
+            }
+            placed.push_back({kind, next, next->GetLiveWindow()->GetSize().y});
         }
+    }
+
+    // --- books on the surface across multi-document mode ----------------------------------------
+
+    void BookFocus(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        for (int i = 0; i < 2; ++i)
+        {
+            wbProxy* book = InsertFromPalette(manager, m_holder, wxT("wxNotebook"));
+            if (!report.Step(wxT("insert wxNotebook"), book != nullptr))
+                return;
+            if (book->GetChildCount() == 0)
+                InsertFromPalette(manager, book, wxT("wxPanel"));
+            if (!report.Step(wxT("a page in it"), book->GetChildCount() > 0))
+                return;
+        }
+        SelectInTree(manager, m_design);
+        RunEventsFor(500);
+        wxWindow* surface = m_dialog->GetLiveWindow();
+        if (!report.Step(wxT("the surface shown"), surface && surface->IsShownOnScreen()))
+            return;
+        report.Line(wxT("book focus begins"));
+        report.Step(wxT("View > Multi-Document Mode on"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        SelectInTree(manager, m_design);
+        RunEventsFor(800);
+        report.Step(wxT("View > Multi-Document Mode off"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        RunEventsFor(800);
+        report.Line(wxT("book focus ends"));
     }
 
     // --- Add Dialog's selection, File > 1 on the open project ----------------------------------

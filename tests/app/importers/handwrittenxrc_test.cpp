@@ -98,6 +98,12 @@ const struct
     // letter (a wizard's), the name of the dialog's own class, a menu
     // item's and a tool's; one that takes the name the first would get.
     {"idnames", CodeBuilds::TheSameWindows, true},
+    // Minimum sizes of sizer items holding a sizer or a spacer; list items'
+    // images, by index and as pictures the loader adds to the lists.
+    {"keptitems", CodeBuilds::TheSameWindows},
+    // More controls without a style: pickers, a hyperlink, a collapsible
+    // pane, an HTML list box, a splitter.
+    {"loaderdefaults", CodeBuilds::TheSameWindows},
     // The loader's classes the designer holds as foreign windows or as an
     // element of its own, with what their tags set: a double spin's range,
     // value, step and digits; a file control's folder, file and wildcard;
