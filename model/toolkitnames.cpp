@@ -169,6 +169,11 @@ bool wbReadKeptXRCNumber(const wxString& className, const wxString& tag, const w
     return false;
 }
 
+bool wbIsToolkitWildcard(const wxString& text)
+{
+    return !text.Contains(wxT("|")) || wxSplit(text, wxT('|'), wxT('\0')).size() % 2 == 0;
+}
+
 wxString wbWithKeptXRCStyles(const wbProxy* element, const wxString& style, bool extended)
 {
     if (!element)

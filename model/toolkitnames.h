@@ -43,6 +43,10 @@ bool wbIsKeptXRCValueForCode(const wxString& className, const wxString& tag, con
 bool wbIsKeptXRCNumberTag(const wxString& className, const wxString& tag);
 bool wbReadKeptXRCNumber(const wxString& className, const wxString& tag, const wxString& text, double& value);
 
+// Whether the toolkit reads the text as a file wildcard: one pattern, or
+// pairs of a description and a pattern, all separated by "|".
+bool wbIsToolkitWildcard(const wxString& text);
+
 // The element's style text with the pieces its import kept for the XRC file
 // alone after it (extended: the extra styles).
 wxString wbWithKeptXRCStyles(const wbProxy* element, const wxString& style, bool extended);

@@ -121,13 +121,6 @@ wxString ForeignSpinRangeCode(const std::vector<std::pair<wxString, wxString>>& 
            CppDoubleLiteral(ForeignKeptNumber(tags, wxT("inc"), 1));
 }
 
-// Whether the toolkit reads the text as a wildcard: one pattern, or pairs
-// of a description and a pattern, all separated by "|".
-bool IsToolkitWildcard(const wxString& text)
-{
-    return !text.Contains(wxT("|")) || wxSplit(text, wxT('|'), wxT('\0')).size() % 2 == 0;
-}
-
 // The expression of the stock picture that a kept picture tag names, as the
 // loader makes it. Empty for a picture from a file, and when there is no
 // such tag.
@@ -309,7 +302,7 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     // The wildcard is taken as the file has it, not as a label.
     const wxString wildcard = ForeignKeptTagText(kept, wxT("wildcard"));
     arguments.Replace(wxT("{wildcard}"),
-                      wildcard.empty() || !IsToolkitWildcard(wildcard)
+                      wildcard.empty() || !wbIsToolkitWildcard(wildcard)
                           ? wxString(wxT("wxEmptyString"))
                           : GenerateStringLiteral(this, wbStringLiteral::PlainText(wildcard), true));
     // "{text:TAG}": the text of a kept tag, as the loader reads it.
