@@ -41,8 +41,9 @@ namespace
 // The files, and what their generated code does: builds the windows the
 // loader builds from the file (the toolkit's classes the designer holds as
 // foreign windows among them: a time picker, a simple book, an info bar, a
-// banner, a data view); or only compiles, since it fetches windows the
-// user's own code makes.
+// banner, a data view, a double spin, a file control, an editable list
+// box); or only compiles, since it fetches windows the user's own code
+// makes.
 enum class CodeBuilds
 {
     TheSameWindows,
