@@ -39,6 +39,11 @@ const struct
     {wxT("wxAuiToolBar"), wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
                               "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
                               "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE")},
+    // All but the toggle and help buttons, which the loader does not know.
+    {wxT("wxRibbonBar"), wxT("wxRIBBON_BAR_SHOW_PAGE_LABELS wxRIBBON_BAR_SHOW_PAGE_ICONS wxRIBBON_BAR_FLOW_HORIZONTAL "
+                             "wxRIBBON_BAR_FLOW_VERTICAL wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS "
+                             "wxRIBBON_BAR_SHOW_PANEL_MINIMISE_BUTTONS wxRIBBON_BAR_ALWAYS_SHOW_TABS "
+                             "wxRIBBON_BAR_DEFAULT_STYLE wxRIBBON_BAR_FOLDBAR_STYLE")},
     {wxT("wxChoice"), wxT("wxCB_SORT")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},

@@ -183,7 +183,10 @@ bool wbForeignCtrlProxy::IsXRCOnlyClass(const wxString& className)
     // Objects the loader's handlers make inside the object that holds them
     // (a list control's columns and items, a tool bar's spaces, a standard
     // button sizer's buttons, ...), and the page objects of books of other
-    // classes: no class of C++ has these names.
+    // classes: no class of C++ has these names. A ribbon bar's page and
+    // panel are windows the code makes, of the ribbon's classes.
+    if (wbFindLoaderMadeClass(className))
+        return false;
     return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
@@ -269,7 +272,15 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         arguments.replace(at, end - at + 1,
                           GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag))));
     }
-    wxString code = GenerateCreationStatement(variable, made.m_className, arguments);
+    // "{picture:TAG}": the kept picture, as the loader makes it.
+    for (size_t at = arguments.find(wxT("{picture:")); at != wxString::npos; at = arguments.find(wxT("{picture:")))
+    {
+        const size_t end = arguments.find(wxT('}'), at);
+        if (end == wxString::npos)
+            break;
+        arguments.replace(at, end - at + 1, KeptPictureCode(arguments.substr(at + 9, end - at - 9)));
+    }
+    wxString code = GenerateCreationStatement(variable, wbCodeClassOf(made.m_className), arguments);
     if (made.m_extras == wbLoaderMadeExtras::BannerText)
     {
         bool hasTitle = false, hasMessage = false;
@@ -332,6 +343,22 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
         if (numbers(wxT("separation"), 1, &number))
             code += wxString::Format(wxT("\t%s->SetToolSeparation(%ld);\n"), variable, number);
     }
+    else if (made.m_extras == wbLoaderMadeExtras::Ribbon)
+    {
+        // The art the loader gives for each name it knows; the bar's own
+        // without the tag.
+        static const struct
+        {
+            const wxChar* name;
+            const wxChar* art;
+        } kRibbonArt[] = {{wxT("default"), wxT("wxRibbonDefaultArtProvider")},
+                          {wxT("aui"), wxT("wxRibbonAUIArtProvider")},
+                          {wxT("msw"), wxT("wxRibbonMSWArtProvider")}};
+        const wxString chosen = ForeignKeptTagText(kept, wxT("art-provider"));
+        for (const auto& art : kRibbonArt)
+            if (chosen == art.name)
+                code += wxT("\t") + variable + wxT("->SetArtProvider(new ") + art.art + wxT(");\n");
+    }
     else if (made.m_extras == wbLoaderMadeExtras::Running)
     {
         // The loader's yes is "1" alone.
@@ -348,6 +375,10 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     // An AUI tool bar shows the tools added to it once realised, as the
     // loader realises it.
     if (made && made->m_extras == wbLoaderMadeExtras::AuiTools && !HasOwnClass())
+        return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+    // A ribbon bar lays out its pages once realised, as the loader
+    // realises it.
+    if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && GetPropertyBool(kCreateInSitu) && !HasOwnClass())
         return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
     if (!made || made->m_extras != wbLoaderMadeExtras::Pages || !GetPropertyBool(kCreateInSitu) || HasOwnClass())
         return code;
@@ -408,6 +439,10 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             number = 1;
         return bar + wxString::Format(wxT("->AddStretchSpacer(%ld);\n"), number);
     }
+    const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
+    if ((className == wxT("button") && holder == wxT("wxRibbonButtonBar")) ||
+        (className == wxT("item") && holder == wxT("wxRibbonGallery")))
+        return m_parent->GetPropertyBool(kCreateInSitu) ? GenerateRibbonItemCode(className, flags) : wxString();
     if (className == wxT("button") && m_parent && m_parent->GetPropertyString(wbPROP_CLASS) == wxT("wxInfoBar") &&
         m_parent->GetPropertyBool(kCreateInSitu))
     {
@@ -469,6 +504,53 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
     else
         code += wxT("\t\titem.SetId(") + list + wxT("->GetItemCount());\n\t\t") + list + wxT("->InsertItem(item);\n");
     return code + wxT("\t}\n");
+}
+
+wxString wbForeignCtrlProxy::KeptPictureCode(const wxString& tag)
+{
+    const auto document = wbParseKeptXRCMarkup(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+        {
+            const wxString picture = wbKeptXRCPictureCode(this, node, wxT("wxART_OTHER"));
+            if (!picture.empty())
+                return picture;
+        }
+    return wxT("wxNullBitmap");
+}
+
+wxString wbForeignCtrlProxy::GenerateRibbonItemCode(const wxString& className, int flags)
+{
+    const wxString holder = wxT("\t") + m_parent->GetVariableName();
+    const wxString bitmap = KeptPictureCode(wxT("bitmap"));
+    if (className == wxT("item"))
+    {
+        // A gallery takes no item without a picture: the toolkit asserts on
+        // one.
+        if (bitmap == wxT("wxNullBitmap"))
+            return wxT("\t// A gallery item without a picture is left out.\n");
+        return holder + wxT("->Append(") + bitmap + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) +
+               wxT(");\n");
+    }
+    const wxString small = KeptPictureCode(wxT("small-bitmap"));
+    // Nor a button without either picture.
+    if (bitmap == wxT("wxNullBitmap") && small == wxT("wxNullBitmap"))
+        return wxT("\t// A ribbon button without a picture is left out.\n");
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    // The loader's yes is "1" alone; it makes no other kind.
+    const wxString id = GetIdNameCode(this, wxEmptyString, flags);
+    wxString code = holder + wxT("->AddButton(") + id + wxT(", ") +
+                    GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("label")))) +
+                    wxT(", ") + bitmap + wxT(", ") + small + wxT(", ") + KeptPictureCode(wxT("disabled-bitmap")) +
+                    wxT(", ") + KeptPictureCode(wxT("small-disabled-bitmap")) + wxT(", ") +
+                    (ForeignKeptTagText(kept, wxT("hybrid")) == wxT("1") ? wxT("wxRIBBON_BUTTON_HYBRID")
+                                                                          : wxT("wxRIBBON_BUTTON_NORMAL")) +
+                    wxT(", ") +
+                    GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("help")))) +
+                    wxT(");\n");
+    if (ForeignKeptTagText(kept, wxT("disabled")) == wxT("1"))
+        code += holder + wxT("->EnableButton(") + id + wxT(", false);\n");
+    return code;
 }
 
 wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
@@ -535,8 +617,19 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
     const wxString header = ToolkitHeaderOf(className);
     if (!header.empty() && includes.Index(header, true) == wxNOT_FOUND)
         includes.Add(header);
-    // A banner the code makes may show a stock picture.
+    // The ribbon's art.
     const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className);
+    if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && includes.Index(wxT("wx/ribbon/art.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/ribbon/art.h"));
+    // The pictures of a ribbon's page, panel, button or gallery item may be
+    // stock ones.
+    const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
+    for (const auto& tag : ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS)))
+        if (wbIsLoaderMadePictureTag(className, holder, tag.first) &&
+            KeptPictureCode(tag.first).Contains(wxT("wxArtProvider")) &&
+            includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+            includes.Add(wxT("wx/artprov.h"));
+    // A banner the code makes may show a stock picture.
     if (made && made->m_extras == wbLoaderMadeExtras::BannerText && GetPropertyBool(kCreateInSitu) &&
         !ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap")).empty() &&
         includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
