@@ -70,6 +70,8 @@ const struct
     {wxT("wxStatusBar"), wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")},
     {wxT("wxInfoBar"), wxT("showeffect"), wxT('|'), kShowEffectNames},
     {wxT("wxInfoBar"), wxT("hideeffect"), wxT('|'), kShowEffectNames},
+    // One art of these.
+    {wxT("wxRibbonBar"), wxT("art-provider"), wxT(' '), wxT("default aui msw")},
 };
 }  // namespace
 

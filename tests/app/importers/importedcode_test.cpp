@@ -117,6 +117,22 @@ const HostileFile kHostileFiles[] = {
      {"<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect>"},
      {},
      {"SetShowHideEffects(wxSHOW_EFFECT_NONE, wxSHOW_EFFECT_BLEND);"}},
+    // A ribbon's texts, its art and a button's kind.
+    {"ribbon",
+     R"(<object class="wxDialog" name="ID_RIBBONS"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxRibbonBar" name="ID_HOSTILE_RIBBON">
+<art-provider>aui); system("x"); //</art-provider>
+<object class="page"><label>P"); system("y"); //</label><icon stock_id="ANYNAME"/>
+<object class="panel"><label>L??/</label>
+<object class="wxRibbonButtonBar"><object class="button" name="ID_HOSTILE_BUTTON"><label>B</label>
+<bitmap stock_id="wxART_NEW"/><help>H"); abort(); //</help><hybrid>ANYNAME</hybrid></object></object>
+</object></object></object></object></object></object>)",
+     {"system", "abort", "ANYNAME"},
+     {"aui); system(\"x\"); //"},
+     {"<hybrid>ANYNAME</hybrid>", "abort(); //</help>"},
+     {},
+     {"wxRIBBON_BUTTON_NORMAL, _(\"H\\\"); abort(); //\")", "_(\"L?\\?/\")", "Realize();"}},
     {"picturenames",
      R"(<object class="wxDialog" name="ID_PICTURES"><title>A</title>
 <object class="wxBoxSizer"><orient>wxVERTICAL</orient>
