@@ -5,6 +5,7 @@
 #include <wx/window.h>
 #include <wx/xml/xml.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -262,24 +263,22 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
     arguments.Replace(wxT("{size}"), wbGenerateSizeCode(this, parent));
     arguments.Replace(wxT("{style}"), GenerateStyleCode(this));
     arguments.Replace(wxT("{direction}"), direction);
-    // "{text:TAG}": the text of a kept tag, as the loader reads it.
-    for (size_t at = arguments.find(wxT("{text:")); at != wxString::npos; at = arguments.find(wxT("{text:")))
-    {
-        const size_t end = arguments.find(wxT('}'), at);
-        if (end == wxString::npos)
-            break;
-        const wxString tag = arguments.substr(at + 6, end - at - 6);
-        arguments.replace(at, end - at + 1,
-                          GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag))));
-    }
+    // "{text:TAG}": the text of a kept tag, as the loader reads it;
     // "{picture:TAG}": the kept picture, as the loader makes it.
-    for (size_t at = arguments.find(wxT("{picture:")); at != wxString::npos; at = arguments.find(wxT("{picture:")))
-    {
-        const size_t end = arguments.find(wxT('}'), at);
-        if (end == wxString::npos)
-            break;
-        arguments.replace(at, end - at + 1, KeptPictureCode(arguments.substr(at + 9, end - at - 9)));
-    }
+    auto replaceTagged = [&arguments](const wxString& opening, const std::function<wxString(const wxString&)>& code) {
+        for (size_t at = arguments.find(opening); at != wxString::npos; at = arguments.find(opening))
+        {
+            const size_t end = arguments.find(wxT('}'), at);
+            if (end == wxString::npos)
+                break;
+            const size_t from = at + opening.length();
+            arguments.replace(at, end - at + 1, code(arguments.substr(from, end - from)));
+        }
+    };
+    replaceTagged(wxT("{text:"), [&](const wxString& tag) {
+        return GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag)));
+    });
+    replaceTagged(wxT("{picture:"), [this](const wxString& tag) { return KeptPictureCode(tag); });
     wxString code = GenerateCreationStatement(variable, wbCodeClassOf(made.m_className), arguments);
     if (made.m_extras == wbLoaderMadeExtras::BannerText)
     {
