@@ -928,16 +928,16 @@ void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& ke
     {
         if (node->GetType() != wxXML_ELEMENT_NODE || picture(node, false, level))
             continue;
-        if (!objectTags || node->GetName() != wxT("imagelist") || node->GetAttributes())
+        if (!objectTags || !wbIsKeptXRCImageListTag(node) || node->GetAttributes())
         {
             WriteKeptNode(exporter, node, level);
             continue;
         }
-        exporter.WriteRaw(wxT("<imagelist>"), level);
+        exporter.WriteRaw(wxT("<") + node->GetName() + wxT(">"), level);
         for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
             if (child->GetType() == wxXML_ELEMENT_NODE && !picture(child, true, level + 2))
                 WriteKeptNode(exporter, child, level + 2);
-        exporter.WriteRaw(wxT("</imagelist>"), level);
+        exporter.WriteRaw(wxT("</") + node->GetName() + wxT(">"), level);
     }
 }
 

@@ -1173,7 +1173,7 @@ wxString wbXRCImporter::KeptPicturesInProject(wbProxy* element, const wxString& 
     for (wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         adopt(node, false);
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+        if (wbIsKeptXRCImageListTag(node))
             for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
                 adopt(child, true);
     }

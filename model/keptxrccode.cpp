@@ -12,6 +12,7 @@
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "framework/project.h"
+#include "model/identifiers.h"
 #include "model/loadermadeclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -187,100 +188,102 @@ wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, i
     return wxString();
 }
 
+wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, const wxString& variable,
+                                   const wxString& assign)
+{
+    long width = -1, height = -1;
+    bool mask = true;
+    // Each picture: the expression of one from a file, or stock art.
+    struct Picture
+    {
+        wxString image, id, client;
+    };
+    std::vector<Picture> pictures;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString text = KeptContent(child);
+        if (child->GetName() == wxT("size"))
+        {
+            if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height) ||
+                width <= 0 || height <= 0)
+                return wxString();
+        }
+        else if (child->GetName() == wxT("bitmap") && !KeptPictureFile(child).empty())
+        {
+            const wxString file = ProjectPictureFile(element, child);
+            const wxString image =
+                file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
+            if (image.empty())
+                return wxString();
+            pictures.push_back({image, wxString(), wxString()});
+        }
+        else if (child->GetName() == wxT("bitmap"))
+        {
+            const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
+            const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
+            if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(client, wxT("wxART_")) || !text.empty())
+                return wxString();
+            pictures.push_back({wxString(), id, client});
+        }
+        else if (child->GetName() == wxT("mask"))
+            mask = wbIsXRCTrue(text);
+        else
+            return wxString();
+    }
+    if (pictures.empty())
+        return wxString();
+    const wxString list = variable + wxT("Images");
+    wxString code, size, across, down;
+    if (width > 0)
+    {
+        size = wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+        across = wxString::Format(wxT("%ld"), width);
+        down = wxString::Format(wxT("%ld"), height);
+    }
+    else
+    {
+        // Without a size the list takes the first picture's: stock art
+        // at the size its client gives it.
+        const Picture& first = pictures[0];
+        const wxString image = !first.image.empty() ? first.image
+                                                    : wxT("wxArtProvider::GetBitmap(wxT(\"") + first.id +
+                                                          wxT("\"), wxT(\"") + first.client + wxT("_C\"))");
+        size = variable + wxT("Size");
+        across = size + wxT(".x");
+        down = size + wxT(".y");
+        code += wxT("\twxBitmap ") + variable + wxT("First(") + image + wxT(");\n\twxSize ") + size +
+                wxT("(") + variable + wxT("First.IsOk() ? ") + variable +
+                wxT("First.GetSize() : wxSize(16, 16));\n");
+    }
+    code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
+            (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
+    for (const Picture& picture : pictures)
+        if (picture.image.empty())
+            // The loader makes the client's identifier as the toolkit's
+            // macro does, with "_C" after the name.
+            code += wxT("\t") + list + wxT("->Add(wxArtProvider::GetIcon(wxT(\"") + picture.id + wxT("\"), wxT(\"") +
+                    picture.client + wxT("_C\"), ") + size + wxT("));\n");
+        else
+            // A picture of another size is scaled to the list's, as the
+            // loader scales it; one that did not load would make the
+            // list complain: the missing-image art stands in.
+            code += wxT("\t{\n\t\twxBitmap picture(") + picture.image +
+                    wxT(");\n\t\tif (!picture.IsOk())\n\t\t\tpicture = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
+                    wxT("wxART_OTHER, ") + size + wxT(");\n\t\tif (picture.IsOk() && picture.GetSize() != ") + size +
+                    wxT(")\n\t\t\tpicture = wxBitmap(picture.ConvertToImage().Rescale(") + across + wxT(", ") + down +
+                    wxT("));\n\t\t") + list + wxT("->Add(picture);\n\t}\n");
+    return code + wxString::Format(assign, list);
+}
+
 wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
 {
     auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
-    if (!document)
-        return wxString();
-    for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-    {
-        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("imagelist"))
-            continue;
-        long width = -1, height = -1;
-        bool mask = true;
-        // Each picture: the expression of one from a file, or stock art.
-        struct Picture
-        {
-            wxString image, id, client;
-        };
-        std::vector<Picture> pictures;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        {
-            if (child->GetType() != wxXML_ELEMENT_NODE)
-                continue;
-            const wxString text = KeptContent(child);
-            if (child->GetName() == wxT("size"))
-            {
-                if (!text.BeforeFirst(wxT(',')).ToLong(&width) || !text.AfterFirst(wxT(',')).ToLong(&height) ||
-                    width <= 0 || height <= 0)
-                    return wxString();
-            }
-            else if (child->GetName() == wxT("bitmap") && !KeptPictureFile(child).empty())
-            {
-                const wxString file = ProjectPictureFile(book, child);
-                const wxString image = file.empty() ? wxString() : book->GenerateImageExpression(file, kKeptBitmapKind);
-                if (image.empty())
-                    return wxString();
-                pictures.push_back({image, wxString(), wxString()});
-            }
-            else if (child->GetName() == wxT("bitmap"))
-            {
-                const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
-                const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
-                if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(client, wxT("wxART_")) || !text.empty())
-                    return wxString();
-                pictures.push_back({wxString(), id, client});
-            }
-            else if (child->GetName() == wxT("mask"))
-                mask = wbIsXRCTrue(text);
-            else
-                return wxString();
-        }
-        if (pictures.empty())
-            return wxString();
-        const wxString list = variable + wxT("KeptImages");
-        wxString code, size, across, down;
-        if (width > 0)
-        {
-            size = wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
-            across = wxString::Format(wxT("%ld"), width);
-            down = wxString::Format(wxT("%ld"), height);
-        }
-        else
-        {
-            // Without a size the list takes the first picture's: stock art
-            // at the size its client gives it.
-            const Picture& first = pictures[0];
-            const wxString image = !first.image.empty() ? first.image
-                                                        : wxT("wxArtProvider::GetBitmap(wxT(\"") + first.id +
-                                                              wxT("\"), wxT(\"") + first.client + wxT("_C\"))");
-            size = variable + wxT("KeptSize");
-            across = size + wxT(".x");
-            down = size + wxT(".y");
-            code += wxT("\twxBitmap ") + variable + wxT("KeptFirst(") + image + wxT(");\n\twxSize ") + size +
-                    wxT("(") + variable + wxT("KeptFirst.IsOk() ? ") + variable +
-                    wxT("KeptFirst.GetSize() : wxSize(16, 16));\n");
-        }
-        code += wxT("\twxImageList* ") + list + wxT(" = new wxImageList(") + across + wxT(", ") + down + wxT(", ") +
-                (mask ? wxT("true") : wxT("false")) + wxString::Format(wxT(", %d);\n"), int(pictures.size()));
-        for (const Picture& picture : pictures)
-            if (picture.image.empty())
-                // The loader makes the client's identifier as the toolkit's
-                // macro does, with "_C" after the name.
-                code += wxT("\t") + list + wxT("->Add(wxArtProvider::GetIcon(wxT(\"") + picture.id + wxT("\"), wxT(\"") +
-                        picture.client + wxT("_C\"), ") + size + wxT("));\n");
-            else
-                // A picture of another size is scaled to the list's, as the
-                // loader scales it; one that did not load would make the
-                // list complain: the missing-image art stands in.
-                code += wxT("\t{\n\t\twxBitmap picture(") + picture.image +
-                        wxT(");\n\t\tif (!picture.IsOk())\n\t\t\tpicture = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, ")
-                        wxT("wxART_OTHER, ") + size + wxT(");\n\t\tif (picture.IsOk() && picture.GetSize() != ") + size +
-                        wxT(")\n\t\t\tpicture = wxBitmap(picture.ConvertToImage().Rescale(") + across + wxT(", ") + down +
-                        wxT("));\n\t\t") + list + wxT("->Add(picture);\n\t}\n");
-        code += wxT("\t") + variable + wxT("->AssignImageList(") + list + wxT(");\n");
-        return code;
-    }
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+            return wbKeptXRCImageListTagCode(book, node, variable + wxT("Kept"),
+                                             wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
     return wxString();
 }
 
@@ -360,6 +363,9 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
     // A list item's picture (a bitmap combo box's) is a bitmap too.
     if (inImageList || IsItemPictureClass(element->GetWxClassName()))
         return node->GetName() == wxT("bitmap");
+    // A list control's item has one for each image list.
+    if (wbIsKeptXRCListItem(element))
+        return node->GetName() == wxT("bitmap") || node->GetName() == wxT("bitmap-small");
     // A banner loader-made as a foreign window (which names the class it
     // stands for) shows its picture.
     if (element->GetPropertyString(wbPROP_CLASS) == wxT("wxBannerWindow"))
@@ -398,10 +404,23 @@ void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
     {
         add(node, false);
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
+        if (wbIsKeptXRCImageListTag(node))
             for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
                 add(child, true);
     }
+}
+
+bool wbIsKeptXRCImageListTag(const wxXmlNode* node)
+{
+    return node && node->GetType() == wxXML_ELEMENT_NODE &&
+           (node->GetName() == wxT("imagelist") || node->GetName() == wxT("imagelist-small"));
+}
+
+bool wbIsKeptXRCListItem(wbProxy* element)
+{
+    wbProxy* list = element ? element->GetParent() : nullptr;
+    return list && element->GetPropertyString(wbPROP_CLASS) == wxT("listitem") &&
+           (list->GetBaseClassName() == wxT("wxListCtrl") || list->GetBaseClassName() == wxT("wxListView"));
 }
 
 bool wbKeptXRCFontInherits(wbProxy* element)
@@ -433,7 +452,8 @@ bool wbKeptXRCFlag(wbProxy* element, const wxString& tag, const wxChar* property
 
 void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
 {
-    // A drop-down tool's menu, and the stock pictures of its items.
+    // A drop-down tool's menu, the stock pictures of its items and the
+    // loader's numbers for their names.
     bool stockPictures = false;
     if (auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr)
         for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
@@ -441,8 +461,13 @@ void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes)
             {
                 if (includes.Index(wxT("wx/menu.h"), true) == wxNOT_FOUND)
                     includes.Add(wxT("wx/menu.h"));
+                if (wbKeptXRCHasLoaderIds(node) && includes.Index(wxT("wx/xrc/xmlres.h"), true) == wxNOT_FOUND)
+                    includes.Add(wxT("wx/xrc/xmlres.h"));
                 stockPictures = element->GetPropertyString(wbPROP_KEPT_XRC_TAGS).Contains(wxT("stock_id"));
             }
+    // A list item's stock picture.
+    if (wbIsKeptXRCListItem(element) && element->GetPropertyString(wbPROP_KEPT_XRC_TAGS).Contains(wxT("stock_id")))
+        stockPictures = true;
     if (stockPictures && includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/artprov.h"));
     if (!element || !(wbKeptXRCTagsCode(element, wxT("item")) + wbKeptXRCImageListCode(element, wxT("item")))
@@ -495,6 +520,26 @@ wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxS
     if (!file.empty())
         return element->GenerateImageExpression(file, kKeptBitmapKind);
     return wbKeptXRCStockArtCode(node, client);
+}
+
+wxString wbKeptXRCObjectIdCode(const wxXmlNode* object)
+{
+    const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+    if (name.empty())
+        return wxT("wxID_ANY");
+    if (name.StartsWith(wxT("wxID_")) && IsGlobalId(name))
+        return name;
+    return wxT("wxXmlResource::GetXRCID(") + CppWideLiteral(name) + wxT(")");
+}
+
+bool wbKeptXRCHasLoaderIds(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node ? node->GetChildren() : nullptr; child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE &&
+            ((child->GetName() == wxT("object") && wbKeptXRCObjectIdCode(child).StartsWith(wxT("wxXmlResource"))) ||
+             wbKeptXRCHasLoaderIds(child)))
+            return true;
+    return false;
 }
 
 bool wbIsXRCTrue(const wxString& text)

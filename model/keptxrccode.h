@@ -4,7 +4,8 @@
 // variant, made before its font, a button's stock pictures, a sizer item's
 // minimum size, a status bar's field styles, a book's stock image list, a
 // page's image and selection, a tool's checked state and drop-down menu, a
-// font taken from the parent, a list item's picture). What a kind makes of
+// font taken from the parent, a list item's picture, a list control's
+// image lists). What a kind makes of
 // its own tags (a window's focus, a slider's steps, a text's hint, ...) it
 // says itself (wbProxy::GenerateKeptXRCTagCode). Other kept tags are
 // written back to XRC only.
@@ -33,6 +34,12 @@ wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, i
 // describes (stock pictures only), run once the book exists; empty
 // otherwise.
 wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
+// The statements that make the image list a kept image list tag describes
+// (pictures of the project's files and stock art), in variables named from
+// the prefix given, and hand it over by the statement given, "%s" naming
+// the list; empty when the code cannot make it as the loader does.
+wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, const wxString& variable,
+                                   const wxString& assign);
 // The statements for a page's kept "image" and "selected", run once the
 // page is the book's page at the index.
 wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index);
@@ -54,11 +61,17 @@ bool wbKeptXRCFontInherits(wbProxy* element);
 // not well-formed.
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCTags(wbProxy* element, const wxChar* property);
 // Whether the kept tag is a picture given as a file that the code makes
-// too: a button's picture, a bitmap combo box item's, or (inImageList) a
-// bitmap of a kept image list;
+// too: a button's picture, a bitmap combo box item's, a list control
+// item's, or (inImageList) a bitmap of a kept image list;
 // with inProject, only one whose file the project holds. The import makes
 // such a file one of the project's images and the tag names that image.
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject = false);
+// Whether the kept tag is an image list the loader reads ("imagelist", and
+// a list control's "imagelist-small").
+bool wbIsKeptXRCImageListTag(const wxXmlNode* node);
+// Whether the element is a list control's item as the loader adds it (a
+// "listitem"), whose kept picture the loader adds to the list's images.
+bool wbIsKeptXRCListItem(wbProxy* element);
 // The expression of the picture from a file the kept tag gives, one of the
 // project's images (see wbIsKeptXRCPictureFile); empty otherwise.
 wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag);
@@ -82,6 +95,15 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
 // a file the project holds (fetched as the element fetches its images), or
 // stock art (the client given when it names none); empty otherwise.
 wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client);
+// The identifier of an object the code makes from kept tags (a drop-down
+// tool's menu item, a static box's label window) as the loader gives it:
+// one of the toolkit's standard identifiers as it stands, the number the
+// loader gives the object's name (so that the user's code finds and binds
+// it by XRCID, as it would the loaded one), or a new one for no name.
+wxString wbKeptXRCObjectIdCode(const wxXmlNode* object);
+// Whether an object within the kept tag gets the loader's number for its
+// name, for which the code needs the loader's header.
+bool wbKeptXRCHasLoaderIds(const wxXmlNode* node);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

@@ -369,8 +369,15 @@ void wbBookCtrlProxy::RebuildLivePages(bool designHandlers, bool createMissing)
         DefinePageProperties(child);
         if (book && !child->GetLiveWindow() && createMissing)
             child->CreateLiveWindows(designHandlers);
-        if (book && child->GetLiveWindow())
-            book->AddPage(child->GetLiveWindow(), LivePageLabel(child), false, -1);
+        wxWindow* page = child->GetLiveWindow();
+        if (!book || !page)
+            continue;
+        // A book selecting a page gives that page the keyboard, and the
+        // toolkit does not take it back from a page of the design surface
+        // when the next book takes it: the keys stay with the surface.
+        if (designHandlers)
+            page->SetCanFocus(false);
+        book->AddPage(page, LivePageLabel(child), false, -1);
     }
     if (!book)
         return;

@@ -396,8 +396,11 @@ void wbSplitterWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
                                    importer.GetParamValue(node, wxT("orientation")) == wxT("horizontal")
                                        ? wxT("Horizontal")
                                        : wxT("Vertical"));
-    if (importer.FindParamNode(node, wxT("sashpos")))
-        element->SetPropertyLong(wbPROP_SASH_POSITION, importer.Units().GetLength(node, wxT("sashpos")));
+    // Without a position the loader splits the window in the middle, as a
+    // position of none does, not at the position a new splitter gets.
+    element->SetPropertyLong(wbPROP_SASH_POSITION, importer.FindParamNode(node, wxT("sashpos"))
+                                                       ? importer.Units().GetLength(node, wxT("sashpos"))
+                                                       : 0);
     if (importer.FindParamNode(node, wxT("minsize")))
         element->SetPropertyLong(wxT("Minimum pane size"), importer.Units().GetLength(node, wxT("minsize")));
     if (importer.FindParamNode(node, wxT("gravity")))

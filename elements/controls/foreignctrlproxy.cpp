@@ -420,6 +420,38 @@ wxString ListItemColourCode(const wxString& colour)
         return wxT("wxSystemSettings::GetColour(") + colour + wxT(")");
     return wxString();
 }
+
+// The statements that give a list control's item its image as the loader
+// gives it: an icon view's items take theirs from the normal image list
+// ("image", an index, or "bitmap", a picture added to that list), the
+// other views' from the small one ("image-small", "bitmap-small"). The
+// loader makes the list for a picture when the control has none yet.
+wxString ListItemImageCode(wbForeignCtrlProxy* item, bool icons)
+{
+    auto document = wbParseKeptXRCTags(item, wbPROP_KEPT_XRC_TAGS);
+    const wxString index = icons ? wxT("image") : wxT("image-small");
+    const wxString bitmap = icons ? wxT("bitmap") : wxT("bitmap-small");
+    const wxXmlNode* picture = nullptr;
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+    {
+        long number = 0;
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == index)
+            return wbKeptXRCNumber(node, number) ? wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number)
+                                                 : wxString();
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == bitmap && !picture)
+            picture = node;
+    }
+    const wxString image = picture ? wbKeptXRCPictureCode(item, picture, wxT("wxART_LIST")) : wxString();
+    if (image.empty())
+        return wxString();
+    const wxString list = item->GetParent()->GetVariableName();
+    const wxString which = icons ? wxT("wxIMAGE_LIST_NORMAL") : wxT("wxIMAGE_LIST_SMALL");
+    return wxT("\t\twxBitmap picture(") + image + wxT(");\n\t\twxImageList* images = ") + list +
+           wxT("->GetImageList(") + which + wxT(");\n\t\tif (!images && picture.IsOk())\n\t\t{\n") +
+           wxT("\t\t\timages = new wxImageList(picture.GetWidth(), picture.GetHeight());\n\t\t\t") + list +
+           wxT("->AssignImageList(images, ") + which + wxT(");\n\t\t}\n\t\tif (images)\n") +
+           wxT("\t\t\titem.SetImage(images->Add(picture));\n");
+}
 }  // namespace
 
 wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
@@ -489,6 +521,8 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
                         wxT(");\n");
     }
+    if (!column)
+        settings += ListItemImageCode(this, has(wxT("wxLC_ICON")));
     // The item's "bg" and "font" are read as the background colour and the
     // font every window has.
     const wxString background = column ? wxString() : ListItemColourCode(GetPropertyString(wxT("Background colour")));

@@ -8,6 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -108,6 +109,21 @@ wbPropertyChange wbListCtrlProxy::OnPropertyChanged(wbProperty* property, const 
 wxString wbListCtrlProxy::GenerateCreationCode(int flags)
 {
     return GenerateItemViewCreationCode(this, flags);
+}
+
+wxString wbListCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    // The image lists an XRC file gives the list, made before its items,
+    // which show their pictures.
+    if (wbIsKeptXRCImageListTag(tag))
+    {
+        const bool small = tag->GetName() == wxT("imagelist-small");
+        return wbKeptXRCImageListTagCode(this, tag, variable + (small ? wxT("KeptSmall") : wxT("Kept")),
+                                         wxT("\t") + variable + wxT("->AssignImageList(%s, ") +
+                                             (small ? wxT("wxIMAGE_LIST_SMALL") : wxT("wxIMAGE_LIST_NORMAL")) +
+                                             wxT(");\n"));
+    }
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
 void wbListCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)

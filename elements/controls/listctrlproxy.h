@@ -31,6 +31,7 @@ public:
     wxString GetIconName() override { return wxT("listctrl"); }
     wxArrayString GetCustomConstructorTemplate() override;
     wbStyleRules GetStyleRules() const override;
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
 
 private:
     // The toolkit asserts unless exactly one view mode is set: a stored

@@ -67,15 +67,6 @@ bool KeptMenuTagSays(const wxXmlNode* object, const wxChar* tag, bool otherwise)
     return wbIsXRCTrue(text);
 }
 
-// An item's identifier: one of the toolkit's standard ones as it stands;
-// any other name only the resource's loader knows, so the menu's own code
-// takes a new one.
-wxString KeptMenuItemId(const wxXmlNode* object)
-{
-    const wxString name = object->GetAttribute(wxT("name"), wxEmptyString);
-    return name.StartsWith(wxT("wxID_")) && IsGlobalId(name) ? name : wxString(wxT("wxID_ANY"));
-}
-
 // The statements that build the XRC menu object in a new menu of the
 // variable's name, as the loader builds it: items with their labels,
 // shortcuts, help, kinds, states and stock pictures, separators and
@@ -113,7 +104,7 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
             const wxString submenu = variable + wxString::Format(wxT("%d"), ++submenus);
             if (!KeptDropdownMenuCode(element, object, submenu, code, submenus))
                 return false;
-            const wxString item = wxT("\t") + variable + wxT("->Append(") + KeptMenuItemId(object) + wxT(", ") +
+            const wxString item = wxT("\t") + variable + wxT("->Append(") + wbKeptXRCObjectIdCode(object) + wxT(", ") +
                                   GenerateStringLiteral(element, wbStringLiteral::PlainText(label)) + wxT(", ") + submenu + wxT(", ") +
                                   helpCode + wxT(")");
             code += KeptMenuTagSays(object, wxT("enabled"), true) ? item + wxT(";\n")
@@ -146,7 +137,7 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
                                                                                     : wxT("wxITEM_NORMAL");
             const bool disabled = !KeptMenuTagSays(object, wxT("enabled"), true);
             const bool checked = kind != wxT("wxITEM_NORMAL") && KeptMenuTagSays(object, wxT("checked"), false);
-            const wxString arguments = KeptMenuItemId(object) + wxT(", ") +
+            const wxString arguments = wbKeptXRCObjectIdCode(object) + wxT(", ") +
                                        GenerateStringLiteral(element, wbStringLiteral::PlainText(accel.empty() ? label
                                                                                                 : label + wxT("\t") + accel)) +
                                        wxT(", ") + helpCode + wxT(", ") + kind;

@@ -268,7 +268,7 @@ wxString KeptLabelWindowCode(wbProxy* element, const wxString& parent, const wxS
             checked = wbKeptXRCText(tag) == wxT("1");
     }
     wxString code = wxT("\t") + className + wxT("* ") + variable + wxT(" = new ") + className + wxT("(") + parent +
-                    wxT(", wxID_ANY, ") + GenerateStringLiteral(element, wbStringLiteral::PlainText(text)) +
+                    wxT(", ") + wbKeptXRCObjectIdCode(object) + wxT(", ") + GenerateStringLiteral(element, wbStringLiteral::PlainText(text)) +
                     wxT(", wxDefaultPosition, wxDefaultSize, ") + style + wxT(");\n");
     if (checked)
         code += wxT("\t") + variable + wxT("->SetValue(true);\n");
@@ -282,12 +282,16 @@ void wbStaticBoxSizerProxy::GetHeaderIncludes(wxArrayString& includes)
     // The label window's class, when an XRC file gave one.
     auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
     wxString className;
-    KeptLabelWindowObject(document.get(), className);
+    const wxXmlNode* object = KeptLabelWindowObject(document.get(), className);
     const wxChar* header = className == wxT("wxCheckBox")      ? wxT("wx/checkbox.h")
                            : className == wxT("wxRadioButton") ? wxT("wx/radiobut.h")
                                                                : nullptr;
     if (header && includes.Index(header, true) == wxNOT_FOUND)
         includes.Add(header);
+    // Its identifier is the loader's number for its name.
+    if (header && wbKeptXRCObjectIdCode(object).StartsWith(wxT("wxXmlResource")) &&
+        includes.Index(wxT("wx/xrc/xmlres.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/xrc/xmlres.h"));
 }
 
 wxString wbStaticBoxSizerProxy::GenerateCreationCode(int)

@@ -198,6 +198,25 @@ TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
     }
 }
 
+// A design with two notebooks shown again as multi-document mode goes on
+// and off: building its books' pages moves the
+// keyboard nowhere, so the toolkit's focus tracking has nothing to complain
+// about (it printed "lost focus even though it didn't have it" twice).
+TEST(DesignLoop, BooksOnTheSurfaceTakeNoKeysAcrossMultiDocumentMode)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "bookfocus", "1400x1000x24");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"a page in it", "the surface shown", "View > Multi-Document Mode on",
+                         "View > Multi-Document Mode off"});
+    const size_t begin = report.find("loop: book focus begins");
+    const size_t end = report.find("loop: book focus ends");
+    if (begin != std::string::npos && end != std::string::npos)
+    {
+        EXPECT_EQ(report.substr(begin, end - begin).find("lost focus"), std::string::npos) << report;
+    }
+}
+
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked
 // and docked again in multi-document mode, trips no toolkit assertion.
 TEST(DesignLoop, AltDownInAGridBagSizerAfterDockingTripsNoAssertion)

@@ -128,6 +128,9 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
+//   FW_LOOP=bookfocus   two notebooks with a page each on the surface, then
+//                       View > Multi-Document Mode on and off, between
+//                       "book focus begins" and "book focus ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -643,6 +646,8 @@ private:
                 AnalyzeProject(report);
             else if (mode == wxT("front"))
                 UndockedFrameInFront(report);
+            else if (mode == wxT("bookfocus"))
+                BookFocus(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -824,6 +829,39 @@ private:
             report.Step(wxT("the text control keeps its height after a ") + kind, height == alone,
                         wxString::Format(wxT("(%d, at first %d)"), height, alone));
         }
+    }
+
+    // --- books on the surface across multi-document mode ----------------------------------------
+
+    void BookFocus(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        for (int i = 0; i < 2; ++i)
+        {
+            wbProxy* book = InsertFromPalette(manager, m_holder, wxT("wxNotebook"));
+            if (!report.Step(wxT("insert wxNotebook"), book != nullptr))
+                return;
+            if (book->GetChildCount() == 0)
+                InsertFromPalette(manager, book, wxT("wxPanel"));
+            if (!report.Step(wxT("a page in it"), book->GetChildCount() > 0))
+                return;
+        }
+        SelectInTree(manager, m_design);
+        RunEventsFor(500);
+        wxWindow* surface = m_dialog->GetLiveWindow();
+        if (!report.Step(wxT("the surface shown"), surface && surface->IsShownOnScreen()))
+            return;
+        report.Line(wxT("book focus begins"));
+        report.Step(wxT("View > Multi-Document Mode on"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        SelectInTree(manager, m_design);
+        RunEventsFor(800);
+        report.Step(wxT("View > Multi-Document Mode off"),
+                    PickMenu(wxT("v"), wxT("m")) &&
+                        RunEventsUntil([manager] { return !manager->GetViews().GetMultiDocumentMode(); }, 3000));
+        RunEventsFor(800);
+        report.Line(wxT("book focus ends"));
     }
 
     // --- Add Dialog's selection, File > 1 on the open project ----------------------------------

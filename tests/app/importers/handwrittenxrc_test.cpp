@@ -99,9 +99,15 @@ const struct
     // letter (a wizard's), the name of the dialog's own class, a menu
     // item's and a tool's; one that takes the name the first would get.
     {"idnames", CodeBuilds::TheSameWindows, true},
+    // Minimum sizes of sizer items holding a sizer or a spacer; list items'
+    // images, by index and as pictures the loader adds to the lists.
+    {"keptitems", CodeBuilds::TheSameWindows},
+    // More controls without a style: pickers, a hyperlink, a collapsible
+    // pane, an HTML list box, a splitter.
+    {"loaderdefaults", CodeBuilds::TheSameWindows},
     // A ribbon bar with its art: pages, panels with an icon, a button bar
     // of a plain, a hybrid and a disabled button, a gallery, a control in a
-    // panel's sizer.
+    // panel.
     {"ribbon", CodeBuilds::TheSameWindows},
 };
 

@@ -13,9 +13,12 @@
 // size. A font shows its point size, an image list the size of its images, a
 // tool its drop-down menu, a radio box each item's state, tool tip and help,
 // a bitmap combo box each item's picture size, a flex grid sizer its growable
-// rows and columns with their proportions. A ribbon bar shows its pages,
-// the selected one and its art, a page and a panel whether they have an
-// icon, a button bar each button's place and size (which its label,
+// rows and columns with their proportions, a list control's image lists
+// and its items' images, a sizer item's minimum size (one holding a sizer
+// too), the name the resource's loader knows by the identifier of a drop-down
+// menu's item and of a static box's label window. A ribbon bar shows its
+// pages, the selected one and its art, a page and a panel whether they have
+// an icon, a button bar each button's place and size (which its label,
 // pictures and kind set) and whether its identifier is a standard one, a
 // gallery its items; the bar's own scroll buttons are left out.
 #pragma once
@@ -34,6 +37,7 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/srchctrl.h>
+#include <wx/statbox.h>
 #include <wx/radiobox.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -48,6 +52,7 @@
 #include <wx/treebook.h>
 #include <wx/wizard.h>
 #include <wx/tooltip.h>
+#include <wx/xrc/xmlres.h>
 
 #include <string>
 
@@ -65,10 +70,24 @@ inline std::string Number(long value)
 
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
 
+// The window a static box shows in place of its label, which the box
+// keeps to itself.
+struct LabelWindowOf : wxStaticBox
+{
+    static wxWindow* Of(const wxStaticBoxBase& box) { return box.*(&LabelWindowOf::m_labelWin); }
+};
+
+// The name the resource's loader gives the identifier, if any.
+inline std::string LoaderIdName(int id)
+{
+    return Utf8(wxXmlResource::FindXRCIDById(id));
+}
+
 // A menu's items in brackets: labels with their shortcuts, kinds, checked
 // and disabled ones, those with pictures and those of the toolkit's
-// standard identifiers marked, submenus within.
-inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
+// standard identifiers marked, submenus within; with loaderIds, the name
+// the loader knows each identifier by.
+inline void DescribeTreeMenu(wxMenu* menu, std::string& out, bool loaderIds = false)
 {
     out += "[";
     for (wxMenuItem* item : menu->GetMenuItems())
@@ -76,9 +95,10 @@ inline void DescribeTreeMenu(wxMenu* menu, std::string& out)
         out += " " + (item->IsSeparator() ? std::string("-") : Utf8(item->GetItemLabel())) + "/" +
                Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
                (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "") +
-               (wxIsStockID(item->GetId()) ? "/stock" : "");
+               (wxIsStockID(item->GetId()) ? "/stock" : "") +
+               (loaderIds && !wxIsStockID(item->GetId()) ? "/id=" + LoaderIdName(item->GetId()) : "");
         if (wxMenu* submenu = item->GetSubMenu())
-            DescribeTreeMenu(submenu, out);
+            DescribeTreeMenu(submenu, out, loaderIds);
     }
     out += " ]";
 }
@@ -202,9 +222,23 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             for (long i = 0; i < list->GetItemCount(); ++i)
             {
                 const wxFont font = list->GetItemFont(i);
+                wxListItem item;
+                item.SetId(i);
+                item.SetMask(wxLIST_MASK_IMAGE);
+                list->GetItem(item);
                 out += " " + Utf8(list->GetItemText(i)) + "(" + colour(list->GetItemBackgroundColour(i)) + "," +
                        colour(list->GetItemTextColour(i)) + "," +
-                       (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") + ")";
+                       (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") +
+                       ",image=" + Number(item.GetImage()) + ")";
+            }
+            // The image lists: their pictures' count and size.
+            for (int which : {int(wxIMAGE_LIST_NORMAL), int(wxIMAGE_LIST_SMALL)})
+            {
+                const wxImageList* images = list->GetImageList(which);
+                out += std::string(which == wxIMAGE_LIST_NORMAL ? " normal=" : " small=") +
+                       (images ? Number(images->GetImageCount()) + " of " + Number(images->GetSize().x) + "x" +
+                                     Number(images->GetSize().y)
+                               : std::string("-"));
             }
             out += "\n";
         }
@@ -228,7 +262,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                    (tool->IsButton() && !tool->IsEnabled() ? ",off" : "") +
                    (tool->IsStretchable() ? ",stretch" : "") + ")";
             if (wxMenu* menu = tool->IsButton() ? tool->GetDropdownMenu() : nullptr)
-                DescribeTreeMenu(menu, out);
+                DescribeTreeMenu(menu, out, true);
         }
         out += "\n";
     }
@@ -274,6 +308,9 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             DescribeTreeMenu(menus->GetMenu(i), out);
             out += "\n";
         }
+    if (auto* box = dynamic_cast<wxStaticBox*>(window))
+        if (wxWindow* label = LabelWindowOf::Of(*box))
+            out += indent + "  label window id=" + LoaderIdName(label->GetId()) + "\n";
     if (auto* status = dynamic_cast<wxStatusBar*>(window))
     {
         out += indent + "  fields";
@@ -333,6 +370,8 @@ inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
                    Number(item->GetWindow()->GetMinSize().x) + "," + Number(item->GetWindow()->GetMinSize().y);
         else if (item->IsSpacer())
             out += " spacer=" + Number(minimum.x) + "," + Number(minimum.y);
+        else
+            out += " min=" + Number(minimum.x) + "," + Number(minimum.y);
         out += "\n";
         if (item->IsSizer())
             DescribeTreeSizer(item->GetSizer(), depth + 1, out);
