@@ -379,6 +379,12 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     // realises it.
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && GetPropertyBool(kCreateInSitu) && !HasOwnClass())
         return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+    // The loader fits a ribbon panel's sizer to the panel, which gives the
+    // panel the least size it lays its windows out in.
+    if (made && wbCodeClassOf(made->m_className) == wxT("wxRibbonPanel") && HasSizer() &&
+        GetPropertyBool(kCreateInSitu) && !HasOwnClass())
+        return code + wxT("\t") + GetVariableName() + wxT("->GetSizer()->SetSizeHints(") + GetVariableName() +
+               wxT(");\n");
     if (!made || made->m_extras != wbLoaderMadeExtras::Pages || !GetPropertyBool(kCreateInSitu) || HasOwnClass())
         return code;
     // Each page with the label and selection of the page object it came in.

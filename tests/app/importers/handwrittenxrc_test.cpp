@@ -107,7 +107,7 @@ const struct
     {"loaderdefaults", CodeBuilds::TheSameWindows},
     // A ribbon bar with its art: pages, panels with an icon, a button bar
     // of a plain, a hybrid and a disabled button, a gallery, a control in a
-    // panel.
+    // panel's sizer and one in a panel.
     {"ribbon", CodeBuilds::TheSameWindows},
 };
 
