@@ -558,18 +558,41 @@ wxString wbForeignCtrlProxy::KeptPictureCode(const wxString& tag)
     return wxT("wxNullBitmap");
 }
 
+wxString wbForeignCtrlProxy::FirstGalleryPicture()
+{
+    for (wbProxy* item : m_parent->GetChildren())
+    {
+        auto* foreign = wxDynamicCast(item, wbForeignCtrlProxy);
+        const wxString picture = foreign && foreign->GetPropertyString(wbPROP_CLASS) == wxT("item")
+                                     ? foreign->KeptPictureCode(wxT("bitmap"))
+                                     : wxString(wxT("wxNullBitmap"));
+        if (picture != wxT("wxNullBitmap"))
+            return picture;
+    }
+    return wxString();
+}
+
 wxString wbForeignCtrlProxy::GenerateRibbonItemCode(const wxString& className, int flags)
 {
     const wxString holder = wxT("\t") + m_parent->GetVariableName();
     const wxString bitmap = KeptPictureCode(wxT("bitmap"));
     if (className == wxT("item"))
     {
-        // A gallery takes no item without a picture: the toolkit asserts on
-        // one.
+        // A gallery takes no item without a picture, nor one whose picture
+        // differs in size from its first item's: the toolkit asserts on
+        // them. Stock art of one client comes in one size; another picture
+        // is measured when the program runs.
         if (bitmap == wxT("wxNullBitmap"))
             return wxT("\t// A gallery item without a picture is left out.\n");
-        return holder + wxT("->Append(") + bitmap + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) +
-               wxT(");\n");
+        const wxString first = FirstGalleryPicture();
+        const wxString stock = wxT("wxArtProvider::GetBitmap(");
+        if (first == bitmap || (first.StartsWith(stock) && bitmap.StartsWith(stock) &&
+                                first.AfterFirst(wxT(',')) == bitmap.AfterFirst(wxT(','))))
+            return holder + wxT("->Append(") + bitmap + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) +
+                   wxT(");\n");
+        return wxT("\t{\n\t\twxBitmap picture(") + bitmap + wxT(");\n") +
+               wxT("\t\tif (picture.IsOk() && picture.GetSize() == wxBitmap(") + first + wxT(").GetSize())\n\t\t") +
+               holder + wxT("->Append(picture, ") + GetIdNameCode(this, wxEmptyString, flags) + wxT(");\n\t}\n");
     }
     const wxString small = KeptPictureCode(wxT("small-bitmap"));
     // Nor a button without either picture.

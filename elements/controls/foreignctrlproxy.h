@@ -84,6 +84,9 @@ protected:
     // The expression of the kept picture tag's picture (a file the project
     // holds, or stock art of the loader's client); wxNullBitmap without one.
     wxString KeptPictureCode(const wxString& tag);
+    // The picture expression of the first of the gallery's items (the
+    // element's siblings) that has one.
+    wxString FirstGalleryPicture();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);
