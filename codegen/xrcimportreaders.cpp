@@ -45,13 +45,22 @@ bool HoldsObject(wxXmlNode* node)
     return false;
 }
 
+// A ribbon bar's "page" object is the page window itself, which holds the
+// page's panels: no book page's wrapper.
+bool IsRibbonPage(const wxXmlNode* object)
+{
+    const wxXmlNode* holder = object ? object->GetParent() : nullptr;
+    return object && object->GetAttribute(wxT("class"), wxEmptyString) == wxT("page") && holder &&
+           holder->GetAttribute(wxT("class"), wxEmptyString) == wxT("wxRibbonBar");
+}
+
 bool IsWrapperOf(wxXmlNode* wrapper, bool page)
 {
     if (!wrapper || wrapper->GetType() != wxXML_ELEMENT_NODE || wrapper->GetName() != wxT("object"))
         return false;
     const wxString className = wrapper->GetAttribute(wxT("class"), wxEmptyString);
     if (page)
-        return className.Contains(wxT("page"));
+        return className.Contains(wxT("page")) && !IsRibbonPage(wrapper);
     return className == wxT("sizeritem") || className == wxT("spacer");
 }
 
@@ -68,6 +77,18 @@ const wxChar* const kWindowObjectTags[] = {
 const std::set<wxString>& WindowObjectTags()
 {
     static const std::set<wxString> tags(std::begin(kWindowObjectTags), std::end(kWindowObjectTags));
+    return tags;
+}
+
+// A ribbon button's "help" is the button's own text, no window's help: it
+// is kept with the button's other tags.
+const std::set<wxString>& RibbonButtonObjectTags()
+{
+    static const std::set<wxString> tags = [] {
+        std::set<wxString> all = WindowObjectTags();
+        all.erase(wxT("help"));
+        return all;
+    }();
     return tags;
 }
 
@@ -124,7 +145,7 @@ wbProxy* wbXRCImporter::MakeElementFor(wbProxy* parent, wxXmlNode* object, const
     // a separator of a foreign window (an AUI tool bar's) is kept as the
     // window's other objects are.
     else if ((className == wxT("separator") && !(parent && parent->HasTrait(wbTRAIT_FOREIGN_CONTROL))) ||
-             className.Contains(wxT("page")))
+             (className.Contains(wxT("page")) && !IsRibbonPage(object)))
         transparent = true;
     else if (wbLookUpXRCCustomClass(className, useBase, isBook))
     {
@@ -238,7 +259,7 @@ bool wbXRCImporter::ReadObjectProperties(const wxString& className, wbProxy* ele
             reading->m_reader(*this, element, node);
         return true;
     }
-    if (className.Contains(wxT("page")))
+    if (className.Contains(wxT("page")) && !IsRibbonPage(node))
         return true;
     if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL))
         ReadForeignCtrl(element, node);
@@ -910,10 +931,14 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;
+    const bool ribbonButton = className == wxT("button") && element->GetParent() &&
+                              element->GetParent()->GetPropertyString(wbPROP_CLASS) == wxT("wxRibbonButtonBar");
+    if (ribbonButton)
+        element->SetPropertyString(wbPROP_HELP_TEXT, wxEmptyString);
     wxString kept;
     wxArrayString tags;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (wbIsKeptXRCTag(child, &WindowObjectTags()))
+        if (wbIsKeptXRCTag(child, ribbonButton ? &RibbonButtonObjectTags() : &WindowObjectTags()))
         {
             kept += wbXRCNodeMarkup(child);
             if (tags.Index(child->GetName()) == wxNOT_FOUND)

@@ -43,6 +43,7 @@ const struct
     {wxT("wxFileCtrl"), wxT("wxFC_DEFAULT_STYLE"), nullptr},
     {wxT("wxCollapsiblePane"), wxT("wxCP_DEFAULT_STYLE"), nullptr},
     {wxT("wxToolBar"), wxT("wxTB_HORIZONTAL|wxNO_BORDER"), nullptr},
+    {wxT("wxRibbonBar"), wxT("wxRIBBON_BAR_DEFAULT_STYLE"), nullptr},
 };
 
 const wxChar* const kFrameStyle = wxT("wxDEFAULT_FRAME_STYLE");

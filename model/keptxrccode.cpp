@@ -13,6 +13,7 @@
 #include "base/text/fonttext.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
+#include "model/loadermadeclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/toolkitnames.h"
@@ -369,6 +370,12 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
     // stands for) shows its picture.
     if (element->GetPropertyString(wbPROP_CLASS) == wxT("wxBannerWindow"))
         return node->GetName() == wxT("bitmap");
+    // So does a ribbon's page, panel, button and gallery item.
+    if (wbIsLoaderMadePictureTag(element->GetPropertyString(wbPROP_CLASS),
+                                 element->GetParent() ? element->GetParent()->GetPropertyString(wbPROP_CLASS)
+                                                      : wxString(),
+                                 node->GetName()))
+        return true;
     if (!IsButtonClass(element->GetWxClassName()))
         return false;
     for (const auto& picture : kButtonPictures)

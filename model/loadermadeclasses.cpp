@@ -39,14 +39,32 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
      wbLoaderMadeExtras::None},
     {wxT("wxEditableListBox"), wxT("wx/editlbox.h"), wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::Strings},
+    // A ribbon bar, its pages (the "page" pseudo-class among them), panels
+    // ("panel"), button bars and galleries. The loader knows no style of a
+    // page's or a panel's; "{picture:TAG}" is the kept picture's expression,
+    // wxNullBitmap without one.
+    {wxT("wxRibbonBar"), wxT("wx/ribbon/bar.h"), wxT("{parent}, {id}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::Ribbon},
+    {wxT("wxRibbonPage"), wxT("wx/ribbon/page.h"), wxT("{parent}, {id}, {text:label}, {picture:icon}"),
+     wbLoaderMadeExtras::None},
+    {wxT("page"), wxT("wx/ribbon/page.h"), wxT("{parent}, {id}, {text:label}, {picture:icon}"),
+     wbLoaderMadeExtras::None, wxT("wxRibbonPage")},
+    {wxT("wxRibbonPanel"), wxT("wx/ribbon/panel.h"),
+     wxT("{parent}, {id}, {text:label}, {picture:icon}, {pos}, {size}"), wbLoaderMadeExtras::None},
+    {wxT("panel"), wxT("wx/ribbon/panel.h"), wxT("{parent}, {id}, {text:label}, {picture:icon}, {pos}, {size}"),
+     wbLoaderMadeExtras::None, wxT("wxRibbonPanel")},
+    {wxT("wxRibbonButtonBar"), wxT("wx/ribbon/buttonbar.h"), wxT("{parent}, {id}, {pos}, {size}"),
+     wbLoaderMadeExtras::None},
+    {wxT("wxRibbonGallery"), wxT("wx/ribbon/gallery.h"), wxT("{parent}, {id}, {pos}, {size}"),
+     wbLoaderMadeExtras::None},
     // Classes the loader's handlers make under handler names of their own
     // (wxWidgets 3.2), which the designer has elements for: the sizer
     // handler's sizers, items and spacers, the standard button sizer's
     // buttons, the list control's columns and items, the tool bar's tools
     // and spaces, menu items, the date picker, the MDI frames, the wizard's
     // pages, the generic animation control, the old check list, the book
-    // pages, the collapsible pane's window, the bitmap combo's items and the
-    // AUI manager and its panes.
+    // pages, the collapsible pane's window, the bitmap combo's items, the
+    // AUI manager and its panes and a ribbon gallery's items.
     {wxT("wxBoxSizer")}, {wxT("wxStaticBoxSizer")}, {wxT("wxGridSizer")}, {wxT("wxFlexGridSizer")},
     {wxT("wxGridBagSizer")}, {wxT("wxWrapSizer")}, {wxT("sizeritem")}, {wxT("spacer")},
     {wxT("wxStdDialogButtonSizer")}, {wxT("button")}, {wxT("listcol")}, {wxT("listitem")},
@@ -56,6 +74,7 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
     {wxT("notebookpage")}, {wxT("choicebookpage")}, {wxT("listbookpage")}, {wxT("treebookpage")},
     {wxT("toolbookpage")}, {wxT("simplebookpage")}, {wxT("propertysheetpage")},
     {wxT("panewindow")}, {wxT("ownerdrawnitem")}, {wxT("wxAuiManager")}, {wxT("wxAuiPaneInfo")},
+    {wxT("item")},
 };
 
 const wbLoaderMadeClass* FindLoaderMadeRow(const wxString& className)
@@ -88,5 +107,30 @@ const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");
 
 wxString wbCodeClassOf(const wxString& className)
 {
-    return className == wbXRC_PLACEHOLDER_CLASS ? wxString(wxT("wxPanel")) : className;
+    if (className == wbXRC_PLACEHOLDER_CLASS)
+        return wxT("wxPanel");
+    const wbLoaderMadeClass* row = FindLoaderMadeRow(className);
+    return row && row->m_codeClass ? wxString(row->m_codeClass) : className;
+}
+
+bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag)
+{
+    static const struct
+    {
+        const wxChar* className;
+        // The class of the object holding it; null for any.
+        const wxChar* holder;
+        const wxChar* tags;
+    } kPictures[] = {
+        {wxT("wxRibbonPage"), nullptr, wxT(" icon ")},
+        {wxT("page"), nullptr, wxT(" icon ")},
+        {wxT("wxRibbonPanel"), nullptr, wxT(" icon ")},
+        {wxT("panel"), nullptr, wxT(" icon ")},
+        {wxT("button"), wxT("wxRibbonButtonBar"), wxT(" bitmap small-bitmap disabled-bitmap small-disabled-bitmap ")},
+        {wxT("item"), wxT("wxRibbonGallery"), wxT(" bitmap ")},
+    };
+    for (const auto& row : kPictures)
+        if (className == row.className && (!row.holder || holderClass == row.holder))
+            return wxString(row.tags).Contains(wxT(" ") + tag + wxT(" "));
+    return false;
 }

@@ -33,7 +33,12 @@ enum class wbLoaderMadeExtras
     // "digits" sets the number of digits a double spin control shows.
     Digits,
     // The "item" texts of "content" are the list's strings.
-    Strings
+    Strings,
+    // "art-provider" ("default", "aui" or "msw") gives the ribbon bar its
+    // art; it is realised once its pages, panels, button bars and
+    // galleries are made, which add their buttons and items with their
+    // own calls.
+    Ribbon
 };
 
 struct wbLoaderMadeClass
@@ -51,6 +56,9 @@ struct wbLoaderMadeClass
     // from "min", "max", "value" and "inc"); other text stands as it is.
     const wxChar* m_arguments = nullptr;
     wbLoaderMadeExtras m_extras = wbLoaderMadeExtras::None;
+    // The C++ class the code makes for a pseudo-class the loader makes as
+    // a window (a ribbon bar's "page"); null for a class of its own name.
+    const wxChar* m_codeClass = nullptr;
 };
 
 // The row of a class the generated code makes as a foreign window as the
@@ -62,7 +70,8 @@ const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className);
 // window of its own by the object's name.
 extern const wxChar wbXRC_PLACEHOLDER_CLASS[];
 // The C++ class of a window of the class: the panel for the placeholder,
-// the class itself otherwise.
+// the ribbon's page and panel for its "page" and "panel", the class itself
+// otherwise.
 wxString wbCodeClassOf(const wxString& className);
 // Whether the loader makes an object of the class whenever a program links
 // it: a class of the table, or one whose handler is named after it
@@ -73,3 +82,7 @@ bool wbLoaderMakesClass(const wxString& className);
 // list control's column, a tool, a book page, ...), which no class of C++
 // is named after.
 bool wbIsLoaderPseudoClass(const wxString& className);
+// Whether the tag of an object of the class, held by an object of the
+// holder's class, is a picture the loader makes for it: a ribbon page's
+// and panel's icon, a ribbon button's four pictures, a gallery item's.
+bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag);

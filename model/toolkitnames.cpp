@@ -47,6 +47,11 @@ const struct
      wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT")},
     {wxT("wxFileCtrl"), wxT("wxFC_DEFAULT_STYLE wxFC_OPEN wxFC_SAVE wxFC_MULTIPLE wxFC_NOSHOWHIDDEN")},
     {wxT("wxEditableListBox"), wxT("wxEL_ALLOW_NEW wxEL_ALLOW_EDIT wxEL_ALLOW_DELETE wxEL_NO_REORDER")},
+    // All but the toggle and help buttons, which the loader does not know.
+    {wxT("wxRibbonBar"), wxT("wxRIBBON_BAR_SHOW_PAGE_LABELS wxRIBBON_BAR_SHOW_PAGE_ICONS wxRIBBON_BAR_FLOW_HORIZONTAL "
+                             "wxRIBBON_BAR_FLOW_VERTICAL wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS "
+                             "wxRIBBON_BAR_SHOW_PANEL_MINIMISE_BUTTONS wxRIBBON_BAR_ALWAYS_SHOW_TABS "
+                             "wxRIBBON_BAR_DEFAULT_STYLE wxRIBBON_BAR_FOLDBAR_STYLE")},
     {wxT("wxChoice"), wxT("wxCB_SORT")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},
@@ -73,6 +78,8 @@ const struct
     {wxT("wxStatusBar"), wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")},
     {wxT("wxInfoBar"), wxT("showeffect"), wxT('|'), kShowEffectNames},
     {wxT("wxInfoBar"), wxT("hideeffect"), wxT('|'), kShowEffectNames},
+    // One art of these.
+    {wxT("wxRibbonBar"), wxT("art-provider"), wxT(' '), wxT("default aui msw")},
 };
 
 // The kept tags whose values the generated code writes as numbers, with

@@ -7,6 +7,7 @@
 #include <wx/xml/xml.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -222,7 +223,10 @@ bool wbForeignCtrlProxy::IsXRCOnlyClass(const wxString& className)
     // Objects the loader's handlers make inside the object that holds them
     // (a list control's columns and items, a tool bar's spaces, a standard
     // button sizer's buttons, ...), and the page objects of books of other
-    // classes: no class of C++ has these names.
+    // classes: no class of C++ has these names. A ribbon bar's page and
+    // panel are windows the code makes, of the ribbon's classes.
+    if (wbFindLoaderMadeClass(className))
+        return false;
     return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
@@ -305,17 +309,23 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
                       wildcard.empty() || !wbIsToolkitWildcard(wildcard)
                           ? wxString(wxT("wxEmptyString"))
                           : GenerateStringLiteral(this, wbStringLiteral::PlainText(wildcard), true));
-    // "{text:TAG}": the text of a kept tag, as the loader reads it.
-    for (size_t at = arguments.find(wxT("{text:")); at != wxString::npos; at = arguments.find(wxT("{text:")))
-    {
-        const size_t end = arguments.find(wxT('}'), at);
-        if (end == wxString::npos)
-            break;
-        const wxString tag = arguments.substr(at + 6, end - at - 6);
-        arguments.replace(at, end - at + 1,
-                          GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag))));
-    }
-    wxString code = GenerateCreationStatement(variable, made.m_className, arguments);
+    // "{text:TAG}": the text of a kept tag, as the loader reads it;
+    // "{picture:TAG}": the kept picture, as the loader makes it.
+    auto replaceTagged = [&arguments](const wxString& opening, const std::function<wxString(const wxString&)>& code) {
+        for (size_t at = arguments.find(opening); at != wxString::npos; at = arguments.find(opening))
+        {
+            const size_t end = arguments.find(wxT('}'), at);
+            if (end == wxString::npos)
+                break;
+            const size_t from = at + opening.length();
+            arguments.replace(at, end - at + 1, code(arguments.substr(from, end - from)));
+        }
+    };
+    replaceTagged(wxT("{text:"), [&](const wxString& tag) {
+        return GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, tag)));
+    });
+    replaceTagged(wxT("{picture:"), [this](const wxString& tag) { return KeptPictureCode(tag); });
+    wxString code = GenerateCreationStatement(variable, wbCodeClassOf(made.m_className), arguments);
     if (made.m_extras == wbLoaderMadeExtras::BannerText)
     {
         bool hasTitle = false, hasMessage = false;
@@ -396,6 +406,22 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& mad
             code += wxT("\t\t") + variable + wxT("->SetStrings(strings);\n\t}\n");
         }
     }
+    else if (made.m_extras == wbLoaderMadeExtras::Ribbon)
+    {
+        // The art the loader gives for each name it knows; the bar's own
+        // without the tag.
+        static const struct
+        {
+            const wxChar* name;
+            const wxChar* art;
+        } kRibbonArt[] = {{wxT("default"), wxT("wxRibbonDefaultArtProvider")},
+                          {wxT("aui"), wxT("wxRibbonAUIArtProvider")},
+                          {wxT("msw"), wxT("wxRibbonMSWArtProvider")}};
+        const wxString chosen = ForeignKeptTagText(kept, wxT("art-provider"));
+        for (const auto& art : kRibbonArt)
+            if (chosen == art.name)
+                code += wxT("\t") + variable + wxT("->SetArtProvider(new ") + art.art + wxT(");\n");
+    }
     else if (made.m_extras == wbLoaderMadeExtras::Running)
     {
         // The loader's yes is "1" alone.
@@ -413,6 +439,16 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     // loader realises it.
     if (made && made->m_extras == wbLoaderMadeExtras::AuiTools && !HasOwnClass())
         return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+    // A ribbon bar lays out its pages once realised, as the loader
+    // realises it.
+    if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && GetPropertyBool(kCreateInSitu) && !HasOwnClass())
+        return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+    // The loader fits a ribbon panel's sizer to the panel, which gives the
+    // panel the least size it lays its windows out in.
+    if (made && wbCodeClassOf(made->m_className) == wxT("wxRibbonPanel") && HasSizer() &&
+        GetPropertyBool(kCreateInSitu) && !HasOwnClass())
+        return code + wxT("\t") + GetVariableName() + wxT("->GetSizer()->SetSizeHints(") + GetVariableName() +
+               wxT(");\n");
     if (!made || made->m_extras != wbLoaderMadeExtras::Pages || !GetPropertyBool(kCreateInSitu) || HasOwnClass())
         return code;
     // Each page with the label and selection of the page object it came in.
@@ -504,6 +540,10 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
             number = 1;
         return bar + wxString::Format(wxT("->AddStretchSpacer(%ld);\n"), number);
     }
+    const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
+    if ((className == wxT("button") && holder == wxT("wxRibbonButtonBar")) ||
+        (className == wxT("item") && holder == wxT("wxRibbonGallery")))
+        return m_parent->GetPropertyBool(kCreateInSitu) ? GenerateRibbonItemCode(className, flags) : wxString();
     if (className == wxT("button") && m_parent && m_parent->GetPropertyString(wbPROP_CLASS) == wxT("wxInfoBar") &&
         m_parent->GetPropertyBool(kCreateInSitu))
     {
@@ -569,6 +609,76 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
     return code + wxT("\t}\n");
 }
 
+wxString wbForeignCtrlProxy::KeptPictureCode(const wxString& tag)
+{
+    const auto document = wbParseKeptXRCMarkup(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+        {
+            const wxString picture = wbKeptXRCPictureCode(this, node, wxT("wxART_OTHER"));
+            if (!picture.empty())
+                return picture;
+        }
+    return wxT("wxNullBitmap");
+}
+
+wxString wbForeignCtrlProxy::FirstGalleryPicture()
+{
+    for (wbProxy* item : m_parent->GetChildren())
+    {
+        auto* foreign = wxDynamicCast(item, wbForeignCtrlProxy);
+        const wxString picture = foreign && foreign->GetPropertyString(wbPROP_CLASS) == wxT("item")
+                                     ? foreign->KeptPictureCode(wxT("bitmap"))
+                                     : wxString(wxT("wxNullBitmap"));
+        if (picture != wxT("wxNullBitmap"))
+            return picture;
+    }
+    return wxString();
+}
+
+wxString wbForeignCtrlProxy::GenerateRibbonItemCode(const wxString& className, int flags)
+{
+    const wxString holder = wxT("\t") + m_parent->GetVariableName();
+    const wxString bitmap = KeptPictureCode(wxT("bitmap"));
+    if (className == wxT("item"))
+    {
+        // A gallery takes no item without a picture, nor one whose picture
+        // differs in size from its first item's: the toolkit asserts on
+        // them. Stock art of one client comes in one size; another picture
+        // is measured when the program runs.
+        if (bitmap == wxT("wxNullBitmap"))
+            return wxT("\t// A gallery item without a picture is left out.\n");
+        const wxString first = FirstGalleryPicture();
+        const wxString stock = wxT("wxArtProvider::GetBitmap(");
+        if (first == bitmap || (first.StartsWith(stock) && bitmap.StartsWith(stock) &&
+                                first.AfterFirst(wxT(',')) == bitmap.AfterFirst(wxT(','))))
+            return holder + wxT("->Append(") + bitmap + wxT(", ") + GetIdNameCode(this, wxEmptyString, flags) +
+                   wxT(");\n");
+        return wxT("\t{\n\t\twxBitmap picture(") + bitmap + wxT(");\n") +
+               wxT("\t\tif (picture.IsOk() && picture.GetSize() == wxBitmap(") + first + wxT(").GetSize())\n\t\t") +
+               holder + wxT("->Append(picture, ") + GetIdNameCode(this, wxEmptyString, flags) + wxT(");\n\t}\n");
+    }
+    const wxString small = KeptPictureCode(wxT("small-bitmap"));
+    // Nor a button without either picture.
+    if (bitmap == wxT("wxNullBitmap") && small == wxT("wxNullBitmap"))
+        return wxT("\t// A ribbon button without a picture is left out.\n");
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    // The loader's yes is "1" alone; it makes no other kind.
+    const wxString id = GetIdNameCode(this, wxEmptyString, flags);
+    wxString code = holder + wxT("->AddButton(") + id + wxT(", ") +
+                    GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("label")))) +
+                    wxT(", ") + bitmap + wxT(", ") + small + wxT(", ") + KeptPictureCode(wxT("disabled-bitmap")) +
+                    wxT(", ") + KeptPictureCode(wxT("small-disabled-bitmap")) + wxT(", ") +
+                    (ForeignKeptTagText(kept, wxT("hybrid")) == wxT("1") ? wxT("wxRIBBON_BUTTON_HYBRID")
+                                                                          : wxT("wxRIBBON_BUTTON_NORMAL")) +
+                    wxT(", ") +
+                    GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("help")))) +
+                    wxT(");\n");
+    if (ForeignKeptTagText(kept, wxT("disabled")) == wxT("1"))
+        code += holder + wxT("->EnableButton(") + id + wxT(", false);\n");
+    return code;
+}
+
 wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
 {
     if (const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className))
@@ -630,8 +740,19 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
     const wxString header = ToolkitHeaderOf(className);
     if (!header.empty() && includes.Index(header, true) == wxNOT_FOUND)
         includes.Add(header);
-    // A banner the code makes may show a stock picture.
+    // The ribbon's art.
     const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className);
+    if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && includes.Index(wxT("wx/ribbon/art.h"), true) == wxNOT_FOUND)
+        includes.Add(wxT("wx/ribbon/art.h"));
+    // The pictures of a ribbon's page, panel, button or gallery item may be
+    // stock ones.
+    const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
+    for (const auto& tag : ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS)))
+        if (wbIsLoaderMadePictureTag(className, holder, tag.first) &&
+            KeptPictureCode(tag.first).Contains(wxT("wxArtProvider")) &&
+            includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
+            includes.Add(wxT("wx/artprov.h"));
+    // A banner the code makes may show a stock picture.
     if (made && made->m_extras == wbLoaderMadeExtras::BannerText && GetPropertyBool(kCreateInSitu) &&
         !ForeignKeptStockArt(GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap")).empty() &&
         includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)

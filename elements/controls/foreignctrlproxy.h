@@ -73,10 +73,20 @@ protected:
     // The panel the loader makes for an "unknown" object, to which the
     // user's code attaches its window.
     wxString GeneratePlaceholderCode(const wxString& variable, int flags);
-    // A report list's column ("listcol") or item ("listitem"), or an info
-    // bar's button ("button"), as the loader adds it; empty for other
+    // A report list's column ("listcol") or item ("listitem"), an info
+    // bar's button ("button"), or a ribbon's button or gallery item, as the
+    // loader adds it; empty for other
     // classes and other parents.
     wxString GenerateLoaderItemCode(const wxString& className, int flags);
+    // A ribbon button bar's button ("button") or a ribbon gallery's item
+    // ("item"), added as the loader adds it.
+    wxString GenerateRibbonItemCode(const wxString& className, int flags);
+    // The expression of the kept picture tag's picture (a file the project
+    // holds, or stock art of the loader's client); wxNullBitmap without one.
+    wxString KeptPictureCode(const wxString& tag);
+    // The picture expression of the first of the gallery's items (the
+    // element's siblings) that has one.
+    wxString FirstGalleryPicture();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);

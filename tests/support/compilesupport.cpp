@@ -31,7 +31,7 @@ const std::string& WxFlags(const char* what)
     if (cached.empty())
     {
         RunResult r = RunCommand(std::string("wx-config ") + what + " std,aui,html,xrc,richtext,"
-                                 "propgrid,stc,media,webview,gl,adv,net,xml");
+                                 "propgrid,stc,ribbon,media,webview,gl,adv,net,xml");
         cached = r.output;
         while (!cached.empty() && (cached.back() == '\n' || cached.back() == '\r'))
             cached.pop_back();

@@ -16,6 +16,7 @@
 #include <wx/xml/xml.h>
 #include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xh_ribbon.h>
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -114,6 +115,10 @@ const struct
     {"filectrl", CodeBuilds::TheSameWindows},
     {"editlistbox", CodeBuilds::TheSameWindows},
     {"animation", CodeBuilds::TheSameWindows},
+    // A ribbon bar with its art: pages, panels with an icon, a button bar
+    // of a plain, a hybrid and a disabled button, a gallery, a control in a
+    // panel's sizer and one in a panel.
+    {"ribbon", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -149,13 +154,14 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
 
 // The loader's handlers: the toolkit's own, and those in the libraries of
 // the styled text control and the AUI classes (the AUI tool bar's among
-// them), which a program that loads one adds.
+// them) and the ribbon's, which a program that loads one adds.
 void AddHandlers(wxXmlResource& loader)
 {
     loader.InitAllHandlers();
     loader.AddHandler(new wxStyledTextCtrlXmlHandler);
     loader.AddHandler(new wxAuiXmlHandler);
     loader.AddHandler(new wxAuiToolBarXmlHandler);
+    loader.AddHandler(new wxRibbonXmlHandler);
 }
 
 // What the toolkit's loader builds from the file: each top-level object's

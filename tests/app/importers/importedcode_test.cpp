@@ -143,6 +143,31 @@ const HostileFile kHostileFiles[] = {
      {"<showeffect>wxSHOW_EFFECT_ANYNAME</showeffect>"},
      {},
      {"SetShowHideEffects(wxSHOW_EFFECT_NONE, wxSHOW_EFFECT_BLEND);"}},
+    // A ribbon's texts, its art and a button's kind.
+    {"ribbon",
+     R"(<object class="wxDialog" name="ID_RIBBONS"><title>A</title>
+<object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxRibbonBar" name="ID_HOSTILE_RIBBON">
+<art-provider>aui); system("x"); //</art-provider>
+<object class="page"><label>P"); system("y"); //</label><icon stock_id="ANYNAME"/>
+<object class="panel"><label>L??/</label>
+<object class="wxRibbonButtonBar"><object class="button" name="ID_HOSTILE_BUTTON"><label>B</label>
+<bitmap stock_id="wxART_NEW"/><help>H"); abort(); //</help><hybrid>ANYNAME</hybrid></object></object>
+<object class="wxRibbonGallery"><object class="item"><bitmap stock_id="wxART_NEW"/></object>
+<object class="item"><bitmap stock_id="wxART_QUIT"/></object>
+<object class="item"><bitmap stock_id="wxART_QUIT" stock_client="wxART_MENU"/></object></object>
+</object></object></object></object></object></object>)",
+     {"system", "abort", "ANYNAME"},
+     {"aui); system(\"x\"); //"},
+     {"<hybrid>ANYNAME</hybrid>", "abort(); //</help>"},
+     {},
+     // Stock art of one client is of one size; of another, the gallery's
+     // item is measured against its first.
+     {"wxRIBBON_BUTTON_NORMAL, _(\"H\\\"); abort(); //\")", "_(\"L?\\?/\")", "Realize();",
+      "->Append(wxArtProvider::GetBitmap(wxT(\"wxART_QUIT\"), wxT(\"wxART_OTHER_C\")), wxID_ANY);",
+      "\t\twxBitmap picture(wxArtProvider::GetBitmap(wxT(\"wxART_QUIT\"), wxT(\"wxART_MENU_C\")));\n"
+      "\t\tif (picture.IsOk() && picture.GetSize() == wxBitmap(wxArtProvider::GetBitmap(wxT(\"wxART_NEW\"), "
+      "wxT(\"wxART_OTHER_C\"))).GetSize())\n"}},
     {"picturenames",
      R"(<object class="wxDialog" name="ID_PICTURES"><title>A</title>
 <object class="wxBoxSizer"><orient>wxVERTICAL</orient>

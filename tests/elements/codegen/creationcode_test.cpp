@@ -244,7 +244,12 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
               "<object class=\"sizeritem\"><object class=\"MyOwnWindow\" name=\"ID_MINE\"/></object>"
               "<object class=\"sizeritem\"><object class=\"wxListCtrl\" name=\"ID_ICONS\"><style>wxLC_ICON</style>"
               "<object class=\"listcol\"><text>Name</text></object><object class=\"listitem\"><text>First</text>"
-              "</object></object></object></object></object></resource>"));
+              "</object></object></object>"
+              "<object class=\"sizeritem\"><object class=\"wxRibbonBar\" name=\"ID_BAR\"><object class=\"page\" "
+              "name=\"ID_BAR_PAGE\"><object class=\"panel\" name=\"ID_BAR_PANEL\"><object class=\"wxRibbonButtonBar\">"
+              "<object class=\"button\" name=\"ID_BARE\"><label>Bare</label></object></object>"
+              "<object class=\"wxRibbonGallery\"><object class=\"item\" name=\"ID_BARE_ITEM\"/></object>"
+              "</object></object></object></object></object></object></resource>"));
     pmProject* project = MakeProject(wxT("mixed.fwp"));
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
@@ -263,6 +268,13 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
         {wxT("ID_TIME"), "= new wxTimePickerCtrl( itemDialog0, ID_TIME, wxDefaultDateTime, wxDefaultPosition",
          "FindWindow"},
         {wxT("ID_MINE"), "(MyOwnWindow*) FindWindow(ID_MINE)", "new MyOwnWindow"},
+        // A ribbon's page and panel, of the ribbon's classes.
+        {wxT("ID_BAR_PAGE"), "wxRibbonPage* itemWindow", "FindWindow"},
+        {wxT("ID_BAR_PANEL"), "= new wxRibbonPanel( itemWindow", "FindWindow"},
+        // A ribbon button and a gallery item without a picture, which the
+        // toolkit asserts on, are left out.
+        {wxT("ID_BARE"), "left out", "AddButton"},
+        {wxT("ID_BARE_ITEM"), "left out", "Append"},
     };
     for (const auto& c : cases)
     {

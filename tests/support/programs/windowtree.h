@@ -19,7 +19,11 @@
 // menu's item and of a static box's label window, a double spin control
 // its value, range, step and digits, a file control its wildcard (and the
 // filter, when it has one), an animation control its animation's size,
-// whether it plays and the size of its still picture.
+// whether it plays and the size of its still picture. A ribbon bar shows its
+// pages, the selected one and its art, a page and a panel whether they have
+// an icon, a button bar each button's place and size (which its label,
+// pictures and kind set) and whether its identifier is a standard one, a
+// gallery its items; the bar's own scroll buttons are left out.
 #pragma once
 
 #include <wx/animate.h>
@@ -41,6 +45,10 @@
 #include <wx/srchctrl.h>
 #include <wx/statbox.h>
 #include <wx/radiobox.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/gallery.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
@@ -305,6 +313,28 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         }
         out += "\n";
     }
+    if (auto* ribbon = dynamic_cast<wxRibbonBar*>(window))
+        out += indent + "  ribbon pages=" + Number(long(ribbon->GetPageCount())) +
+               " active=" + Number(ribbon->GetActivePage()) + " art=" +
+               (dynamic_cast<wxRibbonAUIArtProvider*>(ribbon->GetArtProvider()) ? "aui" : "msw") + "\n";
+    if (auto* page = dynamic_cast<wxRibbonPage*>(window))
+        out += indent + "  icon=" + Number(page->GetIcon().IsOk()) + "\n";
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(window))
+        out += indent + "  icon=" + Number(panel->GetMinimisedIcon().IsOk()) + "\n";
+    if (auto* buttons = dynamic_cast<wxRibbonButtonBar*>(window))
+    {
+        out += indent + "  buttons min=" + Number(buttons->GetMinSize().x) + "," + Number(buttons->GetMinSize().y);
+        for (size_t i = 0; i < buttons->GetButtonCount(); ++i)
+        {
+            const int id = buttons->GetItemId(buttons->GetItem(i));
+            const wxRect place = buttons->GetItemRect(id);
+            out += " " + Number(place.x) + "," + Number(place.y) + "," + Number(place.width) + "x" +
+                   Number(place.height) + (wxIsStockID(id) ? "/stock" : "");
+        }
+        out += "\n";
+    }
+    if (auto* gallery = dynamic_cast<wxRibbonGallery*>(window))
+        out += indent + "  gallery items=" + Number(long(gallery->GetCount())) + "\n";
     if (auto* menus = dynamic_cast<wxMenuBar*>(window))
         for (size_t i = 0; i < menus->GetMenuCount(); ++i)
         {
@@ -329,8 +359,10 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                        Number(long(menus->GetMenu(i)->GetMenuItemCount())) + "\n";
     if (wxSizer* sizer = window->GetSizer())
         DescribeTreeSizer(sizer, depth + 1, out);
+    // A ribbon page's scroll buttons are the bar's own, made and sized as
+    // it lays its pages out.
     for (wxWindow* child : window->GetChildren())
-        if (!dynamic_cast<wxMenuBar*>(child))
+        if (!dynamic_cast<wxMenuBar*>(child) && ToolkitClassName(child) != "wxRibbonPageScrollButton")
             DescribeTreeWindow(child, depth + 1, out);
 }
 
