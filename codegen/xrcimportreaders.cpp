@@ -486,6 +486,7 @@ wxString CodeIdName(const wxString& fileName)
         name += (c >= wxT('A') && c <= wxT('Z')) || (c >= wxT('0') && c <= wxT('9')) ? c : wxUniChar(wxT('_'));
     return name.StartsWith(wxT("ID")) ? name : wxT("ID_") + name;
 }
+
 // Calls visit for the element and every element below it.
 void EachElementUnder(wbProxy* element, const std::function<void(wbProxy*)>& visit)
 {

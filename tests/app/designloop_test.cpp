@@ -466,14 +466,15 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 }
 
 // A resource imported in the XRC working mode keeps its objects' names as
-// identifiers; switched to C++ by the user on the settings dialog, the
-// design renames those C++ cannot declare, and the Output pane says which.
+// identifiers, but the design's own, which the import names in the Output
+// pane; switched to C++ by the user on the settings dialog, the design
+// renames those C++ cannot declare, and the Output pane says which.
 TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "modeswitch");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"imported with its names", "a click shows the page", "Up, Up and Return pick Generate for C++",
+    ExpectSteps(report, {"imported with its names", "the Output pane names what the import renamed", "a click shows the page", "Up, Up and Return pick Generate for C++",
                          "OK closes the settings", "the project works in C++", "the identifier renamed",
                          "the design marked modified", "the Output pane names the renamed identifiers"});
 }

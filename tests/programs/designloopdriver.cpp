@@ -1929,6 +1929,7 @@ private:
         if (!report.Step(wxT("project data"), data && data->m_windowsFolder))
             return;
         data->m_workingMode = wbWORKING_MODE_XRC;
+        const wxString beforeImport = OutputText();
         wbXRCImporter importer(Frame(), false);
         const bool imported = wbImportXRCResources(importer, data->m_windowsFolder, xrc);
         auto* design = importer.GetImportedDocuments().empty()
@@ -1937,6 +1938,11 @@ private:
         wbProxy* first = design && design->GetElement() ? design->GetElement()->FindProxyByIdName(wxT("first")) : nullptr;
         if (!report.Step(wxT("imported with its names"), imported && first))
             return;
+        // The design's own identifier is declared in these modes too.
+        const wxString toldOnImport = OutputText().Mid(beforeImport.length());
+        report.Step(wxT("the Output pane names what the import renamed"),
+                    toldOnImport.Contains(wxT(": names -> ID_NAMES.")) && toldOnImport.Freq(wxT('\n')) <= 1,
+                    toldOnImport);
         RunEventsFor(500);
         design->SetModified(false);
         const wxString before = OutputText();
