@@ -474,9 +474,10 @@ TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
     TempDir home, work;
     const std::string report = RunLoop(home, work, "modeswitch");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"imported with its names", "the Output pane names what the import renamed", "a click shows the page", "Up, Up and Return pick Generate for C++",
-                         "OK closes the settings", "the project works in C++", "the identifier renamed",
-                         "the design marked modified", "the Output pane names the renamed identifiers"});
+    ExpectSteps(report, {"imported with its names", "the Output pane names what the import renamed",
+                         "a click shows the page", "Up, Up and Return pick Generate for C++", "OK closes the settings",
+                         "the project works in C++", "the identifier renamed", "the design marked modified",
+                         "the Output pane names the renamed identifiers"});
 }
 
 // The Search page finds a design by its class name and by its identifier,

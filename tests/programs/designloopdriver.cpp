@@ -1935,7 +1935,8 @@ private:
         auto* design = importer.GetImportedDocuments().empty()
                            ? nullptr
                            : wxDynamicCast(importer.GetImportedDocuments().front(), wbDialogDocument);
-        wbProxy* first = design && design->GetElement() ? design->GetElement()->FindProxyByIdName(wxT("first")) : nullptr;
+        wbProxy* root = design ? design->GetElement() : nullptr;
+        wbProxy* first = root ? root->FindProxyByIdName(wxT("first")) : nullptr;
         if (!report.Step(wxT("imported with its names"), imported && first))
             return;
         // The design's own identifier is declared in these modes too.

@@ -385,7 +385,7 @@ TEST_F(SettingsPagesTest, StoredWorkingModeZeroShowsCppAndStoresOne)
 // page, the code declares them: "first" and "size" would break the standard
 // headers included after the generated one. The switch renames them, says
 // so, and the resource written from the designs keeps the file's names.
-TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesIdentifiersCannotDeclare)
+TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDeclare)
 {
     const wxString xrc = m_dir.File(wxT("names.xrc"));
     ASSERT_TRUE(WriteBytes(xrc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
