@@ -70,9 +70,12 @@ void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& valu
 // code declares every identifier; otherwise only those of elements with
 // classes of their own (the code names the others by text). names holds the
 // resource's names renamed so far, with their identifiers, which all objects
-// of one name share; the new ones are added. Returns the names renamed here.
+// of one name share; the new ones are added. keepIdNames: a name beginning
+// with "ID" in any other case (ID_OkButton, the user's own) stays too.
+// Returns the names renamed here.
 std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode,
-                                                      std::map<wxString, wxString>& names);
+                                                      std::map<wxString, wxString>& names,
+                                                      bool keepIdNames = false);
 // The renamed names as the designer tells them: "first -> ID_FIRST, W -> ID_W".
 wxString wbListRenamedIdentifiers(const std::map<wxString, wxString>& renamed);
 
@@ -80,7 +83,8 @@ wxString wbListRenamedIdentifiers(const std::map<wxString, wxString>& renamed);
 std::vector<std::pair<wbDialogDocument*, long>> wbDesignWorkingModes(pmDocument* folder);
 // After the working modes changed (before: the designs' modes as they were):
 // the designs whose code declares every identifier now, and did not, name
-// their identifiers for C++ as an import in that mode does, keeping the
+// their identifiers for C++ as an import in that mode does (but for names
+// beginning with "ID", which are the user's or the designer's), keeping the
 // resource's names, and are marked modified, as is their project; one note
 // lists what was renamed. Returns the renamed names.
 std::map<wxString, wxString> wbNameIdentifiersForNewCppModes(

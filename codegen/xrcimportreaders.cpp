@@ -506,7 +506,7 @@ void wbXRCImporter::NameIdentifiersForCode(wbProxy* top)
 }
 
 std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode,
-                                                      std::map<wxString, wxString>& names)
+                                                      std::map<wxString, wxString>& names, bool keepIdNames)
 {
     // The file's names become macros or enum members of the generated code:
     // a common word ("first") breaks every standard header included after
@@ -540,7 +540,7 @@ std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode
         else
         {
             const wxString base = CodeIdName(fileName);
-            if (base == fileName)
+            if (base == fileName || (keepIdNames && fileName.StartsWith(wxT("ID"))))
                 continue;
             codeName = base;
             for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)
@@ -604,7 +604,7 @@ std::map<wxString, wxString> wbNameIdentifiersForNewCppModes(
         wbDialogDocument* design = entry.first;
         if (entry.second == wbWORKING_MODE_CPP || design->GetWorkingMode() != wbWORKING_MODE_CPP)
             continue;
-        const auto here = wbNameIdentifiersForCode(design->GetElement(), true, names);
+        const auto here = wbNameIdentifiersForCode(design->GetElement(), true, names, true);
         if (here.empty())
             continue;
         renamed.insert(here.begin(), here.end());

@@ -403,6 +403,9 @@ TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDe
                                 "      <object class=\"sizeritem\">\n"
                                 "        <object class=\"wxButton\" name=\"ID_KEPT\"><label>Kept</label></object>\n"
                                 "      </object>\n"
+                                "      <object class=\"sizeritem\">\n"
+                                "        <object class=\"wxButton\" name=\"ID_OkButton\"><label>OK</label></object>\n"
+                                "      </object>\n"
                                 "    </object>\n"
                                 "  </object>\n"
                                 "</resource>\n"));
@@ -429,6 +432,8 @@ TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDe
     EXPECT_EQ(first->GetPropertyString(wbPROP_ID_NAME), wxT("ID_FIRST"));
     EXPECT_NE(root->FindProxyByIdName(wxT("ID_SIZE")), nullptr);
     EXPECT_NE(root->FindProxyByIdName(wxT("ID_KEPT")), nullptr);
+    // A name beginning with "ID" is the user's own, and can be declared.
+    EXPECT_NE(root->FindProxyByIdName(wxT("ID_OkButton")), nullptr);
     EXPECT_TRUE(design->IsModified());
     EXPECT_TRUE(m_project->IsModified());
     wxString said = wxString::FromUTF8(log.Dump());
