@@ -680,10 +680,21 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
         chosen = names;
     else if (!choose(names, chosen))
         return false;
+    bool done = true;
     for (const wxString& name : chosen)
         if (!ImportResource(targetFolder, root, name))
-            return false;
-    return true;
+        {
+            done = false;
+            break;
+        }
+    // The user's code may name these objects: once an import, every renamed
+    // name in one note, in the Output pane (on standard error in a batch run).
+    if (!m_codeIdNames.empty())
+        wbGetModelServices().ReportNote(
+            wxString::Format(_("The import of %s renamed the identifiers whose names C++ cannot declare as they "
+                               "stand; the XRC resource keeps the file's names: %s."),
+                             path, wbListRenamedIdentifiers(m_codeIdNames)));
+    return done;
 }
 
 wxXmlNode* wbXRCImporter::FindResource(wxXmlNode* node, const wxString& name, const wxString& className)

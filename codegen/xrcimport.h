@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "codegen/xrcunits.h"
@@ -30,6 +31,7 @@ class pmDocument;
 class pmProject;
 class wbProperty;
 class wbProxy;
+class wbDialogDocument;
 
 // Whether the class is one of the toolkit's frame classes that import as a
 // frame element.
@@ -61,6 +63,32 @@ bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClas
 // unseen in the property editor, saved with the project as values of a
 // newer version are, and read by the writers that write it back.
 void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value);
+
+// Gives the identifiers under top that generated C++ declares a name in the
+// designer's own form where their name is not one (ID_FIRST for "first"),
+// keeping the name the resource gave them for the resource. cppMode: the
+// code declares every identifier; otherwise only those of elements with
+// classes of their own (the code names the others by text). names holds the
+// resource's names renamed so far, with their identifiers, which all objects
+// of one name share; the new ones are added. keepIdNames: a name beginning
+// with "ID" in any other case (ID_OkButton, the user's own) stays too.
+// Returns the names renamed here.
+std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode,
+                                                      std::map<wxString, wxString>& names,
+                                                      bool keepIdNames = false);
+// The renamed names as the designer tells them: "first -> ID_FIRST, W -> ID_W".
+wxString wbListRenamedIdentifiers(const std::map<wxString, wxString>& renamed);
+
+// The designs in the folder and below it, each with its working mode.
+std::vector<std::pair<wbDialogDocument*, long>> wbDesignWorkingModes(pmDocument* folder);
+// After the working modes changed (before: the designs' modes as they were):
+// the designs whose code declares every identifier now, and did not, name
+// their identifiers for C++ as an import in that mode does (but for names
+// beginning with "ID", which are the user's or the designer's), keeping the
+// resource's names, and are marked modified, as is their project; one note
+// lists what was renamed. Returns the renamed names.
+std::map<wxString, wxString> wbNameIdentifiersForNewCppModes(
+    const std::vector<std::pair<wbDialogDocument*, long>>& before);
 
 class wbXRCImporter : public wxObject
 {

@@ -8,6 +8,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <functional>
 #include <iterator>
 #include <set>
 #include <unordered_set>
@@ -17,7 +18,9 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
+#include "framework/project.h"
 #include "model/designdata.h"
+#include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
@@ -508,9 +511,27 @@ wxString CodeIdName(const wxString& fileName)
         name += (c >= wxT('A') && c <= wxT('Z')) || (c >= wxT('0') && c <= wxT('9')) ? c : wxUniChar(wxT('_'));
     return name.StartsWith(wxT("ID")) ? name : wxT("ID_") + name;
 }
+
+// Calls visit for the element and every element below it.
+void EachElementUnder(wbProxy* element, const std::function<void(wbProxy*)>& visit)
+{
+    if (!element)
+        return;
+    visit(element);
+    for (wbProxy* child : element->GetChildren())
+        EachElementUnder(child, visit);
+}
 }  // namespace
 
 void wbXRCImporter::NameIdentifiersForCode(wbProxy* top)
+{
+    wbProjectDesignSettings settings;
+    const bool cppMode = !top->GetProjectSettings(settings) || settings.m_workingMode == wbWORKING_MODE_CPP;
+    wbNameIdentifiersForCode(top, cppMode, m_codeIdNames);
+}
+
+std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode,
+                                                      std::map<wxString, wxString>& names, bool keepIdNames)
 {
     // The file's names become macros or enum members of the generated code:
     // a common word ("first") breaks every standard header included after
@@ -519,12 +540,11 @@ void wbXRCImporter::NameIdentifiersForCode(wbProxy* top)
     // the designer's form stay. In the resource working modes the code
     // names its children only as texts in XRCID, so only the identifiers
     // of elements with classes of their own are declared.
-    wbProjectDesignSettings settings;
-    const bool cppMode = !top->GetProjectSettings(settings) || settings.m_workingMode == wbWORKING_MODE_CPP;
+    std::map<wxString, wxString> renamed;
     wbCollectIdentifiers(top, true);
     wbIdentifierCounts& counts = wbGetIdentifierPassCounts();
     std::set<wxString> given;
-    for (const auto& entry : m_codeIdNames)
+    for (const auto& entry : names)
         given.insert(entry.second);
     std::vector<wbProxy*> stack{top};
     while (!stack.empty())
@@ -538,26 +558,95 @@ void wbXRCImporter::NameIdentifiersForCode(wbProxy* top)
         if (fileName.empty() || !element->HasProperty(wbPROP_ID_VALUE) || element->HasTrait(wbTRAIT_MENU_BAR) ||
             IsGlobalId(fileName) || fileName.StartsWith(wxT("wxID_")) || (!cppMode && !element->HasOwnClass()))
             continue;
-        auto known = m_codeIdNames.find(fileName);
+        auto known = names.find(fileName);
         wxString codeName;
-        if (known != m_codeIdNames.end())
+        if (known != names.end())
             codeName = known->second;
         else
         {
             const wxString base = CodeIdName(fileName);
-            if (base == fileName)
+            if (base == fileName || (keepIdNames && fileName.StartsWith(wxT("ID"))))
                 continue;
             codeName = base;
             for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)
                 codeName = wxString::Format(wxT("%s%d"), base, i);
-            m_codeIdNames[fileName] = codeName;
+            names[fileName] = codeName;
             given.insert(codeName);
             counts.CountName(codeName);
         }
-        wbSetKeptValue(element, wbPROP_KEPT_XRC_NAME, fileName);
+        // A name the resource keeps already stays the resource's.
+        if (element->GetPropertyString(wbPROP_KEPT_XRC_NAME).empty())
+            wbSetKeptValue(element, wbPROP_KEPT_XRC_NAME, fileName);
         element->SetPropertyString(wbPROP_ID_NAME, codeName);
+        renamed[fileName] = codeName;
     }
     counts.Clear();
+    return renamed;
+}
+
+wxString wbListRenamedIdentifiers(const std::map<wxString, wxString>& renamed)
+{
+    wxString list;
+    for (const auto& entry : renamed)
+        list += (list.empty() ? wxString() : wxString(wxT(", "))) + entry.first + wxT(" -> ") + entry.second;
+    return list;
+}
+
+std::vector<std::pair<wbDialogDocument*, long>> wbDesignWorkingModes(pmDocument* folder)
+{
+    std::vector<std::pair<wbDialogDocument*, long>> modes;
+    if (!folder)
+        return modes;
+    for (pmDocument* child : folder->GetChildren())
+    {
+        auto* design = wxDynamicCast(child, wbDialogDocument);
+        if (!design)
+        {
+            const auto below = wbDesignWorkingModes(child);
+            modes.insert(modes.end(), below.begin(), below.end());
+        }
+        else if (design->GetElement() && design->GetTopDialogDocument() == design)
+            modes.emplace_back(design, design->GetWorkingMode());
+    }
+    return modes;
+}
+
+std::map<wxString, wxString> wbNameIdentifiersForNewCppModes(
+    const std::vector<std::pair<wbDialogDocument*, long>>& before)
+{
+    // The names renamed already (at the import, those of the designs)
+    // give the same identifiers to the objects of those names.
+    std::map<wxString, wxString> names;
+    for (const auto& entry : before)
+        EachElementUnder(entry.first->GetElement(), [&names](wbProxy* element) {
+            const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_NAME);
+            if (!kept.empty())
+                names.emplace(kept, element->GetPropertyString(wbPROP_ID_NAME));
+        });
+    std::map<wxString, wxString> renamed;
+    for (const auto& entry : before)
+    {
+        wbDialogDocument* design = entry.first;
+        if (entry.second == wbWORKING_MODE_CPP || design->GetWorkingMode() != wbWORKING_MODE_CPP)
+            continue;
+        const auto here = wbNameIdentifiersForCode(design->GetElement(), true, names, true);
+        if (here.empty())
+            continue;
+        renamed.insert(here.begin(), here.end());
+        EachElementUnder(design->GetElement(), [](wbProxy* element) {
+            if (!element->GetPropertyString(wbPROP_KEPT_XRC_NAME).empty())
+                element->UpdateDocumentName();
+        });
+        design->SetModified(true);
+        if (pmProject* project = design->GetProject())
+            project->SetModified(true);
+    }
+    if (!renamed.empty())
+        wbGetModelServices().ReportNote(
+            wxString::Format(_("The generated C++ now declares every identifier: those whose names C++ cannot "
+                               "declare as they stand were renamed; the XRC resource keeps their names: %s."),
+                             wbListRenamedIdentifiers(renamed)));
+    return renamed;
 }
 
 void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)

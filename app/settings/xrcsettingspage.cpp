@@ -4,6 +4,7 @@
 #include "app/settings/settingsvalidators.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
+#include "codegen/xrcimport.h"
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
@@ -197,14 +198,19 @@ bool wbXRCCodeGenerationSettingsPage::TransferDataToWindow()
 
 bool wbXRCCodeGenerationSettingsPage::TransferDataFromWindow()
 {
-    if (pmProject* project = wbGetSettingsProject())
+    pmProject* project = wbGetSettingsProject();
+    if (project)
         project->SetModified(true);
     pmSettingsPage::TransferDataFromWindow();
     wbDialogModuleClientData* data = wbGetSettingsProjectData();
+    const auto before = wbDesignWorkingModes(data && project ? project->GetRootDocument() : nullptr);
     if (data)
         data->m_workingMode = m_projectMode + 1;
     if (wbDialogDocument* element = data ? GetCurrentElementDocument() : nullptr)
         element->m_settings.m_workingMode = m_elementMode;
+    // The resource modes' code names most objects by their resource names;
+    // code for C++ declares them all, which such names could break.
+    wbNameIdentifiersForNewCppModes(before);
     return true;
 }
 

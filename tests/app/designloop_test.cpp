@@ -484,6 +484,21 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
                          "nothing more said on undo and redo"});
 }
 
+// A resource imported in the XRC working mode keeps its objects' names as
+// identifiers, but the design's own, which the import names in the Output
+// pane; switched to C++ by the user on the settings dialog, the design
+// renames those C++ cannot declare, and the Output pane says which.
+TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "modeswitch");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"imported with its names", "the Output pane names what the import renamed",
+                         "a click shows the page", "Up, Up and Return pick Generate for C++", "OK closes the settings",
+                         "the project works in C++", "the identifier renamed", "the design marked modified",
+                         "the Output pane names the renamed identifiers"});
+}
+
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
 // was made, and a design from before designs were dated "??". A hit

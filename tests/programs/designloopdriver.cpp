@@ -132,6 +132,14 @@
 //   FW_LOOP=bookfocus   two notebooks with a page each on the surface, then
 //                       View > Multi-Document Mode on and off, between
 //                       "book focus begins" and "book focus ends";
+//   FW_LOOP=modeswitch  an XRC file imported into a project of the XRC
+//                       working mode, then the project switched to C++ on
+//                       the settings dialog's XRC Generation page (Ctrl+T,
+//                       the page's tree item clicked, the mode picked from
+//                       its box by a click, Up, Up and Return, OK
+//                       clicked): identifiers named as the file names its
+//                       objects are renamed, and the Output pane says
+//                       which;
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -140,6 +148,7 @@
 #include <wx/choice.h>
 #include <wx/cmdproc.h>
 #include <wx/combobox.h>
+#include <wx/evtloop.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -152,6 +161,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/combobox.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
@@ -184,11 +194,14 @@
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
 #include "app/buildandrun/standardconfigurationsdialog.h"
+#include "app/importers/xrcopen.h"
 #include "app/importers/xrcpreview.h"
+#include "app/settings/xrcsettingspage.h"
 #include "app/project/projecthooks.h"
 #include "base/ui/messages.h"
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
+#include "codegen/xrcimport.h"
 #include "dialogs/newprojectwizard.h"
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
@@ -206,6 +219,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/searchpage.h"
+#include "framework/settingsdialog.h"
 #include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
 #include "model/newelement.h"
@@ -538,6 +552,105 @@ private:
     wxRect m_place, m_designer;
 };
 
+// The settings dialog met as a user meets it: the project's working mode
+// set to C++ on the XRC Generation page with the pointer and the keys, and
+// OK clicked. Each step is in the report.
+class SettingsModeUser : public wxModalDialogHook
+{
+public:
+    explicit SettingsModeUser(Report& report) : m_report(report) { Register(); }
+    ~SettingsModeUser() override { Unregister(); }
+    bool Done() const { return m_done; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* settings = wxDynamicCast(dialog, pmSettingsDialog))
+        {
+            m_dialog = settings;
+            m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
+            m_timer.StartOnce(100);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    // The dialog is met once its own event loop runs: the keys that opened
+    // it came while the main loop was yielding, and a yield inside that one
+    // would handle nothing the user sends.
+    void Start()
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop && loop->IsYielding())
+        {
+            m_timer.StartOnce(100);
+            return;
+        }
+        ChooseCpp(m_dialog);
+    }
+
+    static wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& label)
+    {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk();
+             child = tree->GetNextChild(under, cookie))
+        {
+            if (tree->GetItemText(child) == label)
+                return child;
+            const wxTreeItemId below = FindItem(tree, child, label);
+            if (below.IsOk())
+                return below;
+        }
+        return wxTreeItemId();
+    }
+
+    void ChooseCpp(pmSettingsDialog* dialog)
+    {
+        auto closed = [dialog] { return !dialog->IsModal(); };
+        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
+        RunEventsFor(300);
+        // Without a window manager nobody hands the new window the keyboard.
+        dialog->Raise();
+        dialog->SetFocus();
+        wxTreeCtrl* tree = dialog->GetTree();
+        const wxTreeItemId item = FindItem(tree, tree->GetRootItem(), wxT("XRC Generation"));
+        wxComboBox* mode = nullptr;
+        for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+            if (auto* page = wxDynamicCast(child, wbXRCCodeGenerationSettingsPage))
+                mode = wxDynamicCast(page->FindWindow(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE), wxComboBox);
+        wxRect rect;
+        if (m_report.Step(wxT("the XRC Generation page in the tree"),
+                          item.IsOk() && mode && tree->GetBoundingRect(item, rect, true)))
+        {
+            tree->ScrollTo(item);
+            tree->GetBoundingRect(item, rect, true);
+            m_report.Step(wxT("a click shows the page"),
+                          XClick(tree, [mode] { return mode->IsShownOnScreen(); },
+                                 wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
+            // A click opens the box's list at its mode, the last; the keys
+            // go up to the first.
+            XMove(mode, wxPoint(mode->GetClientSize().x / 2, mode->GetClientSize().y / 2));
+            XDo(wxT("click 1"));
+            RunEventsFor(700);
+            XDo(wxT("key --delay 80 Up Up Return"));
+            const bool picked =
+                RunEventsUntil([mode] { return mode->GetValue() == wxT("Generate for C++"); }, 3000);
+            m_report.Step(wxT("Up, Up and Return pick Generate for C++"), picked, mode->GetValue());
+            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+                m_report.Step(wxT("OK closes the settings"), XClick(ok, closed));
+        }
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        m_done = true;
+    }
+
+    Report& m_report;
+    pmSettingsDialog* m_dialog = nullptr;
+    wxTimer m_timer;
+    bool m_done = false;
+};
+
 class LoopApp : public wbApp
 {
 public:
@@ -650,6 +763,8 @@ private:
                 UndockedFrameInFront(report);
             else if (mode == wxT("bookfocus"))
                 BookFocus(report);
+            else if (mode == wxT("modeswitch"))
+                SwitchToCppMode(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -1862,6 +1977,59 @@ private:
         XKeys(Frame(), wxT("ctrl+z"));
         RunEventsFor(800);
         report.Step(wxT("undo in the application keeps the main window"), mainWindow() == idName, mainWindow());
+    }
+
+    // --- an imported resource switched to the C++ working mode ------------------------------------
+
+    void SwitchToCppMode(Report& report)
+    {
+        const wxString xrc = Env("FW_LOOP_FOLDER") + wxT("/names.xrc");
+        wxFFile file(xrc, wxT("w"));
+        file.Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n"
+                       "  <object class=\"wxDialog\" name=\"names\"><title>Names</title>\n"
+                       "    <object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+                       "      <object class=\"sizeritem\"><object class=\"wxTextCtrl\" name=\"first\"/></object>\n"
+                       "      <object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"size\">"
+                       "<label>Size</label></object></object>\n"
+                       "    </object>\n  </object>\n</resource>\n"));
+        file.Close();
+        // The project works with resources, as one opened from an XRC
+        // file does; the file imported as File > Import XRC imports it.
+        wbDialogModuleClientData* data = FindDialogModuleClientData(m_project);
+        if (!report.Step(wxT("project data"), data && data->m_windowsFolder))
+            return;
+        data->m_workingMode = wbWORKING_MODE_XRC;
+        const wxString beforeImport = OutputText();
+        wbXRCImporter importer(Frame(), false);
+        const bool imported = wbImportXRCResources(importer, data->m_windowsFolder, xrc);
+        auto* design = importer.GetImportedDocuments().empty()
+                           ? nullptr
+                           : wxDynamicCast(importer.GetImportedDocuments().front(), wbDialogDocument);
+        wbProxy* root = design ? design->GetElement() : nullptr;
+        wbProxy* first = root ? root->FindProxyByIdName(wxT("first")) : nullptr;
+        if (!report.Step(wxT("imported with its names"), imported && first))
+            return;
+        // The design's own identifier is declared in these modes too.
+        const wxString toldOnImport = OutputText().Mid(beforeImport.length());
+        report.Step(wxT("the Output pane names what the import renamed"),
+                    toldOnImport.Contains(wxT(": names -> ID_NAMES.")) && toldOnImport.Freq(wxT('\n')) <= 1,
+                    toldOnImport);
+        RunEventsFor(500);
+        design->SetModified(false);
+        const wxString before = OutputText();
+        SettingsModeUser user(report);
+        XKeys(Frame(), wxT("ctrl+t"));
+        if (!report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Done(); }, 30000)))
+            return;
+        RunEventsFor(300);
+        report.Step(wxT("the project works in C++"), data->m_workingMode == wbWORKING_MODE_CPP,
+                    wxString::Format(wxT("%ld"), data->m_workingMode));
+        report.Step(wxT("the identifier renamed"), first->GetPropertyString(wbPROP_ID_NAME) == wxT("ID_FIRST"),
+                    first->GetPropertyString(wbPROP_ID_NAME));
+        report.Step(wxT("the design marked modified"), design->IsModified());
+        const wxString said = OutputText().Mid(before.length());
+        report.Step(wxT("the Output pane names the renamed identifiers"),
+                    said.Contains(wxT("first -> ID_FIRST, size -> ID_SIZE.")), said);
     }
 
     // --- a stock identifier on a labelled button ---------------------------------------------------

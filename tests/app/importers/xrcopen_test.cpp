@@ -392,6 +392,14 @@ TEST(XRCOpen, WhatTheFormatSaysIsKeptOrNamed)
         {"references.xrc", 0, {"The reference ID_SECOND to the object ID_FIRST (object_ref) was imported as a copy"},
          {"name=\"ID_SECOND\"", "<tooltip>The first button</tooltip>"}},
         {"toolbaronly.xrc", 1, {"The resource ID_TOOLBAR (class wxToolBar) was not imported"}, {}},
+        // Names C++ cannot declare: in the resource working mode those of
+        // the designs are renamed, in one note; the file keeps every name.
+        {"plainnames.xrc", 0,
+         {"renamed the identifiers whose names C++ cannot declare as they stand; the XRC resource keeps the "
+          "file's names: W -> ID_W, settings -> ID_SETTINGS."},
+         {"class=\"wxDialog\" name=\"settings\"", "class=\"wxPanel\" name=\"W\"", "name=\"first\"",
+          "name=\"ID_LABEL\""},
+         {"ID_FIRST", "ID_LABEL ->"}},
         // Values in dialog units stay so, without a display to measure them.
         {"dialogunits.xrc", 0, {}, {"<border>10d</border>", "<size>100,45d</size>"}, {"dialog unknown", "Error"}},
         // A pixel value beside dialog units would need one: named, nothing

@@ -25,6 +25,12 @@
 #include "app/settings/settingsvalidators.h"
 #include "app/settings/templatesettingspage.h"
 #include "app/settings/xrcsettingspage.h"
+#include "app/buildandrun/outputwindow.h"
+#include "app/buildandrun/processes.h"
+#include "codeeditor/codeeditorctrl.h"
+#include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
+#include "support/logcapture.h"
 #include "framework/settingsdialog.h"
 #include "model/propertynames.h"
 #include "support/fakeservices.h"
@@ -40,6 +46,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <set>
@@ -371,6 +378,106 @@ TEST_F(SettingsPagesTest, StoredWorkingModeZeroShowsCppAndStoresOne)
               wxT("Generate for C++"));
     Press(dialog, wxID_OK);
     EXPECT_EQ(m_data->m_workingMode, 1);
+}
+
+// A resource imported in the XRC working mode keeps its objects' names as
+// identifiers, which its code names by text. Switched to C++ on the settings
+// page, the code declares them: "first" and "size" would break the standard
+// headers included after the generated one. The switch renames them, says
+// so, and the resource written from the designs keeps the file's names.
+TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDeclare)
+{
+    const wxString xrc = m_dir.File(wxT("names.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<resource version=\"2.5.3.0\">\n"
+                                "  <object class=\"wxDialog\" name=\"names\">\n"
+                                "    <title>Names</title>\n"
+                                "    <object class=\"wxBoxSizer\">\n"
+                                "      <orient>wxVERTICAL</orient>\n"
+                                "      <object class=\"sizeritem\">\n"
+                                "        <object class=\"wxTextCtrl\" name=\"first\"/>\n"
+                                "      </object>\n"
+                                "      <object class=\"sizeritem\">\n"
+                                "        <object class=\"wxStaticText\" name=\"size\"><label>Size</label></object>\n"
+                                "      </object>\n"
+                                "      <object class=\"sizeritem\">\n"
+                                "        <object class=\"wxButton\" name=\"ID_KEPT\"><label>Kept</label></object>\n"
+                                "      </object>\n"
+                                "      <object class=\"sizeritem\">\n"
+                                "        <object class=\"wxButton\" name=\"ID_OkButton\"><label>OK</label></object>\n"
+                                "      </object>\n"
+                                "    </object>\n"
+                                "  </object>\n"
+                                "</resource>\n"));
+    m_data->m_workingMode = wbWORKING_MODE_XRC;
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(m_windows, xrc));
+    ASSERT_EQ(importer.GetImportedDocuments().size(), 1u);
+    auto* design = wxDynamicCast(importer.GetImportedDocuments().front(), wbDialogDocument);
+    ASSERT_TRUE(design && design->GetElement());
+    wbProxy* root = design->GetElement();
+    wbProxy* first = root->FindProxyByIdName(wxT("first"));
+    ASSERT_NE(first, nullptr);
+    design->SetModified(false);
+    m_project->SetModified(false);
+
+    LogCapture log;
+    pmSettingsDialog* dialog = Open();
+    auto* mode = Control<wxComboBox>(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE, dialog);
+    ASSERT_EQ(mode->GetValue(), wxT("Generate XRC only"));
+    mode->SetSelection(0);
+    Press(dialog, wxID_OK);
+    ASSERT_EQ(m_data->m_workingMode, wbWORKING_MODE_CPP);
+
+    EXPECT_EQ(first->GetPropertyString(wbPROP_ID_NAME), wxT("ID_FIRST"));
+    EXPECT_NE(root->FindProxyByIdName(wxT("ID_SIZE")), nullptr);
+    EXPECT_NE(root->FindProxyByIdName(wxT("ID_KEPT")), nullptr);
+    // A name beginning with "ID" is the user's own, and can be declared.
+    EXPECT_NE(root->FindProxyByIdName(wxT("ID_OkButton")), nullptr);
+    EXPECT_TRUE(design->IsModified());
+    EXPECT_TRUE(m_project->IsModified());
+    wxString said = wxString::FromUTF8(log.Dump());
+    if (wbProcessRunner* runner = wbGetProcessRunner())
+        if (wbOutputWindow* output = runner->GetOutputWindow())
+            said += output->GetOutputCtrl()->GetAllText();
+    EXPECT_NE(said.Find(wxT("first -> ID_FIRST, size -> ID_SIZE.")), wxNOT_FOUND) << said;
+
+    // The resource keeps the file's names, which the toolkit's loader finds.
+    wbXRCExporter exporter;
+    wxString written;
+    ASSERT_TRUE(exporter.ExportToString(m_project->GetRootDocument(), wxT("UTF-8"), written));
+    const wxString again = m_dir.File(wxT("again.xrc"));
+    ASSERT_TRUE(WriteBytes(again, std::string(written.utf8_str())));
+    {
+        LogCapture quiet;
+        wxXmlResource loader;
+        loader.InitAllHandlers();
+        ASSERT_TRUE(loader.Load(again));
+        std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("names")));
+        ASSERT_NE(loaded, nullptr) << written;
+        EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxT("first"))), nullptr) << written;
+        EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxT("size"))), nullptr) << written;
+    }
+
+    // The code for C++ compiles with the standard headers after it.
+    root->SetPropertyString(wxT("Class"), wxT("NamesDialog"));
+    root->SetPropertyString(wxT("Implementation filename"), wxT("namesdialog.cpp"));
+    root->SetPropertyString(wxT("Header filename"), wxT("namesdialog.h"));
+    bool generated = false;
+    design->GenerateHeaderFile(&generated);
+    design->GenerateSourceFile(&generated);
+    const std::string header = ReadBytes(root->GetHeaderFilename(false));
+    const std::string source = ReadBytes(root->GetImplementationFilename(false));
+    EXPECT_NE(header.find("ID_FIRST"), std::string::npos) << header;
+    // The toolkit's header comes from the user's file templates, which this
+    // project has none of.
+    RunResult compiled =
+        CompileOnly({{"namesdialog.h", "#include <wx/wx.h>\n" + header},
+                     {"namesdialog.cpp", source},
+                     {"use.cpp", "#include \"namesdialog.h\"\n#include <map>\n#include <utility>\n#include <vector>\n"
+                                 "int Use() { std::vector<int> v; std::pair<int, int> p(1, 2); return int(v.size()) + "
+                                 "p.first; }\n"}});
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << header;
 }
 
 TEST_F(SettingsPagesTest, ClearingSaveAsXmlMakesTheNextSaveARecordFile)
