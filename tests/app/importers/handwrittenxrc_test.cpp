@@ -104,6 +104,9 @@ const struct
     // More controls without a style: pickers, a hyperlink, a collapsible
     // pane, an HTML list box, a splitter.
     {"loaderdefaults", CodeBuilds::TheSameWindows},
+    // Spacers without a size, as the loader makes them; a list view with
+    // image lists and its items' pictures.
+    {"unsized", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
