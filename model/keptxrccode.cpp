@@ -276,6 +276,17 @@ wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, cons
     return code + wxString::Format(assign, list);
 }
 
+wxString wbKeptXRCListImagesCode(wbProxy* list, const wxXmlNode* tag, const wxString& variable)
+{
+    if (!wbIsKeptXRCImageListTag(tag))
+        return wxString();
+    const bool small = tag->GetName() == wxT("imagelist-small");
+    return wbKeptXRCImageListTagCode(list, tag, variable + (small ? wxT("KeptSmall") : wxT("Kept")),
+                                     wxT("\t") + variable + wxT("->AssignImageList(%s, ") +
+                                         (small ? wxT("wxIMAGE_LIST_SMALL") : wxT("wxIMAGE_LIST_NORMAL")) +
+                                         wxT(");\n"));
+}
+
 wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
 {
     auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;

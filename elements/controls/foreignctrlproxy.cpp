@@ -370,6 +370,13 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     return code;
 }
 
+wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxListView") && wbIsKeptXRCImageListTag(tag))
+        return wbKeptXRCListImagesCode(this, tag, variable);
+    return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
+}
+
 bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)
 {
     return element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
@@ -539,6 +546,7 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxHyperlinkCtrl"), wxT("wx/hyperlink.h")},
         {wxT("wxListbook"), wxT("wx/listbook.h")},
         {wxT("wxListCtrl"), wxT("wx/listctrl.h")},
+        {wxT("wxListView"), wxT("wx/listctrl.h")},
         {wxT("wxNotebook"), wxT("wx/notebook.h")},
         {wxT("wxOwnerDrawnComboBox"), wxT("wx/odcombo.h")},
         {wxT("wxPropertyGrid"), wxT("wx/propgrid/propgrid.h")},
