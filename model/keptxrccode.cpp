@@ -424,7 +424,8 @@ bool wbIsKeptXRCListItem(wbProxy* element)
 {
     wbProxy* list = element ? element->GetParent() : nullptr;
     return list && element->GetPropertyString(wbPROP_CLASS) == wxT("listitem") &&
-           (list->GetBaseClassName() == wxT("wxListCtrl") || list->GetBaseClassName() == wxT("wxListView"));
+           (list->GetBaseClassName() == wxT("wxListCtrl") || list->GetBaseClassName() == wxT("wxListView") ||
+            list->GetPropertyString(wbPROP_CLASS) == wxT("wxListView"));
 }
 
 bool wbKeptXRCFontInherits(wbProxy* element)

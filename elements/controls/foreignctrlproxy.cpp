@@ -459,8 +459,10 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
                (hasLabel ? wxT(", ") + GenerateStringLiteral(this, ForeignKeptPlainText(label)) : wxString()) +
                wxT(");\n");
     }
+    // A list view held as a foreign window is one by its class.
     if ((className != wxT("listcol") && className != wxT("listitem")) || !m_parent ||
-        (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView")))
+        (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView") &&
+         m_parent->GetPropertyString(wbPROP_CLASS) != wxT("wxListView")))
         return wxString();
     const bool column = className == wxT("listcol");
     // Only a report list has columns, and a virtual one has no items of its

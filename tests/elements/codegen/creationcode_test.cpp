@@ -284,8 +284,9 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
 }
 
 // A list view read as its own class, which the designer holds as a foreign
-// window: made in place, it gets the image lists and item pictures the
-// loader gives a list view read through the list control's handler.
+// window: fetched from the user's code, it gets the image lists and item
+// pictures the loader gives a list view read through the list control's
+// handler.
 TEST_F(LoaderMadeCodeTest, AListViewGetsItsImageListsAsTheLoaderGivesThem)
 {
     const std::string lists = "<style>wxLC_REPORT</style><imagelist><bitmap stock_id=\"wxART_TIP\"/></imagelist>"
@@ -313,7 +314,6 @@ TEST_F(LoaderMadeCodeTest, AListViewGetsItsImageListsAsTheLoaderGivesThem)
     wbProxy* view = dialog->FindProxyByIdName(wxT("ID_VIEW"));
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->HasTrait(wbTRAIT_FOREIGN_CONTROL));
-    view->SetPropertyBool(wxT("Create in situ"), true);
     std::string code(view->GenerateCreationCode(wbGEN_CPP).utf8_str());
     for (wbProxy* child : view->GetChildren())
         code += child->GenerateCreationCode(wbGEN_CPP).utf8_str();
@@ -334,8 +334,10 @@ TEST_F(LoaderMadeCodeTest, AListViewGetsItsImageListsAsTheLoaderGivesThem)
     const std::string headers = "#include <wx/wx.h>\n#include <wx/artprov.h>\n#include <wx/listctrl.h>\n"
                                 "#include <wx/imaglist.h>\n#include <wx/xrc/xmlres.h>\n#include <cstdio>\n";
     const std::string program =
-        headers + describe + "enum { ID_VIEW = 10001 };\nbool StartTestProgram(wxApp&)\n{\n" +
-        "\twxDialog* itemDialog0 = new wxDialog(nullptr, wxID_ANY, wxT(\"Views\"));\n" + code +
+        headers + describe + "enum { ID_VIEW = 10001 };\nstatic wxWindow* FindWindow(int id)\n{\n"
+        "\treturn wxWindow::FindWindowById(id);\n}\nbool StartTestProgram(wxApp&)\n{\n" +
+        "\twxDialog* itemDialog0 = new wxDialog(nullptr, wxID_ANY, wxT(\"Views\"));\n"
+        "\tnew wxListView(itemDialog0, ID_VIEW, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);\n" + code +
         "\tDescribe(" + variable + ");\n\tstd::printf(\"==\\n\");\n"
         "\twxXmlResource::Get()->InitAllHandlers();\n"
         "\tif (!wxXmlResource::Get()->Load(wxT(\"" + std::string(loadable.utf8_str()) + "\")))\n\t\treturn false;\n"
