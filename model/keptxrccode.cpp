@@ -277,6 +277,17 @@ wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, cons
     return code + wxString::Format(assign, list);
 }
 
+wxString wbKeptXRCListImagesCode(wbProxy* list, const wxXmlNode* tag, const wxString& variable)
+{
+    if (!wbIsKeptXRCImageListTag(tag))
+        return wxString();
+    const bool small = tag->GetName() == wxT("imagelist-small");
+    return wbKeptXRCImageListTagCode(list, tag, variable + (small ? wxT("KeptSmall") : wxT("Kept")),
+                                     wxT("\t") + variable + wxT("->AssignImageList(%s, ") +
+                                         (small ? wxT("wxIMAGE_LIST_SMALL") : wxT("wxIMAGE_LIST_NORMAL")) +
+                                         wxT(");\n"));
+}
+
 wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
 {
     auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
@@ -420,7 +431,8 @@ bool wbIsKeptXRCListItem(wbProxy* element)
 {
     wbProxy* list = element ? element->GetParent() : nullptr;
     return list && element->GetPropertyString(wbPROP_CLASS) == wxT("listitem") &&
-           (list->GetBaseClassName() == wxT("wxListCtrl") || list->GetBaseClassName() == wxT("wxListView"));
+           (list->GetBaseClassName() == wxT("wxListCtrl") || list->GetBaseClassName() == wxT("wxListView") ||
+            list->GetPropertyString(wbPROP_CLASS) == wxT("wxListView"));
 }
 
 bool wbKeptXRCFontInherits(wbProxy* element)

@@ -40,6 +40,11 @@ wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
 // the list; empty when the code cannot make it as the loader does.
 wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, const wxString& variable,
                                    const wxString& assign);
+// The statements that give a list control (or a list view) in the variable
+// the image list its kept "imagelist" or "imagelist-small" tag describes,
+// made before its items, which show their pictures; empty for another tag
+// and for a list the code cannot make as the loader does.
+wxString wbKeptXRCListImagesCode(wbProxy* list, const wxXmlNode* tag, const wxString& variable);
 // The statements for a page's kept "image" and "selected", run once the
 // page is the book's page at the index.
 wxString wbKeptXRCPageCode(wbProxy* page, const wxString& book, int index);

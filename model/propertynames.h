@@ -94,6 +94,11 @@ constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
 
+// Set on a spacer read from an XRC file: a width or height of "Default"
+// (-1) is the loader's -1, which takes a pixel from the sizer's sum, not
+// the no space at all a spacer made in the designer gets.
+constexpr const wxChar* wbPROP_LOADER_SPACER_EXTENTS = wxT("Loader's spacer extents");
+
 // Style groups: which flags a style property holds.
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE_EX = wxT("window-style-ex");

@@ -470,6 +470,13 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     return code;
 }
 
+wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxListView") && wbIsKeptXRCImageListTag(tag))
+        return wbKeptXRCListImagesCode(this, tag, variable);
+    return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
+}
+
 bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)
 {
     return element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
@@ -556,8 +563,10 @@ wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, i
                (hasLabel ? wxT(", ") + GenerateStringLiteral(this, ForeignKeptPlainText(label)) : wxString()) +
                wxT(");\n");
     }
+    // A list view held as a foreign window is one by its class.
     if ((className != wxT("listcol") && className != wxT("listitem")) || !m_parent ||
-        (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView")))
+        (m_parent->GetBaseClassName() != wxT("wxListCtrl") && m_parent->GetBaseClassName() != wxT("wxListView") &&
+         m_parent->GetPropertyString(wbPROP_CLASS) != wxT("wxListView")))
         return wxString();
     const bool column = className == wxT("listcol");
     // Only a report list has columns, and a virtual one has no items of its
@@ -711,6 +720,7 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxHyperlinkCtrl"), wxT("wx/hyperlink.h")},
         {wxT("wxListbook"), wxT("wx/listbook.h")},
         {wxT("wxListCtrl"), wxT("wx/listctrl.h")},
+        {wxT("wxListView"), wxT("wx/listctrl.h")},
         {wxT("wxNotebook"), wxT("wx/notebook.h")},
         {wxT("wxOwnerDrawnComboBox"), wxT("wx/odcombo.h")},
         {wxT("wxPropertyGrid"), wxT("wx/propgrid/propgrid.h")},

@@ -50,6 +50,8 @@ public:
     // Whether the element is a foreign window of the class wxAuiToolBar,
     // whose tools are added with that class's own calls.
     static bool IsAuiToolBar(wbProxy* element);
+    // A list view's image lists, made as a list control's are.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }

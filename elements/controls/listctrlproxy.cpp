@@ -113,16 +113,9 @@ wxString wbListCtrlProxy::GenerateCreationCode(int flags)
 
 wxString wbListCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
-    // The image lists an XRC file gives the list, made before its items,
-    // which show their pictures.
+    // The image lists an XRC file gives the list.
     if (wbIsKeptXRCImageListTag(tag))
-    {
-        const bool small = tag->GetName() == wxT("imagelist-small");
-        return wbKeptXRCImageListTagCode(this, tag, variable + (small ? wxT("KeptSmall") : wxT("Kept")),
-                                         wxT("\t") + variable + wxT("->AssignImageList(%s, ") +
-                                             (small ? wxT("wxIMAGE_LIST_SMALL") : wxT("wxIMAGE_LIST_NORMAL")) +
-                                             wxT(");\n"));
-    }
+        return wbKeptXRCListImagesCode(this, tag, variable);
     return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 

@@ -18,11 +18,31 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
 
 namespace
 {
-// "Default" (-1) is no space at all, as in the generated code.
+// Whether the spacer's "Default" extents are the loader's -1: one read
+// from a file, which the loader made so.
+bool LoaderExtents(wbProxy* element)
+{
+    return element->GetPropertyString(wbPROP_LOADER_SPACER_EXTENTS) == wxT("1");
+}
+
+// "Default" (-1) is no space at all, as in the generated code; the
+// loader's -1 for a spacer read from a file.
 long SpacerExtent(wbProxy* element, const wxChar* name)
 {
     long value = element->GetPropertyLong(name);
-    return value == -1 ? 0 : value;
+    return value == -1 && !LoaderExtents(element) ? 0 : value;
+}
+
+// The extent on the design surface, in pixels: converted as the spacing
+// or (dialogUnits) the sizes of the design are; the loader's -1 as it is.
+int LiveExtent(wbProxy* element, bool across, bool dialogUnits)
+{
+    const int value = int(SpacerExtent(element, across ? wbPROP_WIDTH : wbPROP_HEIGHT));
+    if (value == -1)
+        return value;
+    if (dialogUnits)
+        return across ? element->ConvertDialogUnitsX(value, true) : element->ConvertDialogUnitsY(value, true);
+    return across ? element->ConvertSpacingX(value, true) : element->ConvertSpacingY(value, true);
 }
 
 bool IsGridBag(wbProxy* element)
@@ -62,8 +82,8 @@ void wbSpacerProxy::AddToLiveSizer()
         auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer);
         if (!gridBag)
             return;
-        int width = ConvertDialogUnitsX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
-        int height = ConvertDialogUnitsY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
+        int width = LiveExtent(this, true, true);
+        int height = LiveExtent(this, false, true);
         wxGBPosition position(int(GetPropertyLong(wbPROP_GRID_Y)), int(GetPropertyLong(wbPROP_GRID_X)));
         wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
         if (index >= 0 && size_t(index) < gridBag->GetItemCount())
@@ -83,8 +103,8 @@ void wbSpacerProxy::AddToLiveSizer()
     if (m_placed)
         return;
     int proportion = int(GetStretchFactor());
-    int width = ConvertSpacingX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
-    int height = ConvertSpacingY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
+    int width = LiveExtent(this, true, false);
+    int height = LiveExtent(this, false, false);
     if (index >= 0 && size_t(index) < sizer->GetItemCount())
         sizer->Insert(size_t(index), width, height, proportion, flags, border);
     else
@@ -167,8 +187,8 @@ wbPropertyChange wbSpacerProxy::OnSizePropertyChanged(wbProperty* property, cons
     const wxString name = property ? property->GetName() : wxString();
     if (name != wbPROP_WIDTH && name != wbPROP_HEIGHT)
         return wbCHANGE_NOT_HANDLED;
-    int width = ConvertDialogUnitsX(int(SpacerExtent(this, wbPROP_WIDTH)), true);
-    int height = ConvertDialogUnitsY(int(SpacerExtent(this, wbPROP_HEIGHT)), true);
+    int width = LiveExtent(this, true, true);
+    int height = LiveExtent(this, false, true);
     if (m_parent && m_parent->IsSizerElement() && m_parent->GetLiveSizer())
     {
         wxSizer* sizer = m_parent->GetLiveSizer();
@@ -186,22 +206,22 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
     long stretch = GetStretchFactor();
     wxString flags = GetSizerFlagsCode();
     long border = GetBorder(false);
-    long width = GetPropertyLong(wbPROP_WIDTH);
-    long height = GetPropertyLong(wbPROP_HEIGHT);
-    if (width == -1)
-        width = 0;
-    if (height == -1)
-        height = 0;
+    const long width = SpacerExtent(this, wbPROP_WIDTH);
+    const long height = SpacerExtent(this, wbPROP_HEIGHT);
     wxString sizer = placeholders ? wxString(wxT("parentSizer")) : m_parent->GetVariableName();
     wbProxy* root = GetRootProxy(true);
     bool dialogUnits = root && UsesDialogUnits();
     wxString window = GetParentWindowCode();
     wxString code = wxT("\t") + sizer + wxT("->Add(");
-    if (dialogUnits)
-        code += wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x, wxDLG_UNIT(%s, wxSize(-1, %ld)).y, "),
-                                 window, width, window, height);
+    // The loader's -1 is no length to convert.
+    if (dialogUnits && width != -1)
+        code += wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x, "), window, width);
     else
-        code += wxString::Format(wxT("%ld, %ld, "), width, height);
+        code += wxString::Format(wxT("%ld, "), width);
+    if (dialogUnits && height != -1)
+        code += wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(-1, %ld)).y, "), window, height);
+    else
+        code += wxString::Format(wxT("%ld, "), height);
     if (IsGridBag(m_parent))
         code += wxString::Format(wxT("wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), "),
                                  GetPropertyLong(wbPROP_GRID_Y), GetPropertyLong(wbPROP_GRID_X),
@@ -256,4 +276,8 @@ void wbSpacerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXml
 {
     // A spacer, or a sizer item that holds no object, is its own wrapper.
     importer.ReadObjectLayout(element, node, node);
+    // The loader makes a spacer without a size (or with -1 for a side)
+    // -1 by -1, which the code then makes too.
+    if (element->GetPropertyLong(wbPROP_WIDTH) == -1 || element->GetPropertyLong(wbPROP_HEIGHT) == -1)
+        wbSetKeptValue(element, wbPROP_LOADER_SPACER_EXTENTS, wxT("1"));
 }

@@ -119,6 +119,9 @@ const struct
     // of a plain, a hybrid and a disabled button, a gallery, a control in a
     // panel's sizer and one in a panel.
     {"ribbon", CodeBuilds::TheSameWindows},
+    // Spacers without a size, as the loader makes them; a list view with
+    // image lists and its items' pictures.
+    {"unsized", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

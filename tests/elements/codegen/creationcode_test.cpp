@@ -294,3 +294,73 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
     EXPECT_EQ(icons->GetChild(0)->GenerateCreationCode(wbGEN_CPP).Find(wxT("InsertColumn")), wxNOT_FOUND);
     EXPECT_NE(icons->GetChild(1)->GenerateCreationCode(wbGEN_CPP).Find(wxT("->InsertItem(item);")), wxNOT_FOUND);
 }
+
+// A list view read as its own class, which the designer holds as a foreign
+// window: fetched from the user's code, it gets the image lists and item
+// pictures the loader gives a list view read through the list control's
+// handler.
+TEST_F(LoaderMadeCodeTest, AListViewGetsItsImageListsAsTheLoaderGivesThem)
+{
+    const std::string lists = "<style>wxLC_REPORT</style><imagelist><bitmap stock_id=\"wxART_TIP\"/></imagelist>"
+                              "<imagelist-small><size>16,16</size><bitmap stock_id=\"wxART_FOLDER\"/>"
+                              "<bitmap stock_id=\"wxART_QUIT\"/></imagelist-small>"
+                              "<object class=\"listcol\"><text>Name</text></object>"
+                              "<object class=\"listitem\"><text>One</text><image-small>1</image-small></object>"
+                              "<object class=\"listitem\"><text>Two</text><bitmap-small stock_id=\"wxART_NEW\"/>"
+                              "</object></object></object></object></object></resource>";
+    const std::string opening = "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"ID_VIEWS\">"
+                                "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient><object class=\"sizeritem\">";
+    const wxString path = m_dir.File(wxT("view.xrc"));
+    ASSERT_TRUE(fwtest::WriteBytes(path, opening + "<object class=\"wxListView\" name=\"ID_VIEW\">" + lists));
+    // The form the loader reads.
+    const wxString loadable = m_dir.File(wxT("loadable.xrc"));
+    ASSERT_TRUE(fwtest::WriteBytes(
+        loadable, opening + "<object class=\"wxListCtrl\" subclass=\"wxListView\" name=\"ID_VIEW\">" + lists));
+    pmProject* project = MakeProject(wxT("view.fwp"));
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+    ASSERT_NE(FirstTopLevel(project), nullptr);
+    wbProxy* dialog = FirstTopLevel(project)->GetElement();
+    int counter = 0;
+    dialog->AssignCodeVariableNames(counter, false, wxArrayString());
+    wbProxy* view = dialog->FindProxyByIdName(wxT("ID_VIEW"));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->HasTrait(wbTRAIT_FOREIGN_CONTROL));
+    std::string code(view->GenerateCreationCode(wbGEN_CPP).utf8_str());
+    for (wbProxy* child : view->GetChildren())
+        code += child->GenerateCreationCode(wbGEN_CPP).utf8_str();
+    const std::string variable(view->GetVariableName().utf8_str());
+
+    // What each makes: the lists' sizes and the items' images.
+    const std::string describe =
+        "static void Describe(wxListCtrl* list)\n{\n"
+        "\tfor (int which : {int(wxIMAGE_LIST_NORMAL), int(wxIMAGE_LIST_SMALL)})\n\t{\n"
+        "\t\twxImageList* images = list->GetImageList(which);\n"
+        "\t\tstd::printf(\"list %d\", images ? images->GetImageCount() : -1);\n"
+        "\t\tif (images)\n\t\t\tstd::printf(\" of %dx%d\", images->GetSize().x, images->GetSize().y);\n"
+        "\t\tstd::printf(\"\\n\");\n\t}\n"
+        "\tfor (int i = 0; i < list->GetItemCount(); ++i)\n\t{\n"
+        "\t\twxListItem item;\n\t\titem.SetId(i);\n\t\titem.SetMask(wxLIST_MASK_IMAGE | wxLIST_MASK_TEXT);\n"
+        "\t\tlist->GetItem(item);\n"
+        "\t\tstd::printf(\"%s %d\\n\", (const char*) item.GetText().utf8_str(), item.GetImage());\n\t}\n}\n";
+    const std::string headers = "#include <wx/wx.h>\n#include <wx/artprov.h>\n#include <wx/listctrl.h>\n"
+                                "#include <wx/imaglist.h>\n#include <wx/xrc/xmlres.h>\n#include <cstdio>\n";
+    const std::string program =
+        headers + describe + "enum { ID_VIEW = 10001 };\nstatic wxWindow* FindWindow(int id)\n{\n"
+        "\treturn wxWindow::FindWindowById(id);\n}\nbool StartTestProgram(wxApp&)\n{\n" +
+        "\twxDialog* itemDialog0 = new wxDialog(nullptr, wxID_ANY, wxT(\"Views\"));\n"
+        "\tnew wxListView(itemDialog0, ID_VIEW, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);\n" + code +
+        "\tDescribe(" + variable + ");\n\tstd::printf(\"==\\n\");\n"
+        "\twxXmlResource::Get()->InitAllHandlers();\n"
+        "\tif (!wxXmlResource::Get()->Load(wxT(\"" + std::string(loadable.utf8_str()) + "\")))\n\t\treturn false;\n"
+        "\twxDialog* loaded = wxXmlResource::Get()->LoadDialog(nullptr, wxT(\"ID_VIEWS\"));\n"
+        "\tDescribe(wxDynamicCast(wxWindow::FindWindowByName(wxT(\"ID_VIEW\"), loaded), wxListView));\n"
+        "\tloaded->Destroy();\n\titemDialog0->Destroy();\n\tstd::fflush(stdout);\n\treturn false;\n}\n";
+    const fwtest::CompileRunResult run =
+        fwtest::CompileAndRun({{"main.cpp", program}, fwtest::TestProgramMain()}, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(run.Compiled()) << run.compile.output << "\n" << code;
+    const size_t split = run.run.output.find("==\n");
+    ASSERT_NE(split, std::string::npos) << run.run.output;
+    EXPECT_EQ(run.run.output.substr(0, split), run.run.output.substr(split + 3)) << code;
+    EXPECT_NE(run.run.output.find("list 3 of 16x16"), std::string::npos) << run.run.output;
+}
