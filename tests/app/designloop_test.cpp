@@ -465,6 +465,27 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
                          "nothing more said on undo and redo"});
 }
 
+// Designs imported from an RC script and from an XRC file with a command
+// link, each tested with XRC, the command link's stand-in clicked, the
+// project exported and a tree click from one design to the other: the
+// toolkit says nothing, also in the seconds after, when a timer of a window
+// already gone would fire; bare and under a window manager.
+TEST(DesignLoop, ImportedDesignsTestedExportedAndSwitchedLeaveTheToolkitQuiet)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1280x1024x24"}};
+    for (const DisplayRun& display : kRuns)
+    {
+        SCOPED_TRACE(display.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "imported", display.screen, display.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"File > Import Dialog from RC", "F6 on About", "File > Import Dialog from XRC",
+                             "the command link's stand-in clicked on the surface", "File > Export XRC", "F6 on Links",
+                             "a tree click on a control of the other design"});
+        ExpectToolkitQuietDuring(report, "imported designs");
+    }
+}
+
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
 // was made, and a design from before designs were dated "??". A hit

@@ -128,6 +128,13 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
+//   FW_LOOP=imported    a project with a global XRC file: File > Import
+//                       Dialog from RC, F6 on that design; File > Import
+//                       Dialog from XRC of a dialog with a command link,
+//                       its stand-in clicked on the surface, File > Export
+//                       XRC, F6; then a control of the first design clicked
+//                       in the tree, each step given seconds to settle, all
+//                       between "imported designs begins" and "... ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -162,6 +169,7 @@
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -276,9 +284,18 @@ public:
 
     const wxString& LastMessage() const { return m_lastMessage; }
 
+    // The file the next file dialog picks; none picks nothing.
+    void NextFile(const wxString& path) { m_nextFile = path; }
+    wxString ChooseFile(const wxString& message, const wxString&, const wxString&, const wxString&) override
+    {
+        m_report.Line(wxT("file asked: ") + message + wxT(": ") + m_nextFile);
+        return std::exchange(m_nextFile, wxString());
+    }
+
 private:
     Report& m_report;
     wxString m_lastMessage;
+    wxString m_nextFile;
 };
 
 // The first design is the dialog Prefs; those after it get names of their
@@ -551,6 +568,9 @@ public:
             wizard.m_projectFilename = wxT("Loop");
             wizard.m_userName = wxT("A User");
             wizard.m_workingMode = 0;
+            // The imported designs go to a project with a global XRC file.
+            if (Env("FW_LOOP") == wxT("imported"))
+                wizard.m_xrcFilename = wxT("loop.xrc");
             wizard.m_generateAppClass = true;
             wizard.m_appClassName = wxT("LoopApp");
             wizard.m_appHeaderFilename = wxT("loopapp.h");
@@ -643,6 +663,8 @@ private:
                 AnalyzeProject(report);
             else if (mode == wxT("front"))
                 UndockedFrameInFront(report);
+            else if (mode == wxT("imported"))
+                ImportedDesigns(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -2196,6 +2218,121 @@ private:
                     wxString::Format(wxT("(%d findings, %d rows shown of %d wanted, list %d high, row %d, pane %d)"),
                                      list->GetItemCount(), list->GetCountPerPage(), wanted,
                                      list->GetClientSize().y, row.height, output->GetSize().y));
+    }
+
+    // The design whose top element has that identifier name, once there is one.
+    static wbDialogDocument* DesignNamed(pmProject* project, const wxString& idName)
+    {
+        pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+        for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
+            if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                if (design->GetElement() && design->GetElement()->GetPropertyString(wbPROP_ID_NAME) == idName)
+                    return design;
+        return nullptr;
+    }
+
+    // The element under the top one with that identifier name.
+    static wbProxy* ElementNamed(wbProxy* top, const wxString& idName)
+    {
+        if (!top)
+            return nullptr;
+        if (top->GetPropertyString(wbPROP_ID_NAME) == idName)
+            return top;
+        for (size_t i = 0; i < top->GetChildCount(); ++i)
+            if (wbProxy* found = ElementNamed(top->GetChild(i), idName))
+                return found;
+        return nullptr;
+    }
+
+    // F6 on the design, its test window closed.
+    bool TestWithXRC(Report& report, wbDialogDocument* design)
+    {
+        SelectInTree(GetProjectManager(), design);
+        TestWindowUser* user = m_testWindows.get();
+        const int seen = user->Seen();
+        XKeys(Frame(), wxT("F6"));
+        const bool shown = RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000);
+        RunEventsUntil(NoTestWindowOpen, 5000);
+        return report.Step(wxT("F6 on ") + design->GetTitle(), shown);
+    }
+
+    // A dialog from an RC script and one with a command link from an XRC
+    // file, each tested with XRC, the command link's stand-in clicked on the
+    // surface and the project exported, then a control of the first design
+    // clicked in the tree. A window a timer shows or fades after it is gone
+    // makes the toolkit complain seconds later: each step is given the time.
+    void ImportedDesigns(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmProject* project = m_project;
+        const wxString folder = Env("FW_LOOP_FOLDER");
+        const wxString rc = folder + wxT("/about.rc");
+        const wxString xrc = folder + wxT("/links.xrc");
+        wxFFile(rc, wxT("w")).Write(wxT("IDD_ABOUT DIALOG 0, 0, 200, 120\nCAPTION \"About\"\nBEGIN\n"
+                                        "    LTEXT \"Name\",IDC_NAME,7,7,50,10\n"
+                                        "    EDITTEXT IDC_NOTES,7,20,180,40,ES_MULTILINE | WS_VSCROLL\n"
+                                        "    LISTBOX IDC_LIST,7,65,100,40\n"
+                                        "    DEFPUSHBUTTON \"OK\",IDOK,140,100,50,14\nEND\n"));
+        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                                         "  <object class=\"wxDialog\" name=\"ID_LINKS\">\n"
+                                         "    <title>Links</title>\n"
+                                         "    <object class=\"wxBoxSizer\">\n"
+                                         "      <orient>wxVERTICAL</orient>\n"
+                                         "      <object class=\"sizeritem\">\n"
+                                         "        <flag>wxALL|wxEXPAND</flag>\n"
+                                         "        <border>5</border>\n"
+                                         "        <object class=\"wxCommandLinkButton\" name=\"ID_LINK\">\n"
+                                         "          <label>Go on</label>\n"
+                                         "          <note>To the next page</note>\n"
+                                         "        </object>\n"
+                                         "      </object>\n"
+                                         "    </object>\n"
+                                         "  </object>\n"
+                                         "</resource>\n"));
+        report.Line(wxT("imported designs begins"));
+        m_answers->NextFile(rc);
+        PickMenu(wxT("f"), wxT("p"));
+        if (!report.Step(wxT("File > Import Dialog from RC"),
+                         RunEventsUntil([project] { return DesignNamed(project, wxT("IDD_ABOUT")); }, 5000)))
+            return;
+        wbDialogDocument* about = DesignNamed(project, wxT("IDD_ABOUT"));
+        TestWithXRC(report, about);
+        RunEventsFor(3000);
+
+        m_answers->NextFile(xrc);
+        PickMenu(wxT("f"), wxT("i"));
+        if (!report.Step(wxT("File > Import Dialog from XRC"),
+                         RunEventsUntil([project] { return DesignNamed(project, wxT("ID_LINKS")); }, 5000)))
+            return;
+        wbDialogDocument* links = DesignNamed(project, wxT("ID_LINKS"));
+        if (!ViewOf(links))
+            manager->OpenDocument(links, true);
+        SelectInTree(manager, links);
+        RunEventsUntil([links] { return ViewOf(links) && ViewOf(links)->GetViewWindow() &&
+                                        ViewOf(links)->GetViewWindow()->IsShownOnScreen(); }, 3000);
+        wbProxy* link = ElementNamed(links->GetElement(), wxT("ID_LINK"));
+        wxWindow* face = link ? link->GetLiveWindow() : nullptr;
+        report.Step(wxT("the command link's stand-in clicked on the surface"),
+                    face && face->IsShownOnScreen() &&
+                        XClick(face, [manager, link] { return manager->GetSelectedObject() == link->GetOwnDocument(); }));
+        RunEventsFor(3000);
+        const wxString exported = folder + wxT("/exported.xrc");
+        m_answers->NextFile(exported);
+        PickMenu(wxT("f"), wxT("r"));
+        report.Step(wxT("File > Export XRC"), RunEventsUntil([exported] { return wxFileExists(exported); }, 5000));
+        RunEventsFor(3000);
+        TestWithXRC(report, links);
+        RunEventsFor(3000);
+
+        wbProxy* notes = ElementNamed(about->GetElement(), wxT("IDC_NOTES"));
+        report.Step(wxT("a tree click on a control of the other design"),
+                    notes && SelectInTree(manager, notes->GetOwnDocument()) &&
+                        RunEventsUntil([about] { return ViewOf(about) && ViewOf(about)->GetViewWindow() &&
+                                                        ViewOf(about)->GetViewWindow()->IsShownOnScreen(); },
+                                       3000));
+        RunEventsFor(4000);
+        report.Line(wxT("imported designs ends"));
     }
 
     // A dialog design of the project other than the one given, once there is one.
