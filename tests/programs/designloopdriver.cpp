@@ -133,8 +133,11 @@
 //                       Dialog from XRC of a dialog with a command link,
 //                       its stand-in clicked on the surface, File > Export
 //                       XRC, F6; then a control of the first design clicked
-//                       in the tree, each step given seconds to settle, all
-//                       between "imported designs begins" and "... ends";
+//                       in the tree; that design's code page read to its
+//                       end and left for the Editor page, then View >
+//                       Multi-Document Mode; each step given seconds to
+//                       settle, all between "imported designs begins" and
+//                       "... ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -154,6 +157,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
@@ -2332,7 +2336,45 @@ private:
                                                         ViewOf(about)->GetViewWindow()->IsShownOnScreen(); },
                                        3000));
         RunEventsFor(4000);
+
+        // The code page looked at and read to its end, the Editor page
+        // again, then View > Multi-Document Mode: the design's view is made
+        // afresh in a tab of its own and the code page, not shown, gets its
+        // place back.
+        wbDialogView* view = ViewOf(about);
+        wbDialogEditorCodeWindow* code = view ? view->GetImplementationTab() : nullptr;
+        auto* book = code ? wxDynamicCast(code->GetParent(), wxNotebook) : nullptr;
+        if (report.Step(wxT("the design's code page"), book != nullptr))
+        {
+            wbDialogCodeEditorCtrl* editor = code->GetEditor();
+            report.Step(wxT("the code page shown by its tab"), ClickPageTab(book, book->FindPage(code)));
+            XClick(editor, [editor] { return editor->HasFocus(); });
+            XKeys(editor, wxT("ctrl+End"));
+            report.Step(wxT("the code read to its end"),
+                        RunEventsUntil([editor] { return editor->GetFirstVisibleLine() > 0; }, 3000));
+            report.Step(wxT("the Editor page shown by its tab"), ClickPageTab(book, 0));
+            RunEventsFor(1000);
+            PickMenu(wxT("v"), wxT("m"));
+            report.Step(wxT("View > Multi-Document Mode"),
+                        RunEventsUntil([about, view] { return ViewOf(about) && ViewOf(about) != view; }, 5000));
+            RunEventsFor(4000);
+        }
         report.Line(wxT("imported designs ends"));
+    }
+
+    // Clicks the tab of the notebook's page; whether the page came.
+    static bool ClickPageTab(wxNotebook* book, int page)
+    {
+        if (page == wxNOT_FOUND)
+            return false;
+        // The tabs lie along the top; the point over this one is found by
+        // asking the book.
+        for (int y = 2; y < 40; y += 4)
+            for (int x = 2; x < book->GetSize().x; x += 4)
+                if (book->HitTest(wxPoint(x, y)) == page)
+                    return XClick(book, [book, page] { return book->GetSelection() == page; },
+                                  wxPoint(x + 4, y + 2));
+        return false;
     }
 
     // A dialog design of the project other than the one given, once there is one.
