@@ -189,7 +189,11 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     book->AddPage(m_xrcTab, wxT("xrc"), false);
     book->AddPage(m_variablesPage, wxT("Variables"), false);
     book->AddPage(m_eventHandlersPage, wxT("Event handlers"), false);
+    // Moved into a hidden container the book is shown at once, not at the
+    // next idle time.
+    container->Hide();
     book->Reparent(container);
+    container->Show();
     book->InheritAttributes();
     bench->Destroy();
     container->SetContentWindow(book);

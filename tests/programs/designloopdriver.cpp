@@ -2248,6 +2248,19 @@ private:
         return nullptr;
     }
 
+    // File > Import Dialog from RC or XRC (the item's key) of the file: the
+    // design it made, of that identifier name.
+    wbDialogDocument* ImportDesign(Report& report, const wxString& file, const wxString& itemKey,
+                                   const wxString& format, const wxString& idName)
+    {
+        pmProject* project = m_project;
+        m_answers->NextFile(file);
+        PickMenu(wxT("f"), itemKey);
+        report.Step(wxT("File > Import Dialog from ") + format,
+                    RunEventsUntil([project, idName] { return DesignNamed(project, idName); }, 5000));
+        return DesignNamed(project, idName);
+    }
+
     // F6 on the design, its test window closed.
     bool TestWithXRC(Report& report, wbDialogDocument* design)
     {
@@ -2263,12 +2276,13 @@ private:
     // A dialog from an RC script and one with a command link from an XRC
     // file, each tested with XRC, the command link's stand-in clicked on the
     // surface and the project exported, then a control of the first design
-    // clicked in the tree. A window a timer shows or fades after it is gone
-    // makes the toolkit complain seconds later: each step is given the time.
+    // clicked in the tree; that design's code page read to its end and left,
+    // then Multi-Document Mode turned on. A window a timer shows or fades
+    // after it is gone makes the toolkit complain seconds later: each step is
+    // given the time.
     void ImportedDesigns(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        pmProject* project = m_project;
         const wxString folder = Env("FW_LOOP_FOLDER");
         const wxString rc = folder + wxT("/about.rc");
         const wxString xrc = folder + wxT("/links.xrc");
@@ -2295,21 +2309,15 @@ private:
                                          "  </object>\n"
                                          "</resource>\n"));
         report.Line(wxT("imported designs begins"));
-        m_answers->NextFile(rc);
-        PickMenu(wxT("f"), wxT("p"));
-        if (!report.Step(wxT("File > Import Dialog from RC"),
-                         RunEventsUntil([project] { return DesignNamed(project, wxT("IDD_ABOUT")); }, 5000)))
+        wbDialogDocument* about = ImportDesign(report, rc, wxT("p"), wxT("RC"), wxT("IDD_ABOUT"));
+        if (!about)
             return;
-        wbDialogDocument* about = DesignNamed(project, wxT("IDD_ABOUT"));
         TestWithXRC(report, about);
         RunEventsFor(3000);
 
-        m_answers->NextFile(xrc);
-        PickMenu(wxT("f"), wxT("i"));
-        if (!report.Step(wxT("File > Import Dialog from XRC"),
-                         RunEventsUntil([project] { return DesignNamed(project, wxT("ID_LINKS")); }, 5000)))
+        wbDialogDocument* links = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_LINKS"));
+        if (!links)
             return;
-        wbDialogDocument* links = DesignNamed(project, wxT("ID_LINKS"));
         if (!ViewOf(links))
             manager->OpenDocument(links, true);
         SelectInTree(manager, links);
