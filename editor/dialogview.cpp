@@ -145,15 +145,23 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     if (compact)
         container->HideHeader();
 
+    // The book and its pages are made on a top-level window that is never
+    // shown, so that nothing in them is realized before it is shown in its
+    // place. The toolkit's notebook takes a page out of its window tree as
+    // the page is added: a scrolled window realized before that keeps the
+    // toolkit's overlay scroll bar listening to it while it is unrealized,
+    // and a scroll there (a code page's place restored while the page is not
+    // shown) shows and later fades a scroll bar that is gone, each step a
+    // burst of criticals.
+    auto* bench = new wxFrame(nullptr, wxID_ANY, wxEmptyString);
     wxBookCtrlBase* book;
     if (compact)
-        book = m_book.m_auiNotebook = new wxAuiNotebook(container, wxID_ANY, wxDefaultPosition, wxSize(1500, 300),
+        book = m_book.m_auiNotebook = new wxAuiNotebook(bench, wxID_ANY, wxDefaultPosition, wxSize(1500, 300),
                                                         wxAUI_NB_TAB_SPLIT | wxBORDER_NONE);
     else
-        book = m_book.m_notebook = new wxNotebook(container, wxID_ANY, wxDefaultPosition, wxSize(1500, 300), wxNB_TOP,
+        book = m_book.m_notebook = new wxNotebook(bench, wxID_ANY, wxDefaultPosition, wxSize(1500, 300), wxNB_TOP,
                                                   wxT("notebook"));
     book->SetMinSize(wxSize(10, 10));
-    container->SetContentWindow(book);
     // Page changes go to the window's parents, not to the view.
     book->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &wbDialogView::OnNotebookPageChanged, this);
     book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &wbDialogView::OnAuiNotebookPageChanged, this);
@@ -181,6 +189,14 @@ bool wbDialogView::CreateWindows(wxWindow* parent)
     book->AddPage(m_xrcTab, wxT("xrc"), false);
     book->AddPage(m_variablesPage, wxT("Variables"), false);
     book->AddPage(m_eventHandlersPage, wxT("Event handlers"), false);
+    // Moved into a hidden container the book is shown at once, not at the
+    // next idle time.
+    container->Hide();
+    book->Reparent(container);
+    container->Show();
+    book->InheritAttributes();
+    bench->Destroy();
+    container->SetContentWindow(book);
     return true;
 }
 

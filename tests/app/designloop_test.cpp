@@ -499,6 +499,31 @@ TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
                          "the Output pane names the renamed identifiers"});
 }
 
+// Designs imported from an RC script and from an XRC file with a command
+// link, each tested with XRC, the command link's stand-in clicked, the
+// project exported and a tree click from one design to the other; then a
+// code page read to its end and left, and Multi-Document Mode turned on,
+// which makes the view afresh and gives the code page, not shown, its place
+// back: the toolkit says nothing, also in the seconds after, when a timer of
+// a scroll bar already gone would fire; bare and under a window manager.
+TEST(DesignLoop, ImportedDesignsTestedExportedAndSwitchedLeaveTheToolkitQuiet)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1280x1024x24"}};
+    for (const DisplayRun& display : kRuns)
+    {
+        SCOPED_TRACE(display.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "imported", display.screen, display.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"File > Import Dialog from RC", "F6 on About", "File > Import Dialog from XRC",
+                             "the command link's stand-in clicked on the surface", "File > Export XRC", "F6 on Links",
+                             "a tree click on a control of the other design", "the code page shown by its tab",
+                             "the code read to its end", "the Editor page shown by its tab",
+                             "View > Multi-Document Mode"});
+        ExpectToolkitQuietDuring(report, "imported designs");
+    }
+}
+
 // The Search page finds a design by its class name and by its identifier,
 // not only by the title the tree shows; its row shows the day the design
 // was made, and a design from before designs were dated "??". A hit

@@ -140,6 +140,16 @@
 //                       clicked): identifiers named as the file names its
 //                       objects are renamed, and the Output pane says
 //                       which;
+//   FW_LOOP=imported    a project with a global XRC file: File > Import
+//                       Dialog from RC, F6 on that design; File > Import
+//                       Dialog from XRC of a dialog with a command link,
+//                       its stand-in clicked on the surface, File > Export
+//                       XRC, F6; then a control of the first design clicked
+//                       in the tree; that design's code page read to its
+//                       end and left for the Editor page, then View >
+//                       Multi-Document Mode; each step given seconds to
+//                       settle, all between "imported designs begins" and
+//                       "... ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -161,7 +171,7 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
-#include <wx/combobox.h>
+#include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
@@ -177,6 +187,7 @@
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -295,9 +306,18 @@ public:
 
     const wxString& LastMessage() const { return m_lastMessage; }
 
+    // The file the next file dialog picks; none picks nothing.
+    void NextFile(const wxString& path) { m_nextFile = path; }
+    wxString ChooseFile(const wxString& message, const wxString&, const wxString&, const wxString&) override
+    {
+        m_report.Line(wxT("file asked: ") + message + wxT(": ") + m_nextFile);
+        return std::exchange(m_nextFile, wxString());
+    }
+
 private:
     Report& m_report;
     wxString m_lastMessage;
+    wxString m_nextFile;
 };
 
 // The first design is the dialog Prefs; those after it get names of their
@@ -669,6 +689,9 @@ public:
             wizard.m_projectFilename = wxT("Loop");
             wizard.m_userName = wxT("A User");
             wizard.m_workingMode = 0;
+            // The imported designs go to a project with a global XRC file.
+            if (Env("FW_LOOP") == wxT("imported"))
+                wizard.m_xrcFilename = wxT("loop.xrc");
             wizard.m_generateAppClass = true;
             wizard.m_appClassName = wxT("LoopApp");
             wizard.m_appHeaderFilename = wxT("loopapp.h");
@@ -765,6 +788,8 @@ private:
                 BookFocus(report);
             else if (mode == wxT("modeswitch"))
                 SwitchToCppMode(report);
+            else if (mode == wxT("imported"))
+                ImportedDesigns(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -2434,6 +2459,167 @@ private:
                     wxString::Format(wxT("(%d findings, %d rows shown of %d wanted, list %d high, row %d, pane %d)"),
                                      list->GetItemCount(), list->GetCountPerPage(), wanted,
                                      list->GetClientSize().y, row.height, output->GetSize().y));
+    }
+
+    // The design whose top element has that identifier name, once there is one.
+    static wbDialogDocument* DesignNamed(pmProject* project, const wxString& idName)
+    {
+        pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
+        for (pmDocument* child : windows ? windows->GetChildren() : std::vector<pmDocument*>())
+            if (auto* design = wxDynamicCast(child, wbDialogDocument))
+                if (design->GetElement() && design->GetElement()->GetPropertyString(wbPROP_ID_NAME) == idName)
+                    return design;
+        return nullptr;
+    }
+
+    // The element under the top one with that identifier name.
+    static wbProxy* ElementNamed(wbProxy* top, const wxString& idName)
+    {
+        if (!top)
+            return nullptr;
+        if (top->GetPropertyString(wbPROP_ID_NAME) == idName)
+            return top;
+        for (size_t i = 0; i < top->GetChildCount(); ++i)
+            if (wbProxy* found = ElementNamed(top->GetChild(i), idName))
+                return found;
+        return nullptr;
+    }
+
+    // File > Import Dialog from RC or XRC (the item's key) of the file: the
+    // design it made, of that identifier name.
+    wbDialogDocument* ImportDesign(Report& report, const wxString& file, const wxString& itemKey,
+                                   const wxString& format, const wxString& idName)
+    {
+        pmProject* project = m_project;
+        m_answers->NextFile(file);
+        PickMenu(wxT("f"), itemKey);
+        report.Step(wxT("File > Import Dialog from ") + format,
+                    RunEventsUntil([project, idName] { return DesignNamed(project, idName); }, 5000));
+        return DesignNamed(project, idName);
+    }
+
+    // F6 on the design, its test window closed.
+    bool TestWithXRC(Report& report, wbDialogDocument* design)
+    {
+        SelectInTree(GetProjectManager(), design);
+        TestWindowUser* user = m_testWindows.get();
+        const int seen = user->Seen();
+        XKeys(Frame(), wxT("F6"));
+        const bool shown = RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000);
+        RunEventsUntil(NoTestWindowOpen, 5000);
+        return report.Step(wxT("F6 on ") + design->GetTitle(), shown);
+    }
+
+    // A dialog from an RC script and one with a command link from an XRC
+    // file, each tested with XRC, the command link's stand-in clicked on the
+    // surface and the project exported, then a control of the first design
+    // clicked in the tree; that design's code page read to its end and left,
+    // then Multi-Document Mode turned on. A window a timer shows or fades
+    // after it is gone makes the toolkit complain seconds later: each step is
+    // given the time.
+    void ImportedDesigns(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        const wxString folder = Env("FW_LOOP_FOLDER");
+        const wxString rc = folder + wxT("/about.rc");
+        const wxString xrc = folder + wxT("/links.xrc");
+        wxFFile(rc, wxT("w")).Write(wxT("IDD_ABOUT DIALOG 0, 0, 200, 120\nCAPTION \"About\"\nBEGIN\n"
+                                        "    LTEXT \"Name\",IDC_NAME,7,7,50,10\n"
+                                        "    EDITTEXT IDC_NOTES,7,20,180,40,ES_MULTILINE | WS_VSCROLL\n"
+                                        "    LISTBOX IDC_LIST,7,65,100,40\n"
+                                        "    DEFPUSHBUTTON \"OK\",IDOK,140,100,50,14\nEND\n"));
+        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                                         "  <object class=\"wxDialog\" name=\"ID_LINKS\">\n"
+                                         "    <title>Links</title>\n"
+                                         "    <object class=\"wxBoxSizer\">\n"
+                                         "      <orient>wxVERTICAL</orient>\n"
+                                         "      <object class=\"sizeritem\">\n"
+                                         "        <flag>wxALL|wxEXPAND</flag>\n"
+                                         "        <border>5</border>\n"
+                                         "        <object class=\"wxCommandLinkButton\" name=\"ID_LINK\">\n"
+                                         "          <label>Go on</label>\n"
+                                         "          <note>To the next page</note>\n"
+                                         "        </object>\n"
+                                         "      </object>\n"
+                                         "    </object>\n"
+                                         "  </object>\n"
+                                         "</resource>\n"));
+        report.Line(wxT("imported designs begins"));
+        wbDialogDocument* about = ImportDesign(report, rc, wxT("p"), wxT("RC"), wxT("IDD_ABOUT"));
+        if (!about)
+            return;
+        TestWithXRC(report, about);
+        RunEventsFor(3000);
+
+        wbDialogDocument* links = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_LINKS"));
+        if (!links)
+            return;
+        if (!ViewOf(links))
+            manager->OpenDocument(links, true);
+        SelectInTree(manager, links);
+        RunEventsUntil([links] { return ViewOf(links) && ViewOf(links)->GetViewWindow() &&
+                                        ViewOf(links)->GetViewWindow()->IsShownOnScreen(); }, 3000);
+        wbProxy* link = ElementNamed(links->GetElement(), wxT("ID_LINK"));
+        wxWindow* face = link ? link->GetLiveWindow() : nullptr;
+        report.Step(wxT("the command link's stand-in clicked on the surface"),
+                    face && face->IsShownOnScreen() &&
+                        XClick(face, [manager, link] { return manager->GetSelectedObject() == link->GetOwnDocument(); }));
+        RunEventsFor(3000);
+        const wxString exported = folder + wxT("/exported.xrc");
+        m_answers->NextFile(exported);
+        PickMenu(wxT("f"), wxT("r"));
+        report.Step(wxT("File > Export XRC"), RunEventsUntil([exported] { return wxFileExists(exported); }, 5000));
+        RunEventsFor(3000);
+        TestWithXRC(report, links);
+        RunEventsFor(3000);
+
+        wbProxy* notes = ElementNamed(about->GetElement(), wxT("IDC_NOTES"));
+        report.Step(wxT("a tree click on a control of the other design"),
+                    notes && SelectInTree(manager, notes->GetOwnDocument()) &&
+                        RunEventsUntil([about] { return ViewOf(about) && ViewOf(about)->GetViewWindow() &&
+                                                        ViewOf(about)->GetViewWindow()->IsShownOnScreen(); },
+                                       3000));
+        RunEventsFor(4000);
+
+        // The code page looked at and read to its end, the Editor page
+        // again, then View > Multi-Document Mode: the design's view is made
+        // afresh in a tab of its own and the code page, not shown, gets its
+        // place back.
+        wbDialogView* view = ViewOf(about);
+        wbDialogEditorCodeWindow* code = view ? view->GetImplementationTab() : nullptr;
+        auto* book = code ? wxDynamicCast(code->GetParent(), wxNotebook) : nullptr;
+        if (report.Step(wxT("the design's code page"), book != nullptr))
+        {
+            wbDialogCodeEditorCtrl* editor = code->GetEditor();
+            report.Step(wxT("the code page shown by its tab"), ClickPageTab(book, book->FindPage(code)));
+            XClick(editor, [editor] { return editor->HasFocus(); });
+            XKeys(editor, wxT("ctrl+End"));
+            report.Step(wxT("the code read to its end"),
+                        RunEventsUntil([editor] { return editor->GetFirstVisibleLine() > 0; }, 3000));
+            report.Step(wxT("the Editor page shown by its tab"), ClickPageTab(book, 0));
+            RunEventsFor(1000);
+            PickMenu(wxT("v"), wxT("m"));
+            report.Step(wxT("View > Multi-Document Mode"),
+                        RunEventsUntil([about, view] { return ViewOf(about) && ViewOf(about) != view; }, 5000));
+            RunEventsFor(4000);
+        }
+        report.Line(wxT("imported designs ends"));
+    }
+
+    // Clicks the tab of the notebook's page; whether the page came.
+    static bool ClickPageTab(wxNotebook* book, int page)
+    {
+        if (page == wxNOT_FOUND)
+            return false;
+        // The tabs lie along the top; the point over this one is found by
+        // asking the book.
+        for (int y = 2; y < 40; y += 4)
+            for (int x = 2; x < book->GetSize().x; x += 4)
+                if (book->HitTest(wxPoint(x, y)) == page)
+                    return XClick(book, [book, page] { return book->GetSelection() == page; },
+                                  wxPoint(x + 4, y + 2));
+        return false;
     }
 
     // A dialog design of the project other than the one given, once there is one.
