@@ -128,9 +128,10 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
-//   FW_LOOP=bookfocus   two notebooks with a page each on the surface, then
-//                       View > Multi-Document Mode on and off, between
-//                       "book focus begins" and "book focus ends";
+//   FW_LOOP=bookfocus   two notebooks with a page each put on the surface
+//                       from the palette, then View > Multi-Document Mode
+//                       on and off, between "book focus begins" and "book
+//                       focus ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -836,6 +837,7 @@ private:
     void BookFocus(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
+        report.Line(wxT("book focus begins"));
         for (int i = 0; i < 2; ++i)
         {
             wbProxy* book = InsertFromPalette(manager, m_holder, wxT("wxNotebook"));
@@ -851,7 +853,6 @@ private:
         wxWindow* surface = m_dialog->GetLiveWindow();
         if (!report.Step(wxT("the surface shown"), surface && surface->IsShownOnScreen()))
             return;
-        report.Line(wxT("book focus begins"));
         report.Step(wxT("View > Multi-Document Mode on"),
                     PickMenu(wxT("v"), wxT("m")) &&
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
