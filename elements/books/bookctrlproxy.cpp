@@ -21,6 +21,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcimport.h"
+#include "elements/containers/dialogproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/genflags.h"
@@ -49,6 +50,16 @@ bool NeedsDefinition(wbProxy* child, const wxString& name)
 
 // An icon of the list's size: the toolkit's generic list takes only
 // pictures of its own size.
+// Whether a page keeps the room of an empty design: a container with no
+// window in it and no size of its own. The toolkit sizes a book from its
+// pages and leaves its tabs, list or tool bar out of the sum, so a book of
+// such pages would be too small for them (and the toolkit says so).
+bool KeepsEmptyPageRoom(wbWindowProxy* page)
+{
+    return page->IsContainer() && !HoldsWindows(page) && page->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+           page->GetPropertyLong(wbPROP_HEIGHT) == -1;
+}
+
 wxBitmap FitToList(const wxBitmap& bitmap, const wxSize& size)
 {
     if (!bitmap.IsOk() || bitmap.GetSize() == size)
@@ -141,6 +152,29 @@ wxString wbBookCtrlProxy::LivePageLabel(wbProxy* child)
 {
     const wxString label = wbStringLiteral::GetDisplayString(child->GetPropertyString(kTabLabel));
     return label.empty() ? wxString(wxT("Tab")) : label;
+}
+
+void wbBookCtrlProxy::RelayoutLiveWindow()
+{
+    const wxSize room(wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
+    bool changed = false;
+    for (wbWindowProxy* child : PageChildren())
+    {
+        wxWindow* page = child->GetLiveWindow();
+        if (!page)
+            continue;
+        // A page that got its first window gives the room back.
+        const wxSize minimum = KeepsEmptyPageRoom(child) ? room : page->GetMinSize() == room ? child->GetSizeValue(true)
+                                                                                              : page->GetMinSize();
+        if (minimum != page->GetMinSize())
+        {
+            page->SetMinSize(minimum);
+            changed = true;
+        }
+    }
+    if (changed && m_liveWindow)
+        m_liveWindow->InvalidateBestSize();
+    wbControlProxy::RelayoutLiveWindow();
 }
 
 bool wbBookCtrlProxy::PushesDesignHandlers()
@@ -538,6 +572,9 @@ wxString wbBookCtrlProxy::GeneratePagesCode(
     {
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(false);
+        if (KeepsEmptyPageRoom(child))
+            code += wxString::Format(wxT("\t%s->SetMinSize(wxSize(%d, %d));\n"), child->GetVariableName(),
+                                     wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
         code += addLine(child, GenerateStringLiteral(child, child->GetPropertyString(kTabLabel)),
                         child->GetVariableName());
         code += child->GeneratePlatformEndif(false);

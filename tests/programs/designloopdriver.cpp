@@ -128,10 +128,10 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
-//   FW_LOOP=bookfocus   two notebooks with a page each put on the surface
-//                       from the palette, then View > Multi-Document Mode
-//                       on and off, between "book focus begins" and "book
-//                       focus ends";
+//   FW_LOOP=bookfocus   two notebooks and a book of every other kind, with a
+//                       page each, put on the surface from the palette,
+//                       then View > Multi-Document Mode on and off, between
+//                       "book focus begins" and "book focus ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -838,10 +838,12 @@ private:
     {
         pmProjectManager* manager = GetProjectManager();
         report.Line(wxT("book focus begins"));
-        for (int i = 0; i < 2; ++i)
+        // Two notebooks, and a book of every other kind the palette offers.
+        for (const wxChar* kind : {wxT("wxNotebook"), wxT("wxNotebook"), wxT("wxListbook"), wxT("wxChoicebook"),
+                                   wxT("wxTreebook"), wxT("wxToolbook"), wxT("wxAuiNotebook")})
         {
-            wbProxy* book = InsertFromPalette(manager, m_holder, wxT("wxNotebook"));
-            if (!report.Step(wxT("insert wxNotebook"), book != nullptr))
+            wbProxy* book = InsertFromPalette(manager, m_holder, kind);
+            if (!report.Step(wxT("insert ") + wxString(kind), book != nullptr))
                 return;
             if (book->GetChildCount() == 0)
                 InsertFromPalette(manager, book, wxT("wxPanel"));
