@@ -20,6 +20,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/controlhelpers.h"
@@ -54,10 +55,12 @@ bool NeedsDefinition(wbProxy* child, const wxString& name)
 // window in it and no size of its own. The toolkit sizes a book from its
 // pages and leaves its tabs, list or tool bar out of the sum, so a book of
 // such pages would be too small for them (and the toolkit says so).
-bool KeepsEmptyPageRoom(wbWindowProxy* page)
+// A page read from a resource keeps what its file gave it.
+bool KeepsEmptyPageRoom(wbProxy* page)
 {
-    return page->IsContainer() && !HoldsWindows(page) && page->GetPropertyLong(wbPROP_WIDTH) == -1 &&
-           page->GetPropertyLong(wbPROP_HEIGHT) == -1;
+    return page->IsWindowElement() && page->IsContainer() && !HoldsWindows(page) &&
+           page->GetPropertyLong(wbPROP_WIDTH) == -1 && page->GetPropertyLong(wbPROP_HEIGHT) == -1 &&
+           page->GetPropertyString(wbPROP_PAGE_SIZED_BY_RESOURCE).empty();
 }
 
 wxBitmap FitToList(const wxBitmap& bitmap, const wxSize& size)
@@ -175,6 +178,14 @@ void wbBookCtrlProxy::RelayoutLiveWindow()
     if (changed && m_liveWindow)
         m_liveWindow->InvalidateBestSize();
     wbControlProxy::RelayoutLiveWindow();
+}
+
+void wbBookCtrlProxy::WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level)
+{
+    // The loader reads no minimum size of a window; one made at a size
+    // takes that size as its minimum, as SetMinSize gives it in the code.
+    if (page->GetParent() == this && KeepsEmptyPageRoom(page))
+        exporter.WritePairTag(wxT("size"), wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT, level);
 }
 
 bool wbBookCtrlProxy::PushesDesignHandlers()
@@ -573,7 +584,7 @@ wxString wbBookCtrlProxy::GeneratePagesCode(
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(false);
         if (KeepsEmptyPageRoom(child))
-            code += wxString::Format(wxT("\t%s->SetMinSize(wxSize(%d, %d));\n"), child->GetVariableName(),
+            code += wxString::Format(wxT("\t%s->SetInitialSize(wxSize(%d, %d));\n"), child->GetVariableName(),
                                      wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
         code += addLine(child, GenerateStringLiteral(child, child->GetPropertyString(kTabLabel)),
                         child->GetVariableName());

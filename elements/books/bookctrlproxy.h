@@ -59,6 +59,9 @@ public:
         depth = false;
         return wxT("notebookpage");
     }
+    // An empty page's room, as the generated code gives it (a size: the
+    // loader makes it the page's minimum).
+    void WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level) override;
 
     // --- what the book kinds may do differently ---
     // The pages' creation code and the statements that add them to `book`.
