@@ -832,6 +832,8 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const long height = element->GetPropertyLong(wbPROP_HEIGHT);
     if ((width > 0 || height > 0) && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
+    else if (!spacer && element->GetParent())
+        element->GetParent()->WriteXRCPageTags(element, *this, level);
     if (element->HasProperty(wbPROP_X))
     {
         const long x = element->GetPropertyLong(wbPROP_X);

@@ -441,6 +441,7 @@ void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
     if (element->HasProperty(wxT("Tab level")))
         element->SetPropertyLong(wxT("Tab level"), wxMax(0L, GetLong(wrapper, wxT("depth"), 0)));
+    wbSetKeptValue(element, wbPROP_PAGE_SIZED_BY_RESOURCE, wxT("1"));
 }
 
 void wbXRCImporter::ReadIdValue(wbProxy* element, wxXmlNode* node)

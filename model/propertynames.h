@@ -93,6 +93,11 @@ constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
 // The class name an import gave an object that its file gave none: the XRC
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
+// Set on a book page read from a resource: the page keeps the minimum size
+// its file gave it (none when the file gave none), so that the code builds
+// the windows the file does, where a page made in the designer that holds
+// no window keeps the room of an empty design.
+constexpr const wxChar* wbPROP_PAGE_SIZED_BY_RESOURCE = wxT("Page sized by resource");
 
 // Set on a spacer read from an XRC file: a width or height of "Default"
 // (-1) is the loader's -1, which takes a pixel from the sizer's sum, not

@@ -286,6 +286,8 @@ public:
     // As the parent of pages: the class of the page objects its children
     // sit in, and whether a page has a depth; empty without pages.
     virtual wxString GetXRCPageClassName(bool& depth);
+    // As the parent of pages: the tags a page's window object adds.
+    virtual void WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level);
     // The name of a sizer's object when it has no "Id name".
     virtual wxString GetXRCSizerName();
     // Writes the element's XRC file (a temporary one when it has none) and

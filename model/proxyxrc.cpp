@@ -39,6 +39,7 @@ wxString wbProxy::GetXRCItemClassName()
 }
 
 void wbProxy::WriteXRCItemTags(wbProxy*, wbXRCExporter&, int) {}
+void wbProxy::WriteXRCPageTags(wbProxy*, wbXRCExporter&, int) {}
 
 wxString wbProxy::GetXRCPageClassName(bool& depth)
 {

@@ -45,6 +45,9 @@ public:
     bool ApplyPagePropertyChange(wbWindowProxy* page, wbProperty* property) override;
     void PlaceLiveWindow() override { AddToLiveParent(); }
     void ApplyNewLiveWindowProperties(bool designHandlers) override;
+    // An empty page keeps room on the surface as it does in the generated
+    // program; the book is laid out then.
+    void RelayoutLiveWindow() override;
     // A book writes no tags beyond the window's; its pages are wrapped in
     // page objects.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
@@ -56,6 +59,9 @@ public:
         depth = false;
         return wxT("notebookpage");
     }
+    // An empty page's room, as the generated code gives it (a size: the
+    // loader makes it the page's minimum).
+    void WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level) override;
 
     // --- what the book kinds may do differently ---
     // The pages' creation code and the statements that add them to `book`.

@@ -122,13 +122,6 @@ wxSize ComputeFitSize(wxSizer* sizer, wxWindow* window)
     return size;
 }
 
-namespace
-{
-// The size an empty design shows on the surface.
-constexpr int kEmptyDesignWidth = 200;
-constexpr int kEmptyDesignHeight = 150;
-
-// Whether any window element lies below the element (through sizers).
 bool HoldsWindows(wbProxy* element)
 {
     for (wbProxy* child : element->GetChildren())
@@ -136,7 +129,6 @@ bool HoldsWindows(wbProxy* element)
             return true;
     return false;
 }
-}  // namespace
 
 void InvalidateBestSizeRecursively(wxWindow* window)
 {
@@ -536,8 +528,8 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         // Fitted to nothing, the window would be a dot that cannot be seen
         // or closed: it keeps the room the design surface shows it with.
         if (!HoldsWindows(this))
-            body += wxString::Format(wxT("\t\tGetSizer()->SetMinSize(wxSize(%d, %d));\n"), kEmptyDesignWidth,
-                                     kEmptyDesignHeight);
+            body += wxString::Format(wxT("\t\tGetSizer()->SetMinSize(wxSize(%d, %d));\n"), wbEMPTY_DESIGN_WIDTH,
+                                     wbEMPTY_DESIGN_HEIGHT);
         body += wbGenerateWrapFittingCode(this);
         body += wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
     }
@@ -659,7 +651,7 @@ void wbDialogProxy::RelayoutLiveWindow()
         // Fitted to nothing, a new design would be a dot on the surface:
         // it keeps room to see it and to drop the first elements on.
         if (!HoldsWindows(this))
-            size.IncTo(wxSize(kEmptyDesignWidth, kEmptyDesignHeight));
+            size.IncTo(wxSize(wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT));
         m_liveWindow->SetSize(size);
     }
     else

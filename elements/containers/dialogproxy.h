@@ -82,6 +82,13 @@ private:
     wxDECLARE_DYNAMIC_CLASS(wbDialogProxy);
 };
 
+// The room an empty design, and an empty page of a book, keeps on the
+// surface and in the generated program: fitted to nothing, either would be a
+// dot.
+constexpr int wbEMPTY_DESIGN_WIDTH = 200;
+constexpr int wbEMPTY_DESIGN_HEIGHT = 150;
+// Whether any window element lies below the element (through sizers).
+bool HoldsWindows(wbProxy* element);
 // The size that fits a window around its sizer's minimum size, limited by
 // the window's maximum size.
 wxSize ComputeFitSize(wxSizer* sizer, wxWindow* window);

@@ -198,10 +198,12 @@ TEST(DesignLoop, TheButtonRowsOkAndCancelEndTheTestWindow)
     }
 }
 
-// A design with two notebooks shown again as multi-document mode goes on
-// and off: building its books' pages moves the
-// keyboard nowhere, so the toolkit's focus tracking has nothing to complain
-// about (it printed "lost focus even though it didn't have it" twice).
+// A design with two notebooks put on the surface from the palette and shown
+// again as multi-document mode goes on and off: building its books' pages
+// moves the keyboard nowhere, so the toolkit's focus tracking has nothing to
+// complain about (it printed "lost focus even though it didn't have it"
+// twice), and each book is wide enough for its tabs (the toolkit complained
+// of a negative width as it laid out a notebook with an empty page).
 TEST(DesignLoop, BooksOnTheSurfaceTakeNoKeysAcrossMultiDocumentMode)
 {
     TempDir home, work;
@@ -215,6 +217,7 @@ TEST(DesignLoop, BooksOnTheSurfaceTakeNoKeysAcrossMultiDocumentMode)
     {
         EXPECT_EQ(report.substr(begin, end - begin).find("lost focus"), std::string::npos) << report;
     }
+    ExpectToolkitQuietDuring(report, "book focus");
 }
 
 // Alt+Down on a control in a grid-bag sizer, after the design was undocked

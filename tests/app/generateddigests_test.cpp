@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "c39ceb89b563bfe0"},
+            {"elementsdialog.cpp", "f1071387e008c000"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
             {"elementsframe.cpp", "a50a5d1225f76124"},
             {"elementsframe.h", "b9517e9608ee0d99"},
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "ee96b3c61c4d0b09"},
-            {"elements.zip", "47fdd1a936a911e7"},
-            {"elements_xrc.cpp", "415732dce115b16f"},
+            {"elements.xrc", "cc57c95fad9140d0"},
+            {"elements.zip", "02d9f1d440d9d9ea"},
+            {"elements_xrc.cpp", "57e71c224c792630"},
             {"elementsdialog.cpp", "b414dd2e3a23bd1f"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "0d0160e4bb65e34b"},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"Books", "tests/app/twoway/books.fwp", "--generate", {}, {
-            {"booksdialog.cpp", "06543e561e692a16"},
+            {"booksdialog.cpp", "815e19c3d6c94e3f"},
             {"booksdialog.h", "89e40c205766c6a1"},
         }},
         DigestRow{"Controls2", "tests/app/twoway/controls2.fwp", "--generate", {}, {

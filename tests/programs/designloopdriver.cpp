@@ -129,8 +129,9 @@
 //                       stays over the main window with the keyboard; then
 //                       a click in the main window's Search field takes
 //                       the keys;
-//   FW_LOOP=bookfocus   two notebooks with a page each on the surface, then
-//                       View > Multi-Document Mode on and off, between
+//   FW_LOOP=bookfocus   two notebooks and a book of every other kind, with a
+//                       page each, put on the surface from the palette,
+//                       then View > Multi-Document Mode on and off, between
 //                       "book focus begins" and "book focus ends";
 //   FW_LOOP=modeswitch  an XRC file imported into a project of the XRC
 //                       working mode, then the project switched to C++ on
@@ -1008,10 +1009,13 @@ private:
     void BookFocus(Report& report)
     {
         pmProjectManager* manager = GetProjectManager();
-        for (int i = 0; i < 2; ++i)
+        report.Line(wxT("book focus begins"));
+        // Two notebooks, and a book of every other kind the palette offers.
+        for (const wxChar* kind : {wxT("wxNotebook"), wxT("wxNotebook"), wxT("wxListbook"), wxT("wxChoicebook"),
+                                   wxT("wxTreebook"), wxT("wxToolbook"), wxT("wxAuiNotebook")})
         {
-            wbProxy* book = InsertFromPalette(manager, m_holder, wxT("wxNotebook"));
-            if (!report.Step(wxT("insert wxNotebook"), book != nullptr))
+            wbProxy* book = InsertFromPalette(manager, m_holder, kind);
+            if (!report.Step(wxT("insert ") + wxString(kind), book != nullptr))
                 return;
             if (book->GetChildCount() == 0)
                 InsertFromPalette(manager, book, wxT("wxPanel"));
@@ -1023,7 +1027,6 @@ private:
         wxWindow* surface = m_dialog->GetLiveWindow();
         if (!report.Step(wxT("the surface shown"), surface && surface->IsShownOnScreen()))
             return;
-        report.Line(wxT("book focus begins"));
         report.Step(wxT("View > Multi-Document Mode on"),
                     PickMenu(wxT("v"), wxT("m")) &&
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));

@@ -243,3 +243,79 @@ TEST_F(BookProgramTest, TheResourceLoadsIntoTheSameBooks)
     EXPECT_NE(run.run.output.find("toolbook 3 "), std::string::npos) << run.run.output;
     ExpectBooks(run.run.output, true);
 }
+
+namespace
+{
+// Shows the generated dialog for a moment, then prints each book page's
+// label and minimum size.
+const char* const kShownMain = R"(
+#include "dialog.h"
+
+static void PrintPages(wxWindow* window)
+{
+    if (wxBookCtrlBase* book = dynamic_cast<wxBookCtrlBase*>(window))
+        for (size_t i = 0; i < book->GetPageCount(); ++i)
+            std::printf("page %s min %dx%d\n", (const char*) book->GetPageText(i).utf8_str(),
+                        book->GetPage(i)->GetMinSize().x, book->GetPage(i)->GetMinSize().y);
+    for (wxWindow* child : window->GetChildren())
+        PrintPages(child);
+}
+
+bool StartTestProgram(wxApp&)
+{
+    wxSetAssertHandler(FailOnAssert);
+    MyDialog* dialog = new MyDialog(nullptr);
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) { dialog->EndModal(wxID_OK); });
+    timer.StartOnce(1000);
+    dialog->ShowModal();
+    PrintPages(dialog);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
+)";
+}  // namespace
+
+// A book of every kind with one empty page, as the palette makes them, and a
+// notebook whose page holds a button: the empty pages keep the room of an
+// empty design in the running program, which shows its tabs, lists and
+// tool bars without a word from the toolkit, and on the surface alike.
+TEST_F(BookDesignTest, EmptyPagesKeepRoomForTheirBooksInTheProgramAndOnTheSurface)
+{
+    const char* const kinds[][2] = {{"wbNotebookProxy", "N"},   {"wbListbookProxy", "L"}, {"wbChoicebookProxy", "C"},
+                                    {"wbTreebookProxy", "R"},   {"wbToolbookProxy", "T"}, {"wbAuiNotebookProxy", "A"}};
+    long id = 10001;
+    for (const auto& kind : kinds)
+        AddBook(wxString::FromUTF8(kind[0]), wxString::Format(wxT("ID_BOOK%ld"), id), id, {{kind[1], "", 0}}), ++id;
+    wbBookCtrlProxy* full = AddBook(wxT("wbNotebookProxy"), wxT("ID_FULL"), id, {{"Full", "", 0}});
+    ASSERT_NE(full, nullptr);
+    MakeElement(wxT("wbButtonProxy"), full->GetChildren().front());
+    int counter = 1;
+    m_dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+
+    std::vector<SourceFile> files = GeneratedDialogProgram(m_dialog, std::string(kReport) + kShownMain);
+    files.push_back(TestProgramMain());
+    const CompileRunResult run = CompileAndRun(files);
+    ASSERT_TRUE(run.Compiled()) << run.compile.output;
+    const std::string& output = run.run.output;
+    for (const char* level : {"-CRITICAL **", "-WARNING **", "assert"})
+        EXPECT_EQ(output.find(level), std::string::npos) << output << files[1].contents;
+    for (const auto& kind : kinds)
+        EXPECT_NE(output.find(std::string("page ") + kind[1] + " min 200x150\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("page Full min -1x-1\n"), std::string::npos) << output;
+
+    // The surface gives the same pages the same room.
+    ShowLive();
+    m_dialog->RelayoutLiveWindow();
+    for (wbProxy* book : m_sizer->GetChildren())
+    {
+        wbProxy* page = book->GetChildren().front();
+        const wxString label = page->GetPropertyString(wxT("Tab label"));
+        const wxSize minimum = page->GetLiveWindow() ? page->GetLiveWindow()->GetMinSize() : wxSize(0, 0);
+        EXPECT_NE(output.find(std::string(wxString::Format(wxT("page %s min %dx%d\n"), label, minimum.x, minimum.y)
+                                              .utf8_str())),
+                  std::string::npos)
+            << label << " " << minimum.x << "x" << minimum.y << "\n" << output;
+    }
+}
