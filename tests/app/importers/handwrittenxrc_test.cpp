@@ -481,6 +481,12 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
     application.insert(at + shown.size(), "\treturn DescribeAndEnd(mainWindow);\n");
     program.push_back({"loadedapp.cpp", "#include <wx/wx.h>\nbool DescribeAndEnd(wxWindow* window);\n" + application});
     program.push_back({"loaded.xrc", ReadBytes(m_dir.File(wxT("loaded.xrc")))});
+    // The stock art the import drew into the project's folder, which the
+    // resource names beside it.
+    wxArrayString pictures;
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
+    for (const wxString& picture : pictures)
+        program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
     // What the loader logs and every toolkit assertion goes to the output.
     program.push_back({"describe.cpp",
@@ -510,9 +516,11 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
     ASSERT_TRUE(loader.Load(path));
     auto* window = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_LOADED"), wxT("wxDialog")), wxWindow);
     ASSERT_NE(window, nullptr);
+    // Shown, as the application shows its main window.
+    window->Show();
     LaidOutAsShown(window);
     const std::string loaded = fwtree::DescribeTree(window);
     window->Destroy();
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(output.substr(start + 8, end - start - 8), loaded);
+    EXPECT_EQ(output.substr(start + 8, end - start - 8), loaded) << ReadBytes(m_dir.File(wxT("loaded.xrc")));
 }
