@@ -416,7 +416,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
 // An application that loads the project's XRC file at run time: the
 // windows the loader makes itself (a ribbon bar, an AUI tool bar, a time
 // picker, a double spin, a styled text control) are written under their
-// own classes and fetched by name, and the generated application adds the
+// own classes and fetched by name, the loader's placeholder alone is
+// attached, and the generated application adds the
 // handlers that are not the toolkit's own, so that the program it builds
 // loads the file without a complaint and makes the loader's windows.
 TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindows)
@@ -467,8 +468,12 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
     run.m_projectXRC = true;
     wxString error;
     ASSERT_TRUE(wbGenerateProjectFiles(project, data, run, error)) << error;
+    // Only the loader's placeholder is attached.
     const std::string code = ReadBytes(m_dir.File(wxT("loaded.cpp")));
-    EXPECT_EQ(code.find("AttachUnknownControl"), std::string::npos) << code;
+    const size_t attached = code.find("AttachUnknownControl(");
+    ASSERT_NE(attached, std::string::npos) << code;
+    EXPECT_EQ(code.find("AttachUnknownControl(wxT(\"ID_LOADED_OWN\")"), attached) << code;
+    EXPECT_EQ(code.find("AttachUnknownControl(", attached + 1), std::string::npos) << code;
 
     std::vector<SourceFile> program;
     for (const char* generated : {"loaded.h", "loaded.cpp", "loadedapp.h"})
