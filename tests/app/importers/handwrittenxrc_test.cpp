@@ -478,13 +478,19 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
     std::vector<SourceFile> program;
     for (const char* generated : {"loaded.h", "loaded.cpp", "loadedapp.h"})
         program.push_back({generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
-    // Once the main window shows, the program describes it and ends.
+    // Before the handlers are added what the program logs goes to its
+    // output; once the main window shows, the program describes it and ends.
     std::string application = ReadBytes(m_dir.File(wxT("loadedapp.cpp")));
+    const std::string handlers = "\twxXmlResource::Get()->InitAllHandlers();\n";
+    const size_t before = application.find(handlers);
+    ASSERT_NE(before, std::string::npos) << application;
+    application.insert(before, "\tWatchLog();\n");
     const std::string shown = "\tmainWindow->Show(true);\n";
     const size_t at = application.find(shown);
     ASSERT_NE(at, std::string::npos) << application;
     application.insert(at + shown.size(), "\treturn DescribeAndEnd(mainWindow);\n");
-    program.push_back({"loadedapp.cpp", "#include <wx/wx.h>\nbool DescribeAndEnd(wxWindow* window);\n" + application});
+    program.push_back({"loadedapp.cpp", "#include <wx/wx.h>\nvoid WatchLog();\nbool DescribeAndEnd(wxWindow* window);\n" +
+                                            application});
     program.push_back({"loaded.xrc", ReadBytes(m_dir.File(wxT("loaded.xrc")))});
     // The stock art the import drew into the project's folder, which the
     // resource names beside it.
@@ -500,11 +506,11 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
                        "\tconst wxString& condition, const wxString& message)\n{\n"
                        "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
                        "\t\t(const char*) condition.utf8_str(), (const char*) message.utf8_str());\n}\n"
-                       "static const bool watching = (wxSetAssertHandler(PrintAssert),\n"
-                       "\twxLog::SetActiveTarget(new wxLogStderr), true);\n"
+                       "void WatchLog()\n{\n\twxSetAssertHandler(PrintAssert);\n"
+                       "\tdelete wxLog::SetActiveTarget(new wxLogStderr);\n}\n"
                        "bool DescribeAndEnd(wxWindow* window)\n{\n\twindow->Layout();\n"
                        "\tstd::printf(\"== tree\\n%s== end\\n\", fwtree::DescribeTree(window).c_str());\n"
-                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n\treturn watching && false;\n}\n"});
+                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n\treturn false;\n}\n"});
     const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
