@@ -329,7 +329,13 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
     for (wbProxy* control : listed)
     {
         const wxString var = control->GetVariableName();
-        code += wxT("\t// Initialise ") + var + wxT(" above (to NULL if providing an XRC handler).\n");
+        // Without a member variable nothing of the program's can be
+        // attached: the local keeps the code compiling.
+        if (var != control->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
+            code += wxT("\t// Give ") + var + wxT(" a member variable to attach the program's own window.\n") +
+                    wxT("\twxWindow* ") + var + wxT(" = NULL;\n");
+        else
+            code += wxT("\t// Initialise ") + var + wxT(" above (to NULL if providing an XRC handler).\n");
         code += wxT("\tif (") + var + wxT(")\n");
         code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(wxT(\"") + control->GetPropertyString(wbPROP_ID_NAME) +
                 wxT("\"), ") + var + wxT(");\n\n");

@@ -279,7 +279,7 @@ void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
     const wxString idName = wbXRCObjectName(element);
     if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty())
         output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
-                  wxT("\", ") + element->GetPropertyString(wbPROP_CLASS) + wxT(");\n") + element->GeneratePlatformEndif(true);
+                  wxT("\", ") + MemberClass(element) + wxT(");\n") + element->GeneratePlatformEndif(true);
     if (depth <= 0 || !element->HasOwnClass())
         for (wbProxy* child : element->GetChildren())
             GenerateXRCControlLookups(child, output, depth + 1);

@@ -65,27 +65,39 @@ wxString ArchiveLines(const wxString& archive)
 
 const wxChar kCompiledResourceLines[] = wxT("\textern void InitXmlResource();\n\tInitXmlResource();\n");
 
-// The resource handlers that InitAllHandlers leaves out, for the kinds the
-// project uses: without them the program could not load those objects.
+// The resource handlers that InitAllHandlers leaves out, which live in the
+// libraries of their classes and do not add themselves, for the classes
+// the project's resources hold (its own elements' and its foreign
+// windows'): without them the program could not load those objects.
 wxString ExtraXRCHandlers(wbAppProxy* app, wxArrayString* includes)
 {
-    auto uses = [app](const wxChar* toolkitClass) {
-        return FindElementInProject(app->GetAppProject(), [toolkitClass](wbProxy* element) {
-                   return element->GetWxClassName() == toolkitClass;
-               }) != nullptr;
+    static const struct
+    {
+        const wxChar* handler;
+        const wxChar* header;
+        const wxChar* classes;
+    } kHandlers[] = {
+        {wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"), wxT(" wxRichTextCtrl ")},
+        {wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"), wxT(" wxAuiNotebook wxAuiManager ")},
+        {wxT("wxAuiToolBarXmlHandler"), wxT("wx/xrc/xh_auitoolb.h"), wxT(" wxAuiToolBar ")},
+        {wxT("wxStyledTextCtrlXmlHandler"), wxT("wx/xrc/xh_styledtextctrl.h"), wxT(" wxStyledTextCtrl ")},
+        {wxT("wxRibbonXmlHandler"), wxT("wx/xrc/xh_ribbon.h"), wxT(" wxRibbonBar ")},
     };
     wxString code;
-    if (uses(wxT("wxRichTextCtrl")))
+    for (const auto& row : kHandlers)
     {
-        code += wxT("\twxXmlResource::Get()->AddHandler(new wxRichTextCtrlXmlHandler);\n");
+        const wxString classes = row.classes;
+        const bool used = FindElementInProject(app->GetAppProject(), [&classes](wbProxy* element) {
+                              wxString className = element->GetWxClassName();
+                              if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL))
+                                  className = element->GetPropertyString(wbPROP_CLASS);
+                              return classes.Contains(wxT(" ") + className + wxT(" "));
+                          }) != nullptr;
+        if (!used)
+            continue;
+        code += wxT("\twxXmlResource::Get()->AddHandler(new ") + wxString(row.handler) + wxT(");\n");
         if (includes)
-            AddUniqueString(*includes, wxT("wx/xrc/xh_richtext.h"));
-    }
-    if (uses(wxT("wxAuiNotebook")))
-    {
-        code += wxT("\twxXmlResource::Get()->AddHandler(new wxAuiXmlHandler);\n");
-        if (includes)
-            AddUniqueString(*includes, wxT("wx/xrc/xh_aui.h"));
+            AddUniqueString(*includes, row.header);
     }
     return code;
 }

@@ -791,8 +791,13 @@ wxString wbForeignCtrlProxy::GetDescription()
 
 wxString wbForeignCtrlProxy::GetXRCClassName(const wbXRCSettings&, bool, bool& placeholder)
 {
-    placeholder = true;
-    return GetXRCPlaceholderClassName(this);
+    // A window the loader makes itself (a time picker, a ribbon bar, ...)
+    // is loaded under its own class and fetched by its name; only the
+    // loader's placeholder and a class the loader cannot make are windows
+    // the program attaches.
+    const wxString className = GetXRCPlaceholderClassName(this);
+    placeholder = !wbLoaderMakesClass(className);
+    return className;
 }
 
 std::vector<wbElementKind> wbForeignCtrlProxy::GetCatalogueKinds()

@@ -28,6 +28,8 @@
 #include "codegen/resourcefunctions.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/books/appproxy.h"
+#include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
@@ -412,4 +414,127 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                                                                                             : end - start);
         EXPECT_EQ(WithoutNames(built), entry.second);
     }
+}
+
+// An application that loads the project's XRC file at run time: the
+// windows the loader makes itself (a ribbon bar, an AUI tool bar, a time
+// picker, a double spin, a styled text control) are written under their
+// own classes and fetched by name, the loader's placeholder alone is
+// attached, and the generated application adds the
+// handlers that are not the toolkit's own, so that the program it builds
+// loads the file without a complaint and makes the loader's windows.
+TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindows)
+{
+    const wxString path = HandWrittenFile("loaderwindows");
+    ProjectSettingsServices services;
+    services.m_data.m_workingMode = wbWORKING_MODE_XRC;
+    services.m_data.m_xrcFilename = wxT("loaded.xrc");
+    wbSetModelServices(&services);
+    struct Restore
+    {
+        DesignProjectServices& services;
+        ~Restore() { wbSetModelServices(&services); }
+    } restore{m_services};
+    pmProject* project = MakeProject(wxT("loaded.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_XRC;
+    data->m_xrcFilename = wxT("loaded.xrc");
+    wbAttachProjectDesignData(project, data);
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+    wbDialogDocument* design = FirstTopLevel(project);
+    ASSERT_NE(design, nullptr);
+    wbProxy* dialog = design->GetElement();
+    dialog->SetPropertyString(wbPROP_CLASS, wxT("LoadedDialog"));
+    dialog->SetPropertyString(wxT("Header filename"), wxT("loaded.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("loaded.cpp"));
+    dialog->SetPropertyBool(wxT("wxDIALOG_MODAL"), false);
+    // Members the code fetches by name, typed as the loader's classes.
+    for (const auto& member : {std::make_pair(wxT("ID_LOADED_TIME"), wxT("m_time")),
+                               std::make_pair(wxT("ID_LOADED_RIBBON"), wxT("m_ribbon")),
+                               std::make_pair(wxT("ID_LOADED_SOURCE"), wxT("m_source"))})
+    {
+        wbProxy* element = dialog->FindProxyByIdName(member.first);
+        ASSERT_NE(element, nullptr) << member.first;
+        element->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, member.second);
+    }
+    wbDialogDocument* appDocument = AddTopLevel(project, wxT("LoadedApp"), wxT("wbAppProxy"));
+    auto* app = dynamic_cast<wbAppProxy*>(appDocument->GetElement());
+    ASSERT_NE(app, nullptr);
+    app->OnDocumentAttached();
+    app->SetPropertyString(wxT("Implementation filename"), wxT("loadedapp.cpp"));
+    app->SetPropertyString(wxT("Header filename"), wxT("loadedapp.h"));
+    app->SetPropertyString(wxT("Main window"), wxT("ID_LOADED"));
+
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    run.m_projectXRC = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, data, run, error)) << error;
+    // Only the loader's placeholder is attached.
+    const std::string code = ReadBytes(m_dir.File(wxT("loaded.cpp")));
+    const size_t attached = code.find("AttachUnknownControl(");
+    ASSERT_NE(attached, std::string::npos) << code;
+    EXPECT_EQ(code.find("AttachUnknownControl(wxT(\"ID_LOADED_OWN\")"), attached) << code;
+    EXPECT_EQ(code.find("AttachUnknownControl(", attached + 1), std::string::npos) << code;
+
+    std::vector<SourceFile> program;
+    for (const char* generated : {"loaded.h", "loaded.cpp", "loadedapp.h"})
+        program.push_back({generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+    // Before the handlers are added what the program logs goes to its
+    // output; once the main window shows, the program describes it and ends.
+    std::string application = ReadBytes(m_dir.File(wxT("loadedapp.cpp")));
+    const std::string handlers = "\twxXmlResource::Get()->InitAllHandlers();\n";
+    const size_t before = application.find(handlers);
+    ASSERT_NE(before, std::string::npos) << application;
+    application.insert(before, "\tWatchLog();\n");
+    const std::string shown = "\tmainWindow->Show(true);\n";
+    const size_t at = application.find(shown);
+    ASSERT_NE(at, std::string::npos) << application;
+    application.insert(at + shown.size(), "\treturn DescribeAndEnd(mainWindow);\n");
+    program.push_back({"loadedapp.cpp", "#include <wx/wx.h>\nvoid WatchLog();\nbool DescribeAndEnd(wxWindow* window);\n" +
+                                            application});
+    program.push_back({"loaded.xrc", ReadBytes(m_dir.File(wxT("loaded.xrc")))});
+    // The stock art the import drew into the project's folder, which the
+    // resource names beside it.
+    wxArrayString pictures;
+    wxDir::GetAllFiles(m_dir.Path(), &pictures, wxT("*.png"), wxDIR_FILES);
+    for (const wxString& picture : pictures)
+        program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
+    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
+    // What the loader logs and every toolkit assertion goes to the output.
+    program.push_back({"describe.cpp",
+                       "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n"
+                       "static void PrintAssert(const wxString& file, int line, const wxString&,\n"
+                       "\tconst wxString& condition, const wxString& message)\n{\n"
+                       "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
+                       "\t\t(const char*) condition.utf8_str(), (const char*) message.utf8_str());\n}\n"
+                       "void WatchLog()\n{\n\twxSetAssertHandler(PrintAssert);\n"
+                       "\tdelete wxLog::SetActiveTarget(new wxLogStderr);\n}\n"
+                       "bool DescribeAndEnd(wxWindow* window)\n{\n\twindow->Layout();\n"
+                       "\tstd::printf(\"== tree\\n%s== end\\n\", fwtree::DescribeTree(window).c_str());\n"
+                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n\treturn false;\n}\n"});
+    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    const std::string& output = result.run.output;
+    const size_t start = output.find("== tree\n");
+    const size_t end = output.find("== end\n");
+    ASSERT_TRUE(start != std::string::npos && end != std::string::npos) << output;
+    // Nothing logged, nothing asserted: only the tree.
+    EXPECT_EQ(output.substr(0, start) + output.substr(end + 7), std::string()) << output;
+
+    // The loader's own tree of the hand-written file.
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    AddHandlers(loader);
+    ASSERT_TRUE(loader.Load(path));
+    auto* window = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_LOADED"), wxT("wxDialog")), wxWindow);
+    ASSERT_NE(window, nullptr);
+    // Shown, as the application shows its main window.
+    window->Show();
+    LaidOutAsShown(window);
+    const std::string loaded = fwtree::DescribeTree(window);
+    window->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(output.substr(start + 8, end - start - 8), loaded) << ReadBytes(m_dir.File(wxT("loaded.xrc")));
 }
