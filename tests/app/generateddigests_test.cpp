@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"elements.xrc", "cc57c95fad9140d0"},
             {"elements.zip", "02d9f1d440d9d9ea"},
             {"elements_xrc.cpp", "57e71c224c792630"},
-            {"elementsdialog.cpp", "b414dd2e3a23bd1f"},
+            {"elementsdialog.cpp", "0145fba4d8ff3ca2"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "0d0160e4bb65e34b"},
             {"elementsframe.h", "8c7883883afaa16e"},
