@@ -60,15 +60,15 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
     // Classes the loader's handlers make under handler names of their own
     // (wxWidgets 3.2), which the designer has elements for: the sizer
     // handler's sizers, items and spacers, the standard button sizer's
-    // buttons, the list control's columns and items, the tool bar's tools
-    // and spaces, menu items, the date picker, the MDI frames, the wizard's
+    // buttons, the list control's columns and items, the tool bars' tools,
+    // spaces and labels, menu items, the date picker, the MDI frames, the wizard's
     // pages, the generic animation control, the old check list, the book
     // pages, the collapsible pane's window, the bitmap combo's items, the
     // AUI manager and its panes and a ribbon gallery's items.
     {wxT("wxBoxSizer")}, {wxT("wxStaticBoxSizer")}, {wxT("wxGridSizer")}, {wxT("wxFlexGridSizer")},
     {wxT("wxGridBagSizer")}, {wxT("wxWrapSizer")}, {wxT("sizeritem")}, {wxT("spacer")},
     {wxT("wxStdDialogButtonSizer")}, {wxT("button")}, {wxT("listcol")}, {wxT("listitem")},
-    {wxT("tool")}, {wxT("space")}, {wxT("separator")}, {wxT("break")}, {wxT("wxMenuItem")},
+    {wxT("tool")}, {wxT("space")}, {wxT("separator")}, {wxT("break")}, {wxT("label")}, {wxT("wxMenuItem")},
     {wxT("wxDatePickerCtrl")}, {wxT("wxMDIParentFrame")}, {wxT("wxMDIChildFrame")},
     {wxT("wxWizardPage")}, {wxT("wxWizardPageSimple")}, {wxT("wxGenericAnimationCtrl")}, {wxT("wxCheckList")},
     {wxT("notebookpage")}, {wxT("choicebookpage")}, {wxT("listbookpage")}, {wxT("treebookpage")},

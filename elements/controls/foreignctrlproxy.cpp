@@ -533,14 +533,24 @@ wxString ListItemImageCode(wbForeignCtrlProxy* item, bool icons)
 
 wxString wbForeignCtrlProxy::GenerateLoaderItemCode(const wxString& className, int flags)
 {
-    // An AUI tool bar's separators and spaces, with its own calls.
-    if ((className == wxT("separator") || className == wxT("space")) && IsAuiToolBar(m_parent))
+    // An AUI tool bar's separators, spaces and labels, with its own calls.
+    if ((className == wxT("separator") || className == wxT("space") || className == wxT("label")) &&
+        IsAuiToolBar(m_parent))
     {
         const wxString bar = wxT("\t") + m_parent->GetCreationVariableName();
         if (className == wxT("separator"))
             return bar + wxT("->AddSeparator();\n");
         const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
         long number = 0;
+        if (className == wxT("label"))
+        {
+            // The loader's width is the label's own when the file gives none.
+            if (!wbParseXRCLong(ForeignKeptTagText(kept, wxT("width")), number))
+                number = -1;
+            return bar + wxT("->AddLabel(") + GetIdNameCode(this, wxEmptyString, flags) + wxT(", ") +
+                   GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("label")))) +
+                   wxString::Format(wxT(", %ld);\n"), number);
+        }
         if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("width")), number))
             return bar + wxString::Format(wxT("->AddSpacer(%ld);\n"), number);
         if (!wbParseXRCLong(ForeignKeptTagText(kept, wxT("proportion")), number))

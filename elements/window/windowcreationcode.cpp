@@ -6,6 +6,7 @@
 
 #include "codegen/elementcode.h"
 #include "codegen/stylecorrection.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -139,7 +140,9 @@ wxString wbWindowProxy::GenerateCommonSettingsCode(const wxString& variable, int
 
 wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
-    if (!m_parent || !m_parent->HasTrait(wbTRAIT_TOOL_BAR))
+    // A tool bar of the designer's, or an AUI tool bar read from XRC, which
+    // the code makes as the loader does.
+    if (!m_parent || (!m_parent->HasTrait(wbTRAIT_TOOL_BAR) && !wbForeignCtrlProxy::IsAuiToolBar(m_parent)))
         return wxString();
     wbProxy* container = GetParentContainer(false);
     wxString toolbar = container ? container->GetCreationVariableName() : wxString();

@@ -75,7 +75,8 @@ const struct
     {"stockmenubar", CodeBuilds::TheSameWindows},
     // The loader's placeholder for a window the program attaches.
     {"unknownplaceholder", CodeBuilds::TheSameWindows},
-    // An AUI tool bar with tools, a separator and a space.
+    // An AUI tool bar with tools, a separator, a space, a label and a
+    // control.
     {"auitools", CodeBuilds::TheSameWindows},
     // A sizer's hidden items and a static box's window label (a check box,
     // a radio button).
