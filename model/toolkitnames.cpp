@@ -52,6 +52,11 @@ const struct
                              "wxRIBBON_BAR_FLOW_VERTICAL wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS "
                              "wxRIBBON_BAR_SHOW_PANEL_MINIMISE_BUTTONS wxRIBBON_BAR_ALWAYS_SHOW_TABS "
                              "wxRIBBON_BAR_DEFAULT_STYLE wxRIBBON_BAR_FOLDBAR_STYLE")},
+    // A list view, which the loader makes as a list control's subclass,
+    // takes the list control's styles.
+    {wxT("wxListView"), wxT("wxLC_LIST wxLC_REPORT wxLC_VIRTUAL wxLC_ICON wxLC_SMALL_ICON wxLC_ALIGN_TOP "
+                            "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
+                            "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")},
     {wxT("wxChoice"), wxT("wxCB_SORT")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},

@@ -345,22 +345,37 @@ TEST_F(LoaderMadeCodeTest, AListViewGetsItsImageListsAsTheLoaderGivesThem)
         "\t\tstd::printf(\"%s %d\\n\", (const char*) item.GetText().utf8_str(), item.GetImage());\n\t}\n}\n";
     const std::string headers = "#include <wx/wx.h>\n#include <wx/artprov.h>\n#include <wx/listctrl.h>\n"
                                 "#include <wx/imaglist.h>\n#include <wx/xrc/xmlres.h>\n#include <cstdio>\n";
-    const std::string program =
-        headers + describe + "enum { ID_VIEW = 10001 };\nstatic wxWindow* FindWindow(int id)\n{\n"
-        "\treturn wxWindow::FindWindowById(id);\n}\nbool StartTestProgram(wxApp&)\n{\n" +
-        "\twxDialog* itemDialog0 = new wxDialog(nullptr, wxID_ANY, wxT(\"Views\"));\n"
-        "\tnew wxListView(itemDialog0, ID_VIEW, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);\n" + code +
-        "\tDescribe(" + variable + ");\n\tstd::printf(\"==\\n\");\n"
-        "\twxXmlResource::Get()->InitAllHandlers();\n"
-        "\tif (!wxXmlResource::Get()->Load(wxT(\"" + std::string(loadable.utf8_str()) + "\")))\n\t\treturn false;\n"
-        "\twxDialog* loaded = wxXmlResource::Get()->LoadDialog(nullptr, wxT(\"ID_VIEWS\"));\n"
-        "\tDescribe(wxDynamicCast(wxWindow::FindWindowByName(wxT(\"ID_VIEW\"), loaded), wxListView));\n"
-        "\tloaded->Destroy();\n\titemDialog0->Destroy();\n\tstd::fflush(stdout);\n\treturn false;\n}\n";
-    const fwtest::CompileRunResult run =
-        fwtest::CompileAndRun({{"main.cpp", program}, fwtest::TestProgramMain()}, std::string(), "-Wall -Wextra");
-    ASSERT_TRUE(run.Compiled()) << run.compile.output << "\n" << code;
-    const size_t split = run.run.output.find("==\n");
-    ASSERT_NE(split, std::string::npos) << run.run.output;
-    EXPECT_EQ(run.run.output.substr(0, split), run.run.output.substr(split + 3)) << code;
-    EXPECT_NE(run.run.output.find("list 3 of 16x16"), std::string::npos) << run.run.output;
+    // premade: the user's code made the list view, which the code fetches.
+    auto program = [&](const std::string& creation, bool premade) {
+        return headers + describe + "enum { ID_VIEW = 10001 };\nstatic wxWindow* FindWindow(int id)\n{\n"
+               "\treturn wxWindow::FindWindowById(id);\n}\nbool StartTestProgram(wxApp&)\n{\n" +
+               "\twxDialog* itemDialog0 = new wxDialog(nullptr, wxID_ANY, wxT(\"Views\"));\n" +
+               (premade ? "\tnew wxListView(itemDialog0, ID_VIEW, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);\n"
+                        : "") +
+               creation + "\tDescribe(" + variable + ");\n\tstd::printf(\"==\\n\");\n"
+               "\twxXmlResource::Get()->InitAllHandlers();\n"
+               "\tif (!wxXmlResource::Get()->Load(wxT(\"" + std::string(loadable.utf8_str()) + "\")))\n\t\treturn false;\n"
+               "\twxDialog* loaded = wxXmlResource::Get()->LoadDialog(nullptr, wxT(\"ID_VIEWS\"));\n"
+               "\tDescribe(wxDynamicCast(wxWindow::FindWindowByName(wxT(\"ID_VIEW\"), loaded), wxListView));\n"
+               "\tloaded->Destroy();\n\titemDialog0->Destroy();\n\tstd::fflush(stdout);\n\treturn false;\n}\n";
+    };
+    auto expectTheLoadersLists = [&](const std::string& creation, bool premade) {
+        const fwtest::CompileRunResult run = fwtest::CompileAndRun(
+            {{"main.cpp", program(creation, premade)}, fwtest::TestProgramMain()}, std::string(), "-Wall -Wextra");
+        ASSERT_TRUE(run.Compiled()) << run.compile.output << "\n" << creation;
+        const size_t split = run.run.output.find("==\n");
+        ASSERT_NE(split, std::string::npos) << run.run.output;
+        EXPECT_EQ(run.run.output.substr(0, split), run.run.output.substr(split + 3)) << creation;
+        EXPECT_NE(run.run.output.find("list 3 of 16x16"), std::string::npos) << run.run.output;
+    };
+    expectTheLoadersLists(code, true);
+
+    // Made by the code ("Create in situ"): with the file's list style, the
+    // same lists, and no toolkit assertion for a list without its mode.
+    view->SetPropertyBool(wxT("Create in situ"), true);
+    code = view->GenerateCreationCode(wbGEN_CPP).utf8_str();
+    for (wbProxy* child : view->GetChildren())
+        code += child->GenerateCreationCode(wbGEN_CPP).utf8_str();
+    EXPECT_NE(code.find("wxLC_REPORT"), std::string::npos) << code;
+    expectTheLoadersLists(code, false);
 }
