@@ -39,6 +39,14 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
      wbLoaderMadeExtras::None},
     {wxT("wxEditableListBox"), wxT("wx/editlbox.h"), wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"),
      wbLoaderMadeExtras::Strings},
+    // A child frame inside its parent frame's object, made with its title
+    // (the designer's frame element stands for one of the file's top level).
+    {wxT("wxMDIChildFrame"), wxT("wx/mdi.h"), wxT("{parent}, {id}, {text:title}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::None},
+    // The toggle button handler's picture button: its "checked" state is
+    // set once it is made.
+    {wxT("wxBitmapToggleButton"), wxT("wx/tglbtn.h"), wxT("{parent}, {id}, {picture:bitmap}, {pos}, {size}, {style}"),
+     wbLoaderMadeExtras::None},
     // A ribbon bar, its pages (the "page" pseudo-class among them), panels
     // ("panel"), button bars and galleries. The loader knows no style of a
     // page's or a panel's; "{picture:TAG}" is the kept picture's expression,
@@ -61,7 +69,7 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
     // (wxWidgets 3.2), which the designer has elements for: the sizer
     // handler's sizers, items and spacers, the standard button sizer's
     // buttons, the list control's columns and items, the tool bars' tools,
-    // spaces and labels, menu items, the date picker, the MDI frames, the wizard's
+    // spaces and labels, menu items, the date picker, the MDI parent frame, the wizard's
     // pages, the generic animation control, the old check list, the book
     // pages, the collapsible pane's window, the bitmap combo's items, the
     // AUI manager and its panes and a ribbon gallery's items.
@@ -69,7 +77,7 @@ const wbLoaderMadeClass kLoaderMadeClasses[] = {
     {wxT("wxGridBagSizer")}, {wxT("wxWrapSizer")}, {wxT("sizeritem")}, {wxT("spacer")},
     {wxT("wxStdDialogButtonSizer")}, {wxT("button")}, {wxT("listcol")}, {wxT("listitem")},
     {wxT("tool")}, {wxT("space")}, {wxT("separator")}, {wxT("break")}, {wxT("label")}, {wxT("wxMenuItem")},
-    {wxT("wxDatePickerCtrl")}, {wxT("wxMDIParentFrame")}, {wxT("wxMDIChildFrame")},
+    {wxT("wxDatePickerCtrl")}, {wxT("wxMDIParentFrame")},
     {wxT("wxWizardPage")}, {wxT("wxWizardPageSimple")}, {wxT("wxGenericAnimationCtrl")}, {wxT("wxCheckList")},
     {wxT("notebookpage")}, {wxT("choicebookpage")}, {wxT("listbookpage")}, {wxT("treebookpage")},
     {wxT("toolbookpage")}, {wxT("simplebookpage")}, {wxT("propertysheetpage")},

@@ -58,6 +58,9 @@ const struct
                             "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                             "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")},
     {wxT("wxChoice"), wxT("wxCB_SORT")},
+    // A child frame inside its parent's object.
+    {wxT("wxMDIChildFrame"), wxT("wxDEFAULT_FRAME_STYLE wxCAPTION wxSYSTEM_MENU wxRESIZE_BORDER wxMINIMIZE_BOX "
+                                 "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")},
     // The window a static box takes as its label.
     {wxT("wxCheckBox"), wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")},
     {wxT("wxRadioButton"), wxT("wxRB_GROUP wxRB_SINGLE wxALIGN_RIGHT")},

@@ -474,6 +474,10 @@ wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const 
 {
     if (GetPropertyString(wbPROP_CLASS) == wxT("wxListView") && wbIsKeptXRCImageListTag(tag))
         return wbKeptXRCListImagesCode(this, tag, variable);
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxBitmapToggleButton") && tag->GetName() == wxT("checked") &&
+        GetPropertyBool(kCreateInSitu))
+        return wbIsXRCTrue(tag->GetNodeContent().Strip(wxString::both)) ? wxT("\t") + variable + wxT("->SetValue(true);\n")
+                                                                         : wxString();
     return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 
@@ -764,11 +768,14 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
     const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className);
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && includes.Index(wxT("wx/ribbon/art.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/ribbon/art.h"));
-    // The pictures of a ribbon's page, panel, button or gallery item may be
-    // stock ones.
+    // The pictures of a ribbon's page, panel, button or gallery item, and
+    // one the constructor of a class the code makes takes, may be stock
+    // ones.
     const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
     for (const auto& tag : ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS)))
-        if (wbIsLoaderMadePictureTag(className, holder, tag.first) &&
+        if ((wbIsLoaderMadePictureTag(className, holder, tag.first) ||
+             (made && GetPropertyBool(kCreateInSitu) &&
+              wxString(made->m_arguments).Contains(wxT("{picture:") + tag.first + wxT("}")))) &&
             KeptPictureCode(tag.first).Contains(wxT("wxArtProvider")) &&
             includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
             includes.Add(wxT("wx/artprov.h"));
