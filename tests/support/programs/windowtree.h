@@ -186,8 +186,11 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     if (auto* toggle = dynamic_cast<wxToggleButton*>(window))
         out += indent + "  value=" + Number(toggle->GetValue()) + "\n";
     // The panes of the AUI manager laying the window out, in its order.
-    if (wxAuiManager* manager = window->IsTopLevel() || window->GetChildren().size() ? wxAuiManager::GetManager(window)
-                                                                                     : nullptr)
+    // (An AUI notebook's own manager, which lays out its tabs, is its own.)
+    if (wxAuiManager* manager = ToolkitClassName(window) != "wxAuiNotebook" &&
+                                        (window->IsTopLevel() || window->GetChildren().size())
+                                    ? wxAuiManager::GetManager(window)
+                                    : nullptr)
         if (manager->GetManagedWindow() == window)
             for (size_t i = 0; i < manager->GetAllPanes().GetCount(); ++i)
             {
