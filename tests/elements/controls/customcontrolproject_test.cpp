@@ -362,6 +362,8 @@ TEST_F(CustomControlProject, AttachedControlsAreMadeByTheCodeThatLoadsTheResourc
     dialog->SetPropertyString(wxT("Implementation filename"), wxT("dialog.cpp"));
     Find(wxT("ID_NEEDLE"))->SetPropertyLong(wxT("Value"), 64);
     Find(wxT("ID_NEEDLE"))->SetPropertyString(wxT("Title"), wxT("Oil \"ID_NEEDLE\""));
+    // The needle in a member of the dialog's class, the check box in a local.
+    Find(wxT("ID_NEEDLE"))->SetPropertyString(wxT("Member variable name"), wxT("m_needle"));
     wbProjectGenerationRun run;
     run.m_code = true;
     run.m_projectXRC = true;
