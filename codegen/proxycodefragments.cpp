@@ -2,6 +2,7 @@
 // literals, sizes, positions and the identifiers as a class's code names them.
 #include "codegen/elementcode.h"
 
+#include "base/text/codetext.h"
 #include "codegen/generationstate.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
@@ -151,7 +152,11 @@ wxString GetXRCIdExpression(const wxString& name)
         return wxT("wxID_ANY");
     if (GetGlobalIdValue(name) != -1)
         return name;
-    return wxT("XRCID(\"") + name + wxT("\")");
+    if (IsPlainLiteralText(name))
+        return wxT("XRCID(\"") + name + wxT("\")");
+    // Any other name a resource gives (an imported file's "café"): the
+    // loader's number for exactly that text.
+    return wxT("wxXmlResource::GetXRCID(") + CppWideLiteral(name) + wxT(")");
 }
 
 wxString wbIdentifierArgument(const wxString& name, int flags)

@@ -272,6 +272,11 @@ wxString wbXRCObjectName(wbProxy* element)
     return kept.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : kept;
 }
 
+wxString wbXRCWindowObjectName(wbProxy* element)
+{
+    return WindowObjectName(element, wbXRCSettings::For(element));
+}
+
 // --- settings ------------------------------------------------------------------
 
 void wbXRCSettings::Fill(const wbProjectGenerationSettings& data)

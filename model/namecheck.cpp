@@ -84,6 +84,15 @@ bool MayBeEmpty(wbProxy* element, NameKind kind)
     }
 }
 
+// Whether the element's identifier is only an XRC name: generated as XRC,
+// a window without a class of its own is named in the code by the text
+// the resource gives it (XRCID), and nothing declares it. Any name the
+// toolkit's loader accepts stands there; the code writes it as a literal.
+bool IsXRCNameOnly(wbProxy* element)
+{
+    return !element->HasOwnClass() && element->UsesXRC();
+}
+
 // Whether the element's value of a name of the kind can stand in the code.
 // What the rule depends on is asked only when the value needs it: every
 // element of every design is checked before its code is written.
@@ -91,6 +100,8 @@ bool Stands(wbProxy* element, NameKind kind, const wxString& value)
 {
     if (value.empty())
         return MayBeEmpty(element, kind);
+    if (kind == NameKind::Identifier && IsXRCNameOnly(element))
+        return true;
     return IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value);
 }
 
