@@ -56,6 +56,9 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         // Windows the loader makes and the designer knows only as foreign
         // windows, one of them with its identifier given in the file.
         {"loadermade.xrc", "--resource", "<id>10042</id>"},
+        // Names XRC allows and C++ does not ("ok-button", "café", "int",
+        // "1abc"): the code that would load them names them by text.
+        {"xrcnames.xrc", "--generate", "class=\"wxButton\" name=\"ok-button\""},
     };
     TempDir home;
     for (const auto& row : rows)
