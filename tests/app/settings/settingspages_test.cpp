@@ -506,6 +506,14 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
     const wxString handler = wbIdentifierNaming::DefaultHandlerName(wxT("On%IDNAME%Click"), wxT("ok-button"));
     EXPECT_EQ(handler, wxT("OnOkButtonClick"));
     GetElementDocument(ok)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|") + handler);
+    // Names that would end a literal, a comment or a line of the code.
+    wbProxy* quoted = root->FindProxyByIdName(wxT("say \"hi\" \\ */ ??/"));
+    wbProxy* twoLines = root->FindProxyByIdName(wxT("two\nlines"));
+    ASSERT_TRUE(quoted && twoLines);
+    quoted->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, wxT("m_quoted"));
+    GetElementDocument(twoLines)->m_declarations.m_eventHandlers.Add(
+        wxT("wxEVT_COMMAND_BUTTON_CLICKED|") +
+        wbIdentifierNaming::DefaultHandlerName(wxT("On%IDNAME%Click"), wxT("two\nlines")));
 
     // Saves the project with the design's code in the files of that name,
     // and gives back the code read from them.
@@ -553,7 +561,7 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
         ASSERT_TRUE(loader.Load(again));
         std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("main-dialog")));
         ASSERT_NE(loaded, nullptr) << written;
-        for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé"})
+        for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé", "say \"hi\" \\ */ ??/", "two\nlines"})
             EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(name))), nullptr) << name;
     }
 
