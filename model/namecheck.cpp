@@ -100,9 +100,9 @@ bool Stands(wbProxy* element, NameKind kind, const wxString& value)
 {
     if (value.empty())
         return MayBeEmpty(element, kind);
-    if (kind == NameKind::Identifier && IsXRCNameOnly(element))
+    if (IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value))
         return true;
-    return IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value);
+    return kind == NameKind::Identifier && IsXRCNameOnly(element);
 }
 
 wxString Describe(wbProxy* element)

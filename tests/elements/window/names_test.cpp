@@ -229,8 +229,9 @@ TEST_F(NamesTest, EditsRefuseWhatCppCannotTakeAndTheAcceptedNamesCompile)
         EXPECT_NE(all.find(name), std::string::npos) << name;
 }
 
-// Names read from a file are not edits: the design keeps them, but saving
-// writes none of its files and tells which element and property are wrong.
+// Names read from a file are not edits: the design keeps them, and saving
+// saves it with the project but writes none of its files, telling which
+// element and property are wrong.
 TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
 {
     pmProject* project = MakeProject(wxT("broken.fwp"));
@@ -278,8 +279,9 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
         fwtest::LogCapture log;
         wbDialogDocument* document = GetElementDocument(dialog);
         document->SetModified(true);
-        EXPECT_FALSE(document->Save());
+        EXPECT_TRUE(document->Save());
         EXPECT_TRUE(document->IsModified());
+        EXPECT_TRUE(log.Contains(wxT("was not written; the design is saved with the project."))) << log.Dump();
         EXPECT_TRUE(log.Contains(wxString::FromUTF8(c.reported))) << log.Dump();
         EXPECT_FALSE(wxFileExists(dialog->GetImplementationFilename(false)));
         EXPECT_FALSE(wxFileExists(dialog->GetHeaderFilename(false)));
