@@ -153,6 +153,8 @@ TEST_F(XRCImportTest, NamesCppCannotDeclareGetIdentifiersOfTheDesignersForm)
             EXPECT_TRUE(text.Contains(wxString(wxT("name=\"")) + name + wxT("\""))) << name << "\n" << text;
         EXPECT_FALSE(text.Contains(wxT("ID_HANDDIALOG"))) << text;
         EXPECT_TRUE(wbXRCLoaderCall(wxDynamicCast(dialog, wbWindowProxy)).Contains(wxT("wxT(\"HandDialog\")")));
+        // The test window looks the dialog up by that name too.
+        EXPECT_EQ(wbXRCWindowObjectName(dialog), wxString(wxT("HandDialog")));
 
         // A copy of the file's "first" is not the file's object: it takes a
         // new identifier, and the resource names it by that.
