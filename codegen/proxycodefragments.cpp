@@ -7,6 +7,7 @@
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
 #include "model/identifiernaming.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -111,9 +112,9 @@ void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
     if (element->HasTrait(wbTRAIT_SPLITTER))
     {
-        wxString id = element->GetPropertyString(wbPROP_ID_NAME);
-        if (flags & wbGEN_XRC)
-            id = GetXRCIdExpression(id);
+        // A loaded splitter is found by the name the resource gives it.
+        const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(wbXRCObjectName(element))
+                                                : element->GetPropertyString(wbPROP_ID_NAME);
         const long position = element->GetPropertyLong(wbPROP_SASH_POSITION);
         // Measured on the splitter's parent, as its creation code measures it.
         if (element->UsesDialogUnitSpacing())

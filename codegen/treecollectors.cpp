@@ -324,7 +324,8 @@ void GenerateValidatorCode(wbProxy* element, wxString& output, int flags)
         output += element->GeneratePlatformIf(true);
         if (flags & wbGEN_XRC)
         {
-            const wxString id = GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
+            // The window is found by the name the resource gives it.
+            const wxString id = GetXRCIdExpression(wbXRCObjectName(element));
             output += wxT("\tif (FindWindow(") + id + wxT("))\n");
             output += wxT("\t\tFindWindow(") + id + wxT(")->SetValidator( ") + validator + wxT(" );\n");
         }
