@@ -86,10 +86,15 @@ bool MayBeEmpty(wbProxy* element, NameKind kind)
 
 // Whether the element's identifier is only an XRC name: generated as XRC,
 // a window without a class of its own is named in the code by the text
-// the resource gives it (XRCID), and nothing declares it. Any name the
-// toolkit's loader accepts stands there; the code writes it as a literal.
+// the resource gives it (XRCID), and nothing declares it; the code of no
+// mode names a menu bar, or a menu without an identifier value, by its
+// identifier. Any name the toolkit's loader accepts stands there; the code
+// writes it as a literal.
 bool IsXRCNameOnly(wbProxy* element)
 {
+    if (element->HasTrait(wbTRAIT_MENU_BAR) ||
+        (element->HasTrait(wbTRAIT_MENU) && !element->HasProperty(wbPROP_ID_VALUE)))
+        return true;
     return !element->HasOwnClass() && element->UsesXRC();
 }
 

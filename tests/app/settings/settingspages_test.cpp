@@ -493,7 +493,8 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
     m_data->m_workingMode = wbWORKING_MODE_CPP_LOADING_XRC;
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(importer.Import(m_windows, xrc));
-    ASSERT_EQ(importer.GetImportedDocuments().size(), 1u);
+    // The dialog, and a menu bar that the project's resource class makes.
+    ASSERT_EQ(importer.GetImportedDocuments().size(), 2u);
     auto* design = wxDynamicCast(importer.GetImportedDocuments().front(), wbDialogDocument);
     ASSERT_TRUE(design && design->GetElement());
     wbProxy* root = design->GetElement();
@@ -530,10 +531,25 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
         const std::string header = ReadBytes(root->GetHeaderFilename(false));
         const std::string source = ReadBytes(root->GetImplementationFilename(false));
         EXPECT_FALSE(header.empty() || source.empty()) << log.Dump();
-        return std::vector<SourceFile>{{std::string(base.utf8_str()) + ".h", "#include <wx/wx.h>\n" + header},
-                                       {std::string(base.utf8_str()) + ".cpp", source}};
+        const wxString folder = wxPathOnly(m_project->GetFilename()) + wxT("/");
+        const std::string resources = ReadBytes(folder + wxT("app_resources.cpp"));
+        const std::string resourcesHeader = ReadBytes(folder + wxT("app_resources.h"));
+        // Each copy of the resource class includes its own header.
+        std::string ownResources = resources;
+        const std::string include = "#include \"app_resources.h\"";
+        const size_t at = ownResources.find(include);
+        EXPECT_NE(at, std::string::npos) << resources;
+        if (at != std::string::npos)
+            ownResources.replace(at, include.size(), "#include \"" + std::string(base.utf8_str()) + "_resources.h\"");
+        const std::string name(base.utf8_str());
+        return std::vector<SourceFile>{{name + ".h", "#include <wx/wx.h>\n" + header},
+                                       {name + ".cpp", source},
+                                       {name + "_resources.h", "#include <wx/wx.h>\n" + resourcesHeader},
+                                       {name + "_resources.cpp", ownResources}};
     };
     std::vector<SourceFile> files = save(wxT("loadnames"));
+    EXPECT_NE(files.back().contents.find("LoadMenuBar(wxT(\"main-menu\"))"), std::string::npos)
+        << files.back().contents;
 
     LogCapture log;
     pmSettingsDialog* dialog = Open();
