@@ -92,22 +92,24 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
     if (lstat(source.fn_str(), &info) != 0)
         return ImportedFileSystemReason(errno);
     // A link is followed only where it stays inside a folder the user gave:
-    // a link beside the resource may lead anywhere the user can read.
+    // a link beside the resource (the file itself, or a folder on the way
+    // inside the given folders) may lead anywhere the user can read. The
+    // system's own links on the way to a folder named as it stands (a
+    // temporary folder reached through one, say) are no stranger's.
     const wxString resolved = ImportedFileRealPath(source);
     if (resolved.empty())
         return S_ISLNK(info.st_mode) ? wxString(_("it is a symbolic link to nothing")) : ImportedFileSystemReason(errno);
-    if (resolved != ImportedFileLexicalPath(source))
+    const wxString lexical = ImportedFileLexicalPath(source);
+    bool namedInside = false;
+    bool staysInside = false;
+    for (const wxString& folder : folders)
     {
-        bool inside = false;
-        for (const wxString& folder : folders)
-        {
-            const wxString real = ImportedFileRealPath(folder);
-            inside = inside || ImportedFileLiesIn(resolved, real);
-        }
-        if (!inside)
-            return wxString::Format(_("it is reached through a symbolic link that leads out of the folders given, to %s"),
-                                    resolved);
+        namedInside = namedInside || ImportedFileLiesIn(lexical, ImportedFileLexicalPath(folder));
+        staysInside = staysInside || ImportedFileLiesIn(resolved, ImportedFileRealPath(folder));
     }
+    if ((S_ISLNK(info.st_mode) || namedInside) && !staysInside)
+        return wxString::Format(_("it is reached through a symbolic link that leads out of the folders given, to %s"),
+                                resolved);
     // Opened without waiting (a pipe would hold the import for good) and
     // looked at through its handle: what is read is what was checked.
     const int fd = open(resolved.fn_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
