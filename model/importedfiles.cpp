@@ -1,5 +1,6 @@
 #include "model/importedfiles.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,108 @@ bool ImportedFileLiesIn(const wxString& path, const wxString& folder)
 wxString ImportedFileSystemReason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
+}
+
+// Whether the text is an XPM picture and nothing else: comments, one
+// array's declaration ("static const char *name[] = {") and its strings.
+// Generated code includes an XPM file as it stands, so one that a
+// stranger's file brings in may hold no other code.
+bool IsPlainXpmText(const std::string& text)
+{
+    size_t at = 0;
+    const size_t end = text.size();
+    auto skip = [&] {
+        for (;;)
+        {
+            while (at < end && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n' ||
+                                text[at] == '\f' || text[at] == '\v'))
+                ++at;
+            if (at + 1 < end && text[at] == '/' && text[at + 1] == '*')
+            {
+                const size_t close = text.find("*/", at + 2);
+                if (close == std::string::npos)
+                    return false;
+                at = close + 2;
+                continue;
+            }
+            return true;
+        }
+    };
+    auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto word = [&](std::string& taken) {
+        taken.clear();
+        if (!skip() || at >= end || std::isdigit(static_cast<unsigned char>(text[at])) || !isWordChar(text[at]))
+            return false;
+        while (at < end && isWordChar(text[at]))
+            taken += text[at++];
+        return true;
+    };
+    auto punct = [&](char c) {
+        if (!skip() || at >= end || text[at] != c)
+            return false;
+        ++at;
+        return true;
+    };
+    // A string of printable characters; a backslash takes the next one.
+    auto string = [&] {
+        if (!punct('"'))
+            return false;
+        while (at < end && text[at] != '"')
+        {
+            const unsigned char c = static_cast<unsigned char>(text[at]);
+            if (c < 0x20 || c == 0x7F)
+                return false;
+            if (c == '\\')
+            {
+                ++at;
+                if (at >= end || static_cast<unsigned char>(text[at]) < 0x20)
+                    return false;
+            }
+            ++at;
+        }
+        if (at >= end)
+            return false;
+        ++at;
+        return true;
+    };
+    std::string taken;
+    bool sawChar = false;
+    for (;;)
+    {
+        const size_t before = at;
+        if (!word(taken))
+        {
+            at = before;
+            break;
+        }
+        if (taken == "char")
+            sawChar = true;
+        else if (taken != "static" && taken != "const")
+            return false;
+    }
+    if (!sawChar || !punct('*'))
+        return false;
+    if (!word(taken))
+        return false;
+    if (taken == "const" && !word(taken))
+        return false;
+    if (taken == "const" || taken == "static" || taken == "char" || !punct('[') || !punct(']') || !punct('=') ||
+        !punct('{') || !string())
+        return false;
+    while (punct(','))
+    {
+        const size_t before = at;
+        if (punct('}'))
+        {
+            at = before;
+            break;
+        }
+        if (!string())
+            return false;
+    }
+    if (!punct('}') || !punct(';') || !skip())
+        return false;
+    return at == end;
 }
 }  // namespace
 
@@ -183,6 +286,12 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
     {
         bytes.clear();
         return _("it is not a picture the toolkit can read");
+    }
+    if (wxFileName(source).GetExt().Lower() == wxT("xpm") && !IsPlainXpmText(bytes))
+    {
+        bytes.clear();
+        return _("it is an XPM file that holds more than its picture, and generated code would include it as it "
+                 "stands");
     }
     return wxString();
 }

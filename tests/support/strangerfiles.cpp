@@ -12,6 +12,10 @@ namespace fwtest
 {
 namespace
 {
+// A 2 x 2 XPM picture as painting programs write one.
+const char* const kPlainXpm = "/* XPM */\nstatic char * plain_xpm[] = {\n/* columns rows colours chars */\n"
+                              "\"2 2 2 1\",\n\". c #FF0000\",\n\"# c None\",\n\".#\",\n\"#.\"};\n";
+
 std::string Be32Of(unsigned long v)
 {
     return std::string{char((v >> 24) & 0xFF), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
@@ -103,6 +107,8 @@ std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
     bool made = WriteBytes(outside + "/good.png", GoodPngBytes()) && WriteBytes(outside + "/good.gif", GoodGifBytes()) &&
                 WriteBytes(outside + "/linked.png", GoodPngBytes()) &&
                 WriteBytes(outside + "/fake.png", "These are notes, not a picture.\n") &&
+                WriteBytes(outside + "/plain.xpm", kPlainXpm) &&
+                WriteBytes(outside + "/coded.xpm", std::string(kPlainXpm) + "int stranger = system(\"true\");\n") &&
                 mkfifo(wxString(outside + "/pipe.gif").fn_str(), 0600) == 0 &&
                 symlink(wxString(outside + "/linked.png").fn_str(), wxString(given + "/linked.png").fn_str()) == 0;
     const int sparse = open(wxString(outside + "/big.gif").fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -120,6 +126,8 @@ std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
         {"a pipe", "../outside/pipe.gif", outside + "/pipe.gif", true, false},
         {"a sparse file of 64 MiB", "../outside/big.gif", outside + "/big.gif", true, false},
         {"text named as a picture", "../outside/fake.png", outside + "/fake.png", false, false},
+        {"a plain XPM picture", "../outside/plain.xpm", outside + "/plain.xpm", false, true},
+        {"an XPM picture followed by code", "../outside/coded.xpm", outside + "/coded.xpm", false, false},
     };
 }
 

@@ -1,7 +1,8 @@
 // The files a stranger's resource may name beside a good picture: a folder
 // "outside" (beside the folder the user gives) with a good PNG picture, a
-// good GIF animation, a text file named as a PNG picture, a pipe named as
-// an animation and a sparse file of 64 MiB named as one, and in the given
+// good GIF animation, a plain XPM picture and one followed by code, a text
+// file named as a PNG picture, a pipe named as an animation and a sparse
+// file of 64 MiB named as one, and in the given
 // folder a link that leads out to a good picture. Written by hand from
 // each format's rules.
 #pragma once

@@ -650,7 +650,7 @@ TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
     fwtest::LogCapture log;
     wbDialogDocument* imported = ImportedByMenu(xrc);
     ASSERT_TRUE(imported && imported->GetElement());
-    EXPECT_EQ(imagesBefore + 1, images->GetChildren().size()) << "one good picture";
+    EXPECT_EQ(imagesBefore + 2, images->GetChildren().size()) << "two good pictures";
     for (size_t i = 0; i < files.size(); ++i)
     {
         const fwtest::StrangerFile& file = files[i];
@@ -677,7 +677,7 @@ TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
     }
     wxArrayString after;
     wxDir::GetAllFiles(ProjectFolder(), &after, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
-    EXPECT_EQ(before.size() + 2, after.size()) << wxJoin(after, ' ');
+    EXPECT_EQ(before.size() + 3, after.size()) << wxJoin(after, ' ');
 }
 
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)

@@ -123,13 +123,14 @@ TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
             EXPECT_NE(std::string::npos, written.find(">" + std::string(file.written.utf8_str()) + "<")) << written;
     }
     // Nothing else came in: the folder holds the resource, its copy, the
-    // project, the two good files and the user's link.
+    // project, the good files and the user's link.
     wxArrayString present;
     wxDir::GetAllFiles(given, &present, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
     std::set<std::string> names;
     for (const wxString& path : present)
         names.insert(std::string(wxFileName(path).GetFullName().utf8_str()));
-    EXPECT_EQ((std::set<std::string>{"forms.fwp", "forms.xrc", "forms.xrc.old", "good.gif", "good.png", "linked.png"}),
+    EXPECT_EQ((std::set<std::string>{"forms.fwp", "forms.xrc", "forms.xrc.old", "good.gif", "good.png", "linked.png",
+                                     "plain.xpm"}),
               names);
 }
 
