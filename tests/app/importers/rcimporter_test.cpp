@@ -2,7 +2,6 @@
 // the elements made, their images, and paths that would leave the project.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -587,16 +586,15 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
 
 // A script's pictures are copied only when they are plain pictures, of a
 // sane size, reached through no link out of the script's folder: a good
-// one is copied and said, the others (a link out, a text file named as a
-// picture, the system's password list) are left out and said once, however
-// often the script's controls name them.
+// one is copied and said, the others (a link out, a pipe, a sparse file,
+// a text file named as a picture, the system's password list) are left out
+// and said once, however often the script's controls name them.
 TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
 {
     fwtest::TempDir root;
-    std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    // Every file named as a picture: a GIF reads as one.
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
     ASSERT_FALSE(files.empty());
-    files.erase(std::remove_if(files.begin(), files.end(), [](const fwtest::StrangerFile& file) { return file.animation; }),
-                files.end());
     std::string script;
     for (size_t i = 0; i < files.size(); ++i)
         script += "IDB_FILE" + std::to_string(i) + " BITMAP \"" + std::string(files[i].written.utf8_str()) + "\"\n";
