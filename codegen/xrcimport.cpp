@@ -1104,16 +1104,21 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        if (AnythingAt(JoinPath(m_xrcFolder, file)))
+        const wxString path = JoinPath(m_xrcFolder, file);
+        if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
             // its folder, and the property names that image. Without the
-            // design module the file stays where the resource found it; a
-            // file that is no picture to bring in keeps its name, and the
-            // import says why.
-            pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file));
-            element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
-            return true;
+            // design module the file stays where the resource found it. A
+            // file that is no picture to bring in keeps its name, as a
+            // missing one does (the import said why), and stock art given
+            // beside it still stands in.
+            pmDocument* image = AddImageToProject(path);
+            if (image || !ImportedFiles().Refused(path))
+            {
+                element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
+                return true;
+            }
         }
         element->SetPropertyString(propertyName, file);
     }
