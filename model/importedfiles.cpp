@@ -160,10 +160,11 @@ bool IsPlainXpmText(const std::string& text)
 }
 }  // namespace
 
-void wbImportedFiles::Begin(const wxString& importedFile, const wxArrayString& folders)
+void wbImportedFiles::Begin(const wxString& importedFile, const wxArrayString& folders, bool keepsName)
 {
     m_importedFile = importedFile;
     m_folders = folders;
+    m_keepsName = keepsName;
     m_done.clear();
 }
 
@@ -182,9 +183,11 @@ void wbImportedFiles::Refuse(const wxString& key, const wxString& why, const wxS
 {
     m_done[key] = wxString();
     const wxString file = namedBy.empty() ? key : wxString::Format(_("%s (%s)"), key, namedBy);
-    wbGetModelServices().ReportNote(wxString::Format(
-        _("The import of %s did not bring %s into the project: %s; the design keeps the name as written."),
-        m_importedFile, file, why));
+    const wxString text =
+        m_keepsName
+            ? _("The import of %s did not bring %s into the project: %s; the design keeps the name as written.")
+            : _("The import of %s did not bring %s into the project: %s; the picture is left out.");
+    wbGetModelServices().ReportNote(wxString::Format(text, m_importedFile, file, why));
 }
 
 wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& folders, wbImportedFileKind kind,

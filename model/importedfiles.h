@@ -30,8 +30,10 @@ class wbImportedFiles
 public:
     // The file being imported, which the messages name, and the folders
     // the user gave (the imported file's and the project's): a symbolic
-    // link is followed only where it stays inside one of them.
-    void Begin(const wxString& importedFile, const wxArrayString& folders);
+    // link is followed only where it stays inside one of them. keepsName:
+    // what names a refused file keeps its name (an XRC object); otherwise
+    // the file is left out (a resource script's control).
+    void Begin(const wxString& importedFile, const wxArrayString& folders, bool keepsName = true);
 
     // Copies the source, named by the imported file, to the target (a name
     // that nothing holds yet) when it is a regular file of at most
@@ -59,6 +61,7 @@ private:
 
     wxString m_importedFile;
     wxArrayString m_folders;
+    bool m_keepsName = true;
     // By the source's full path: the name it was copied under, or empty
     // when it was refused.
     std::map<wxString, wxString> m_done;

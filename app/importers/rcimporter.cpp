@@ -495,7 +495,7 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
         wxArrayString folders;
         folders.Add(wxFileName(m_path).GetPath());
         folders.Add(projectFolder);
-        m_files.Begin(m_path, folders);
+        m_files.Begin(m_path, folders, false);
         m_filesBegun = true;
     }
     // A picture refused once was said once.
