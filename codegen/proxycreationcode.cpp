@@ -10,6 +10,7 @@
 
 #include "base/files/textfile.h"
 #include "base/system/clock.h"
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
 #include "codegen/classmanager.h"
@@ -330,14 +331,13 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
     for (wbProxy* control : listed)
     {
         const wxString var = control->GetVariableName();
-        const wxString id = control->GetPropertyString(wbPROP_ID_NAME);
         // A window the design says how to make (a custom control of a known
         // class) is made here and moved into the placeholder.
         const wxString made = control->GenerateAttachedWindowCode(root);
         if (!made.empty())
         {
-            code += made + wxT("\twxXmlResource::Get()->AttachUnknownControl(") + GenerateStringLiteral(control, id, true) +
-                    wxT(", ") + var + wxT(");\n\n");
+            code += made + wxT("\twxXmlResource::Get()->AttachUnknownControl(") +
+                    CppWideLiteral(wbXRCObjectName(control)) + wxT(", ") + var + wxT(");\n\n");
             continue;
         }
         // Without a member variable nothing of the program's can be
@@ -348,8 +348,9 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
         else
             code += wxT("\t// Initialise ") + var + wxT(" above (to NULL if providing an XRC handler).\n");
         code += wxT("\tif (") + var + wxT(")\n");
-        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(wxT(\"") + control->GetPropertyString(wbPROP_ID_NAME) +
-                wxT("\"), ") + var + wxT(");\n\n");
+        // The placeholder is named in the resource as the file named it.
+        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(") + CppWideLiteral(wbXRCObjectName(control)) +
+                wxT(", ") + var + wxT(");\n\n");
     }
     return code;
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/projectsymbols.h"
@@ -281,8 +282,16 @@ void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
     // placeholder is in its member once made, after the look-ups.
     if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty() &&
         element->GenerateAttachedWindowCode(wxT("this")).empty())
-        output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
-                  wxT("\", ") + MemberClass(element) + wxT(");\n") + element->GeneratePlatformEndif(true);
+    {
+        // XRCCTRL quotes the name as it stands; any other name is looked up
+        // by its number.
+        const wxString lookup = IsPlainLiteralText(idName)
+                                    ? wxT("XRCCTRL(*this, \"") + idName + wxT("\", ") + MemberClass(element) + wxT(")")
+                                    : wxT("wxStaticCast(FindWindow(") + GetXRCIdExpression(idName) + wxT("), ") +
+                                          MemberClass(element) + wxT(")");
+        output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = ") + lookup + wxT(";\n") +
+                  element->GeneratePlatformEndif(true);
+    }
     if (depth <= 0 || !element->HasOwnClass())
         for (wbProxy* child : element->GetChildren())
             GenerateXRCControlLookups(child, output, depth + 1);
@@ -318,7 +327,8 @@ void GenerateValidatorCode(wbProxy* element, wxString& output, int flags)
         output += element->GeneratePlatformIf(true);
         if (flags & wbGEN_XRC)
         {
-            const wxString id = GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
+            // The window is found by the name the resource gives it.
+            const wxString id = GetXRCIdExpression(wbXRCObjectName(element));
             output += wxT("\tif (FindWindow(") + id + wxT("))\n");
             output += wxT("\t\tFindWindow(") + id + wxT(")->SetValidator( ") + validator + wxT(" );\n");
         }

@@ -318,8 +318,9 @@ wxString wbCustomCtrlProxy::GenerateAttachedWindowCode(const wxString& rootVaria
     // and identifier; the sizer item is the placeholder's.
     wxString code = GenerateCreationCode(wbGEN_CPP);
     code = ReplaceAttachedCodeExpression(code, made->GetParentWindowCode(), rootVariable);
+    // The identifier is the number the loader gives the resource's name.
     const wxString idName = made->GetPropertyString(wbPROP_ID_NAME);
-    code = ReplaceAttachedCodeExpression(code, idName, GetXRCIdExpression(idName));
+    code = ReplaceAttachedCodeExpression(code, idName, GetXRCIdExpression(wbXRCObjectName(this)));
     return code;
 }
 
