@@ -115,11 +115,17 @@ TEST(DesignLoop, TheSurfaceFollowsEachChangeAndTheGridKeepsTheSelection)
 }
 
 // A copied and pasted check box gets a member variable of its own: the
-// generated class declares each member once and compiles.
+// generated class declares each member once and compiles. A function with
+// a parameter and its default value typed into Tasks > Add Function gets
+// a definition with the parameter, without the default: the class still
+// compiles, and the function is called.
 TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "paste");
+    ExpectSteps(report, {"Tasks > Add Function", "the definition takes the declaration's parameters without the default",
+                         "OK closes the dialog", "the header declares Sum",
+                         "the implementation defines Sum with the parameter"});
     ASSERT_TRUE(EndedWell(report)) << report;
     // The copy and the original, in tree order, each with its own member.
     const size_t members = report.find("\nmembers ");
@@ -132,12 +138,14 @@ TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
     const std::vector<SourceFile> files = {
         {"prefs.h", header},
         {"prefs.cpp", source},
-        {"main.cpp", "#include <wx/wx.h>\n#include \"prefs.h\"\nbool StartTestProgram(wxApp&)\n{\n"
-                     "    Prefs* dialog = new Prefs(nullptr);\n    dialog->Destroy();\n    return false;\n}\n"},
+        {"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"prefs.h\"\nbool StartTestProgram(wxApp&)\n{\n"
+                     "    Prefs* dialog = new Prefs(nullptr);\n    std::printf(\"sum %d %d\\n\", dialog->Sum(), dialog->Sum(4));\n"
+                     "    dialog->Destroy();\n    return false;\n}\n"},
         TestProgramMain(),
     };
     const CompileRunResult program = CompileAndRun(files);
-    EXPECT_TRUE(program.Compiled()) << program.compile.output << header;
+    EXPECT_TRUE(program.Compiled()) << program.compile.output << header << source;
+    EXPECT_NE(program.run.output.find("sum 2 5\n"), std::string::npos) << program.run.output;
 }
 
 // With a text control on the surface holding the keyboard, the designer's
@@ -503,8 +511,11 @@ TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
 }
 
 // Designs imported from an RC script and from an XRC file with a command
-// link, each tested with XRC, the command link's stand-in clicked, the
-// project exported and a tree click from one design to the other; then a
+// link, each tested with XRC, the command link's stand-in clicked, a button
+// inserted as its child from the palette (which puts it after the link, as
+// a command link holds no child), the project exported, Tasks > Add
+// Function on the imported design (which names no class files, and says
+// so) and a tree click from one design to the other; then a
 // code page read to its end and left, and Multi-Document Mode turned on,
 // which makes the view afresh and gives the code page, not shown, its place
 // back: the toolkit says nothing, also in the seconds after, when a timer of
@@ -519,7 +530,12 @@ TEST(DesignLoop, ImportedDesignsTestedExportedAndSwitchedLeaveTheToolkitQuiet)
         const std::string report = RunLoop(home, work, "imported", display.screen, display.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report, {"File > Import Dialog from RC", "F6 on About", "File > Import Dialog from XRC",
-                             "the command link's stand-in clicked on the surface", "File > Export XRC", "F6 on Links",
+                             "the command link's stand-in clicked on the surface",
+                             "a button inserted with the command link selected goes after it",
+                             "the surface shows the button beside the command link", "File > Export XRC", "F6 on Links",
+                             "Tasks > Add Function on the imported design says why not",
+                             "no Add Function dialog for a design without files",
+                             "the imported design keeps its modified mark",
                              "a tree click on a control of the other design", "the code page shown by its tab",
                              "the code read to its end", "the Editor page shown by its tab",
                              "View > Multi-Document Mode"});

@@ -214,6 +214,7 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codegen/xrcimport.h"
+#include "dialogs/addfunctiondialog.h"
 #include "dialogs/newprojectwizard.h"
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
@@ -407,8 +408,11 @@ bool SelectInTree(pmProjectManager* manager, pmDocument* document)
 }
 
 // Picks the kind in the Elements palette and presses "Insert as child"
-// with the parent selected; the element that appeared under the parent.
-wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kindName)
+// with the parent selected; the element that appeared under the parent, or
+// under the element named as where it lands (an element that cannot hold
+// it puts it in its own parent).
+wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kindName,
+                           wbProxy* landsIn = nullptr)
 {
     wbElementSelectionPanel* palette = wbElementSelectionPanel::Get();
     if (!palette || !SelectInTree(manager, parent->GetOwnDocument()))
@@ -429,9 +433,13 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!button)
         return nullptr;
     RunEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }, 3000);
-    const size_t before = parent->GetChildCount();
-    XClick(button, [parent, before] { return parent->GetChildCount() > before; });
-    return parent->GetChildCount() > before ? parent->GetChild(parent->GetChildCount() - 1) : nullptr;
+    wbProxy* holder = landsIn ? landsIn : parent;
+    const std::vector<wbProxy*> before = holder->GetChildren();
+    XClick(button, [holder, before] { return holder->GetChildCount() > before.size(); });
+    for (wbProxy* child : holder->GetChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end())
+            return child;
+    return nullptr;
 }
 
 // Types the text into the property grid's row of that label: a click on the
@@ -670,6 +678,62 @@ private:
     pmSettingsDialog* m_dialog = nullptr;
     wxTimer m_timer;
     bool m_done = false;
+};
+
+// A dialog of one kind met as a user meets it, once its own event loop
+// runs (the keys that opened it came while the main loop was yielding, and
+// a yield inside that one would handle nothing the user sends): the play
+// does the user's part. A dialog the play leaves open is cancelled, so that
+// the run goes on.
+class DialogUser : public wxModalDialogHook
+{
+public:
+    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play) : m_kind(kind), m_play(std::move(play))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
+        Register();
+    }
+    ~DialogUser() override { Unregister(); }
+    int Seen() const { return m_seen; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->IsKindOf(m_kind))
+        {
+            m_dialog = dialog;
+            m_timer.StartOnce(100);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Start()
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop && loop->IsYielding())
+        {
+            m_timer.StartOnce(100);
+            return;
+        }
+        wxDialog* dialog = m_dialog;
+        ++m_seen;
+        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
+        RunEventsFor(300);
+        // Without a window manager nobody hands the new window the keyboard.
+        dialog->Raise();
+        dialog->SetFocus();
+        m_play(dialog);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+
+    wxClassInfo* m_kind;
+    std::function<void(wxDialog*)> m_play;
+    wxDialog* m_dialog = nullptr;
+    wxTimer m_timer;
+    int m_seen = 0;
 };
 
 class LoopApp : public wbApp
@@ -1298,6 +1362,72 @@ private:
         report.Step(wxT("Element > Regenerate All"), PickMenu(wxT("l"), wxT("g")));
         report.Step(wxT("generated"), RunEventsUntil([header] { return wxFileExists(header); }, 10000));
         report.Step(wxT("saved"), manager->SaveAll());
+        AddFunctionWithParameters(report);
+    }
+
+    // Clicks the field of the dialog until it holds the keyboard, then
+    // types the text into it.
+    static bool TypeIntoField(wxDialog* dialog, int id, const wxString& text)
+    {
+        wxWindow* field = dialog->FindWindow(id);
+        if (!field)
+            return false;
+        auto focused = [field] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == field || field->IsDescendant(focus));
+        };
+        if (!XClick(field, focused, wxPoint(std::min(20, field->GetClientSize().x / 2), field->GetClientSize().y / 2)))
+            return false;
+        XDo(wxT("key ctrl+a"));
+        XType(text);
+        RunEventsFor(200);
+        return true;
+    }
+
+    static wxString FieldText(wxDialog* dialog, int id)
+    {
+        wxWindow* field = dialog->FindWindow(id);
+        if (auto* combo = wxDynamicCast(field, wxComboBox))
+            return combo->GetValue();
+        auto* text = wxDynamicCast(field, wxTextCtrl);
+        return text ? text->GetValue() : wxString();
+    }
+
+    // Tasks > Add Function on the design, its parts typed into the dialog
+    // as a user types them, the parameters with a default value: the
+    // definition takes them without it, and OK writes both into the
+    // class's files (which the test compiles).
+    void AddFunctionWithParameters(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        SelectInTree(manager, m_design);
+        wxString definition;
+        bool closed = false;
+        DialogUser user(wxCLASSINFO(wbAddFunctionDialog), [&definition, &closed](wxDialog* dialog) {
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_RETURN_TYPE, wxT("int"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_FUNCTION_NAME, wxT("Sum"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_DECLARATION_ARGUMENTS, wxT("int n = 1"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_BODY, wxT("return n + 1;"));
+            definition = FieldText(dialog, wbAddFunctionDialog::ID_DEFINITION_ARGUMENTS);
+            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+                closed = XClick(ok, [dialog] { return !dialog->IsModal(); });
+        });
+        const bool picked = PickMenuItem(wxT("Tasks"), wbID_ADD_FUNCTION);
+        report.Step(wxT("Tasks > Add Function"), picked && RunEventsUntil([&user] { return user.Seen() > 0; }, 5000));
+        RunEventsUntil([&closed] { return closed; }, 10000);
+        report.Step(wxT("the definition takes the declaration's parameters without the default"),
+                    definition == wxT("int n"), definition);
+        report.Step(wxT("OK closes the dialog"), closed);
+        const wxString folder = m_project->GetDataFolder();
+        auto holds = [](const wxString& path, const wxString& text) {
+            wxString all;
+            wxFFile file(path);
+            return file.IsOpened() && file.ReadAll(&all) && all.Contains(text);
+        };
+        report.Step(wxT("the header declares Sum"),
+                    RunEventsUntil([&] { return holds(folder + wxT("/prefs.h"), wxT("int Sum(int n = 1);")); }, 3000));
+        report.Step(wxT("the implementation defines Sum with the parameter"),
+                    holds(folder + wxT("/prefs.cpp"), wxT("int Prefs::Sum(int n)")));
     }
 
     // --- the designer's keys with a live control holding the keyboard -----------------------------
@@ -2569,6 +2699,7 @@ private:
                     face && face->IsShownOnScreen() &&
                         XClick(face, [manager, link] { return manager->GetSelectedObject() == link->GetOwnDocument(); }));
         RunEventsFor(3000);
+        InsertBesideTheCommandLink(report, link);
         const wxString exported = folder + wxT("/exported.xrc");
         m_answers->NextFile(exported);
         PickMenu(wxT("f"), wxT("r"));
@@ -2576,6 +2707,7 @@ private:
         RunEventsFor(3000);
         TestWithXRC(report, links);
         RunEventsFor(3000);
+        AddFunctionWithoutFiles(report, links);
 
         wbProxy* notes = ElementNamed(about->GetElement(), wxT("IDC_NOTES"));
         report.Step(wxT("a tree click on a control of the other design"),
@@ -2608,6 +2740,51 @@ private:
             RunEventsFor(4000);
         }
         report.Line(wxT("imported designs ends"));
+    }
+
+    // A button from the palette's "Insert as child" while the command link
+    // is selected: a command link holds no child, so the button goes after
+    // it, in its sizer, and the surface and the test window show it there.
+    void InsertBesideTheCommandLink(Report& report, wbProxy* link)
+    {
+        wbProxy* sizer = link ? link->GetParent() : nullptr;
+        if (!report.Step(wxT("the command link in a sizer"), sizer != nullptr))
+            return;
+        wbProxy* button = InsertFromPalette(GetProjectManager(), link, wxT("wxButton"), sizer);
+        const int place = button ? sizer->GetChildIndex(button) : -1;
+        report.Step(wxT("a button inserted with the command link selected goes after it"),
+                    button && link->GetChildCount() == 0 && place == sizer->GetChildIndex(link) + 1,
+                    wxString::Format(wxT("(children of the link: %d, of the sizer: %d)"), int(link->GetChildCount()),
+                                     sizer ? int(sizer->GetChildCount()) : 0));
+        wxWindow* face = button ? button->GetLiveWindow() : nullptr;
+        report.Step(wxT("the surface shows the button beside the command link"),
+                    face && link->GetLiveWindow() && face->GetParent() != link->GetLiveWindow());
+        RunEventsFor(1000);
+    }
+
+    // Tasks > Add Function on an imported design, which names no class
+    // files: the designer says there is nowhere to put the function, and
+    // the design keeps its changes unsaved.
+    void AddFunctionWithoutFiles(Report& report, wbDialogDocument* design)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        SelectInTree(manager, design);
+        design->SetModified(true);
+        // Were the dialog to come, the user would type a function and OK it.
+        DialogUser user(wxCLASSINFO(wbAddFunctionDialog), [](wxDialog* dialog) {
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_RETURN_TYPE, wxT("void"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_FUNCTION_NAME, wxT("Ring"));
+            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+                XClick(ok, [dialog] { return !dialog->IsModal(); });
+        });
+        const wxString said = wxT("has no header and implementation file");
+        const bool picked = PickMenuItem(wxT("Tasks"), wbID_ADD_FUNCTION);
+        report.Step(wxT("Tasks > Add Function on the imported design says why not"),
+                    picked && RunEventsUntil([this, said] { return m_answers->LastMessage().Contains(said); }, 5000),
+                    m_answers->LastMessage());
+        RunEventsFor(500);
+        report.Step(wxT("no Add Function dialog for a design without files"), user.Seen() == 0);
+        report.Step(wxT("the imported design keeps its modified mark"), design->IsModified());
     }
 
     // Clicks the tab of the notebook's page; whether the page came.
