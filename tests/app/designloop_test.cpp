@@ -561,7 +561,9 @@ TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 }
 
 // A clean shows the Output pane at the height the user keeps for it, and
-// its end, which hides the pane, keeps the height the pane had.
+// its end, which hides the pane, keeps the height the pane had. A build
+// whose output, its long lines wrapped, is longer than the pane ends with
+// its last line in view, the pane left shown.
 TEST(DesignLoop, ACleanShowsAndHidesTheOutputPaneAtItsKeptHeight)
 {
     TempDir home, work;
@@ -569,7 +571,9 @@ TEST(DesignLoop, ACleanShowsAndHidesTheOutputPaneAtItsKeptHeight)
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"shift+ctrl+o hides the Output pane", "the clean runs",
                          "the clean shows the pane at the height kept for it", "its end hides the pane",
-                         "and keeps the height it had"});
+                         "and keeps the height it had", "a build with long output runs to its end",
+                         "the build's output is longer than the pane",
+                         "the pane shows the build's last line at its end"});
 }
 
 // The main tool bar's Element tool pops up the top-level elements, naming

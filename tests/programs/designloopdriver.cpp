@@ -1212,6 +1212,43 @@ private:
         report.Step(wxT("and keeps the height it had"), stored == during,
                     wxString::Format(wxT("(kept %d, it had %d)"), stored, during));
         restore();
+        BuildOutputFollowedToItsEnd(report, output);
+    }
+
+    // A build (F8) whose output, compiler lines longer than the pane is
+    // wide, fills more than the pane: with the pane left shown after the
+    // build, its last lines ("Done." and the count of errors and warnings)
+    // are in view at the end, without scrolling.
+    void BuildOutputFollowedToItsEnd(Report& report, wbOutputWindow* output)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProcessRunner* runner = wbGetProcessRunner();
+        manager->WriteConfigBool(wxT("General/HideOutputWindowAfterBuild"), false);
+        SelectInTree(manager, m_design);
+        XKeys(Frame(), wxT("F8"));
+        const bool started = RunEventsUntil([runner] { return runner->GetCurrentProcess() != nullptr; }, 10000);
+        const bool ended = started && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 180000);
+        report.Step(wxT("a build with long output runs to its end"), ended, ended ? wxString() : OutputText(output));
+        wbCodeEditorCtrl* text = output->GetOutputCtrl();
+        RunEventsUntil([text] { return text->IsShownOnScreen(); }, 3000);
+        RunEventsFor(500);
+        // The line that counts the errors and warnings, the last with text.
+        int counted = text->GetLineCount() - 1;
+        while (counted > 0 && text->GetLineText(counted).Trim().empty())
+            --counted;
+        const wxPoint at = text->PointFromPosition(text->PositionFromLine(counted));
+        const int height = text->TextHeight(counted);
+        int rows = 0;
+        for (int line = 0; line < text->GetLineCount(); ++line)
+            rows += text->WrapCount(line);
+        report.Step(wxT("the build's output is longer than the pane"), rows > text->LinesOnScreen(),
+                    wxString::Format(wxT("(%d lines in %d rows, %d rows on the screen)"), text->GetLineCount(), rows,
+                                     text->LinesOnScreen()));
+        report.Step(wxT("the pane shows the build's last line at its end"),
+                    text->GetLineText(counted).Contains(wxT("errors")) && at.y >= 0 &&
+                        at.y + height <= text->GetClientSize().y,
+                    wxString::Format(wxT("(\"%s\" at %d, %d high, in a pane %d high)"), text->GetLineText(counted),
+                                     at.y, height, text->GetClientSize().y));
     }
 
     // --- the main tool bar's popup of top-level elements -----------------------------------------
