@@ -403,6 +403,8 @@ TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
 // six rows of findings and the first one's description whole, at a fresh
 // start and after View > Restore Default Layout, on a large display
 // without a window manager and on a small one with and without openbox.
+// Restore Default Layout itself leaves the findings listed before as
+// readable, without another analysis.
 TEST(DesignLoop, TasksAnalyzeProjectOpensTheAnalysisPageReadable)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}, {false, "1024x600x24"}};
@@ -416,6 +418,10 @@ TEST(DesignLoop, TasksAnalyzeProjectOpensTheAnalysisPageReadable)
             for (const std::string step : {"Tasks > Analyze Project ", "the Analysis page opens with six rows ",
                                            "the Analysis page opens with the description whole "})
                 EXPECT_NE(report.find(step + when + " ok"), std::string::npos) << step << when << "\n" << report;
+        for (const std::string step : {"the Analysis page opens with six rows ",
+                                       "the Analysis page opens with the description whole "})
+            EXPECT_NE(report.find(step + "as Restore Default Layout leaves it ok"), std::string::npos)
+                << step << "\n" << report;
     }
 }
 

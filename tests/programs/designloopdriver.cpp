@@ -2949,6 +2949,15 @@ private:
                     wxString::Format(wxT("(picked: %d, %d findings, page shown: %d)"), picked, list->GetItemCount(),
                                      panel->IsShownOnScreen()));
         RunEventsFor(1000);
+        LookAtTheAnalysisPage(report, output, panel, when);
+    }
+
+    // The Analysis page shows its findings in six full rows and the first
+    // one's description whole.
+    void LookAtTheAnalysisPage(Report& report, wbOutputWindow* output, wbIntegrityCheckerPanel* panel,
+                               const wxString& when)
+    {
+        wxListCtrl* list = panel->GetList();
         const int wanted = std::min(list->GetItemCount(), 6);
         wxRect row;
         if (list->GetItemCount() > 0)
@@ -2975,7 +2984,10 @@ private:
             return;
         AnalyzeProjectAndLook(report, output, panel, wxT("at the start"));
         report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
-        RunEventsFor(500);
+        RunEventsFor(1000);
+        // The findings listed before are read at once, without another
+        // analysis.
+        LookAtTheAnalysisPage(report, output, panel, wxT("as Restore Default Layout leaves it"));
         AnalyzeProjectAndLook(report, output, panel, wxT("after Restore Default Layout"));
     }
 
