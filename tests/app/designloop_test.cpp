@@ -617,8 +617,10 @@ TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
 // keys in a design's undocked frame leave that frame over the main window
 // and with the keyboard, and the test window comes over the frame. A click
 // in the main window's Search field then takes the keys there, and the
-// design's code is left alone. Without a window manager, where the program
-// alone hands out the keyboard, and under openbox.
+// design's code is left alone; a double-click on the design in the project
+// tree brings its frame back over the main window, with the keys. Without
+// a window manager, where the program alone hands out the keyboard, and
+// under openbox.
 TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1400x1000x24"}};
@@ -628,7 +630,8 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
         TempDir home, work;
         const std::string report = RunLoop(home, work, "front", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
-        for (const std::string after : {"the undock", "F8", "the build", "the test window", "the run"})
+        for (const std::string after : {"the undock", "F8", "the build", "the test window", "the run",
+                                        "a double-click on the design in the tree"})
             for (const std::string state : {"stays over the main window", "keeps the keyboard"})
                 EXPECT_NE(report.find("the undocked frame " + state + " after " + after + " ok"), std::string::npos)
                     << state << " after " << after << "\n" << report;
@@ -638,7 +641,7 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
                              "Ctrl+F9 in the undocked frame runs the program",
                              "the undocked frame stays over the main window while the program runs",
                              "a click in the main window's Search field takes the keys",
-                             "the design's code is left as it was"});
+                             "the design's code is left as it was", "the main window is over the undocked frame"});
     }
 }
 

@@ -2134,6 +2134,29 @@ private:
                     focused && RunEventsUntil([text] { return text->GetValue() == wxT("prefs"); }, 2000),
                     wxString::Format(wxT("(%s; keyboard %s)"), text->GetValue(), XWindowName(XKeyboardWindow())));
         report.Step(wxT("the design's code is left as it was"), header->GetText() == code);
+        DoubleClickBringsTheFrameBack(report, own);
+    }
+
+    // The main window over the undocked frame (the click in its Search
+    // field raised it): a double-click on the design in the project tree
+    // brings the frame back in front, with the keyboard.
+    void DoubleClickBringsTheFrameBack(Report& report, wxFrame* own)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
+        const wxTreeItemId item = m_design->GetTreeItem();
+        if (!report.Step(wxT("the project tree"), tree && item.IsOk()))
+            return;
+        ShowWorkspacePageOf(manager, tree);
+        tree->EnsureVisible(item);
+        RunEventsFor(500);
+        report.Step(wxT("the main window is over the undocked frame"), XStackedAbove(Frame(), own));
+        wxRect rect;
+        tree->GetBoundingRect(item, rect, true);
+        XMove(tree, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        XDo(wxT("click --repeat 2 --delay 60 1"));
+        RunEventsUntil([own, this] { return XStackedAbove(own, Frame()) && XKeyboardWindow() == own; }, 3000);
+        InFront(report, own, wxT("a double-click on the design in the tree"));
     }
 
     // --- undo after Add Dialog -------------------------------------------------------------------------
