@@ -615,7 +615,9 @@ TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
 
 // A build (F8), a test window (F5) and a run (Ctrl+F9) started by their
 // keys in a design's undocked frame leave that frame over the main window
-// and with the keyboard, and the test window comes over the frame. A click
+// and with the keyboard, and the test window comes over the frame; so does
+// the run's end when the window manager hands the keyboard to the main
+// window as the program goes (as it does on a busy machine). A click
 // in the main window's Search field then takes the keys there, and the
 // design's code is left alone; a double-click on the design in the project
 // tree brings its frame back over the main window, with the keys. Without
@@ -642,6 +644,8 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
                              "the undocked frame stays over the main window while the program runs",
                              "a click in the main window's Search field takes the keys",
                              "the design's code is left as it was", "the main window is over the undocked frame"});
+        if (run.windowManager)
+            ExpectSteps(report, {"the window manager hands the main window the keyboard as the program ends"});
     }
 }
 

@@ -2118,6 +2118,24 @@ private:
         if (runs)
             runner->StopStartedPrograms();
         RunEventsUntil([runner] { return !runner->HasStartedPrograms(); }, 20000);
+        // The program's window gone, a window manager chooses who gets the
+        // keyboard; on a busy machine, where the end comes late, it has
+        // chosen the main window: that choice made here. Without one the
+        // keys go where the pointer is.
+        RunEventsUntil([] { return XKeyboardWindow() != nullptr; }, 5000);
+        if (XActiveWindow())
+        {
+            bool mainActivated = false;
+            auto activated = [&mainActivated](wxActivateEvent& event) {
+                mainActivated = mainActivated || event.GetActive();
+                event.Skip();
+            };
+            main->Bind(wxEVT_ACTIVATE, activated);
+            XHandKeyboardTo(main);
+            report.Step(wxT("the window manager hands the main window the keyboard as the program ends"),
+                        RunEventsUntil([&mainActivated] { return mainActivated; }, 5000));
+            main->Unbind(wxEVT_ACTIVATE, activated);
+        }
         InFront(report, own, wxT("the run"));
 
         // The frame holds the keyboard: a click in the main window's Search
