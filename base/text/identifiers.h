@@ -34,6 +34,12 @@ wxArrayString SplitCppParameters(const wxString& parameters);
 // its default value, joined by ", " ("int n, const wxString& s").
 wxString CppParametersWithoutDefaults(const wxString& parameters);
 
+// The identifier's part in a name the program makes from it (a handler's
+// "OnOkButtonClick", a menu's "CreateMenuMain"): IdentifierToClassName of
+// the identifier with every character C++ cannot hold in a name as "_",
+// so that the XRC names "ok-button" and "café" give "OkButton" and "Caf".
+wxString IdentifierToNamePart(const wxString& identifier);
+
 // "ID_MY_DIALOG" -> "MyDialog": drops a leading "ID_", "wxID_" or "ID",
 // lower-cases unless the rest is mixed case or the application keeps case,
 // then capitalises the first letter and every letter after a "_", dropping
