@@ -648,6 +648,9 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
         return false;
     }
     m_fileEncoding = document.GetFileEncoding();
+    // Texts are read by the rules of the file's version, as the loader
+    // reads them.
+    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -1061,7 +1064,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName)
+                                       const wxString& propertyName, const wxSize& stockSize)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1097,7 +1100,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
                                    stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
         return true;
     }
-    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client);
+    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);
     if (!bitmap.IsOk())
         return false;
 

@@ -164,8 +164,10 @@ public:
                            const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    // Stock art is drawn at the size given (a tool's at its bar's bitmap
+    // size, as the loader draws it), or at its client's own.
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
     static wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------

@@ -688,6 +688,9 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     const wxString tooltip = GetText(node, wxT("tooltip"));
     if (!tooltip.empty())
         element->SetPropertyString(wbPROP_TOOLTIP_TEXT, tooltip);
+    // The loader shows no tooltip for help alone.
+    else if (!help.empty())
+        wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
 }
 
 void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways,

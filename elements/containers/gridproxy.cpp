@@ -166,16 +166,23 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     auto call = [&](const wxChar* method, const wxString& value) {
         code += wxT("\t") + variable + method + value + wxT(");\n");
     };
-    call(wxT("->SetDefaultColSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Column width")), dialogUnits));
-    call(wxT("->SetDefaultRowSize("), DialogUnitLengthY(parent, GetPropertyLong(wxT("Row height")), dialogUnits));
-    call(wxT("->SetColLabelSize("),
-         DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
-    call(wxT("->SetRowLabelSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
+    // A grid without rows or columns is made as the resource loader makes
+    // one: without a table, its sizes the toolkit's own (as the design
+    // surface shows it).
     const long rows = GetPropertyLong(wbPROP_ROWS);
     const long columns = GetPropertyLong(wbPROP_COLUMNS);
     if (rows > 0 && columns > 0)
+    {
+        call(wxT("->SetDefaultColSize("),
+             DialogUnitLengthX(parent, GetPropertyLong(wxT("Column width")), dialogUnits));
+        call(wxT("->SetDefaultRowSize("), DialogUnitLengthY(parent, GetPropertyLong(wxT("Row height")), dialogUnits));
+        call(wxT("->SetColLabelSize("),
+             DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
+        call(wxT("->SetRowLabelSize("),
+             DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
         call(wxT("->CreateGrid("), wxString::Format(wxT("%ld, %ld, "), rows, columns) +
                                        SelectionModeCode(GetPropertyString(wxT("Selection mode"))));
+    }
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
@@ -297,7 +304,16 @@ std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
         wbElementKind(wbKIND_GRID, "Advanced", 40, "wxGrid")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGrid."))
-            .ReadsXRC("wxGrid", &wbWindowProxy::ReadXRCTags)
+            .ReadsXRC("wxGrid", &ReadXRCTags)
             .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
     };
+}
+
+void wbGridProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    wbWindowProxy::ReadXRCTags(importer, element, node);
+    // The loader's grid has no table: no rows and no columns, whatever a
+    // new grid of the design starts with.
+    element->SetPropertyLong(wbPROP_ROWS, 0);
+    element->SetPropertyLong(wbPROP_COLUMNS, 0);
 }

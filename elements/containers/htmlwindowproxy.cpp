@@ -15,6 +15,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
@@ -222,4 +223,12 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
         element->SetPropertyString(wxT("URL"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("url"))));
     if (importer.FindParamNode(node, wxT("htmlcode")))
         element->SetPropertyString(wxT("HTML code"), importer.GetText(node, wxT("htmlcode")));
+}
+
+wxString wbHtmlWindowProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    long number = 0;
+    if (tag->GetName() == wxT("borders") && wbKeptXRCNumber(tag, number))
+        return wxString::Format(wxT("\t%s->SetBorders(%ld);\n"), variable, number);
+    return wbWindowProxy::GenerateKeptXRCTagCode(tag, variable);
 }

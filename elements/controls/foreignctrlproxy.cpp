@@ -474,6 +474,10 @@ wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const 
 {
     if (GetPropertyString(wbPROP_CLASS) == wxT("wxListView") && wbIsKeptXRCImageListTag(tag))
         return wbKeptXRCListImagesCode(this, tag, variable);
+    // A data view tree's image list, as the loader gives it.
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxDataViewTreeCtrl") && tag->GetName() == wxT("imagelist"))
+        return wbKeptXRCImageListTagCode(this, tag, variable + wxT("Kept"),
+                                         wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
     return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 

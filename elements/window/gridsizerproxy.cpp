@@ -175,12 +175,14 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
         element->SetPropertyString(wxT("GrowableColumns"), importer.GetParamValue(node, wxT("growablecols")));
     if (importer.FindParamNode(node, wxT("growablerows")))
         element->SetPropertyString(wxT("GrowableRows"), importer.GetParamValue(node, wxT("growablerows")));
-    // The toolkit's loader reads "empty_cellsize"; the older spelling too.
-    for (const wxChar* tag : {wxT("emptycellsize"), wxT("empty_cellsize")})
-        if (importer.FindParamNode(node, tag))
-        {
-            const wxSize size = importer.GetSize(node, tag);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
-        }
+    // The toolkit's loader reads "empty_cellsize" only: the spelling
+    // "emptycellsize", which it passes over, is kept and written back as
+    // it stands, and the generated code passes over it too.
+    const wxChar* const tag = wxT("empty_cellsize");
+    if (importer.FindParamNode(node, tag))
+    {
+        const wxSize size = importer.GetSize(node, tag);
+        element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
+        element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
+    }
 }

@@ -174,7 +174,8 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
     if (!help.empty())
     {
         code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(this, help, false) + wxT(");\n");
-        if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
+        if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips &&
+            GetPropertyString(wbPROP_HELP_WITHOUT_TOOLTIP) != wxT("1"))
             tooltip = help;
     }
     if (!tooltip.empty())

@@ -125,6 +125,18 @@ const struct
     // Spacers without a size, as the loader makes them; a list view with
     // image lists and its items' pictures.
     {"unsized", CodeBuilds::TheSameWindows},
+    // What the loader makes of tags the designer keeps or reads: an MDI
+    // frame's context help, stock tools at the bar's size, a sorted
+    // choice's selection, an AUI tool bar's default style, tree and data
+    // view image lists, a spin control's base and step, a shaped item's
+    // ratio, a picture's place on a button, an HTML window's borders, a
+    // grid without tags, a grid bag's empty cells.
+    {"madeasloaded", CodeBuilds::TheSameWindows},
+    // Texts of a file without a version, read by the loader's first rules.
+    {"oldrules", CodeBuilds::TheSameWindows},
+    // Tags left out: a splitter's orientation, a gauge's value, a scrolled
+    // window's rate; a window's help, a bitmap button made the default.
+    {"loaderdefaults2", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
