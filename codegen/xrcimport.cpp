@@ -20,6 +20,7 @@
 
 #include <expat.h>
 
+#include <initializer_list>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -1030,11 +1031,34 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
         if (vertical)
             element->SetPropertyString(wxT("AlignV"), value);
     };
-    for (const wxString& piece : wbSplitXRCPieces(flags))
+    // The loader drops wxEXPAND beside an alignment it conflicts with (and
+    // complains): in a box, one across the box; in a grid, one in each
+    // direction.
+    const wxArrayString pieces = wbSplitXRCPieces(flags);
+    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
+        for (const wxChar* name : names)
+            if (pieces.Index(name, true) != wxNOT_FOUND)
+                return true;
+        return false;
+    };
+    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
+    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
+        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
+                       "and so does the import."),
+                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
+                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
+                     flags);
+    for (const wxString& piece : pieces)
     {
         if (piece == wxT("wxALL"))
             for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
                 element->SetPropertyBool(side, true);
+        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
+            continue;
         else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
         {
             alignH(wxT("Expand"));

@@ -98,8 +98,14 @@ wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)
     wxString code = wxT("\t");
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
-    code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className,
-                             GetPropertyLong(wbPROP_ROWS), GetPropertyLong(wbPROP_COLUMNS),
+    // More items than rows times columns would trip the toolkit's check
+    // (and the loader makes no sizer of such a file): the rows then follow
+    // from the columns, as the toolkit lays them out after its complaint.
+    long rows = GetPropertyLong(wbPROP_ROWS);
+    const long columns = GetPropertyLong(wbPROP_COLUMNS);
+    if (rows > 0 && columns > 0 && long(m_children.size()) > rows * columns)
+        rows = 0;
+    code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className, rows, columns,
                              GetPropertyLong(wbPROP_ROW_SPACING), GetPropertyLong(wbPROP_COLUMN_SPACING));
     code += GenerateAddToSizerCode();
     return code;

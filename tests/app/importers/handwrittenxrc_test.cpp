@@ -50,7 +50,19 @@ namespace
 enum class CodeBuilds
 {
     TheSameWindows,
-    Nothing
+    Nothing,
+    // Windows of its own, without a toolkit assertion: the loader's are not
+    // what a program wants (it complains of the file and leaves a part out).
+    ItsOwnWindows
+};
+// Whether the loader complains of the file (and makes what it can): the
+// file written back is then mended and loads without a complaint, or keeps
+// what the file says and the loader complains again.
+enum class LoaderComplains
+{
+    No,
+    WrittenBackMended,
+    WrittenBackAsItStands
 };
 const struct
 {
@@ -59,6 +71,7 @@ const struct
     // The designs' classes are named after the file's objects, as a user
     // names an imported design; otherwise after the file.
     bool classesNamedAfterObjects = false;
+    LoaderComplains complaint = LoaderComplains::No;
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
@@ -137,6 +150,10 @@ const struct
     // Tags left out: a splitter's orientation, a gauge's value, a scrolled
     // window's rate; a window's help, a bitmap button made the default.
     {"loaderdefaults2", CodeBuilds::TheSameWindows},
+    // wxEXPAND beside alignments it conflicts with, which the loader drops.
+    {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
+    // A flexible grid given more items than its rows and columns hold.
+    {"toomanyitems", CodeBuilds::ItsOwnWindows, false, LoaderComplains::WrittenBackAsItStands},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -211,6 +228,12 @@ std::string LoadedTrees(const wxString& path)
     return out;
 }
 
+// A description without what the loader logged.
+std::string WithoutLog(const std::string& description)
+{
+    return description.substr(0, description.find("log: "));
+}
+
 // The lines of a description without the windows' names, which only the
 // resource gives them: the generated code makes them with the class's.
 std::string WithoutNames(const std::string& description)
@@ -272,7 +295,14 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         ++fixture;
         const wxString path = HandWrittenFile(name);
         const std::string before = LoadedTrees(path);
-        ASSERT_EQ(before.find("log:"), std::string::npos) << before;
+        if (file.complaint == LoaderComplains::No)
+        {
+            ASSERT_EQ(before.find("log:"), std::string::npos) << before;
+        }
+        else
+        {
+            ASSERT_NE(before.find("log:"), std::string::npos) << before;
+        }
         ASSERT_EQ(before.find("not made"), std::string::npos) << before;
 
         // Imported and written back, the file makes the same windows, and the
@@ -291,7 +321,12 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
         const wxString again = m_dir.File(wxString::FromUTF8(name) + wxT("-again.xrc"));
         ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
-        EXPECT_EQ(LoadedTrees(again), before) << text;
+        const std::string written = LoadedTrees(again);
+        if (file.complaint == LoaderComplains::WrittenBackAsItStands)
+            EXPECT_NE(written.find("log:"), std::string::npos) << written;
+        EXPECT_EQ(file.complaint == LoaderComplains::WrittenBackAsItStands ? WithoutLog(written) : written,
+                  WithoutLog(before))
+            << text;
         // Every object keeps the name the file gives it, which the program's
         // look-ups rely on, whatever its identifier is called in C++.
         wxXmlDocument original;
@@ -345,7 +380,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             if (file.code == CodeBuilds::Nothing)
                 continue;
             calls += "\tDescribe(\"" + base + "\", Make_" + base + "());\n";
-            loaded[base] = "";
+            if (file.code == CodeBuilds::TheSameWindows)
+                loaded[base] = "";
         }
         wbProjectGenerationRun run;
         run.m_code = true;
