@@ -656,7 +656,14 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     // stays without one, and is written back so.
     element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
     const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
-    if (!subclass.empty())
+    // A design's own class is the generated one, and a toolkit's class
+    // (a list view) its header declares; a window within a design of a
+    // class of the program's own keeps the subclass for the resource and
+    // is made as its base class in C++.
+    const bool toolkitClass = subclass.StartsWith(wxT("wx")) && wxClassInfo::FindClass(subclass);
+    if (!subclass.empty() && element->GetParent() && !toolkitClass)
+        wbSetKeptValue(element, wbPROP_XRC_SUBCLASS, subclass);
+    else if (!subclass.empty())
         element->SetPropertyString(wbPROP_CLASS, subclass);
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))

@@ -39,6 +39,14 @@
 
 using namespace fwtest;
 
+// A class of the program's own that a file names as a window's subclass,
+// which the loader makes through its run-time information.
+class HandWrittenSubclassPanel : public wxPanel
+{
+    wxDECLARE_DYNAMIC_CLASS(HandWrittenSubclassPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(HandWrittenSubclassPanel, wxPanel);
+
 namespace
 {
 // The files, and what their generated code does: builds the windows the
@@ -148,7 +156,8 @@ const struct
     // Texts of a file without a version, read by the loader's first rules.
     {"oldrules", CodeBuilds::TheSameWindows},
     // Tags left out: a splitter's orientation, a gauge's value, a scrolled
-    // window's rate; a window's help, a bitmap button made the default.
+    // window's rate; a window's help, a bitmap button made the default; a
+    // window of a subclass, which the code makes as its base class.
     {"loaderdefaults2", CodeBuilds::TheSameWindows},
     // wxEXPAND beside alignments it conflicts with, which the loader drops.
     {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
@@ -323,7 +332,9 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
         const std::string written = LoadedTrees(again);
         if (file.complaint == LoaderComplains::WrittenBackAsItStands)
+        {
             EXPECT_NE(written.find("log:"), std::string::npos) << written;
+        }
         EXPECT_EQ(file.complaint == LoaderComplains::WrittenBackAsItStands ? WithoutLog(written) : written,
                   WithoutLog(before))
             << text;
