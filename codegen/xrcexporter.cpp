@@ -825,8 +825,6 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
         if (!m_preview && !classProperty.empty() && classProperty != chosen && className != wxT("unknown") &&
             classProperty != element->GetPropertyString(wbPROP_IMPORTED_CLASS))
             subclass = classProperty;
-        if (subclass.empty() && !m_preview && className != wxT("unknown"))
-            subclass = element->GetPropertyString(wbPROP_XRC_SUBCLASS);
         // The loader makes a subclass by its run-time class information: a
         // toolkit class without a default constructor (wxContextHelpButton)
         // stays its base class. The user's own classes are not known here.

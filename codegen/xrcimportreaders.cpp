@@ -656,15 +656,16 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     // stays without one, and is written back so.
     element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
     const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
-    // A design's own class is the generated one, and a toolkit's class
-    // (a list view) its header declares; a window within a design of a
-    // class of the program's own keeps the subclass for the resource and
-    // is made as its base class in C++.
+    // The element's class is the subclass. A design's own class is the
+    // generated one, and a toolkit's class (a list view) its header
+    // declares; a window within a design of a class of the program's own,
+    // which no header the code knows declares, is marked: the generated
+    // C++ makes its base class while its class stays the subclass.
+    if (!subclass.empty())
+        element->SetPropertyString(wbPROP_CLASS, subclass);
     const bool toolkitClass = subclass.StartsWith(wxT("wx")) && wxClassInfo::FindClass(subclass);
     if (!subclass.empty() && element->GetParent() && !toolkitClass)
         wbSetKeptValue(element, wbPROP_XRC_SUBCLASS, subclass);
-    else if (!subclass.empty())
-        element->SetPropertyString(wbPROP_CLASS, subclass);
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))
         element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));

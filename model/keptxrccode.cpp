@@ -572,6 +572,14 @@ wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& v
     return wxString();
 }
 
+wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
+{
+    if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
+        return className;
+    const wxString base = element->GetWxClassName();
+    return base.empty() ? className : base;
+}
+
 wxString wbKeptXRCItemRatioArguments(wbProxy* element)
 {
     auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_ITEM_TAGS) : nullptr;

@@ -113,6 +113,11 @@ bool wbKeptXRCHasLoaderIds(const wxXmlNode* node);
 // give ("ratio"), which the loader sets on the item; empty for none, and
 // for one that is not two plain positive numbers.
 wxString wbKeptXRCItemRatioArguments(wbProxy* element);
+// The class the C++ makes for the class name given: the element's base
+// class where the name is the subclass of the program's own a resource gave
+// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares; the
+// name otherwise.
+wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

@@ -93,10 +93,11 @@ constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
 // The class name an import gave an object that its file gave none: the XRC
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
-// The subclass a resource gave a window within a design (its "subclass"
-// attribute), which the loader makes through the class's run-time
-// information: written back to the resource, while the generated C++ makes
-// the base class, as no header the program can know declares the subclass.
+// The subclass of the program's own a resource gave a window within a
+// design (its "subclass" attribute, also its "Class"), which the loader
+// makes through the class's run-time information: while the window's class
+// is that subclass, the generated C++ makes the base class, as no header
+// the code can know declares the subclass.
 constexpr const wxChar* wbPROP_XRC_SUBCLASS = wxT("XRC subclass");
 // Set ("1") on an object read from a resource that gave it help and no
 // tooltip: its help text does not stand in for the tooltip, whatever the

@@ -6,6 +6,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -166,23 +167,16 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
     auto call = [&](const wxChar* method, const wxString& value) {
         code += wxT("\t") + variable + method + value + wxT(");\n");
     };
-    // A grid without rows or columns is made as the resource loader makes
-    // one: without a table, its sizes the toolkit's own (as the design
-    // surface shows it).
+    call(wxT("->SetDefaultColSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Column width")), dialogUnits));
+    call(wxT("->SetDefaultRowSize("), DialogUnitLengthY(parent, GetPropertyLong(wxT("Row height")), dialogUnits));
+    call(wxT("->SetColLabelSize("),
+         DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
+    call(wxT("->SetRowLabelSize("), DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
     const long rows = GetPropertyLong(wbPROP_ROWS);
     const long columns = GetPropertyLong(wbPROP_COLUMNS);
     if (rows > 0 && columns > 0)
-    {
-        call(wxT("->SetDefaultColSize("),
-             DialogUnitLengthX(parent, GetPropertyLong(wxT("Column width")), dialogUnits));
-        call(wxT("->SetDefaultRowSize("), DialogUnitLengthY(parent, GetPropertyLong(wxT("Row height")), dialogUnits));
-        call(wxT("->SetColLabelSize("),
-             DialogUnitLengthY(parent, GetPropertyLong(wxT("Column label height")), dialogUnits));
-        call(wxT("->SetRowLabelSize("),
-             DialogUnitLengthX(parent, GetPropertyLong(wxT("Row label width")), dialogUnits));
         call(wxT("->CreateGrid("), wxString::Format(wxT("%ld, %ld, "), rows, columns) +
                                        SelectionModeCode(GetPropertyString(wxT("Selection mode"))));
-    }
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);
@@ -313,7 +307,14 @@ void wbGridProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNo
 {
     wbWindowProxy::ReadXRCTags(importer, element, node);
     // The loader's grid has no table: no rows and no columns, whatever a
-    // new grid of the design starts with.
+    // new grid of the design starts with, and the toolkit's own column width
+    // and label sizes (in pixels; a design in dialog units keeps its own).
     element->SetPropertyLong(wbPROP_ROWS, 0);
     element->SetPropertyLong(wbPROP_COLUMNS, 0);
+    if (!importer.Units().ConvertsPixelsToDialogUnits())
+    {
+        element->SetPropertyLong(wxT("Column width"), WXGRID_DEFAULT_COL_WIDTH);
+        element->SetPropertyLong(wxT("Column label height"), WXGRID_DEFAULT_COL_LABEL_HEIGHT);
+        element->SetPropertyLong(wxT("Row label width"), WXGRID_DEFAULT_ROW_LABEL_WIDTH);
+    }
 }

@@ -159,6 +159,9 @@ const struct
     // window's rate; a window's help, a bitmap button made the default; a
     // window of a subclass, which the code makes as its base class.
     {"loaderdefaults2", CodeBuilds::TheSameWindows},
+    // A panel on its own, which the loader fits to its sizer without a
+    // minimum size.
+    {"toplevelpanel", CodeBuilds::TheSameWindows},
     // wxEXPAND beside alignments it conflicts with, which the loader drops.
     {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
     // A flexible grid given more items than its rows and columns hold.
@@ -208,8 +211,22 @@ void AddHandlers(wxXmlResource& loader)
     loader.AddHandler(new wxRibbonXmlHandler);
 }
 
+// The frame a panel is made in, which a panel cannot be made without; it
+// stays for the whole run, hidden.
+wxWindow* PanelHost()
+{
+    static wxFrame* host = new wxFrame(nullptr, wxID_ANY, wxT("host"));
+    return host;
+}
+
+// The parent the loader makes the top-level object of the class in.
+wxWindow* ParentFor(const wxString& className)
+{
+    return className == wxT("wxPanel") ? PanelHost() : nullptr;
+}
+
 // What the toolkit's loader builds from the file: each top-level object's
-// tree, made without a parent and destroyed again. Errors the loader logs
+// tree, made without a parent (a panel in a frame) and destroyed again. Errors the loader logs
 // are part of it.
 std::string LoadedTrees(const wxString& path)
 {
@@ -221,7 +238,7 @@ std::string LoadedTrees(const wxString& path)
     std::string out;
     for (const auto& object : TopLevelObjects(path))
     {
-        wxObject* made = loader.LoadObject(nullptr, object.first, object.second);
+        wxObject* made = loader.LoadObject(ParentFor(object.second), object.first, object.second);
         auto* window = wxDynamicCast(made, wxWindow);
         if (!window)
         {
@@ -383,8 +400,10 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
                 // The standard headers after the generated one: a name it
                 // declared as a macro would break them.
+                // A panel is made in a frame of the program's.
+                const bool panel = root->GetWindowKind() == wxT("wxPanel");
                 makers += "#include \"" + base + ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
-                          "() { return new " + className + "(nullptr); }\n";
+                          "() { return new " + className + (panel ? "(PanelHost()); }\n" : "(nullptr); }\n");
                 classes.push_back(base);
             }
             declarations += "wxWindow* Make_" + base + "();\n";
@@ -424,7 +443,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             const std::string base = std::string(name) + std::to_string(++index);
             if (!loaded.count(base))
                 continue;
-            auto* window = wxDynamicCast(loader.LoadObject(nullptr, object.first, object.second), wxWindow);
+            auto* window =
+                wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
             loaded[base] = WithoutNames(fwtree::DescribeTree(window));
@@ -443,7 +463,10 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
     // One program makes every design from its generated class.
-    program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
+    program.push_back({"makers.cpp", "#include <wx/wx.h>\n"
+                                     "wxWindow* PanelHost()\n{\n\tstatic wxFrame* host = new wxFrame(nullptr, wxID_ANY, "
+                                     "wxT(\"host\"));\n\treturn host;\n}\n" +
+                                         makers});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +

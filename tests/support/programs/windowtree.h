@@ -470,11 +470,14 @@ inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
     }
 }
 
-// The window and everything in it.
+// The window and everything in it; a window that is not top-level (a
+// panel) shows its minimum size too.
 inline std::string DescribeTree(wxWindow* window)
 {
     std::string out;
     DescribeTreeWindow(window, 0, out);
+    if (!window->IsTopLevel())
+        out += "  root min=" + Number(window->GetMinSize().x) + "," + Number(window->GetMinSize().y) + "\n";
     return out;
 }
 }  // namespace fwtree
