@@ -252,11 +252,15 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     wxString code;
     const wbLoaderMadeClass* loaderMade = wbFindLoaderMadeClass(className);
     const wxString codeClass = wbCodeClassOf(className);
+    // A window without a name has no identifier to be fetched by: one of a
+    // toolkit class whose header is known is made here.
+    const bool madeHere = GetPropertyBool(kCreateInSitu) ||
+                          (GetPropertyString(wbPROP_ID_NAME).empty() && !ToolkitHeaderOf(className).empty());
     if (GetPropertyBool(kCreateInSitu) && className == wbXRC_PLACEHOLDER_CLASS)
         code = GeneratePlaceholderCode(variable, flags);
     else if (GetPropertyBool(kCreateInSitu) && loaderMade)
         code = GenerateLoaderMadeCode(*loaderMade, variable, flags);
-    else if (GetPropertyBool(kCreateInSitu))
+    else if (madeHere)
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
     else
     {
@@ -738,6 +742,7 @@ wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
         {wxT("wxNotebook"), wxT("wx/notebook.h")},
         {wxT("wxOwnerDrawnComboBox"), wxT("wx/odcombo.h")},
         {wxT("wxPropertyGrid"), wxT("wx/propgrid/propgrid.h")},
+        {wxT("wxPropertyGridManager"), wxT("wx/propgrid/manager.h")},
         {wxT("wxRearrangeList"), wxT("wx/rearrangectrl.h")},
         {wxT("wxRibbonBar"), wxT("wx/ribbon/bar.h")},
         {wxT("wxRichTextCtrl"), wxT("wx/richtext/richtextctrl.h")},

@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/propdlg.h>
+#include <wx/propgrid/manager.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xh_aui.h>
@@ -47,6 +48,21 @@ class HandWrittenSubclassPanel : public wxPanel
 };
 wxIMPLEMENT_DYNAMIC_CLASS(HandWrittenSubclassPanel, wxPanel);
 
+// The handler a program adds for a property grid manager, which the
+// toolkit's loader has none for.
+class HandWrittenManagerHandler : public wxXmlResourceHandler
+{
+public:
+    wxObject* DoCreateResource() override
+    {
+        XRC_MAKE_INSTANCE(manager, wxPropertyGridManager)
+        manager->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(), GetName());
+        SetupWindow(manager);
+        return manager;
+    }
+    bool CanHandle(wxXmlNode* node) override { return IsOfClass(node, wxT("wxPropertyGridManager")); }
+};
+
 namespace
 {
 // The files, and what their generated code does: builds the windows the
@@ -80,6 +96,9 @@ const struct
     // names an imported design; otherwise after the file.
     bool classesNamedAfterObjects = false;
     LoaderComplains complaint = LoaderComplains::No;
+    // A class of the file only a handler of the program's own makes, which
+    // the writer names as one the toolkit's loader cannot make.
+    const char* madeByTheProgram = nullptr;
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
@@ -162,6 +181,9 @@ const struct
     // A panel on its own, which the loader fits to its sizer without a
     // minimum size.
     {"toplevelpanel", CodeBuilds::TheSameWindows},
+    // A window without a name of a toolkit class the program's own handler
+    // makes (a property grid manager), which the code cannot fetch.
+    {"unnamedforeign", CodeBuilds::TheSameWindows, false, LoaderComplains::No, "wxPropertyGridManager"},
     // wxEXPAND beside alignments it conflicts with, which the loader drops.
     {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
     // A flexible grid given more items than its rows and columns hold.
@@ -209,6 +231,7 @@ void AddHandlers(wxXmlResource& loader)
     loader.AddHandler(new wxAuiXmlHandler);
     loader.AddHandler(new wxAuiToolBarXmlHandler);
     loader.AddHandler(new wxRibbonXmlHandler);
+    loader.AddHandler(new HandWrittenManagerHandler);
 }
 
 // The frame a panel is made in, which a panel cannot be made without; it
@@ -344,7 +367,15 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         wbXRCExporter exporter;
         wxString text;
         ASSERT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), text));
-        EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+        if (file.madeByTheProgram)
+        {
+            EXPECT_TRUE(log.Contains(wxT("cannot make: ") + wxString::FromUTF8(file.madeByTheProgram) + wxT(".")))
+                << log.Dump();
+        }
+        else
+        {
+            EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+        }
         const wxString again = m_dir.File(wxString::FromUTF8(name) + wxT("-again.xrc"));
         ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
         const std::string written = LoadedTrees(again);
