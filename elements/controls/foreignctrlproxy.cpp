@@ -440,9 +440,10 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
     const wbLoaderMadeClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
     // An AUI tool bar shows the tools added to it once realised, as the
-    // loader realises it.
+    // loader realises it; it realises none without tools (which then keeps
+    // no minimum size of its own).
     if (made && made->m_extras == wbLoaderMadeExtras::AuiTools && !HasOwnClass())
-        return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+        return m_children.empty() ? code : code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
     // A ribbon bar lays out its pages once realised, as the loader
     // realises it.
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && GetPropertyBool(kCreateInSitu) && !HasOwnClass())
