@@ -77,12 +77,11 @@ wxString wbXRCPlatformSymbols(const wxString& platforms)
 
 namespace
 {
-// The rules texts are read by: the current ones, those of files before
-// 2.5.3.0, and those of files before 2.3.0.1.
+// The rules texts are read by: the current ones, and those of files before
+// 2.3.0.1.
 enum
 {
     kTextRulesCurrent,
-    kTextRulesBackslashesKept,
     kTextRulesDollarKey
 };
 int g_textRules = kTextRulesCurrent;
@@ -98,9 +97,7 @@ wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g
         valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
     const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
     auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
-    g_textRules = number < at(2, 3, 0, 1)   ? kTextRulesDollarKey
-                  : number < at(2, 5, 3, 0) ? kTextRulesBackslashesKept
-                                            : kTextRulesCurrent;
+    g_textRules = number < at(2, 3, 0, 1) ? kTextRulesDollarKey : kTextRulesCurrent;
 }
 
 wbXRCTextRulesScope::~wbXRCTextRulesScope()

@@ -29,8 +29,7 @@ wxString wbUnescapeXRCText(const wxString& value);
 // The rules by which wbUnescapeXRCText reads texts, which the loader takes
 // from the version of the file (its root's "version" attribute; none is
 // version 0): before 2.3.0.1 "$" marks the access key ("$$" is a dollar)
-// and "_" is itself; before 2.5.3.0 a doubled backslash stays two. Set for
-// the reading of one file and put back after.
+// and "_" is itself. Set for the reading of one file and put back after.
 class wbXRCTextRulesScope
 {
 public:
