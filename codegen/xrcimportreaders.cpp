@@ -379,6 +379,10 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     TagsAsked* previous = RecordTagsAsked(&asked);
     read();
     RecordTagsAsked(previous);
+    // A record set around this one learns what was asked here too.
+    if (previous)
+        for (const auto& node : asked)
+            (*previous)[node.first].insert(node.second.begin(), node.second.end());
     if (!element || !object)
         return;
     // Values given for other platforms alone of a tag that is read are told;

@@ -98,9 +98,7 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
 
 wxString GeneratePlainTextLiteral(wbProxy* element, const wxString& text)
 {
-    wxString plain = text;
-    plain.Replace(wxT("="), wxT("%="), false);
-    return GenerateStringLiteral(element, plain);
+    return GenerateStringLiteral(element, wbStringLiteral::PlainText(text));
 }
 
 wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
@@ -132,9 +130,8 @@ wxString GenerateShownSelectionCode(wbProxy* element)
     // The selection is made by the text the list shows. That text is a
     // plain literal: its first "=" is marked as literal, or "x%=y" shown as
     // "x=y" would name a symbol x.
-    wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
-    shown.Replace(wxT("="), wxT("%="), false);
-    return GenerateStringSelectionCode(element, shown);
+    const wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
+    return GenerateStringSelectionCode(element, wbStringLiteral::PlainText(shown));
 }
 
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,

@@ -14,6 +14,7 @@
 #include "app/designmodulefixture.h"
 #include "app/programrun.h"
 #include "codegen/xrcnodes.h"
+#include "model/propertynames.h"
 #include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "codegen/xrcexporter.h"
@@ -822,5 +823,19 @@ bool StartTestProgram(wxApp& app)
     EXPECT_NE(made.find("|FWPWN=x|"), std::string::npos) << made;
     EXPECT_NE(made.find("wxString::Format(\"%d\",system("), std::string::npos) << made;
     EXPECT_FALSE(wxFileName::FileExists(ran)) << "a call of the file's ran";
+
+    // What the user types afterwards is read as the user means it: a name
+    // and a value make a symbol.
+    wbProxy* text = nullptr;
+    for (wbProxy* sizer : dialog->GetChildren())
+        for (wbProxy* child : sizer->GetChildren())
+            if (child->GetPropertyString(wbPROP_ID_NAME) == wxT("ID_TEXT"))
+                text = child;
+    ASSERT_NE(text, nullptr);
+    text->SetPropertyString(wbPROP_LABEL, wxT("USERSYMBOL=Typed"), true);
+    bool symbol = false;
+    for (const fwtest::SourceFile& file : fwtest::GeneratedDialogProgram(dialog, "\n"))
+        symbol = symbol || fwtest::CppCodeHasIdentifier(file.contents, "USERSYMBOL");
+    EXPECT_TRUE(symbol);
 }
 }  // namespace
