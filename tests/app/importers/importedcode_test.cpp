@@ -715,6 +715,8 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     EXPECT_EQ(generated.xrc.find(">a&quot;)"), std::string::npos) << generated.xrc;
     EXPECT_EQ(generated.xrc.find(">a\")"), std::string::npos) << generated.xrc;
     EXPECT_NE(generated.xrc.find(">FWPWN=x<"), std::string::npos) << generated.xrc;
+    // Nor with the mark the design stores it with.
+    EXPECT_EQ(generated.xrc.find("%="), std::string::npos) << generated.xrc;
     const RunResult compiled = Compile(generated.files);
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
     EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;

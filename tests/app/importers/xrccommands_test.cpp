@@ -750,6 +750,7 @@ TEST_F(XRCCommands, ImportedTextsInTheSymbolSyntaxStayTexts)
         }
     EXPECT_EQ(back.find("<item>x</item>"), std::string::npos) << back;
     EXPECT_EQ(back.find(">a&quot;)+"), std::string::npos) << back;
+    EXPECT_EQ(back.find("%="), std::string::npos) << back;
 
     // Each window the code makes, described as the one the loader makes
     // from the file, in the order both make them.
