@@ -113,10 +113,11 @@ wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
     for (const wxXmlNode* node = kept.document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE)
             unmatched.push_back(node);
-    // An item renamed or removed since leaves its kept one unused.
+    // An item renamed or removed since leaves its kept one unused. The
+    // import stored the file's item as literal text.
     for (size_t i = 0; i < items.size(); ++i)
         for (const wxXmlNode*& node : unmatched)
-            if (node && textOf(node) == items[i])
+            if (node && (wbStringLiteral::PlainText(textOf(node)) == items[i] || textOf(node) == items[i]))
             {
                 kept.byItem[i] = node;
                 node = nullptr;

@@ -713,7 +713,8 @@ TEST_F(XRCCommands, ImportedTextsInTheSymbolSyntaxStayTexts)
         "<object class=\"wxDialog\" name=\"ID_SYMBOLS\"><title>" + name + "</title>\n"
         "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n" +
         sized("<object class=\"wxChoice\" name=\"ID_CHOICE\">" + lists + "</object>") +
-        sized("<object class=\"wxRadioBox\" name=\"ID_RADIO\"><label>" + code + "</label>" + lists + "</object>") +
+        sized("<object class=\"wxRadioBox\" name=\"ID_RADIO\"><label>" + code + "</label><content>" + item(code) +
+              "<item tooltip=\"" + code + "\">" + name + "</item></content></object>") +
         sized("<object class=\"wxListBox\" name=\"ID_LIST\">" + lists + "</object>") +
         sized("<object class=\"wxComboBox\" name=\"ID_COMBO\"><value>" + name + "</value>" + lists + "</object>") +
         sized("<object class=\"wxCheckListBox\" name=\"ID_CHECKS\">" + lists + "</object>") +
@@ -751,11 +752,14 @@ TEST_F(XRCCommands, ImportedTextsInTheSymbolSyntaxStayTexts)
     EXPECT_EQ(back.find("<item>x</item>"), std::string::npos) << back;
     EXPECT_EQ(back.find(">a&quot;)+"), std::string::npos) << back;
     EXPECT_EQ(back.find("%="), std::string::npos) << back;
+    // The radio box's item keeps what the file gave it beside its text.
+    EXPECT_NE(back.find("<item tooltip=\"" + code + "\">" + name + "</item>"), std::string::npos) << back;
 
     // Each window the code makes, described as the one the loader makes
     // from the file, in the order both make them.
     std::string main = R"(#include "dialog.h"
 #include <wx/hyperlink.h>
+#include <wx/radiobox.h>
 #include <wx/tooltip.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
@@ -775,6 +779,10 @@ static void Describe(wxWindow* window, std::string& out)
             line << "|" << entry->GetValue();
         if (child->GetToolTip())
             line << "|" << child->GetToolTipText();
+        if (auto* radios = wxDynamicCast(child, wxRadioBox))
+            for (unsigned i = 0; i < radios->GetCount(); ++i)
+                if (wxToolTip* tip = radios->GetItemToolTip(i))
+                    line << "|tip " << i << ":" << tip->GetTip();
         out += std::string(line.utf8_str()) + "\n";
         Describe(child, out);
     }
