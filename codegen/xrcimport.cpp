@@ -36,6 +36,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
@@ -809,6 +810,9 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     CreateChildElements(element, node);
     NameIdentifiersForCode(element);
     AssignPendingIdValues(element);
+    // The readers set the file's texts as they stand; from here on they are
+    // the design's texts, which the code writes as literals.
+    wbStoreImportedTexts(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         wbSetImportedFitToContent(element);
     document->CreateAllElementDocuments();
@@ -868,7 +872,7 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return wbStringLiteral::PlainText(wbUnescapeXRCText(GetParamValue(node, tag)));
+    return wbUnescapeXRCText(GetParamValue(node, tag));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)

@@ -142,9 +142,10 @@ public:
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
     // The tag's value with the XRC text escapes undone (wbUnescapeXRCText),
-    // as a text the generated code writes as a literal, whatever it holds:
-    // a file's "NAME=value" or "=_code" is no symbol and no code
-    // (wbStringLiteral::PlainText).
+    // as the file gives it. Readers set texts as they stand: the import
+    // stores every text of the designs it made as literal text once they
+    // are read (wbStoreImportedTexts), so that a file's "NAME=value" or
+    // "=_code" is no symbol and no code.
     static wxString GetText(wxXmlNode* node, const wxString& tag);
     static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);

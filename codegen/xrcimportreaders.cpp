@@ -380,6 +380,10 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     TagsAsked* previous = RecordTagsAsked(&asked);
     read();
     RecordTagsAsked(previous);
+    // A record set around this one learns what was asked here too.
+    if (previous)
+        for (const auto& node : asked)
+            (*previous)[node.first].insert(node.second.begin(), node.second.end());
     if (!element || !object)
         return;
     // Values given for other platforms alone of a tag that is read are told;
@@ -875,8 +879,7 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // The two are one text, read as one.
     const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
     const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
-    element->SetPropertyString(wbPROP_LABEL, wbStringLiteral::PlainText(
-                                                 label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator)));
+    element->SetPropertyString(wbPROP_LABEL, label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
     // An item that says it is both is a check item to the loader.

@@ -220,7 +220,7 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
     importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("url")))
         // An address read from a file is a text, never a symbol or code.
-        element->SetPropertyString(wxT("URL"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("url"))));
+        element->SetPropertyString(wxT("URL"), importer.GetParamValue(node, wxT("url")));
     if (importer.FindParamNode(node, wxT("htmlcode")))
         element->SetPropertyString(wxT("HTML code"), importer.GetText(node, wxT("htmlcode")));
 }
