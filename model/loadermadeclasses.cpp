@@ -111,6 +111,19 @@ bool wbLoaderMakesClass(const wxString& className)
     return FindLoaderMadeRow(className) || wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
+bool wbLoaderMadeClassHoldsWindows(const wxString& className)
+{
+    const wbLoaderMadeClass* row = wbFindLoaderMadeClass(className);
+    if (!row)
+        return false;
+    if (row->m_extras == wbLoaderMadeExtras::Pages || row->m_extras == wbLoaderMadeExtras::AuiTools ||
+        row->m_extras == wbLoaderMadeExtras::Ribbon)
+        return true;
+    // A ribbon's page, panel, button bar and gallery hold what the ribbon
+    // puts in them.
+    return wbCodeClassOf(className).StartsWith(wxT("wxRibbon"));
+}
+
 const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");
 
 wxString wbCodeClassOf(const wxString& className)

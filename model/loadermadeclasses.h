@@ -65,6 +65,12 @@ struct wbLoaderMadeClass
 // loader makes it; null for any other class.
 const wbLoaderMadeClass* wbFindLoaderMadeClass(const wxString& className);
 
+// Whether a window of the class, made as the loader makes it, holds child
+// windows: a book's pages, an AUI tool bar's controls, a ribbon's pages,
+// panels and bars. False for the controls of the table (a command link, a
+// data view, ...) and for classes the table does not hold.
+bool wbLoaderMadeClassHoldsWindows(const wxString& className);
+
 // The class of the loader's placeholder ("unknown"): a panel, named after
 // the object with "_container" added, to which the program attaches a
 // window of its own by the object's name.
