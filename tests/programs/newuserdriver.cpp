@@ -319,15 +319,14 @@ std::string SearchByTitle()
 // program reads it from its event loop as any other.
 bool XDo(const wxString& arguments)
 {
-    const std::string command = "xdotool " + std::string(arguments.utf8_str());
-    return std::system(command.c_str()) == 0;
+    return fwtest::XDo(arguments);
 }
 
 void XMove(wxWindow* window, const wxPoint& point)
 {
     const wxPoint screen = window->ClientToScreen(point);
     XDo(wxString::Format(wxT("mousemove %d %d"), screen.x, screen.y));
-    RunEventsFor(150);
+    fwtest::XSettle(0, 150);
 }
 
 // Keys for the window: the pointer rests on it first, as a window without
@@ -337,13 +336,13 @@ void XKeys(wxWindow* window, const wxString& keys)
     if (window)
         XMove(window, wxPoint(window->GetClientSize().x / 2, 5));
     XDo(wxT("key --delay 80 ") + keys);
-    RunEventsFor(300);
+    fwtest::XSettle(50, 300);
 }
 
 void XType(const wxString& text)
 {
     XDo(wxT("type --delay 40 ") + wxString::FromUTF8(ShellWord(text).c_str()));
-    RunEventsFor(200);
+    fwtest::XSettle(50, 200);
 }
 
 bool Click(wxWindow* window, const std::function<bool()>& arrived, wxPoint point = wxDefaultPosition,

@@ -20,6 +20,11 @@ bool XDo(const wxString& arguments);
 // The text quoted for the shell.
 wxString XQuote(const wxString& text);
 
+// Waits for the input sent so far to be handled: until a round trip to the
+// X server brings no more events and the toolkit's queue is empty, but at
+// least floorMs (for the timers handlers start) and at most limitMs.
+void XSettle(int floorMs, int limitMs);
+
 // Moves the pointer to the window's client point.
 void XMove(wxWindow* window, const wxPoint& point);
 
