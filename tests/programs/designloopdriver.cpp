@@ -400,7 +400,7 @@ bool SelectInTree(pmProjectManager* manager, pmDocument* document)
         return true;
     ShowWorkspacePageOf(manager, tree);
     tree->EnsureVisible(document->GetTreeItem());
-    RunEventsFor(200);
+    XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(document->GetTreeItem(), rect, true))
         return false;
@@ -421,7 +421,7 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!item.IsOk())
         return nullptr;
     tree->EnsureVisible(item);
-    RunEventsFor(200);
+    XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(item, rect, true) ||
         !XClick(tree, [tree, kindName] { return tree->GetSelectedName() == kindName; },
@@ -453,7 +453,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
                     pages->SelectPage(int(page));
                 break;
             }
-    RunEventsFor(200);
+    XSettle(40, 200);
     RunEventsUntil([grid, label] { return grid->GetPropertyByLabel(label) != nullptr; }, 2000);
     wxPGProperty* row = grid->GetPropertyByLabel(label);
     if (!row)
@@ -465,7 +465,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
         return false;
     }
     grid->EnsureVisible(row);
-    RunEventsFor(200);
+    XSettle(40, 200);
     const wxRect rect = grid->GetPropertyRect(row, row);
     int x = 0, y = 0;
     grid->CalcScrolledPosition(rect.x, rect.y, &x, &y);

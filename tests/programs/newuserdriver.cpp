@@ -492,7 +492,7 @@ bool SelectInProjectTree(pmProjectManager* manager, pmDocument* document)
     }
     ShowWorkspacePageOf(manager, tree);
     tree->EnsureVisible(document->GetTreeItem());
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(document->GetTreeItem(), rect, true))
         return false;
@@ -519,13 +519,13 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!palette)
         return nullptr;
     ShowWorkspacePageOf(manager, palette);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wbElementCtrl* tree = palette->GetTree();
     const wxTreeItemId item = tree->FindItem(tree->GetRootItem(), kindName);
     if (!item.IsOk())
         return nullptr;
     tree->EnsureVisible(item);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(item, rect, true))
         return nullptr;
@@ -553,7 +553,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
     if (!row)
         return false;
     grid->EnsureVisible(row);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect = grid->GetPropertyRect(row, row);
     // The rectangle is in the grid's scrolled coordinates.
     int x = 0, y = 0;
