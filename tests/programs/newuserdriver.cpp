@@ -335,7 +335,7 @@ void XKeys(wxWindow* window, const wxString& keys)
 {
     if (window)
         XMove(window, wxPoint(window->GetClientSize().x / 2, 5));
-    XDo(wxT("key --delay 80 ") + keys);
+    XDo(wxT("key --delay ") + fwtest::XKeyDelay(keys) + wxT(" ") + keys);
     fwtest::XSettle(50, 300);
 }
 

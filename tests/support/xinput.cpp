@@ -86,8 +86,15 @@ void XKeys(wxWindow* window, const wxString& keys)
 {
     if (window)
         XMove(window, wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
-    XDo(wxT("key --delay 80 ") + keys);
+    XDo(wxT("key --delay ") + XKeyDelay(keys) + wxT(" ") + keys);
     XSettle(50, 300);
+}
+
+wxString XKeyDelay(const wxString& keys)
+{
+    // Between the keys of a sequence the program takes its time to act on
+    // each (a menu opening); a single chord is over when it is pressed.
+    return keys.Contains(wxT(" ")) ? wxT("80") : wxT("12");
 }
 
 wxString MenuMnemonicOf(const wxString& label)
@@ -154,7 +161,7 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
         // The pointer rests at the top of the frame, below its menu bar:
         // a window the designer runs may stand over the frame's middle.
         XMove(frame, wxPoint(frame->GetClientSize().x / 2, 5));
-        XDo(wxT("key --delay 80 alt+") + menuKey);
+        XDo(wxT("key --delay ") + XKeyDelay(menuKey) + wxT(" alt+") + menuKey);
         RunEventsUntil([&open] { return open; }, 1500);
     }
     bool picked = false;

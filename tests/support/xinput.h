@@ -33,6 +33,10 @@ void XMove(wxWindow* window, const wxPoint& point);
 // takes the keys.
 void XKeys(wxWindow* window, const wxString& keys);
 
+// xdotool's delay between the keys for XKeys: long enough for the program
+// to act on each key of a sequence ("alt+b m"), short for a single chord.
+wxString XKeyDelay(const wxString& keys);
+
 // Types the text.
 void XType(const wxString& text);
 
