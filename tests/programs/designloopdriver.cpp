@@ -720,7 +720,8 @@ private:
     void Drive()
     {
         Report& report = *m_report;
-        RunEventsFor(500);
+        // The start's windows mapped and drawn before the first step.
+        XSettle(100, 500);
         const wxString mode = Env("FW_LOOP");
         if (mode == wxT("undoadd"))
         {

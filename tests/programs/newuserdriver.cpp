@@ -723,7 +723,8 @@ private:
         auto* message = dynamic_cast<wxMessageDialog*>(dialog);
         if (!dialog->IsModal() && !message)
             return;
-        RunEventsFor(300);
+        // The dialog mapped and drawn before it is answered.
+        fwtest::XSettle(100, 300);
         auto closed = [dialog] { return !dialog->IsModal(); };
         // The dialogs' own classes have no class information of their own:
         // the language tells them apart.
@@ -1278,7 +1279,8 @@ private:
     void Drive()
     {
         Report& report = *m_report;
-        RunEventsFor(500);
+        // The start's windows mapped and drawn before the first step.
+        fwtest::XSettle(100, 500);
         const wxString mode = Env("FW_DRIVE");
         if (mode == wxT("new"))
             MakeNewProject(report);
