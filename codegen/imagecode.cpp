@@ -17,8 +17,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -110,12 +112,15 @@ wxString CommentName(wbProxy* element, const wxString& file)
     return name;
 }
 
-// Whether the image was made an XPM for the code to include or hold:
-// one that could not be converted is loaded from its file instead.
+// Whether the image was made an XPM for the code to include or hold (or,
+// an XPM file itself, can be included): one that could not be converted,
+// or an XPM file the include would not find, is loaded from its file
+// instead.
 bool ConvertedToXpm(wbProxy* element, const wxString& file)
 {
     const wxString path = element->MakeAbsolutePath(file);
-    const wxString converted = wbGetDesignData(element).m_inlineImages ? path : wbConvertedXpmPath(element, path);
+    const bool itself = wbGetDesignData(element).m_inlineImages || GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
+    const wxString converted = itself ? path : wbConvertedXpmPath(element, path);
     return wbGenerationState::Get().m_unconvertedImages.Index(converted) == wxNOT_FOUND;
 }
 
@@ -138,6 +143,21 @@ bool IncludableXpm(wbProxy* element, const wxString& file, const wxString& symbo
 
 wxString ConvertedCArrayPath(wbProxy* element, const wxString& image);
 
+// Whether the include, as written (relative to the generated file's
+// folder), finds the very file.
+bool IncludeFindsFile(wbProxy* element, const wxString& include, const wxString& file)
+{
+    wxFileName included(include, wxPATH_UNIX);
+    if (!included.IsAbsolute())
+    {
+        const wxString folder = IncludeFolder(element);
+        if (folder.empty())
+            return false;
+        included = wxFileName(folder + wxT("/") + include);
+    }
+    return included.FileExists() && included.SameAs(wxFileName(file));
+}
+
 // Whether the code can include the C array made of the picture.
 bool IncludableCData(wbProxy* element, const wxString& file)
 {
@@ -150,7 +170,37 @@ bool IncludableCData(wbProxy* element, const wxString& file)
 // names end in), never as code.
 wxString ArtNameCode(const wxString& name, bool client)
 {
-    if (IsCppIdentifier(name))
+    // The toolkit's art names, as its art provider header declares them:
+    // each stands for the string of its own name (a client's with "_C").
+    static const wxChar* const kArtIds[] = {
+        wxT("wxART_ADD_BOOKMARK"), wxT("wxART_DEL_BOOKMARK"), wxT("wxART_HELP_SIDE_PANEL"),
+        wxT("wxART_HELP_SETTINGS"), wxT("wxART_HELP_BOOK"), wxT("wxART_HELP_FOLDER"), wxT("wxART_HELP_PAGE"),
+        wxT("wxART_GO_BACK"), wxT("wxART_GO_FORWARD"), wxT("wxART_GO_UP"), wxT("wxART_GO_DOWN"),
+        wxT("wxART_GO_TO_PARENT"), wxT("wxART_GO_HOME"), wxT("wxART_GOTO_FIRST"), wxT("wxART_GOTO_LAST"),
+        wxT("wxART_FILE_OPEN"), wxT("wxART_FILE_SAVE"), wxT("wxART_FILE_SAVE_AS"), wxT("wxART_PRINT"),
+        wxT("wxART_HELP"), wxT("wxART_TIP"), wxT("wxART_REPORT_VIEW"), wxT("wxART_LIST_VIEW"),
+        wxT("wxART_NEW_DIR"), wxT("wxART_HARDDISK"), wxT("wxART_FLOPPY"), wxT("wxART_CDROM"),
+        wxT("wxART_REMOVABLE"), wxT("wxART_FOLDER"), wxT("wxART_FOLDER_OPEN"), wxT("wxART_GO_DIR_UP"),
+        wxT("wxART_EXECUTABLE_FILE"), wxT("wxART_NORMAL_FILE"), wxT("wxART_TICK_MARK"), wxT("wxART_CROSS_MARK"),
+        wxT("wxART_ERROR"), wxT("wxART_QUESTION"), wxT("wxART_WARNING"), wxT("wxART_INFORMATION"),
+        wxT("wxART_MISSING_IMAGE"), wxT("wxART_COPY"), wxT("wxART_CUT"), wxT("wxART_PASTE"),
+        wxT("wxART_DELETE"), wxT("wxART_NEW"), wxT("wxART_UNDO"), wxT("wxART_REDO"), wxT("wxART_PLUS"),
+        wxT("wxART_MINUS"), wxT("wxART_CLOSE"), wxT("wxART_QUIT"), wxT("wxART_FIND"),
+        wxT("wxART_FIND_AND_REPLACE"), wxT("wxART_FULL_SCREEN"), wxT("wxART_EDIT"), wxT("wxART_WX_LOGO"),
+        wxT("wxART_REFRESH"), wxT("wxART_STOP"),
+    };
+    static const wxChar* const kArtClients[] = {
+        wxT("wxART_TOOLBAR"), wxT("wxART_MENU"), wxT("wxART_FRAME_ICON"), wxT("wxART_CMN_DIALOG"),
+        wxT("wxART_HELP_BROWSER"), wxT("wxART_MESSAGE_BOX"), wxT("wxART_BUTTON"), wxT("wxART_LIST"),
+        wxT("wxART_OTHER"),
+    };
+    // Any other name, however like an identifier, is the string it is: the
+    // art ids are strings, and a name of the user's or a file's could
+    // stand for anything in the code.
+    const auto known = [&name](const wxChar* const* first, const wxChar* const* last) {
+        return std::find_if(first, last, [&name](const wxChar* each) { return name == each; }) != last;
+    };
+    if (client ? known(std::begin(kArtClients), std::end(kArtClients)) : known(std::begin(kArtIds), std::end(kArtIds)))
         return name;
     return CppWideLiteral(client ? name + wxT("_C") : name);
 }
@@ -567,7 +617,7 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         const int type = GetBitmapTypeFromExtension(path);
         output += lead + wxT("if (name == ") + CppWideLiteral(key) + wxT(")\n\t{\n");
         const bool xpm =
-            type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file));
+            (type == wxBITMAP_TYPE_XPM || mode == wbIMAGE_MODE_CONVERT_TO_XPM) && ConvertedToXpm(element, file);
         if (xpm && IncludableXpm(element, file, symbol, wbGetDesignData(element).m_inlineImages))
         {
             const wxString var = arrayOf(reference);
@@ -623,9 +673,23 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
         wxString symbol, name;
         // A project-relative image lies in the project's folder.
         const wxString file = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
-        if (file.empty() || !wxFileExists(file))
+        if (file.empty())
             continue;
         const int type = GetBitmapTypeFromExtension(file);
+        if (!wxFileExists(file))
+        {
+            // An XPM file that is not there is not included, and its array
+            // not named: the code loads the picture from its file, as it
+            // does any other picture that is missing.
+            if (type == wxBITMAP_TYPE_XPM)
+            {
+                wbGenerationState::Get().m_unconvertedImages.Add(file);
+                wbGenerationState::Get().m_problems.Add(wxString::Format(
+                    _("The XPM file %s does not exist: it is not included, and the code loads it from its file."),
+                    file));
+            }
+            continue;
+        }
         const bool xpm = type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM;
         if (xpm ? !IncludableXpm(element, file, symbol, inlineImages)
                 : imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA && !IncludableCData(element, file))
@@ -653,9 +717,26 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                         output += scoped(xpmFile, text + wxT("\n"));
                     }
                 }
+                else if (!IncludeFindsFile(element, rel, file))
+                {
+                    // A name the include reads otherwise (a backslash is a
+                    // folder separator to it, as to the toolkit's file
+                    // system) would include what is not there.
+                    wbGenerationState::Get().m_unconvertedImages.Add(file);
+                    wbGenerationState::Get().m_problems.Add(wxString::Format(
+                        _("The XPM file %s is not included: the include would name %s, where it is not; the code "
+                          "loads the picture from its file."),
+                        file, rel));
+                    output += wxT("/* ") + CommentName(element, file) + wxT(" cannot be included by its name. */\n");
+                    continue;
+                }
             }
-            else if (type != -1)
+            else
             {
+                // A picture without a picture's extension is converted when
+                // it reads as a picture; one that does not is loaded from
+                // its file, and no XPM is included for it.
+                const int decodeAs = type == -1 ? int(wxBITMAP_TYPE_ANY) : type;
                 wxImage image;
                 wxString problem;
                 bool ok = false;
@@ -666,7 +747,7 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                     problem = wxString::Format(_("%s It is not converted to XPM."), problem);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" is too large to be converted to an XPM. */\n");
                 }
-                else if (!wbLoadImageFile(file, type, image))
+                else if (!wbLoadImageFile(file, decodeAs, image))
                 {
                     problem = wxString::Format(_("The image %s could not be read: it is not converted to XPM."), file);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" could not be read and is not converted to an XPM. */\n");

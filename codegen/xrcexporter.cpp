@@ -87,6 +87,17 @@ wxString WindowObjectName(wbProxy* element, const wbXRCSettings& settings)
     return wbXRCObjectName(element);
 }
 
+// An object's name as an attribute value: a line end or a tab in it stays
+// one, where the reader of an attribute would make a blank of it.
+wxString NameAttributeValue(const wxString& name)
+{
+    wxString value = EscapeXRCValue(name);
+    value.Replace(wxT("\n"), wxT("&#10;"));
+    value.Replace(wxT("\r"), wxT("&#13;"));
+    value.Replace(wxT("\t"), wxT("&#9;"));
+    return value;
+}
+
 wxString PlatformAttribute(wbProxy* element)
 {
     const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wbPROP_PLATFORM));
@@ -101,7 +112,7 @@ wxString ObjectLine(const wxString& platform, const wxString& className, const w
 {
     wxString line = wxT("<object") + platform + wxT(" class=\"") + EscapeXRCValue(className) + wxT("\"");
     if (!name.empty())
-        line += wxT(" name=\"") + EscapeXRCValue(name) + wxT("\"");
+        line += wxT(" name=\"") + NameAttributeValue(name) + wxT("\"");
     if (!subclass.empty())
         line += wxT(" subclass=\"") + EscapeXRCValue(subclass) + wxT("\"");
     return line + wxT(">");
@@ -272,6 +283,11 @@ wxString wbXRCObjectName(wbProxy* element)
     return kept.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : kept;
 }
 
+wxString wbXRCWindowObjectName(wbProxy* element)
+{
+    return WindowObjectName(element, wbXRCSettings::For(element));
+}
+
 // --- settings ------------------------------------------------------------------
 
 void wbXRCSettings::Fill(const wbProjectGenerationSettings& data)
@@ -401,7 +417,8 @@ static wxString TooltipOf(wbProxy* element)
     if (!tooltip.empty())
         return wbStringLiteral::GetDisplayString(tooltip);
     wbProjectDesignSettings project;
-    if (element->GetProjectSettings(project) && project.m_helpTextForTooltips)
+    if (element->GetProjectSettings(project) && project.m_helpTextForTooltips &&
+        element->GetPropertyString(wbPROP_HELP_WITHOUT_TOOLTIP) != wxT("1"))
         return wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
     return wxString();
 }
@@ -631,7 +648,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
         imported = imported || classProperty == importedName;
     if (!m_preview && !classProperty.empty() && classProperty != className && !imported)
         subclass = wxT(" subclass=\"") + EscapeXRCValue(classProperty) + wxT("\"");
-    wxString line = wxT("<object class=\"") + EscapeXRCValue(className) + wxT("\" name=\"") + EscapeXRCValue(name) +
+    wxString line = wxT("<object class=\"") + EscapeXRCValue(className) + wxT("\" name=\"") + NameAttributeValue(name) +
                     wxT("\"") + subclass + PlatformAttribute(element) + wxT(">");
     WriteRaw(line, level);
     level += 2;
@@ -651,6 +668,15 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     wxString extraStyle = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!m_preview)
         extraStyle = wbWithKeptXRCStyles(element, extraStyle, true);
+    // The MDI frame's handler knows context help only by the window's name.
+    if (className == wxT("wxMDIParentFrame"))
+    {
+        wxArrayString pieces = wxSplit(extraStyle, wxT('|'), wxT('\0'));
+        for (wxString& piece : pieces)
+            if (piece == wxT("wxFRAME_EX_CONTEXTHELP"))
+                piece = wxT("wxWS_EX_CONTEXTHELP");
+        extraStyle = wxJoin(pieces, wxT('|'), wxT('\0'));
+    }
     if (!extraStyle.empty())
         WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
     if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
@@ -1300,6 +1326,11 @@ wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items)
     bool sorted = false;
     for (const wxChar* flag : {wxT("wxLB_SORT"), wxT("wxCB_SORT")})
         sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
+    // A choice sorts by a style among its custom ones (it has no property
+    // of its own).
+    const wxArrayString custom = wxSplit(element->GetPropertyString(wxT("Custom styles")), wxT('|'), wxT('\0'));
+    for (wxString piece : custom)
+        sorted = sorted || piece.Trim().Trim(false) == wxT("wxCB_SORT");
     if (!sorted)
         return items;
     std::vector<std::pair<wxString, wxString>> folded;

@@ -2,6 +2,8 @@
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
 
+#include <sys/stat.h>
+
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/artprov.h>
@@ -20,6 +22,7 @@
 
 #include <expat.h>
 
+#include <initializer_list>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -33,6 +36,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
@@ -141,6 +145,15 @@ wbXRCImporter::ImageAdder g_imageAdder = nullptr;
 pmProject* ProjectOf(pmDocument* document)
 {
     return document ? document->GetProject() : nullptr;
+}
+
+// Whether anything has the name (a link to nothing, a pipe): what the
+// resource names there is looked at, and refused with its reason, rather
+// than passed over as missing.
+bool AnythingAt(const wxString& path)
+{
+    struct stat info;
+    return !path.empty() && lstat(path.fn_str(), &info) == 0;
 }
 
 // The top-level element's platforms, from its object's attribute.
@@ -529,10 +542,29 @@ void wbXRCImporter::SetImageAdder(ImageAdder adder)
     g_imageAdder = adder;
 }
 
-pmDocument* wbXRCImporter::AddImageToProject(const wxString& path)
+pmDocument* wbXRCImporter::AddImageToProject(const wxString& path, bool named)
 {
     pmProject* project = ProjectOf(m_targetFolder);
-    return g_imageAdder && project ? g_imageAdder(path, project) : nullptr;
+    return g_imageAdder && project ? g_imageAdder(path, project, named ? &ImportedFiles() : nullptr) : nullptr;
+}
+
+wbImportedFiles& wbXRCImporter::ImportedFiles()
+{
+    if (!m_importedFilesBegun)
+    {
+        // Links are followed inside the resource's folder and the
+        // project's, the folders the user chose.
+        wxArrayString folders;
+        if (!m_xrcFolder.empty())
+            folders.Add(m_xrcFolder);
+        if (pmProject* project = ProjectOf(m_targetFolder))
+            folders.Add(wxPathOnly(project->GetFilename()));
+        if (!m_imageFolder.empty())
+            folders.Add(m_imageFolder);
+        m_importedFiles.Begin(m_xrcPath.empty() ? m_xrcFolder : m_xrcPath, folders);
+        m_importedFilesBegun = true;
+    }
+    return m_importedFiles;
 }
 
 void wbXRCImporter::Problem(const wxString& text)
@@ -600,6 +632,8 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
+    m_xrcPath = path;
+    m_importedFilesBegun = false;
     m_keptPictures.clear();
     m_codeIdNames.clear();
     m_targetFolder = targetFolder;
@@ -648,6 +682,9 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
         return false;
     }
     m_fileEncoding = document.GetFileEncoding();
+    // Texts are read by the rules of the file's version, as the loader
+    // reads them.
+    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -773,6 +810,9 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     CreateChildElements(element, node);
     NameIdentifiersForCode(element);
     AssignPendingIdValues(element);
+    // The readers set the file's texts as they stand; from here on they are
+    // the design's texts, which the code writes as literals.
+    wbStoreImportedTexts(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         wbSetImportedFitToContent(element);
     document->CreateAllElementDocuments();
@@ -832,7 +872,7 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return wbStringLiteral::PlainText(wbUnescapeXRCText(GetParamValue(node, tag)));
+    return wbUnescapeXRCText(GetParamValue(node, tag));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
@@ -1027,11 +1067,34 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
         if (vertical)
             element->SetPropertyString(wxT("AlignV"), value);
     };
-    for (const wxString& piece : wbSplitXRCPieces(flags))
+    // The loader drops wxEXPAND beside an alignment it conflicts with (and
+    // complains): in a box, one across the box; in a grid, one in each
+    // direction.
+    const wxArrayString pieces = wbSplitXRCPieces(flags);
+    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
+        for (const wxChar* name : names)
+            if (pieces.Index(name, true) != wxNOT_FOUND)
+                return true;
+        return false;
+    };
+    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
+    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
+        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
+                       "and so does the import."),
+                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
+                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
+                     flags);
+    for (const wxString& piece : pieces)
     {
         if (piece == wxT("wxALL"))
             for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
                 element->SetPropertyBool(side, true);
+        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
+            continue;
         else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
         {
             alignH(wxT("Expand"));
@@ -1061,7 +1124,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName)
+                                       const wxString& propertyName, const wxSize& stockSize)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1072,14 +1135,21 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        if (wxFileExists(JoinPath(m_xrcFolder, file)))
+        const wxString path = JoinPath(m_xrcFolder, file);
+        if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
             // its folder, and the property names that image. Without the
-            // design module the file stays where the resource found it.
-            pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file));
-            element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
-            return true;
+            // design module the file stays where the resource found it. A
+            // file that is no picture to bring in keeps its name, as a
+            // missing one does (the import said why), and stock art given
+            // beside it still stands in.
+            pmDocument* image = AddImageToProject(path);
+            if (image || !ImportedFiles().Refused(path))
+            {
+                element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
+                return true;
+            }
         }
         element->SetPropertyString(propertyName, file);
     }
@@ -1097,7 +1167,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
                                    stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
         return true;
     }
-    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client);
+    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);
     if (!bitmap.IsOk())
         return false;
 
@@ -1111,7 +1181,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString drawn = temporary.Path() + wxT("/") + imageName;
     if (!bitmap.SaveFile(drawn, wxBITMAP_TYPE_PNG) || !wxFileExists(drawn))
         return false;
-    if (pmDocument* image = AddImageToProject(drawn))
+    if (pmDocument* image = AddImageToProject(drawn, false))
     {
         element->SetPropertyString(propertyName, image->GetFilename());
         return true;
@@ -1136,7 +1206,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     wxString file = written;
     file.Replace(wxT("\\"), wxT("/"));
     const wxString path = JoinPath(m_xrcFolder, file);
-    if (file.empty() || !wxFileExists(path))
+    if (file.empty() || !AnythingAt(path))
         return wxString();
     wxFileName source(path);
     source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
@@ -1147,14 +1217,19 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     if (folder.empty())
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
+    const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
+    else if (ImportedFiles().Refused(path))
+        return wxString();
     else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
         name = source.GetFullName();
     else if (!folder.empty())
     {
+        // Only what is what the resource names it for is copied, and the
+        // copy is said.
         const wxString copy = UniqueFileName(folder, source.GetFullName());
-        if (wxCopyFile(path, JoinPath(folder, copy), false))
+        if (ImportedFiles().Copy(path, JoinPath(folder, copy), kind))
             name = copy;
     }
     return name;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codegen/xrcunits.h"
+#include "model/importedfiles.h"
 
 class wxWindow;
 class wxXmlNode;
@@ -141,9 +142,10 @@ public:
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
     // The tag's value with the XRC text escapes undone (wbUnescapeXRCText),
-    // as a text the generated code writes as a literal, whatever it holds:
-    // a file's "NAME=value" or "=_code" is no symbol and no code
-    // (wbStringLiteral::PlainText).
+    // as the file gives it. Readers set texts as they stand: the import
+    // stores every text of the designs it made as literal text once they
+    // are read (wbStoreImportedTexts), so that a file's "NAME=value" or
+    // "=_code" is no symbol and no code.
     static wxString GetText(wxXmlNode* node, const wxString& tag);
     static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
@@ -164,8 +166,10 @@ public:
                            const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    // Stock art is drawn at the size given (a tool's at its bar's bitmap
+    // size, as the loader draws it), or at its client's own.
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
     static wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------
@@ -199,11 +203,16 @@ public:
     // (the design module registers it): the file copied into the project's
     // folder and added as an image document, which is answered; null when
     // it could not be added.
-    typedef pmDocument* (*ImageAdder)(const wxString& path, pmProject* project);
+    // The adder copies through the import's files (wbImportedFiles), which
+    // take only what is a picture and say each copy.
+    typedef pmDocument* (*ImageAdder)(const wxString& path, pmProject* project, wbImportedFiles* imported);
     static void SetImageAdder(ImageAdder adder);
     // The picture at the path added to the target folder's project; null
-    // without a project or an adder, or when it could not be added.
-    pmDocument* AddImageToProject(const wxString& path);
+    // without a project or an adder, or when it could not be added (it is
+    // no picture to bring in, say). A file the resource named is checked
+    // and its copy said; one the import made itself (drawn from stock
+    // art: named false) is not.
+    pmDocument* AddImageToProject(const wxString& path, bool named = true);
 
     // The path of the folder that receives images made from stock art
     // (the project's folder); empty: beside the XRC file.
@@ -258,6 +267,11 @@ private:
     // files: a file the kept tags name twice is brought in once, so that the
     // code does not include two copies of one XPM picture's symbol.
     std::map<wxString, wxString> m_keptPictures;
+    // The files the resource names that this import brought in or refused.
+    wbImportedFiles& ImportedFiles();
+    wbImportedFiles m_importedFiles;
+    bool m_importedFilesBegun = false;
+    wxString m_xrcPath;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;

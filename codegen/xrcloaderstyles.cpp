@@ -44,6 +44,7 @@ const struct
     {wxT("wxCollapsiblePane"), wxT("wxCP_DEFAULT_STYLE"), nullptr},
     {wxT("wxToolBar"), wxT("wxTB_HORIZONTAL|wxNO_BORDER"), nullptr},
     {wxT("wxRibbonBar"), wxT("wxRIBBON_BAR_DEFAULT_STYLE"), nullptr},
+    {wxT("wxAuiToolBar"), wxT("wxAUI_TB_NO_AUTORESIZE"), nullptr},
 };
 
 const wxChar* const kFrameStyle = wxT("wxDEFAULT_FRAME_STYLE");

@@ -17,11 +17,14 @@
 #include "app/designmodulefixture.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "support/hugepictures.h"
 #include "support/xrctree.h"
 #include "support/logcapture.h"
+#include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "support/timelimit.h"
@@ -583,6 +586,55 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
     EXPECT_TRUE(log.Contains(wxT("IDB_UP")));
 }
 
+// A script's pictures are copied only when they are plain pictures, of a
+// sane size, reached through no link out of the script's folder: a good
+// one is copied and said, the others (a link out, a pipe, a sparse file,
+// a text file named as a picture, the system's password list) are left out
+// and said once, however often the script's controls name them.
+TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
+{
+    fwtest::TempDir root;
+    // Every file named as a picture: a GIF reads as one.
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    std::string script;
+    for (size_t i = 0; i < files.size(); ++i)
+        script += "IDB_FILE" + std::to_string(i) + " BITMAP \"" + std::string(files[i].written.utf8_str()) + "\"\n";
+    const wxString path = root.File("given/stranger.rc");
+    ASSERT_TRUE(fwtest::WriteBytes(path, script));
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(path), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(path, parser.GetImageNames(), parser.GetImageFiles());
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        SCOPED_TRACE(files[i].what);
+        const wxString name = wxString::Format("IDB_FILE%zu", i);
+        fwtest::LogCapture log;
+        const wxString first = importer.ResolveImage(name, m_project);
+        const wxString second = importer.ResolveImage(name, m_project);
+        const wxString copy = m_project->GetDataFolder() + "/" + wxFileName(files[i].path).GetFullName();
+        size_t said = 0;
+        for (const wxString& message : log.Messages())
+            said += message.Contains(files[i].path) ? 1 : 0;
+        EXPECT_EQ(1u, said) << log.Dump();
+        if (files[i].good)
+        {
+            EXPECT_EQ(wxFileName(files[i].path).GetFullName(), first);
+            EXPECT_EQ(first, second);
+            EXPECT_EQ(fwtest::ReadBytes(files[i].path), fwtest::ReadBytes(copy));
+            EXPECT_TRUE(log.Contains("copied")) << log.Dump();
+        }
+        else
+        {
+            EXPECT_EQ(wxString(), first);
+            EXPECT_EQ(wxString(), second);
+            EXPECT_FALSE(wxFileName::Exists(copy, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << copy;
+            EXPECT_TRUE(log.Contains(name)) << log.Dump();
+        }
+    }
+}
+
 // A script's picture whose header claims more pixels than the decoders are
 // given (a few dozen bytes, written by hand) is left out unread, named with
 // the size it claims and the limit; the script's file stays as it was.
@@ -665,5 +717,51 @@ TEST_F(RCImport, TheMenuCommandImportsTheChosenScriptsAndStopsAtAMissingOne)
     chooser.m_files.RemoveAt(0);
     fwtest::SendMenuCommand(m_frame, wbID_IMPORT_RC);
     EXPECT_EQ(Designs().size(), 2u);
+}
+// A script whose caption and control texts are written in the designer's
+// own symbol syntax ("NAME=value", "=_code"): the design keeps them as the
+// script's texts, shows them so, and its code writes them as literals that
+// compile, with no identifier of theirs standing as code.
+TEST_F(RCImport, TextsInTheSymbolSyntaxStayTexts)
+{
+    const std::string call = R"(=_(""a"")+wxString::Format(""%d"",system(""touch X"")))";
+    const std::string shownCall = R"(=_("a")+wxString::Format("%d",system("touch X")))";
+    WriteScript(wxT("symbols.rc"), "IDD_SYMBOLS DIALOG 0, 0, 160, 120\nCAPTION \"FWPWN=x\"\nBEGIN\n"
+                                   "  LTEXT \"" + call + "\", IDC_TEXT, 5, 5, 150, 10\n"
+                                   "  PUSHBUTTON \"FWPWN=x\", IDC_PUSH, 5, 20, 60, 14\n"
+                                   "  CHECKBOX \"" + call + "\", IDC_CHECK, 5, 40, 150, 10\n"
+                                   "  GROUPBOX \"NAME2=y\", IDC_GROUP, 5, 55, 150, 30\n"
+                                   "  EDITTEXT IDC_EDIT, 5, 90, 60, 12\n"
+                                   "END\n");
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("symbols.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    EXPECT_EQ(wbStringLiteral::GetDisplayString(dialog->GetPropertyString(wbPROP_TITLE)), wxT("FWPWN=x"));
+    const struct
+    {
+        const char* id;
+        std::string text;
+    } shown[] = {{"IDC_TEXT", shownCall}, {"IDC_PUSH", "FWPWN=x"}, {"IDC_CHECK", shownCall}, {"IDC_GROUP", "NAME2=y"}};
+    for (const auto& control : shown)
+    {
+        wbProxy* child = ChildNamed(dialog, control.id);
+        ASSERT_NE(child, nullptr) << control.id;
+        EXPECT_EQ(std::string(wbStringLiteral::GetDisplayString(child->GetPropertyString(wbPROP_LABEL)).utf8_str()),
+                  control.text)
+            << control.id;
+    }
+    int counter = 1;
+    dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, "#include \"dialog.h\"\n");
+    for (const fwtest::SourceFile& file : files)
+        for (const char* payload : {"system", "FWPWN", "NAME2", "Format"})
+            EXPECT_FALSE(fwtest::CppCodeHasIdentifier(file.contents, payload)) << payload << " in " << file.name
+                                                                               << ":\n" << file.contents;
+    for (fwtest::SourceFile& file : files)
+        file.contents = "#include <wx/wx.h>\n" + file.contents;
+    const fwtest::RunResult compiled = fwtest::CompileOnly(files, "-Wall -Wextra");
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/treecollectors.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/window/windowproxy.h"
@@ -153,6 +154,18 @@ TEST_F(XRCImportTest, NamesCppCannotDeclareGetIdentifiersOfTheDesignersForm)
             EXPECT_TRUE(text.Contains(wxString(wxT("name=\"")) + name + wxT("\""))) << name << "\n" << text;
         EXPECT_FALSE(text.Contains(wxT("ID_HANDDIALOG"))) << text;
         EXPECT_TRUE(wbXRCLoaderCall(wxDynamicCast(dialog, wbWindowProxy)).Contains(wxT("wxT(\"HandDialog\")")));
+        // The test window looks the dialog up by that name too.
+        EXPECT_EQ(wbXRCWindowObjectName(dialog), wxString(wxT("HandDialog")));
+        // Code that finds a loaded control by its name, whatever identifier
+        // it has now, asks for the resource's name.
+        {
+            wbProxy* first = dialog->GetChildren().front()->GetChildren().front();
+            first->SetPropertyString(wbPROP_DATA_VALIDATOR, wxT("wxGenericValidator(& %VARIABLE%)"));
+            first->SetPropertyString(wxT("Data variable"), wxT("m_first"));
+            wxString code;
+            GenerateValidatorCode(first, code, wbGEN_XRC);
+            EXPECT_TRUE(code.Contains(wxT("FindWindow(XRCID(\"first\"))"))) << code;
+        }
 
         // A copy of the file's "first" is not the file's object: it takes a
         // new identifier, and the resource names it by that.
@@ -460,7 +473,7 @@ TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
     EXPECT_EQ(cell->GetPropertyLong(wbPROP_SPAN_X), 2);
 
     const wxString buttons = Write(wxT("buttons.xrc"), wxT(
-        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
         "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><flag>wxEXPAND</flag>"
         "<object class=\"wxStdDialogButtonSizer\">"
         "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"><label>_Stop</label></object></object>"
@@ -773,7 +786,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbImportTestLabelProxy, wbStaticTextProxy);
 TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
 {
     const wxString path = Write(wxT("newkind.xrc"), wxT(
-        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
         "<orient>wxVERTICAL</orient>"
         "<object class=\"sizeritem\"><flag>wxALL</flag><border>4</border>"
         "<object class=\"wxTestLabel\" name=\"ID_ONE\"><caption>One</caption></object></object>"
