@@ -7,6 +7,8 @@
 // without a warning and build the trees the loader built.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -252,6 +254,23 @@ wxWindow* PanelHost()
 }
 
 // The parent the loader makes the top-level object of the class in.
+// The loader makes a managing window's wxAuiManager on the heap and leaves
+// it to the program, which un-initialises and deletes it before the window
+// goes, as the test does here. A notebook's own manager is its own.
+void ReleaseLoaderManagers(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        ReleaseLoaderManagers(child);
+    if (wxDynamicCast(window, wxAuiNotebook))
+        return;
+    wxAuiManager* manager = wxAuiManager::GetManager(window);
+    if (manager && manager->GetManagedWindow() == window)
+    {
+        manager->UnInit();
+        delete manager;
+    }
+}
+
 wxWindow* ParentFor(const wxString& className)
 {
     return className == wxT("wxPanel") ? PanelHost() : nullptr;
@@ -278,6 +297,7 @@ std::string LoadedTrees(const wxString& path)
             continue;
         }
         out += fwtree::DescribeTree(window);
+        ReleaseLoaderManagers(window);
         window->Destroy();
     }
     wxTheApp->ProcessIdle();
@@ -489,6 +509,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
             loaded[base] = WithoutNames(fwtree::DescribeTree(window));
+            ReleaseLoaderManagers(window);
             window->Destroy();
         }
         wxTheApp->ProcessIdle();
@@ -668,6 +689,7 @@ TEST_F(HandWrittenXRCTest, AnApplicationLoadingItsResourcesMakesTheLoadersWindow
     window->Show();
     LaidOutAsShown(window);
     const std::string loaded = fwtree::DescribeTree(window);
+    ReleaseLoaderManagers(window);
     window->Destroy();
     wxTheApp->ProcessIdle();
     EXPECT_EQ(output.substr(start + 8, end - start - 8), loaded) << ReadBytes(m_dir.File(wxT("loaded.xrc")));
