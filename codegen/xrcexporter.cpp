@@ -6,7 +6,7 @@
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
 #include "model/keptxrccode.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 
 #include <wx/ffile.h>

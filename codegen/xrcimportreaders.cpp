@@ -26,7 +26,7 @@
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "model/keptxrccode.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/property.h"

@@ -3,7 +3,7 @@
 // makes as foreign windows.
 #include <gtest/gtest.h>
 
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 
 TEST(LoaderMadeClasses, OneTableAnswersTheExportAndTheGeneratedCode)
 {
@@ -35,7 +35,7 @@ TEST(LoaderMadeClasses, OneTableAnswersTheExportAndTheGeneratedCode)
         const wxString name = wxString::FromUTF8(c.className);
         EXPECT_EQ(wbLoaderMakesClass(name), c.loaderMakes) << c.className;
         EXPECT_EQ(wbIsLoaderPseudoClass(name), c.pseudo) << c.className;
-        const wbLoaderMadeClass* row = wbFindLoaderMadeClass(name);
+        const wbToolkitClass* row = wbFindLoaderMadeClass(name);
         EXPECT_EQ(row != nullptr, c.codeMakesForeign) << c.className;
         if (row)
         {
