@@ -89,7 +89,8 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxRichTextCtrl"))
             .Header(wxT("wx/richtext/richtextctrl.h"))
             .MadeByOwnHandlerOnly()
-            .Handler(wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h")),
+            .Handler(wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"))
+            .Styles(wxT("wxTE_MULTILINE wxTE_PROCESS_ENTER wxTE_PROCESS_TAB wxRE_READONLY wxRE_CENTRE_CARET")),
         Row(wxT("wxAuiNotebook"))
             .Header(wxT("wx/aui/auibook.h"))
             .MadeByOwnHandlerOnly()
@@ -179,7 +180,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxSpinCtrlDouble"))
             .Header(wxT("wx/spinctrl.h"))
             .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"), wbLoaderMadeExtras::Digits)
-            .Styles(wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT"))
+            .Styles(wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT wxALIGN_CENTER"))
             .DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .KeptNumber(wxT("min"), -FLT_MAX, FLT_MAX, false, false)
             .KeptNumber(wxT("max"), -FLT_MAX, FLT_MAX, false, false)
@@ -201,7 +202,9 @@ std::vector<wbToolkitClass> MakeRecords()
         // windows the user's code makes, with the headers that declare them.
         Row(wxT("wxAddRemoveCtrl")).Header(wxT("wx/addremovectrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxAnimationCtrl")).Header(wxT("wx/animate.h")).DefaultStyle(wxT("wxAC_DEFAULT_STYLE")),
-        Row(wxT("wxGenericAnimationCtrl")).Header(wxT("wx/animate.h")),
+        Row(wxT("wxGenericAnimationCtrl"))
+            .Header(wxT("wx/animate.h"))
+            .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),
         Row(wxT("wxCalendarCtrl")).Header(wxT("wx/calctrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxChoicebook")).Header(wxT("wx/choicebk.h")).MadeByOwnHandlerOnly(),
@@ -212,13 +215,16 @@ std::vector<wbToolkitClass> MakeRecords()
             .DefaultStyle(wxT("wxCLRP_DEFAULT_STYLE")),
         Row(wxT("wxComboCtrl")).Header(wxT("wx/combo.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxDatePickerCtrl")).Header(wxT("wx/datectrl.h")).DefaultStyle(wxT("wxDP_DEFAULT|wxDP_SHOWCENTURY")),
-        Row(wxT("wxDirPickerCtrl")).Header(wxT("wx/filepicker.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDIRP_DEFAULT_STYLE")),
-        Row(wxT("wxFilePickerCtrl")).Header(wxT("wx/filepicker.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxFLP_DEFAULT_STYLE")),
+        Row(wxT("wxDirPickerCtrl")).Header(wxT("wx/filepicker.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDIRP_DEFAULT_STYLE"))
+            .Styles(wxT("wxDIRP_SMALL")),
+        Row(wxT("wxFilePickerCtrl")).Header(wxT("wx/filepicker.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxFLP_DEFAULT_STYLE"))
+            .Styles(wxT("wxFLP_SMALL")),
         Row(wxT("wxFontPickerCtrl"))
             .Header(wxT("wx/fontpicker.h"))
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxFNTP_DEFAULT_STYLE")),
-        Row(wxT("wxGenericDirCtrl")).Header(wxT("wx/dirctrl.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxGenericDirCtrl")).Header(wxT("wx/dirctrl.h")).MadeByOwnHandlerOnly()
+            .Styles(wxT("wxDIRCTRL_MULTIPLE")),
         Row(wxT("wxGrid")).Header(wxT("wx/grid.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHeaderCtrl")).Header(wxT("wx/headerctrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlListBox")).Header(wxT("wx/htmllbox.h")).MadeByOwnHandlerOnly(),
@@ -235,7 +241,8 @@ std::vector<wbToolkitClass> MakeRecords()
                         "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                         "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")),
         Row(wxT("wxNotebook")).Header(wxT("wx/notebook.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxOwnerDrawnComboBox")).Header(wxT("wx/odcombo.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxOwnerDrawnComboBox")).Header(wxT("wx/odcombo.h")).MadeByOwnHandlerOnly()
+            .Styles(wxT("wxCB_DROPDOWN wxCB_SIMPLE")),
         Row(wxT("wxPropertyGrid")).Header(wxT("wx/propgrid/propgrid.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxRearrangeList")).Header(wxT("wx/rearrangectrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxSearchCtrl")).Header(wxT("wx/srchctrl.h")).MadeByOwnHandlerOnly(),
@@ -247,7 +254,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/splitter.h"))
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH")),
-        Row(wxT("wxToolbook")).Header(wxT("wx/toolbook.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxToolbook")).Header(wxT("wx/toolbook.h")).MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT wxBK_TOP")),
         Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxTreeCtrl")).Header(wxT("wx/treectrl.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTR_DEFAULT_STYLE")),
         Row(wxT("wxTreeListCtrl")).Header(wxT("wx/treelist.h")).MadeByOwnHandlerOnly(),
@@ -256,24 +264,40 @@ std::vector<wbToolkitClass> MakeRecords()
 
         // Classes the loader's handlers make under names of their own or
         // with styles, defaults and tags the designer's elements read.
-        Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion),
-        Row(wxT("wxWizard")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion),
+        Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
+            .Styles(wxT("wxDIALOG_EX_METAL")),
+        Row(wxT("wxWizard")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
+            .Styles(wxT("wxDIALOG_EX_METAL")),
         Row(wxT("wxPanel")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTAB_TRAVERSAL")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
-        Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS")),
+        Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
+            .Styles(wxT("wxALIGN_CENTER wxALIGN_LEFT wxALIGN_RIGHT wxSP_HORIZONTAL wxSP_VERTICAL")),
         Row(wxT("wxSpinButton")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS")),
         Row(wxT("wxStaticLine")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxLI_HORIZONTAL")),
-        Row(wxT("wxToolBar")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTB_HORIZONTAL|wxNO_BORDER")),
+        Row(wxT("wxToolBar")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTB_HORIZONTAL|wxNO_BORDER"))
+            .Styles(wxT("wxTB_BOTTOM wxTB_HORZ_TEXT wxTB_LEFT wxTB_RIGHT wxTB_TOP")),
         Row(wxT("wxChoice")).MadeByOwnHandlerOnly().Styles(wxT("wxCB_SORT")),
         // The window a static box takes as its label.
         Row(wxT("wxCheckBox"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")),
-        Row(wxT("wxRadioButton")).MadeByOwnHandlerOnly().Styles(wxT("wxRB_GROUP wxRB_SINGLE wxALIGN_RIGHT")),
-        Row(wxT("wxButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags),
-        Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags),
-        Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags),
+        Row(wxT("wxRadioButton")).MadeByOwnHandlerOnly().Styles(wxT("wxRB_GROUP wxRB_SINGLE")),
+        Row(wxT("wxButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+            .Styles(wxT("wxBU_NOTEXT")),
+        Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+            .Styles(wxT("wxBU_EXACTFIT")),
+        Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+            .Styles(wxT("wxBU_NOTEXT")),
         Row(wxT("wxBitmapToggleButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags),
+        Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL")),
+        Row(wxT("wxSlider"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxSL_BOTH wxSL_BOTTOM wxSL_MIN_MAX_LABELS wxSL_VALUE_LABEL")),
+        Row(wxT("wxStaticText"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxALIGN_CENTER wxALIGN_CENTER_HORIZONTAL wxALIGN_CENTRE_HORIZONTAL wxST_ELLIPSIZE_END "
+                        "wxST_ELLIPSIZE_MIDDLE wxST_ELLIPSIZE_START")),
+        Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_AUTO_SCROLL wxTE_DONTWRAP wxTE_NO_VSCROLL")),
         Row(wxT("wxStatusBar"))
             .MadeByOwnHandlerOnly()
             .KeptNames(wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")),
@@ -307,7 +331,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("break")),
         Row(wxT("label")),
         Row(wxT("wxMenuItem")),
-        Row(wxT("wxMDIParentFrame")),
+        Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")),
         Row(wxT("wxMDIChildFrame")),
         Row(wxT("wxWizardPage")),
         Row(wxT("wxWizardPageSimple")),

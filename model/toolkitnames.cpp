@@ -13,7 +13,7 @@ const wxChar* const kLoaderWindowStyleNames[] = {
     wxT("wxCLIP_CHILDREN"),   wxT("wxSIMPLE_BORDER"),    wxT("wxSUNKEN_BORDER"),
     wxT("wxDOUBLE_BORDER"),   wxT("wxBORDER_DOUBLE"),    wxT("wxRAISED_BORDER"),
     wxT("wxSTATIC_BORDER"),   wxT("wxBORDER"),           wxT("wxNO_BORDER"),
-    wxT("wxBORDER_NONE"),     wxT("wxBORDER_SIMPLE"),    wxT("wxBORDER_SUNKEN"),
+    wxT("wxBORDER_NONE"),     wxT("wxBORDER_SIMPLE"),    wxT("wxBORDER_DEFAULT"),    wxT("wxBORDER_SUNKEN"),
     wxT("wxBORDER_RAISED"),   wxT("wxBORDER_STATIC"),    wxT("wxBORDER_THEME"),
     wxT("wxTRANSPARENT_WINDOW"), wxT("wxWANTS_CHARS"),   wxT("wxTAB_TRAVERSAL"),
     wxT("wxNO_FULL_REPAINT_ON_RESIZE"), wxT("wxFULL_REPAINT_ON_RESIZE"),
