@@ -254,8 +254,10 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/splitter.h"))
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH")),
-        Row(wxT("wxToolbook")).Header(wxT("wx/toolbook.h")).MadeByOwnHandlerOnly()
-            .Styles(wxT("wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT wxBK_TOP")),
+        Row(wxT("wxToolbook"))
+            .Header(wxT("wx/toolbook.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT wxBK_TOP wxTBK_BUTTONBAR wxTBK_HORZ_LAYOUT")),
         Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxTreeCtrl")).Header(wxT("wx/treectrl.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTR_DEFAULT_STYLE")),
         Row(wxT("wxTreeListCtrl")).Header(wxT("wx/treelist.h")).MadeByOwnHandlerOnly(),
@@ -266,8 +268,15 @@ std::vector<wbToolkitClass> MakeRecords()
         // with styles, defaults and tags the designer's elements read.
         Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
             .Styles(wxT("wxDIALOG_EX_METAL")),
-        Row(wxT("wxWizard")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
-            .Styles(wxT("wxDIALOG_EX_METAL")),
+        // The loader reads a wizard's "bitmapplacement" with the names of
+        // its styles, which are no window styles.
+        Row(wxT("wxWizard"))
+            .MadeByOwnHandlerOnly()
+            .DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
+            .Styles(wxT("wxDIALOG_EX_METAL"))
+            .KeptNames(wxT("bitmapplacement"), wxT('|'),
+                       wxT("wxWIZARD_VALIGN_TOP wxWIZARD_VALIGN_CENTRE wxWIZARD_VALIGN_BOTTOM wxWIZARD_HALIGN_LEFT "
+                           "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE")),
         Row(wxT("wxPanel")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTAB_TRAVERSAL")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
         Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
@@ -300,6 +309,8 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_AUTO_SCROLL wxTE_DONTWRAP wxTE_NO_VSCROLL")),
         Row(wxT("wxStatusBar"))
             .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxSTB_SIZEGRIP wxSTB_SHOW_TIPS wxSTB_ELLIPSIZE_START wxSTB_ELLIPSIZE_MIDDLE "
+                        "wxSTB_ELLIPSIZE_END wxSTB_DEFAULT_STYLE"))
             .KeptNames(wxT("styles"), wxT(','), wxT("wxSB_NORMAL wxSB_FLAT wxSB_RAISED wxSB_SUNKEN")),
 
         // The sizer handler's sizers, items and spacers, the standard button

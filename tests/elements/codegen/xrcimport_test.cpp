@@ -4,6 +4,7 @@
 // wrote, the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1199,6 +1200,66 @@ wxString PrefixOf(const wxString& name)
     return underscore == wxString::npos ? wxString() : name.substr(0, underscore + 1);
 }
 
+// The prefixes of the names that the headers declaring the class (or its
+// base of the toolkit's, wxStatusBarBase) define as style values: "wxSTB_"
+// of "#define wxSTB_SIZEGRIP 0x0010" in the status bar's header.
+std::set<wxString> DeclaredStylePrefixes(const wxString& className)
+{
+    static const std::map<wxString, std::vector<wxString>> declared = [] {
+        std::map<wxString, std::vector<wxString>> made;
+        wxArrayString files;
+        wxDir::GetAllFiles(ToolkitIncludeFolder() + wxT("/wx"), &files, wxT("*.h"));
+        const wxString opening = wxT("class WXDLLIMPEXP_");
+        for (const wxString& file : files)
+        {
+            wxFFile in(file, wxT("rb"));
+            wxString text;
+            if (!in.IsOpened() || !in.ReadAll(&text, wxConvISO8859_1))
+                continue;
+            for (size_t at = text.find(opening); at != wxString::npos; at = text.find(opening, at + 1))
+            {
+                const size_t name = text.find(wxT(' '), at + opening.length());
+                if (name == wxString::npos)
+                    break;
+                size_t end = name + 1;
+                while (end < text.length() && (wxIsalnum(text[end]) || text[end] == wxT('_')))
+                    ++end;
+                made[text.substr(name + 1, end - name - 1)].push_back(file);
+            }
+        }
+        return made;
+    }();
+    std::set<wxString> prefixes;
+    for (const wxString& name : {className, className + wxT("Base")})
+    {
+        const auto found = declared.find(name);
+        if (found == declared.end())
+            continue;
+        for (const wxString& file : found->second)
+        {
+            wxFFile in(file, wxT("rb"));
+            wxString text;
+            if (!in.IsOpened() || !in.ReadAll(&text, wxConvISO8859_1))
+                continue;
+            for (wxString line : wxSplit(text, wxT('\n'), wxT('\0')))
+            {
+                wxString rest;
+                if (!line.Trim(false).StartsWith(wxT("#define wx"), &rest))
+                    continue;
+                const wxString macro = wxT("wx") + rest.BeforeFirst(wxT(' ')).BeforeFirst(wxT('\t'));
+                const wxString value = rest.AfterFirst(wxT(' ')).Trim(false);
+                // A value: a number or names joined, not a function-like
+                // macro nor an identifier or event.
+                if (macro.Contains(wxT("(")) || value.empty() || PrefixOf(macro) == wxT("wxID_") ||
+                    PrefixOf(macro) == wxT("wxEVT_") || HeaderNames().count(macro) == 0)
+                    continue;
+                prefixes.insert(PrefixOf(macro));
+            }
+        }
+    }
+    return prefixes;
+}
+
 bool IsTopLevelClass(const wxString& className)
 {
     return className == wxT("wxDialog") || className == wxT("wxWizard") || IsFrameClassName(className);
@@ -1287,7 +1348,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
                     loaded.made = true;
                     loaded.style = window->GetWindowStyleFlag();
                 }
-                top->Destroy();
+                delete top;
                 window = nullptr;
             }
         }
@@ -1296,7 +1357,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
     {
         loaded.made = true;
         loaded.style = window->GetWindowStyleFlag();
-        window->Destroy();
+        delete window;
     }
     loader.Unload(path);
     wxSetAssertHandler(previous);
@@ -1386,10 +1447,23 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
                     if (properties.GetNth(i)->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
                         prefixes.insert(PrefixOf(properties.GetNth(i)->GetName().Strip(wxString::both)));
             }
+        // A family of styles is a few names; a larger one (key codes, system
+        // colours, art identifiers) is none.
+        for (const wxString& prefix : DeclaredStylePrefixes(className))
+            if (std::count_if(HeaderNames().begin(), HeaderNames().end(),
+                              [&prefix](const wxString& name) { return name.StartsWith(prefix); }) <= 40)
+                prefixes.insert(prefix);
         prefixes.erase(wxString());
+        // Names the loader reads for a tag of the class's own are no styles
+        // (a wizard's picture placement).
+        std::set<wxString> tagNames;
+        if (const wbToolkitClass* record = wbFindToolkitClass(className))
+            for (const wbKeptTagNames& tag : record->m_keptNames)
+                for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))
+                    tagNames.insert(name);
         std::vector<wxString> candidates;
         for (const wxString& name : HeaderNames())
-            if (prefixes.count(PrefixOf(name)))
+            if (prefixes.count(PrefixOf(name)) && !tagNames.count(name))
                 candidates.push_back(name);
 
         // What the loader takes, one object a name.
