@@ -20,6 +20,11 @@
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/xrc/xh_aui.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xh_richtext.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
@@ -1137,6 +1142,12 @@ TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
 // the toolkit's too.
 namespace
 {
+// The libraries of the handlers an application adds itself, linked as such
+// an application links them, so that the toolkit knows their classes.
+const wxClassInfo* const kAddedHandlers[] = {
+    wxCLASSINFO(wxRichTextCtrlXmlHandler), wxCLASSINFO(wxAuiXmlHandler), wxCLASSINFO(wxAuiToolBarXmlHandler),
+    wxCLASSINFO(wxStyledTextCtrlXmlHandler), wxCLASSINFO(wxRibbonXmlHandler)};
+
 // The toolkit's include folder, as the compiler finds it.
 wxString ToolkitIncludeFolder()
 {
@@ -1258,6 +1269,14 @@ std::set<wxString> DeclaredStylePrefixes(const wxString& className)
         }
     }
     return prefixes;
+}
+
+// A class the loader crashes on outside its holder: a child frame without
+// its parent frame, a ribbon's page, panel, button bar or gallery outside a
+// ribbon bar.
+bool NeedsItsHolder(const wxString& className)
+{
+    return className.Contains(wxT("ChildFrame")) || (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
 }
 
 bool IsTopLevelClass(const wxString& className)
@@ -1414,9 +1433,7 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
         // A class the loader cannot make on its own (a page, a frame's
         // child window, a class of a library the program does not load) is
         // held through its holders' tests.
-        // A child frame needs its parent frame, without which the loader
-        // crashes.
-        if (className.Contains(wxT("ChildFrame")))
+        if (NeedsItsHolder(className))
             continue;
         const Loaded plain = LoadWithLoader(folder, className, wxString());
         if (!plain.made)
@@ -1557,4 +1574,59 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
     for (const wxChar* className : {wxT("wxStaticText"), wxT("wxTextCtrl"), wxT("wxRichTextCtrl"), wxT("wxButton"),
                                     wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar")})
         EXPECT_TRUE(held.count(className)) << Utf8(wxString(className));
+}
+
+// The default style the import gives an object without a "style" tag
+// builds the window the loader builds without one; each name a kept tag
+// takes is one the loader reads without a word; each header a record names
+// is installed, and each handler is a class of the toolkit's.
+TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheToolkits)
+{
+    const wxString include = ToolkitIncludeFolder();
+    ASSERT_FALSE(include.empty());
+    for (const wxClassInfo* handler : kAddedHandlers)
+        ASSERT_NE(handler, nullptr);
+    const wxString folder = m_dir.Path();
+    int defaults = 0, tagNames = 0;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+    {
+        const wxString className = record.m_className;
+        SCOPED_TRACE(Utf8(className));
+        if (record.m_header)
+            EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_header)) << Utf8(wxString(record.m_header));
+        if (record.m_handler)
+        {
+            EXPECT_NE(wxClassInfo::FindClass(record.m_handler), nullptr) << Utf8(wxString(record.m_handler));
+            EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_handlerHeader));
+        }
+        if (!className.StartsWith(wxT("wx")) || NeedsItsHolder(className))
+            continue;
+        const Loaded plain = LoadWithLoader(folder, className, wxString());
+        if (!plain.made)
+            continue;
+        wxString style;
+        if (wbXRCLoaderDefaultStyle(nullptr, className, style))
+        {
+            ++defaults;
+            for (const wxString& written : {style, wxString(record.m_defaultExpansion ? record.m_defaultExpansion : wxT(""))})
+            {
+                if (written.empty())
+                    continue;
+                const Loaded styled = LoadWithLoader(folder, className, written);
+                EXPECT_TRUE(styled.made) << Utf8(written) << ": " << Utf8(styled.complaint);
+                EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+            }
+        }
+        for (const wbKeptTagNames& tag : record.m_keptNames)
+            for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))
+            {
+                ++tagNames;
+                const wxString text = wxT("<") + wxString(tag.m_tag) + wxT(">") + name + wxT("</") + tag.m_tag + wxT(">");
+                const Loaded read = LoadWithLoader(folder, className, wxString(), text);
+                EXPECT_TRUE(read.made) << Utf8(text) << ": " << Utf8(read.complaint);
+            }
+    }
+    // The dialog's, the panel's, the spin control's, ... and the flexible
+    // grid's, the status bar's, the info bar's, ... were tried.
+    EXPECT_TRUE(defaults && tagNames);
 }
