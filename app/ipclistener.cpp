@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <wx/intl.h>
 #include <wx/ipc.h>
 #include <wx/log.h>
 #include <wx/socket.h>
@@ -67,11 +68,31 @@ private:
 
 // Opens the lock file beside the socket, never through a link, and not
 // handed to the programs the designer starts (a build, a test run), which
-// would hold the lock after it ended.
-int OpenIpcLock(const wxString& socketPath, bool create)
+// would hold the lock after it ended. Only a plain file is a lock: the open
+// never waits (a pipe at that name would hold every start for good), and
+// anything else there is left as it is, with notPlain set.
+int OpenIpcLock(const wxString& socketPath, bool create, bool* notPlain = nullptr)
 {
-    const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC;
-    return open(wbIpcListener::LockPath(socketPath).fn_str(), flags, 0600);
+    if (notPlain)
+        *notPlain = false;
+    const int flags = (create ? O_RDWR | O_CREAT : O_RDONLY) | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    const int fd = open(wbIpcListener::LockPath(socketPath).fn_str(), flags, 0600);
+    if (fd < 0)
+    {
+        // A link at the name (O_NOFOLLOW), or a folder.
+        if (notPlain && (errno == ELOOP || errno == EISDIR || errno == ENXIO))
+            *notPlain = true;
+        return -1;
+    }
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        if (notPlain)
+            *notPlain = true;
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 const int kServerId = wxID_HIGHEST + 1;
@@ -139,9 +160,18 @@ bool wbIpcListener::Listen(const wxString& socketPath)
     // be, and is never taken from it.
     if (m_lock < 0)
     {
-        const int lock = OpenIpcLock(socketPath, true);
+        bool notPlain = false;
+        const int lock = OpenIpcLock(socketPath, true, &notPlain);
         if (lock < 0)
+        {
+            // Not ours to remove: the designer goes on without the service.
+            if (notPlain)
+                m_problem = wxString::Format(_("%s is not a plain file: the designer runs without the service that "
+                                               "lets a second start hand its project on. Remove it to have the "
+                                               "service back."),
+                                             LockPath(socketPath));
             return false;
+        }
         if (flock(lock, LOCK_EX | LOCK_NB) != 0)
         {
             close(lock);

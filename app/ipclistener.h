@@ -59,6 +59,10 @@ public:
     // that is still running listens there (it holds the lock beside the
     // socket, see LockPath, for as long as it runs).
     bool Listen(const wxString& socketPath);
+    // Why the last Listen could not take the lock when something other
+    // than a plain file has its name (a pipe, a link, a folder), which is
+    // left as it is; empty otherwise.
+    const wxString& GetProblem() const { return m_problem; }
 
     // The lock file beside the socket: "<socket>.lock".
     static wxString LockPath(const wxString& socketPath);
@@ -85,6 +89,7 @@ private:
     wxSocketServer* m_socket = nullptr;
     wxString m_path;
     int m_lock = -1;
+    wxString m_problem;
     std::vector<std::unique_ptr<Conversation>> m_conversations;
     wxTimer m_stallTimer;
 };

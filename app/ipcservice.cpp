@@ -149,9 +149,13 @@ wbServer::~wbServer() = default;
 
 bool wbServer::Create(const wxString& socketPath)
 {
+    m_problem.clear();
     std::unique_ptr<wbIpcListener> listener(new wbIpcListener(this));
     if (!listener->Listen(socketPath))
+    {
+        m_problem = listener->GetProblem();
         return false;
+    }
     m_listener = std::move(listener);
     return true;
 }

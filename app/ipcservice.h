@@ -30,9 +30,13 @@ public:
     // would wait for a slow client and set aside whatever a message claims.
     bool Create(const wxString& socketPath) override;
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override;
+    // Why the last Create failed, when the user must hear it (the lock's
+    // name is taken by something that is no plain file); empty otherwise.
+    const wxString& GetProblem() const { return m_problem; }
 
 private:
     std::unique_ptr<wbIpcListener> m_listener;
+    wxString m_problem;
 };
 
 class wbConnection : public wxConnection

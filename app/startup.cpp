@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/msgout.h>
 #include <wx/settings.h>
 #include <wx/snglinst.h>
 #include <wx/sysopt.h>
@@ -425,9 +426,19 @@ void wbAppStartup::StartIpcService()
         wbSendToRunningCopy(socketPath, wxString()) != wbRunningCopyAnswer::kNone)
         return;
     std::unique_ptr<wbServer> server(new wbServer);
-    wxLogNull quiet;
-    if (server->Create(socketPath))
+    bool created = false;
+    {
+        wxLogNull quiet;
+        created = server->Create(socketPath);
+    }
+    if (created)
         m_server = std::move(server);
+    else if (!server->GetProblem().empty())
+    {
+        // The designer works on; the user learns why a second start opens
+        // its own window, on standard error, which asks nothing.
+        wxMessageOutputStderr().Output(server->GetProblem());
+    }
     else
         wxLogDebug(wxT("The service could not listen on %s."), socketPath);
 }

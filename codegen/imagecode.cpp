@@ -110,12 +110,15 @@ wxString CommentName(wbProxy* element, const wxString& file)
     return name;
 }
 
-// Whether the image was made an XPM for the code to include or hold:
-// one that could not be converted is loaded from its file instead.
+// Whether the image was made an XPM for the code to include or hold (or,
+// an XPM file itself, can be included): one that could not be converted,
+// or an XPM file the include would not find, is loaded from its file
+// instead.
 bool ConvertedToXpm(wbProxy* element, const wxString& file)
 {
     const wxString path = element->MakeAbsolutePath(file);
-    const wxString converted = wbGetDesignData(element).m_inlineImages ? path : wbConvertedXpmPath(element, path);
+    const bool itself = wbGetDesignData(element).m_inlineImages || GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
+    const wxString converted = itself ? path : wbConvertedXpmPath(element, path);
     return wbGenerationState::Get().m_unconvertedImages.Index(converted) == wxNOT_FOUND;
 }
 
@@ -137,6 +140,21 @@ bool IncludableXpm(wbProxy* element, const wxString& file, const wxString& symbo
 }
 
 wxString ConvertedCArrayPath(wbProxy* element, const wxString& image);
+
+// Whether the include, as written (relative to the generated file's
+// folder), finds the very file.
+bool IncludeFindsFile(wbProxy* element, const wxString& include, const wxString& file)
+{
+    wxFileName included(include, wxPATH_UNIX);
+    if (!included.IsAbsolute())
+    {
+        const wxString folder = IncludeFolder(element);
+        if (folder.empty())
+            return false;
+        included = wxFileName(folder + wxT("/") + include);
+    }
+    return included.FileExists() && included.SameAs(wxFileName(file));
+}
 
 // Whether the code can include the C array made of the picture.
 bool IncludableCData(wbProxy* element, const wxString& file)
@@ -567,7 +585,7 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         const int type = GetBitmapTypeFromExtension(path);
         output += lead + wxT("if (name == ") + CppWideLiteral(key) + wxT(")\n\t{\n");
         const bool xpm =
-            type == wxBITMAP_TYPE_XPM || (mode == wbIMAGE_MODE_CONVERT_TO_XPM && ConvertedToXpm(element, file));
+            (type == wxBITMAP_TYPE_XPM || mode == wbIMAGE_MODE_CONVERT_TO_XPM) && ConvertedToXpm(element, file);
         if (xpm && IncludableXpm(element, file, symbol, wbGetDesignData(element).m_inlineImages))
         {
             const wxString var = arrayOf(reference);
@@ -623,9 +641,23 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
         wxString symbol, name;
         // A project-relative image lies in the project's folder.
         const wxString file = element->MakeAbsolutePath(ParseImageSpec(reference, symbol, name));
-        if (file.empty() || !wxFileExists(file))
+        if (file.empty())
             continue;
         const int type = GetBitmapTypeFromExtension(file);
+        if (!wxFileExists(file))
+        {
+            // An XPM file that is not there is not included, and its array
+            // not named: the code loads the picture from its file, as it
+            // does any other picture that is missing.
+            if (type == wxBITMAP_TYPE_XPM)
+            {
+                wbGenerationState::Get().m_unconvertedImages.Add(file);
+                wbGenerationState::Get().m_problems.Add(wxString::Format(
+                    _("The XPM file %s does not exist: it is not included, and the code loads it from its file."),
+                    file));
+            }
+            continue;
+        }
         const bool xpm = type == wxBITMAP_TYPE_XPM || imageMode == wbIMAGE_MODE_CONVERT_TO_XPM;
         if (xpm ? !IncludableXpm(element, file, symbol, inlineImages)
                 : imageMode == wbIMAGE_MODE_CONVERT_TO_C_DATA && !IncludableCData(element, file))
@@ -653,9 +685,26 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                         output += scoped(xpmFile, text + wxT("\n"));
                     }
                 }
+                else if (!IncludeFindsFile(element, rel, file))
+                {
+                    // A name the include reads otherwise (a backslash is a
+                    // folder separator to it, as to the toolkit's file
+                    // system) would include what is not there.
+                    wbGenerationState::Get().m_unconvertedImages.Add(file);
+                    wbGenerationState::Get().m_problems.Add(wxString::Format(
+                        _("The XPM file %s is not included: the include would name %s, where it is not; the code "
+                          "loads the picture from its file."),
+                        file, rel));
+                    output += wxT("/* ") + CommentName(element, file) + wxT(" cannot be included by its name. */\n");
+                    continue;
+                }
             }
-            else if (type != -1)
+            else
             {
+                // A picture without a picture's extension is converted when
+                // it reads as a picture; one that does not is loaded from
+                // its file, and no XPM is included for it.
+                const int decodeAs = type == -1 ? int(wxBITMAP_TYPE_ANY) : type;
                 wxImage image;
                 wxString problem;
                 bool ok = false;
@@ -666,7 +715,7 @@ void GenerateXPMInclude(wbProxy* element, const wxArrayString& references, wxStr
                     problem = wxString::Format(_("%s It is not converted to XPM."), problem);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" is too large to be converted to an XPM. */\n");
                 }
-                else if (!wbLoadImageFile(file, type, image))
+                else if (!wbLoadImageFile(file, decodeAs, image))
                 {
                     problem = wxString::Format(_("The image %s could not be read: it is not converted to XPM."), file);
                     output += wxT("/* ") + CommentName(element, file) + wxT(" could not be read and is not converted to an XPM. */\n");

@@ -2,10 +2,12 @@
 // literals, sizes, positions and the identifiers as a class's code names them.
 #include "codegen/elementcode.h"
 
+#include "base/text/codetext.h"
 #include "codegen/generationstate.h"
 #include "codegen/layoutcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
 #include "model/identifiernaming.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
@@ -110,9 +112,9 @@ void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
     if (element->HasTrait(wbTRAIT_SPLITTER))
     {
-        wxString id = element->GetPropertyString(wbPROP_ID_NAME);
-        if (flags & wbGEN_XRC)
-            id = GetXRCIdExpression(id);
+        // A loaded splitter is found by the name the resource gives it.
+        const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(wbXRCObjectName(element))
+                                                : element->GetPropertyString(wbPROP_ID_NAME);
         const long position = element->GetPropertyLong(wbPROP_SASH_POSITION);
         // Measured on the splitter's parent, as its creation code measures it.
         if (element->UsesDialogUnitSpacing())
@@ -151,7 +153,11 @@ wxString GetXRCIdExpression(const wxString& name)
         return wxT("wxID_ANY");
     if (GetGlobalIdValue(name) != -1)
         return name;
-    return wxT("XRCID(\"") + name + wxT("\")");
+    if (IsPlainLiteralText(name))
+        return wxT("XRCID(\"") + name + wxT("\")");
+    // Any other name a resource gives (an imported file's "café"): the
+    // loader's number for exactly that text.
+    return wxT("wxXmlResource::GetXRCID(") + CppWideLiteral(name) + wxT(")");
 }
 
 wxString wbIdentifierArgument(const wxString& name, int flags)

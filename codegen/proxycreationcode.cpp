@@ -10,6 +10,7 @@
 
 #include "base/files/textfile.h"
 #include "base/system/clock.h"
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
 #include "codegen/classmanager.h"
@@ -337,8 +338,9 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
         else
             code += wxT("\t// Initialise ") + var + wxT(" above (to NULL if providing an XRC handler).\n");
         code += wxT("\tif (") + var + wxT(")\n");
-        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(wxT(\"") + control->GetPropertyString(wbPROP_ID_NAME) +
-                wxT("\"), ") + var + wxT(");\n\n");
+        // The placeholder is named in the resource as the file named it.
+        code += wxT("\t\twxXmlResource::Get()->AttachUnknownControl(") + CppWideLiteral(wbXRCObjectName(control)) +
+                wxT(", ") + var + wxT(");\n\n");
     }
     return code;
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/projectsymbols.h"
@@ -278,8 +279,16 @@ void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
     const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     const wxString idName = wbXRCObjectName(element);
     if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty())
-        output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = XRCCTRL(*this, \"") + idName +
-                  wxT("\", ") + MemberClass(element) + wxT(");\n") + element->GeneratePlatformEndif(true);
+    {
+        // XRCCTRL quotes the name as it stands; any other name is looked up
+        // by its number.
+        const wxString lookup = IsPlainLiteralText(idName)
+                                    ? wxT("XRCCTRL(*this, \"") + idName + wxT("\", ") + MemberClass(element) + wxT(")")
+                                    : wxT("wxStaticCast(FindWindow(") + GetXRCIdExpression(idName) + wxT("), ") +
+                                          MemberClass(element) + wxT(")");
+        output += element->GeneratePlatformIf(true) + wxT("\t") + member + wxT(" = ") + lookup + wxT(";\n") +
+                  element->GeneratePlatformEndif(true);
+    }
     if (depth <= 0 || !element->HasOwnClass())
         for (wbProxy* child : element->GetChildren())
             GenerateXRCControlLookups(child, output, depth + 1);
@@ -315,7 +324,8 @@ void GenerateValidatorCode(wbProxy* element, wxString& output, int flags)
         output += element->GeneratePlatformIf(true);
         if (flags & wbGEN_XRC)
         {
-            const wxString id = GetXRCIdExpression(element->GetPropertyString(wbPROP_ID_NAME));
+            // The window is found by the name the resource gives it.
+            const wxString id = GetXRCIdExpression(wbXRCObjectName(element));
             output += wxT("\tif (FindWindow(") + id + wxT("))\n");
             output += wxT("\t\tFindWindow(") + id + wxT(")->SetValidator( ") + validator + wxT(" );\n");
         }

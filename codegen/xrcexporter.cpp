@@ -87,6 +87,17 @@ wxString WindowObjectName(wbProxy* element, const wbXRCSettings& settings)
     return wbXRCObjectName(element);
 }
 
+// An object's name as an attribute value: a line end or a tab in it stays
+// one, where the reader of an attribute would make a blank of it.
+wxString NameAttributeValue(const wxString& name)
+{
+    wxString value = EscapeXRCValue(name);
+    value.Replace(wxT("\n"), wxT("&#10;"));
+    value.Replace(wxT("\r"), wxT("&#13;"));
+    value.Replace(wxT("\t"), wxT("&#9;"));
+    return value;
+}
+
 wxString PlatformAttribute(wbProxy* element)
 {
     const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wbPROP_PLATFORM));
@@ -101,7 +112,7 @@ wxString ObjectLine(const wxString& platform, const wxString& className, const w
 {
     wxString line = wxT("<object") + platform + wxT(" class=\"") + EscapeXRCValue(className) + wxT("\"");
     if (!name.empty())
-        line += wxT(" name=\"") + EscapeXRCValue(name) + wxT("\"");
+        line += wxT(" name=\"") + NameAttributeValue(name) + wxT("\"");
     if (!subclass.empty())
         line += wxT(" subclass=\"") + EscapeXRCValue(subclass) + wxT("\"");
     return line + wxT(">");
@@ -270,6 +281,11 @@ wxString wbXRCObjectName(wbProxy* element)
 {
     const wxString kept = element->GetPropertyString(wbPROP_KEPT_XRC_NAME);
     return kept.empty() ? element->GetPropertyString(wbPROP_ID_NAME) : kept;
+}
+
+wxString wbXRCWindowObjectName(wbProxy* element)
+{
+    return WindowObjectName(element, wbXRCSettings::For(element));
 }
 
 // --- settings ------------------------------------------------------------------
@@ -631,7 +647,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
         imported = imported || classProperty == importedName;
     if (!m_preview && !classProperty.empty() && classProperty != className && !imported)
         subclass = wxT(" subclass=\"") + EscapeXRCValue(classProperty) + wxT("\"");
-    wxString line = wxT("<object class=\"") + EscapeXRCValue(className) + wxT("\" name=\"") + EscapeXRCValue(name) +
+    wxString line = wxT("<object class=\"") + EscapeXRCValue(className) + wxT("\" name=\"") + NameAttributeValue(name) +
                     wxT("\"") + subclass + PlatformAttribute(element) + wxT(">");
     WriteRaw(line, level);
     level += 2;

@@ -53,6 +53,11 @@ wxString wbXRCImageFileName(const wxString& value, const wbXRCSettings& settings
 // or looks up the object in the resource names it so too.
 wxString wbXRCObjectName(wbProxy* element);
 
+// The name the written resource gives a window element's object, settings
+// included (a project that names objects after their member variables):
+// what a loader of the written file looks the window up by.
+wxString wbXRCWindowObjectName(wbProxy* element);
+
 // What a custom control's definition tells the writer: whether its object
 // uses the base class, the page class of a custom book, and the custom
 // properties that carry an XRC tag (normal properties only, in the

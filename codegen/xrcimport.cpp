@@ -2,6 +2,8 @@
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
 
+#include <sys/stat.h>
+
 #include <wx/app.h>
 #include <wx/apptrait.h>
 #include <wx/artprov.h>
@@ -141,6 +143,15 @@ wbXRCImporter::ImageAdder g_imageAdder = nullptr;
 pmProject* ProjectOf(pmDocument* document)
 {
     return document ? document->GetProject() : nullptr;
+}
+
+// Whether anything has the name (a link to nothing, a pipe): what the
+// resource names there is looked at, and refused with its reason, rather
+// than passed over as missing.
+bool AnythingAt(const wxString& path)
+{
+    struct stat info;
+    return !path.empty() && lstat(path.fn_str(), &info) == 0;
 }
 
 // The top-level element's platforms, from its object's attribute.
@@ -529,10 +540,29 @@ void wbXRCImporter::SetImageAdder(ImageAdder adder)
     g_imageAdder = adder;
 }
 
-pmDocument* wbXRCImporter::AddImageToProject(const wxString& path)
+pmDocument* wbXRCImporter::AddImageToProject(const wxString& path, bool named)
 {
     pmProject* project = ProjectOf(m_targetFolder);
-    return g_imageAdder && project ? g_imageAdder(path, project) : nullptr;
+    return g_imageAdder && project ? g_imageAdder(path, project, named ? &ImportedFiles() : nullptr) : nullptr;
+}
+
+wbImportedFiles& wbXRCImporter::ImportedFiles()
+{
+    if (!m_importedFilesBegun)
+    {
+        // Links are followed inside the resource's folder and the
+        // project's, the folders the user chose.
+        wxArrayString folders;
+        if (!m_xrcFolder.empty())
+            folders.Add(m_xrcFolder);
+        if (pmProject* project = ProjectOf(m_targetFolder))
+            folders.Add(wxPathOnly(project->GetFilename()));
+        if (!m_imageFolder.empty())
+            folders.Add(m_imageFolder);
+        m_importedFiles.Begin(m_xrcPath.empty() ? m_xrcFolder : m_xrcPath, folders);
+        m_importedFilesBegun = true;
+    }
+    return m_importedFiles;
 }
 
 void wbXRCImporter::Problem(const wxString& text)
@@ -600,6 +630,8 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     wxBusyCursor* busy = WindowSystemAvailable() ? new wxBusyCursor : nullptr;
     std::unique_ptr<wxBusyCursor> busyCursor(busy);
     m_xrcFolder = wxPathOnly(path);
+    m_xrcPath = path;
+    m_importedFilesBegun = false;
     m_keptPictures.clear();
     m_codeIdNames.clear();
     m_targetFolder = targetFolder;
@@ -1072,14 +1104,21 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        if (wxFileExists(JoinPath(m_xrcFolder, file)))
+        const wxString path = JoinPath(m_xrcFolder, file);
+        if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
             // its folder, and the property names that image. Without the
-            // design module the file stays where the resource found it.
-            pmDocument* image = AddImageToProject(JoinPath(m_xrcFolder, file));
-            element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
-            return true;
+            // design module the file stays where the resource found it. A
+            // file that is no picture to bring in keeps its name, as a
+            // missing one does (the import said why), and stock art given
+            // beside it still stands in.
+            pmDocument* image = AddImageToProject(path);
+            if (image || !ImportedFiles().Refused(path))
+            {
+                element->SetPropertyString(propertyName, image ? image->GetFilename() : file);
+                return true;
+            }
         }
         element->SetPropertyString(propertyName, file);
     }
@@ -1111,7 +1150,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString drawn = temporary.Path() + wxT("/") + imageName;
     if (!bitmap.SaveFile(drawn, wxBITMAP_TYPE_PNG) || !wxFileExists(drawn))
         return false;
-    if (pmDocument* image = AddImageToProject(drawn))
+    if (pmDocument* image = AddImageToProject(drawn, false))
     {
         element->SetPropertyString(propertyName, image->GetFilename());
         return true;
@@ -1136,7 +1175,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     wxString file = written;
     file.Replace(wxT("\\"), wxT("/"));
     const wxString path = JoinPath(m_xrcFolder, file);
-    if (file.empty() || !wxFileExists(path))
+    if (file.empty() || !AnythingAt(path))
         return wxString();
     wxFileName source(path);
     source.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
@@ -1147,14 +1186,19 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     if (folder.empty())
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
+    const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
+    else if (ImportedFiles().Refused(path))
+        return wxString();
     else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
         name = source.GetFullName();
     else if (!folder.empty())
     {
+        // Only what is what the resource names it for is copied, and the
+        // copy is said.
         const wxString copy = UniqueFileName(folder, source.GetFullName());
-        if (wxCopyFile(path, JoinPath(folder, copy), false))
+        if (ImportedFiles().Copy(path, JoinPath(folder, copy), kind))
             name = copy;
     }
     return name;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "codegen/xrcunits.h"
+#include "model/importedfiles.h"
 
 class wxWindow;
 class wxXmlNode;
@@ -199,11 +200,16 @@ public:
     // (the design module registers it): the file copied into the project's
     // folder and added as an image document, which is answered; null when
     // it could not be added.
-    typedef pmDocument* (*ImageAdder)(const wxString& path, pmProject* project);
+    // The adder copies through the import's files (wbImportedFiles), which
+    // take only what is a picture and say each copy.
+    typedef pmDocument* (*ImageAdder)(const wxString& path, pmProject* project, wbImportedFiles* imported);
     static void SetImageAdder(ImageAdder adder);
     // The picture at the path added to the target folder's project; null
-    // without a project or an adder, or when it could not be added.
-    pmDocument* AddImageToProject(const wxString& path);
+    // without a project or an adder, or when it could not be added (it is
+    // no picture to bring in, say). A file the resource named is checked
+    // and its copy said; one the import made itself (drawn from stock
+    // art: named false) is not.
+    pmDocument* AddImageToProject(const wxString& path, bool named = true);
 
     // The path of the folder that receives images made from stock art
     // (the project's folder); empty: beside the XRC file.
@@ -258,6 +264,11 @@ private:
     // files: a file the kept tags name twice is brought in once, so that the
     // code does not include two copies of one XPM picture's symbol.
     std::map<wxString, wxString> m_keptPictures;
+    // The files the resource names that this import brought in or refused.
+    wbImportedFiles& ImportedFiles();
+    wbImportedFiles m_importedFiles;
+    bool m_importedFilesBegun = false;
+    wxString m_xrcPath;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
     wxString m_imageFolder;

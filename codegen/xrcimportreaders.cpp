@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/text/identifiers.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
@@ -566,7 +567,9 @@ std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode
         else
         {
             const wxString base = CodeIdName(fileName);
-            if (base == fileName || (keepIdNames && fileName.StartsWith(wxT("ID"))))
+            // A name of the user's own form ("ID_OkButton") stays when C++
+            // can declare it; "ID_Dé" cannot.
+            if (base == fileName || (keepIdNames && fileName.StartsWith(wxT("ID")) && IsCppIdentifier(fileName)))
                 continue;
             codeName = base;
             for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)

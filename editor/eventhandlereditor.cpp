@@ -277,7 +277,7 @@ void wbEventHandlerEditor::RefreshHandlerList()
     m_title->SetLabel(wxString::Format(_("Event handlers for %s"), element->GetLabel()) + wxT(":"));
     m_list->Enable();
     m_infos = GetCachedEventHandlerInfos(element);
-    const wxString idPart = IdentifierToClassName(element->GetPropertyString(wbPROP_ID_NAME));
+    const wxString idPart = IdentifierToNamePart(element->GetPropertyString(wbPROP_ID_NAME));
     for (size_t i = 0; m_infos && i < m_infos->GetCount(); ++i)
     {
         const wbEventHandlerInfo* info = m_infos->Item(i);

@@ -598,7 +598,17 @@ bool wbDialogDocument::Save()
     wbModelServices& services = wbGetModelServices();
     services.SaveCodeTabEdits(this);
     bool ok = true;
-    if (IsModified())
+    wxArrayString problems;
+    if (IsModified() && m_element && !wbCheckElementNames(m_element, problems))
+    {
+        // A name C++ cannot hold holds back the design's code, never its
+        // save: the design is saved with the project, the code is written
+        // once the names are mended, and what is wrong is told now.
+        for (const wxString& problem : problems)
+            wxLogError(wxT("%s"), problem);
+        wxLogWarning(_("The code of \"%s\" was not written; the design is saved with the project."), GetTitle());
+    }
+    else if (IsModified())
     {
         ok = RegenerateCode(false, true, true);
         services.ShowWrittenCode(this);

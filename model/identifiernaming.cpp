@@ -90,6 +90,6 @@ wxString wbIdentifierNaming::DefaultHandlerName(const wxString& nameTemplate,
                                                 const wxString& idName)
 {
     wxString name(nameTemplate);
-    name.Replace(ID_NAME_PLACEHOLDER, IdentifierToClassName(idName));
+    name.Replace(ID_NAME_PLACEHOLDER, IdentifierToNamePart(idName));
     return name;
 }

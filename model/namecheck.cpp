@@ -84,6 +84,20 @@ bool MayBeEmpty(wbProxy* element, NameKind kind)
     }
 }
 
+// Whether the element's identifier is only an XRC name: generated as XRC,
+// a window without a class of its own is named in the code by the text
+// the resource gives it (XRCID), and nothing declares it; the code of no
+// mode names a menu bar, or a menu without an identifier value, by its
+// identifier. Any name the toolkit's loader accepts stands there; the code
+// writes it as a literal.
+bool IsXRCNameOnly(wbProxy* element)
+{
+    if (element->HasTrait(wbTRAIT_MENU_BAR) ||
+        (element->HasTrait(wbTRAIT_MENU) && !element->HasProperty(wbPROP_ID_VALUE)))
+        return true;
+    return !element->HasOwnClass() && element->UsesXRC();
+}
+
 // Whether the element's value of a name of the kind can stand in the code.
 // What the rule depends on is asked only when the value needs it: every
 // element of every design is checked before its code is written.
@@ -91,7 +105,9 @@ bool Stands(wbProxy* element, NameKind kind, const wxString& value)
 {
     if (value.empty())
         return MayBeEmpty(element, kind);
-    return IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value);
+    if (IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value))
+        return true;
+    return kind == NameKind::Identifier && IsXRCNameOnly(element);
 }
 
 wxString Describe(wbProxy* element)

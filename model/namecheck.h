@@ -1,7 +1,9 @@
 // The values of an element that become names in the generated C++ (its
 // class, base class, identifier, member variables and event handlers), and
 // whether they can stand there. An edit that would make one unusable is
-// refused; a design read from a file with such a value writes no code.
+// refused; a design read from a file with such a value writes no code. In
+// the resource working modes the identifier of a window without a class of
+// its own is an XRC name, which the code only quotes: any text stands.
 #pragma once
 
 #include <wx/arrstr.h>

@@ -130,7 +130,7 @@ wxString wbProxy::MakeHandlerName(const wxString& identifier, const wxString& pr
 {
     if (identifier.empty())
         return wxT("OnXXX");
-    return prefix + IdentifierToClassName(identifier);
+    return prefix + IdentifierToNamePart(identifier);
 }
 
 void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, int depth)

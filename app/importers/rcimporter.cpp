@@ -1,5 +1,7 @@
 #include "app/importers/rcimporter.h"
 
+#include <sys/stat.h>
+
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -487,7 +489,20 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
             relative = inside.GetFullPath(wxPATH_UNIX);
     }
     const wxString sourcePath = source.GetFullPath();
-    if (!wxFileName::FileExists(sourcePath))
+    if (!m_filesBegun)
+    {
+        // Links are followed inside the script's folder and the project's.
+        wxArrayString folders;
+        folders.Add(wxFileName(m_path).GetPath());
+        folders.Add(projectFolder);
+        m_files.Begin(m_path, folders, false);
+        m_filesBegun = true;
+    }
+    // A picture refused once was said once.
+    if (m_files.Refused(sourcePath))
+        return wxString();
+    struct stat info;
+    if (lstat(sourcePath.fn_str(), &info) != 0)
     {
         wxLogWarning(_("The image %s of %s was left out: %s does not exist."), imageName, m_path, sourcePath);
         return wxString();
@@ -500,20 +515,15 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
         wxLogWarning(_("The image %s of %s was left out: %s"), imageName, m_path, tooLarge);
         return wxString();
     }
-    bool readable = false;
-    {
-        wxLogNull quiet;
-        wxImage image;
-        readable = image.LoadFile(sourcePath);
-    }
-    if (!readable)
-    {
-        wxLogWarning(_("The image %s of %s was left out: %s is not an image."), imageName, m_path, sourcePath);
+    // What the script names may be any file: only a plain one, reached
+    // through no link out of the folders given, not too large, that reads
+    // as a picture, is copied, and the copy is said.
+    if (!m_files.Check(sourcePath, wbImportedFileKind::kPicture, imageName))
         return wxString();
-    }
     const wxString subFolder = relative.Contains(wxT("/")) ? relative.BeforeLast(wxT('/')) : wxString();
-    if (!wxFileName::FileExists(projectFolder + wxT("/") + relative))
-        AddImageToProject(sourcePath, project, true, subFolder);
+    if (!wxFileName::FileExists(projectFolder + wxT("/") + relative) &&
+        !AddImageToProject(sourcePath, project, true, subFolder, &m_files) && m_files.Refused(sourcePath))
+        return wxString();
     return relative;
 }
 

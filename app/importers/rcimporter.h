@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/importedfiles.h"
+
 class pmDocument;
 class pmProject;
 class wbIdentifierCounts;
@@ -56,6 +58,7 @@ public:
                    const wxArrayString& imageLanguages = wxArrayString())
     {
         m_path = path;
+        m_filesBegun = false;
         m_imageNames = imageNames;
         m_imageFiles = imageFiles;
         m_imageLanguages = imageLanguages;
@@ -115,4 +118,8 @@ private:
     wxArrayString m_imageNames;
     wxArrayString m_imageFiles;
     wxArrayString m_imageLanguages;
+    // The pictures the script names that this import brought in or
+    // refused, each said once.
+    wbImportedFiles m_files;
+    bool m_filesBegun = false;
 };

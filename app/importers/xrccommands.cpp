@@ -201,7 +201,9 @@ void wbImportExportModule::BindImportExportCommands()
 {
     // The pictures that imported resources name become the project's images.
     wbXRCImporter::SetImageAdder(
-        [](const wxString& path, pmProject* project) { return AddImageToProject(path, project, true); });
+        [](const wxString& path, pmProject* project, wbImportedFiles* imported) {
+            return AddImageToProject(path, project, true, wxEmptyString, imported);
+        });
     Bind(wxEVT_MENU, &wbImportExportModule::OnExportXRC, this, wbID_EXPORT_XRC);
     Bind(wxEVT_MENU, &wbImportExportModule::OnExportXRC, this, wbID_EXPORT_XRC_QUIETLY);
     Bind(wxEVT_MENU, &wbImportExportModule::OnImportXRC, this, wbID_IMPORT_XRC);

@@ -299,7 +299,9 @@ bool PreviewXRC(wbDialogDocument* document)
         AskUser(_("Sorry, could not reload this XRC file."), _("XRC Dialog Test"), wxOK | wxICON_WARNING, parent);
     else
     {
-        const wxString name = element->GetPropertyString(wbPROP_ID_NAME);
+        // The resource names the window as the written file does: by the
+        // file's own name when an import gave it another identifier.
+        const wxString name = wbXRCWindowObjectName(element);
         const wxClassInfo* kind = element->GetClassInfo();
         if (kind == wxCLASSINFO(wbDialogProxy))
             shown = ShowDialog(static_cast<wbDialogProxy*>(element), resource, name, parent);

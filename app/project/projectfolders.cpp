@@ -26,6 +26,7 @@
 #include "framework/view.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/importedfiles.h"
 #include "model/proxy.h"
 #include "base/files/textfile.h"
 #include "build/configdocument.h"
@@ -474,7 +475,7 @@ bool AddSourceFileDocument(pmProject* project, const wxString& path, pmDocument*
 }
 
 pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool copy,
-                              const wxString& subFolder)
+                              const wxString& subFolder, wbImportedFiles* imported)
 {
     wbDialogModuleClientData* data = FindDialogModuleClientData(project);
     if (!data || !data->m_imagesFolder)
@@ -506,13 +507,27 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
         if (target.CmpNoCase(path) != 0)
         {
             target = FreeCopyName(target);
-            if (!wxCopyFile(path, target, false))
+            if (imported)
+            {
+                // The import's check said why, if it refused.
+                if (!imported->Copy(path, target, wbImportedFileKind::kPicture))
+                {
+                    delete image;
+                    return nullptr;
+                }
+            }
+            else if (!wxCopyFile(path, target, false))
             {
                 wxLogError(_("Could not copy %s to %s"), path, target);
                 delete image;
                 return nullptr;
             }
             GiveCopiedXpmItsOwnArray(data->m_imagesFolder, target);
+        }
+        else if (imported && !imported->Check(path, wbImportedFileKind::kPicture))
+        {
+            delete image;
+            return nullptr;
         }
         filename = subFolder.empty() ? wxFileName(target).GetFullName() : target;
     }

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 #include <vector>
 
+class wbImportedFiles;
 class pmDocument;
 class pmProject;
 class pmProjectManager;
@@ -85,8 +86,12 @@ wxString MakeProjectRelativeName(pmProject* project, const wxString& path);
 // selected folder inside it): linked, or copied into the project's folder
 // (a sub-folder when named) under a free name. Null when it was not added:
 // no designer data, a failed copy, or no image document kind registered.
+// A picture that an imported file names (imported given) is copied, or
+// taken where it lies in the project's folder, only when the import's
+// check lets it in (see wbImportedFiles), which says each copy and each
+// refusal.
 pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool copy,
-                              const wxString& subFolder = wxEmptyString);
+                              const wxString& subFolder = wxEmptyString, wbImportedFiles* imported = nullptr);
 
 // Records the configuration as the project's (the current project's when
 // none is given) and selects it in the main tool bar's configuration choice

@@ -45,6 +45,38 @@ wxString CppWideLiteral(const wxString& text)
     return out;
 }
 
+bool IsPlainLiteralText(const wxString& text)
+{
+    wxUniChar previous = 0;
+    for (wxUniChar ch : text)
+    {
+        const wxUint32 c = ch.GetValue();
+        if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\' || (c == '?' && previous == '?'))
+            return false;
+        previous = ch;
+    }
+    return true;
+}
+
+wxString CppCommentText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    wxUniChar previous = 0;
+    for (wxUniChar ch : text)
+    {
+        const wxUint32 c = ch.GetValue();
+        if (c < 0x20 || c == 0x7F || c == '\\' || c == 0x2028 || c == 0x2029)
+            out += '_';
+        else if (c == '/' && previous == '*')
+            out += "_/";
+        else
+            out += ch;
+        previous = ch;
+    }
+    return out;
+}
+
 bool IsSafeIncludePath(const wxString& path)
 {
     if (path.empty() || path.Contains("//") || path.Contains("/*") || path.Contains("??"))

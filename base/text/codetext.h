@@ -13,6 +13,16 @@
 // encoding.
 wxString CppWideLiteral(const wxString& text);
 
+// Whether the text stands between the quotes of a literal as it is, and
+// means the same there in a source file of any encoding: printable ASCII
+// without quotes, backslashes or two question marks side by side.
+bool IsPlainLiteralText(const wxString& text);
+
+// The text in a comment or a line of the code's own markers, on one line:
+// control characters and backslashes (which would join the next line to a
+// line comment) become "_", and "*/" cannot close a block comment.
+wxString CppCommentText(const wxString& text);
+
 // Whether the path can stand between the quotes of an #include as it is:
 // not empty, none of the characters a compiler reads otherwise there
 // (quotes, apostrophes, backslashes, control characters, "//", "/*",

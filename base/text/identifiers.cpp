@@ -195,6 +195,19 @@ bool IsQualifiedCppName(const wxString& text)
     }
 }
 
+wxString IdentifierToNamePart(const wxString& identifier)
+{
+    wxString plain;
+    plain.reserve(identifier.length());
+    for (wxUniChar ch : identifier)
+    {
+        const wxUint32 c = ch.GetValue();
+        const bool stands = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        plain += stands ? ch : wxUniChar('_');
+    }
+    return IdentifierToClassName(plain);
+}
+
 wxString IdentifierToClassName(const wxString& identifier)
 {
     wxString rest = identifier;

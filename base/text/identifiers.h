@@ -24,6 +24,12 @@ bool IsCppIdentifier(const wxString& text);
 // One or more C++ identifiers joined by "::", such as "ns::Name".
 bool IsQualifiedCppName(const wxString& text);
 
+// The identifier's part in a name the program makes from it (a handler's
+// "OnOkButtonClick", a menu's "CreateMenuMain"): IdentifierToClassName of
+// the identifier with every character C++ cannot hold in a name as "_",
+// so that the XRC names "ok-button" and "café" give "OkButton" and "Caf".
+wxString IdentifierToNamePart(const wxString& identifier);
+
 // "ID_MY_DIALOG" -> "MyDialog": drops a leading "ID_", "wxID_" or "ID",
 // lower-cases unless the rest is mixed case or the application keeps case,
 // then capitalises the first letter and every letter after a "_", dropping

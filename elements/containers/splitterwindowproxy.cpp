@@ -5,6 +5,7 @@
 #include <wx/splitter.h>
 
 #include "base/files/textfile.h"
+#include "base/text/codetext.h"
 #include "base/text/identifiers.h"
 #include "codegen/elementcode.h"
 #include "codegen/xrcexporter.h"
@@ -275,9 +276,9 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
     {
         wxString code = GenerateHelpTextCode(false, true);
         if (!m_parent)
-            code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                    wbXRCObjectName(this) +
-                    wxT("\"), wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
+            code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), ") +
+                    CppWideLiteral(wbXRCObjectName(this)) +
+                    wxT(", wxT(\"wxSplitterWindow\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
                         "OnInit()?\"));\n");
         return code;
     }

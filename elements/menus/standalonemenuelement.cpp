@@ -2,10 +2,12 @@
 
 #include <wx/intl.h>
 
+#include "base/text/codetext.h"
 #include "base/text/identifiers.h"
 #include "base/ui/messages.h"
 #include "codegen/resourcefunctions.h"
 #include "codegen/treecollectors.h"
+#include "codegen/xrcexporter.h"
 #include "elements/window/frameemulator.h"
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
@@ -26,7 +28,7 @@ const wbStandaloneMenuKind wbSTANDALONE_MENU = {wxT("wxMenu*"), wxT("Menu creati
 
 wxString wbStandaloneResourceFunctionName(wbProxy* element)
 {
-    return wxT("CreateMenu") + IdentifierToClassName(element->GetPropertyString(wbPROP_ID_NAME));
+    return wxT("CreateMenu") + IdentifierToNamePart(element->GetPropertyString(wbPROP_ID_NAME));
 }
 
 namespace
@@ -147,7 +149,8 @@ wbPropertyChange wbCheckResourceFunctionChange(wbProxy* element, wbProperty* pro
 
 wxString wbStandaloneFunctionDeclaration(wbProxy* element, const wbStandaloneMenuKind& kind)
 {
-    return GetFunctionDeclarationComment(element, kind.m_description + element->GetPropertyString(wbPROP_ID_NAME)) +
+    return GetFunctionDeclarationComment(element,
+                                         kind.m_description + CppCommentText(element->GetPropertyString(wbPROP_ID_NAME))) +
            wxT("\tstatic ") + kind.m_returnType + wxT(" ") + element->GetPropertyString(kResourceFunction) +
            wxT("();\n\n");
 }
@@ -159,12 +162,16 @@ wxString wbStandaloneFunctionDefinition(wbProxy* element, const wbStandaloneMenu
     if (idName.empty())
         idName = wxT("ID_UNIDENTIFIED");
     wxString text = element->GeneratePlatformIf(false);
-    text += GetFunctionImplementationComment(element, kind.m_description + idName);
+    text += GetFunctionImplementationComment(element, kind.m_description + CppCommentText(idName));
     text += kind.m_returnType + element->GetWhitespaceAfterReturnType() + wbGetResourceClassName(element) +
             wxT("::") + element->GetPropertyString(kResourceFunction) + wxT("()\n{\n");
     if (flags & 1)
-        text += wxT("\treturn wxXmlResource::Get()->") + wxString(kind.m_loader) + wxT("(wxT(\"") + idName +
-                wxT("\"));\n");
+    {
+        // The resource names the menu as the file it came from did.
+        const wxString name = wbXRCObjectName(element);
+        text += wxT("\treturn wxXmlResource::Get()->") + wxString(kind.m_loader) + wxT("(") +
+                CppWideLiteral(name.empty() ? idName : name) + wxT(");\n");
+    }
     else
         text += code;
     text += wxT("}\n") + element->GeneratePlatformEndif(false) + wxT("\n");

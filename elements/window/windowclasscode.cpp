@@ -5,6 +5,7 @@
 // help pane.
 #include "elements/window/windowproxy.h"
 
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/classcode.h"
 #include "codegen/elementcode.h"
@@ -16,23 +17,25 @@
 
 wxString wbXRCLoaderCall(wbWindowProxy* element)
 {
-    const wxString name = wbXRCObjectName(element);
+    // The resource's name as a literal: an imported file may name its
+    // objects with any text.
+    const wxString name = CppWideLiteral(wbXRCObjectName(element));
     const wxString prefix = wxT("wxXmlResource::Get()->");
     if (element->HasTrait(wbTRAIT_PLAIN_PANEL) || element->GetWindowKind() == wxT("wxPanel"))
-        return prefix + wxT("LoadPanel(this, GetParent(), wxT(\"") + name + wxT("\"))");
+        return prefix + wxT("LoadPanel(this, GetParent(), ") + name + wxT(")");
     // LoadFrame makes a wxFrame only; the MDI, document and AUI frames load
     // as objects of their own resource class.
     if (element->HasTrait(wbTRAIT_FRAME))
     {
         if (element->GetWindowKind() == wxT("wxFrame"))
-            return prefix + wxT("LoadFrame(this, GetParent(), wxT(\"") + name + wxT("\"))");
+            return prefix + wxT("LoadFrame(this, GetParent(), ") + name + wxT(")");
     }
     else if (element->HasTrait(wbTRAIT_DIALOG) && element->HasTrait(wbTRAIT_TOP_LEVEL_CLASS) &&
              !element->HasTrait(wbTRAIT_WIZARD | wbTRAIT_PROPERTY_SHEET))
-        return prefix + wxT("LoadDialog(this, GetParent(), wxT(\"") + name + wxT("\"))");
+        return prefix + wxT("LoadDialog(this, GetParent(), ") + name + wxT(")");
     // Any other kind (wizards, property sheets, derived windows) loads as a
     // generic object of its resource class.
-    return prefix + wxT("LoadObject(this, GetParent(), wxT(\"") + name + wxT("\"), wxT(\"") +
+    return prefix + wxT("LoadObject(this, GetParent(), ") + name + wxT(", wxT(\"") +
            element->GetWindowKind() + wxT("\"))");
 }
 

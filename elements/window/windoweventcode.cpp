@@ -7,6 +7,7 @@
 #include <wx/event.h>
 #include <wx/tokenzr.h>
 
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "codegen/generationstate.h"
 #include "codegen/proxycodesupport.h"
@@ -62,10 +63,12 @@ bool BelongsToClass(wbProxy* element, const HandlerRecord& record, wbProxy* clas
     return owner == classElement;
 }
 
+// The identifier as comments and markers name it: an XRC name may hold
+// what would end a comment or a marker's line.
 wxString IdentifierOf(wbProxy* element)
 {
     const wxString id = element->GetPropertyString(wbPROP_ID_NAME);
-    return id.empty() ? wxString(kUnidentified) : id;
+    return id.empty() ? wxString(kUnidentified) : CppCommentText(id);
 }
 
 // A window without an identifier name cannot be told apart in its class's
@@ -196,7 +199,7 @@ wxString wbGenerateElementEventHandlerDefinition(wbProxy* element, int flags, bo
                                                  wbSourceFile* file, wbProxy* classElement, bool allClasses)
 {
     wbProxy* cls = classElement ? classElement : element;
-    const wxString idName = element->GetPropertyString(wbPROP_ID_NAME);
+    const wxString idName = CppCommentText(element->GetPropertyString(wbPROP_ID_NAME));
     const wxString platform = element->GetPlatform(true);
     wxString code;
     for (const HandlerRecord& record : ReadHandlerRecords(element))

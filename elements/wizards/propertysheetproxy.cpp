@@ -13,6 +13,7 @@
 #include "base/files/textfile.h"
 #include "base/graphics/imagehelpers.h"
 #include "base/graphics/imagehandlers.h"
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/elementcode.h"
@@ -584,9 +585,9 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
     wxString code;
     if (flags & wbGEN_XRC)
     {
-        code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                wbXRCObjectName(this) +
-                wxT("\"), wxT(\"wxPropertySheetDialog\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->"
+        code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), ") +
+                CppWideLiteral(wbXRCObjectName(this)) +
+                wxT(", wxT(\"wxPropertySheetDialog\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->"
                     "Load() in OnInit()?\"));\n");
         return code;
     }

@@ -8,6 +8,7 @@
 #include <wx/xml/xml.h>
 
 #include "base/files/textfile.h"
+#include "base/text/codetext.h"
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -467,9 +468,9 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
     wxString code;
     if (flags & wbGEN_XRC)
     {
-        code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), wxT(\"") +
-                wbXRCObjectName(this) +
-                wxT("\"), wxT(\"wxWizard\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
+        code += wxT("\tif (!wxXmlResource::Get()->LoadObject(this, GetParent(), ") +
+                CppWideLiteral(wbXRCObjectName(this)) +
+                wxT(", wxT(\"wxWizard\")))\n\t\twxLogError(wxT(\"Missing wxXmlResource::Get()->Load() in "
                     "OnInit()?\"));\n");
         if (!older)
             code += wxT("\n")

@@ -1078,6 +1078,66 @@ TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNa
     }
 }
 
+// The code includes only XPM files that are there: a picture without a
+// picture's extension that does not read as one (a text file from outside
+// the project), and an XPM file whose name holds a backslash (the toolkit's
+// file system, and so the include, reads it as a folder separator, where
+// nothing is) are named, the run fails, and the code loads them from their
+// files and compiles; a good XPM picture of the user's is included.
+TEST(BatchRun, OnlyXpmFilesThatAreThereAreIncluded)
+{
+    auto picture = [](const std::string& id, const std::string& file) {
+        return "          <document>\n"
+               "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
+               "            <string name=\"proxy-Id name\">\"" + id + "\"</string>\n"
+               "            <string name=\"proxy-Bitmap\">\"" + file + "\"</string>\n"
+               "            <string name=\"title\">\"wxStaticBitmap: " + id + "\"</string>\n"
+               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+               "          </document>\n";
+    };
+    const std::string goodXpm = "/* XPM */\nstatic const char *good_xpm[] = {\n\"2 2 1 1\",\n\". c #FF0000\",\n\"..\",\n\"..\"};\n";
+    struct Row
+    {
+        const char* what;
+        const char* file;    // as the project names it
+        const char* named;   // what the run's message names
+    };
+    const Row rows[] = {
+        {"a text file without an extension", "../outside/notes", "notes"},
+        {"an XPM file with a backslash", "back\\slash.xpm", "back"},
+        {"the system's password list", "/etc/passwd", "passwd"},
+        {"an XPM file that is not there", "gone.xpm", "gone.xpm"},
+    };
+    fwtest::TempDir home;
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        fwtest::TempDir root;
+        ASSERT_TRUE(wxFileName::Mkdir(root.File("work")));
+        ASSERT_TRUE(wxFileName::Mkdir(root.File("outside")));
+        const wxString work = root.File("work");
+        ASSERT_TRUE(fwtest::WriteBytes(root.File("outside/notes"), "These are notes, not a picture.\n"));
+        ASSERT_TRUE(fwtest::WriteBytes(work + "/back\\slash.xpm", goodXpm));
+        ASSERT_TRUE(fwtest::WriteBytes(work + "/good.xpm", goodXpm));
+        const std::string header = "    <long name=\"image_mode\">1</long>\n    <bool name=\"inline_images\">0</bool>\n";
+        ASSERT_TRUE(fwtest::WriteBytes(work + "/hello.fwp",
+                                       HandProject({{"HEADER", header},
+                                                    {"CHILD", picture("ID_ODD", row.file) + picture("ID_GOOD", "good.xpm")}})));
+        fwtest::ProgramRun batch = fwtest::RunDesigner(home, "-g " + fwtest::Quote(work + "/hello.fwp"));
+        EXPECT_EQ(1, batch.exitCode) << batch.output;
+        EXPECT_TRUE(SomeLineHolds(batch.output, {row.named, "XPM"})) << batch.output;
+        EXPECT_EQ(std::string::npos, batch.output.find("ssertion")) << batch.output;
+        const std::string code = fwtest::ReadBytes(work + "/hellodialog.cpp");
+        EXPECT_NE(std::string::npos, code.find("#include \"good.xpm\"")) << code;
+        std::regex include("#include \"[^\"]*(notes|slash)[^\"]*\"");
+        EXPECT_FALSE(std::regex_search(code, include)) << code;
+        fwtest::RunResult compiled = fwtest::CompileOnly({{"hellodialog.cpp", code},
+                                                          {"hellodialog.h", fwtest::ReadBytes(work + "/hellodialog.h")},
+                                                          {"good.xpm", goodXpm}});
+        EXPECT_EQ(0, compiled.exitCode) << compiled.output << code;
+    }
+}
+
 // A makefile that cannot be written (its folder read-only, in a mount
 // namespace of the run's own; skipped without the rights to make one) is
 // named once with the system's reason, and the run fails.

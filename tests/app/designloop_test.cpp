@@ -502,6 +502,22 @@ TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
                          "the Output pane names the renamed identifiers"});
 }
 
+// A dialog imported from a hand-written file keeps the file's name
+// ("HandDialog") for its resource while its identifier is one C++ can
+// declare: F6 loads it by the file's name, shows it and closes it, and
+// nothing says the resource could not be loaded.
+TEST(DesignLoop, TheTestWindowShowsADialogByItsFilesOwnName)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "keptname");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"File > Import Dialog from XRC", "F6 shows the imported dialog",
+                         "the test window holds the file's controls",
+                         "the test window closed"});
+    EXPECT_EQ(report.find("could not load"), std::string::npos) << report;
+    ExpectToolkitQuietDuring(report, "kept name");
+}
+
 // Designs imported from an RC script and from an XRC file with a command
 // link, each tested with XRC, the command link's stand-in clicked, the
 // project exported and a tree click from one design to the other; then a

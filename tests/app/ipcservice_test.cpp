@@ -3,6 +3,7 @@
 // client, and a second designer started with a project that hands it on.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -213,6 +215,86 @@ TEST_F(IpcService, NoServiceInAFolderOpenToOthers)
     EXPECT_TRUE(wbGetIpcSocketPath().empty());
     ASSERT_EQ(0, chmod(wxString(m_runtime + "/formwrighter").fn_str(), 0700));
     EXPECT_EQ(m_socket, wbGetIpcSocketPath());
+}
+
+// Something other than a plain file at the lock's name (a pipe, a link, a
+// folder) holds no start: the look whether a designer runs there never
+// waits on it, no start takes it for the lock or takes it away, and the
+// designer starts without the service and says why.
+TEST_F(IpcService, NoPlainFileAtTheLocksNameHoldsNoStartAndStays)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(m_runtime + "/formwrighter", 0700));
+    const wxString lock = wbIpcListener::LockPath(m_socket);
+    const wxString elsewhere = m_home.File("elsewhere");
+    ASSERT_TRUE(WriteBytes(elsewhere, "the user's own"));
+    struct Row
+    {
+        const char* what;
+        std::function<bool()> make;
+    };
+    const Row rows[] = {
+        {"a link", [&] { return symlink(elsewhere.fn_str(), lock.fn_str()) == 0; }},
+        {"a folder", [&] { return wxFileName::Mkdir(lock, 0700); }},
+        {"a pipe", [&] { return mkfifo(lock.fn_str(), 0600) == 0; }},   // last: it stays for the start below
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(row.make());
+        struct stat before;
+        ASSERT_EQ(0, lstat(lock.fn_str(), &before));
+        // Were the look to wait on the pipe, a writer's open lets it go.
+        std::atomic<bool> done{false};
+        bool held = true;
+        std::thread look([&] {
+            held = wbIpcListener::IsHeld(m_socket);
+            done = true;
+        });
+        const auto started = std::chrono::steady_clock::now();
+        while (!done && std::chrono::steady_clock::now() - started < std::chrono::duration<double>(TimeLimit(3)))
+            wxMilliSleep(10);
+        const bool answered = done;
+        if (!answered)
+        {
+            const int writer = open(lock.fn_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+        look.join();
+        EXPECT_TRUE(answered) << "the look at the lock waited";
+        EXPECT_FALSE(held);
+        {
+            wbServer server;
+            EXPECT_FALSE(server.Create(m_socket));
+            EXPECT_NE(wxNOT_FOUND, server.GetProblem().Find(lock)) << server.GetProblem();
+        }
+        struct stat after;
+        ASSERT_EQ(0, lstat(lock.fn_str(), &after));
+        EXPECT_EQ(before.st_ino, after.st_ino);
+        EXPECT_EQ(before.st_mode, after.st_mode);
+        EXPECT_EQ("the user's own", ReadBytes(elsewhere));
+        if (S_ISDIR(after.st_mode))
+            wxFileName::Rmdir(lock);
+        else if (!S_ISFIFO(after.st_mode))
+            unlink(lock.fn_str());
+    }
+
+    // A real start shows its welcome dialog within seconds and says why it
+    // runs without the service.
+    MarkSetupWizardRun(m_home);
+    const std::string output = RunScriptOnOwnDisplay(
+        m_home,
+        "\"$DESIGNER\" >start.log 2>&1 & pid=$!\n"
+        "[ -n \"$(timeout 20 xdotool search --sync --onlyvisible --name '^Welcome to Formwrighter$' 2>/dev/null | head -1)\" ]"
+        " && echo 'welcome shown'\n"
+        "kill $pid; wait $pid\n"
+        "cat start.log\n",
+        "XDG_RUNTIME_DIR=" + ShellQuote(m_runtime.ToStdString()));
+    EXPECT_NE(std::string::npos, output.find("welcome shown")) << output;
+    EXPECT_NE(std::string::npos, output.find("is not a plain file")) << output;
+    struct stat last;
+    ASSERT_EQ(0, lstat(lock.fn_str(), &last));
+    EXPECT_TRUE(S_ISFIFO(last.st_mode));
 }
 
 // The commands themselves, in this process, on the design module's project.

@@ -181,6 +181,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 #include <wx/treectrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <functional>
@@ -791,6 +792,8 @@ private:
                 SwitchToCppMode(report);
             else if (mode == wxT("imported"))
                 ImportedDesigns(report);
+            else if (mode == wxT("keptname"))
+                TestWindowOfAKeptName(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -2608,6 +2611,53 @@ private:
             RunEventsFor(4000);
         }
         report.Line(wxT("imported designs ends"));
+    }
+
+    // A hand-written XRC file names its dialog as its program loads it,
+    // "HandDialog", and its controls with names only XRC allows: the import
+    // gives the dialog an identifier C++ can declare, and F6 still shows
+    // the dialog, loaded by the file's names, and closes it.
+    void TestWindowOfAKeptName(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        const wxString xrc = Env("FW_LOOP_FOLDER") + wxT("/hand.xrc");
+        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                                         "  <object class=\"wxDialog\" name=\"HandDialog\">\n"
+                                         "    <title>Hand</title>\n"
+                                         "    <object class=\"wxBoxSizer\">\n"
+                                         "      <orient>wxVERTICAL</orient>\n"
+                                         "      <object class=\"sizeritem\">\n"
+                                         "        <object class=\"wxTextCtrl\" name=\"user-name\"/>\n"
+                                         "      </object>\n"
+                                         "      <object class=\"sizeritem\">\n"
+                                         "        <object class=\"wxButton\" name=\"ok-button\">\n"
+                                         "          <label>OK</label>\n"
+                                         "        </object>\n"
+                                         "      </object>\n"
+                                         "    </object>\n"
+                                         "  </object>\n"
+                                         "</resource>\n"),
+                                     wxConvUTF8);
+        report.Line(wxT("kept name begins"));
+        wbDialogDocument* hand = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_HANDDIALOG"));
+        if (!hand)
+            return;
+        if (!ViewOf(hand))
+            manager->OpenDocument(hand, true);
+        RunEventsUntil([hand] { return ViewOf(hand) && ViewOf(hand)->GetViewWindow() &&
+                                       ViewOf(hand)->GetViewWindow()->IsShownOnScreen(); }, 3000);
+        bool controls = false;
+        m_testWindows->WhileShown([&controls](wxDialog* dialog) {
+            controls = dialog->FindWindow(wxXmlResource::GetXRCID(wxT("ok-button"))) &&
+                       dialog->FindWindow(wxXmlResource::GetXRCID(wxT("user-name")));
+        });
+        const bool shown = TestWithXRC(report, hand);
+        m_testWindows->WhileShown(nullptr);
+        report.Step(wxT("F6 shows the imported dialog"), shown);
+        report.Step(wxT("the test window holds the file's controls"), controls);
+        report.Step(wxT("the test window closed"), NoTestWindowOpen());
+        report.Line(wxT("kept name ends"));
     }
 
     // Clicks the tab of the notebook's page; whether the page came.

@@ -22,6 +22,7 @@
 #include "support/hugepictures.h"
 #include "support/xrctree.h"
 #include "support/logcapture.h"
+#include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "support/timelimit.h"
@@ -581,6 +582,55 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
     EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/passwd")));
     EXPECT_TRUE(log.Contains(wxT("IDB_PASSWD")));
     EXPECT_TRUE(log.Contains(wxT("IDB_UP")));
+}
+
+// A script's pictures are copied only when they are plain pictures, of a
+// sane size, reached through no link out of the script's folder: a good
+// one is copied and said, the others (a link out, a pipe, a sparse file,
+// a text file named as a picture, the system's password list) are left out
+// and said once, however often the script's controls name them.
+TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
+{
+    fwtest::TempDir root;
+    // Every file named as a picture: a GIF reads as one.
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    std::string script;
+    for (size_t i = 0; i < files.size(); ++i)
+        script += "IDB_FILE" + std::to_string(i) + " BITMAP \"" + std::string(files[i].written.utf8_str()) + "\"\n";
+    const wxString path = root.File("given/stranger.rc");
+    ASSERT_TRUE(fwtest::WriteBytes(path, script));
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(path), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(path, parser.GetImageNames(), parser.GetImageFiles());
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        SCOPED_TRACE(files[i].what);
+        const wxString name = wxString::Format("IDB_FILE%zu", i);
+        fwtest::LogCapture log;
+        const wxString first = importer.ResolveImage(name, m_project);
+        const wxString second = importer.ResolveImage(name, m_project);
+        const wxString copy = m_project->GetDataFolder() + "/" + wxFileName(files[i].path).GetFullName();
+        size_t said = 0;
+        for (const wxString& message : log.Messages())
+            said += message.Contains(files[i].path) ? 1 : 0;
+        EXPECT_EQ(1u, said) << log.Dump();
+        if (files[i].good)
+        {
+            EXPECT_EQ(wxFileName(files[i].path).GetFullName(), first);
+            EXPECT_EQ(first, second);
+            EXPECT_EQ(fwtest::ReadBytes(files[i].path), fwtest::ReadBytes(copy));
+            EXPECT_TRUE(log.Contains("copied")) << log.Dump();
+        }
+        else
+        {
+            EXPECT_EQ(wxString(), first);
+            EXPECT_EQ(wxString(), second);
+            EXPECT_FALSE(wxFileName::Exists(copy, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW)) << copy;
+            EXPECT_TRUE(log.Contains(name)) << log.Dump();
+        }
+    }
 }
 
 // A script's picture whose header claims more pixels than the decoders are

@@ -18,6 +18,7 @@
 #include "codegen/xrcexporter.h"
 #include "support/filesupport.h"
 #include "support/logcapture.h"
+#include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/uisupport.h"
 
@@ -627,6 +628,56 @@ TEST_F(XRCCommands, KeptButtonPicturesBecomeOneProjectImageThatCodeAndResourceSh
     EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
     loaded->Destroy();
     wxTheApp->ProcessIdle();
+}
+
+// The designer's import of a stranger's resource copies into the project
+// only what is what the resource names it for, and says each copy and each
+// refusal once; what it refused keeps the name the resource gave it, and
+// becomes none of the project's images.
+TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
+{
+    fwtest::TempDir root;
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    const wxString xrc = root.File("given/forms.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, fwtest::StrangerXrc(files)));
+    pmDocument* images = m_data->m_imagesFolder;
+    ASSERT_NE(images, nullptr);
+    const size_t imagesBefore = images->GetChildren().size();
+    wxArrayString before;
+    wxDir::GetAllFiles(ProjectFolder(), &before, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+
+    fwtest::LogCapture log;
+    wbDialogDocument* imported = ImportedByMenu(xrc);
+    ASSERT_TRUE(imported && imported->GetElement());
+    EXPECT_EQ(imagesBefore + 2, images->GetChildren().size()) << "two good pictures";
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        const fwtest::StrangerFile& file = files[i];
+        SCOPED_TRACE(file.what);
+        size_t said = 0;
+        for (const wxString& message : log.Messages())
+            if (message.Contains(file.path))
+            {
+                ++said;
+                EXPECT_TRUE(message.Contains(file.good ? "copied" : "did not bring")) << message;
+            }
+        EXPECT_EQ(1u, said) << log.Dump();
+        wbProxy* element = imported->GetElement()->FindProxyByIdName(wxString::Format("ID_FILE%zu", i));
+        ASSERT_NE(element, nullptr);
+        const wxString value = element->GetPropertyString(file.animation ? wxT("Animation") : wxT("Bitmap"));
+        const wxString name = wxFileName(file.path).GetFullName();
+        if (file.good)
+        {
+            EXPECT_EQ(name, value);
+            EXPECT_EQ(fwtest::ReadBytes(file.path), fwtest::ReadBytes(ProjectFolder() + "/" + name));
+        }
+        else
+            EXPECT_EQ(file.written, value);
+    }
+    wxArrayString after;
+    wxDir::GetAllFiles(ProjectFolder(), &after, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(before.size() + 3, after.size()) << wxJoin(after, ' ');
 }
 
 TEST_F(XRCCommands, ImportOfAMissingFileSaysSoAndAddsNothing)

@@ -10,14 +10,17 @@
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/programrun.h"
 #include "app/designmodulefixture.h"
 #include "app/importers/xrcopen.h"
+#include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 #include "support/xrctree.h"
@@ -56,6 +59,9 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         // Windows the loader makes and the designer knows only as foreign
         // windows, one of them with its identifier given in the file.
         {"loadermade.xrc", "--resource", "<id>10042</id>"},
+        // Names XRC allows and C++ does not ("ok-button", "café", "int",
+        // "1abc"): the code that would load them names them by text.
+        {"xrcnames.xrc", "--generate", "class=\"wxButton\" name=\"ok-button\""},
     };
     TempDir home;
     for (const auto& row : rows)
@@ -78,6 +84,57 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
         const RunResult lint = RunCommand("xmllint --noout " + Quote(xrc));
         EXPECT_EQ(lint.exitCode, 0) << lint.output;
     }
+}
+
+// The files a stranger's resource names are copied into the project only
+// when they are what they are named for: a picture, an animation, plain
+// files of a sane size reached through no link out of the folder. Each copy
+// and each refusal is said once on standard error, the refused files keep
+// the names the resource gave them, and the pipe holds nothing up.
+TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
+{
+    TempDir home;
+    TempDir root;
+    const std::vector<StrangerFile> files = MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    const wxString given = root.File("given");
+    const wxString xrc = given + "/forms.xrc";
+    ASSERT_TRUE(WriteBytes(xrc, StrangerXrc(files)));
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string written = ReadBytes(xrc);
+    for (const StrangerFile& file : files)
+    {
+        SCOPED_TRACE(file.what);
+        const std::string path(file.path.utf8_str());
+        size_t lines = 0;
+        std::istringstream output(run.output);
+        for (std::string line; std::getline(output, line);)
+            if (line.find(path) != std::string::npos)
+            {
+                ++lines;
+                EXPECT_NE(std::string::npos, line.find(file.good ? "copied" : "did not bring")) << line;
+            }
+        EXPECT_EQ(1u, lines) << run.output;
+        const wxString name = wxFileName(file.path).GetFullName();
+        if (file.good)
+        {
+            EXPECT_EQ(ReadBytes(file.path), ReadBytes(given + "/" + name));
+            EXPECT_NE(std::string::npos, written.find(">" + std::string(name.utf8_str()) + "<")) << written;
+        }
+        else
+            EXPECT_NE(std::string::npos, written.find(">" + std::string(file.written.utf8_str()) + "<")) << written;
+    }
+    // Nothing else came in: the folder holds the resource, its copy, the
+    // project, the good files and the user's link.
+    wxArrayString present;
+    wxDir::GetAllFiles(given, &present, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    std::set<std::string> names;
+    for (const wxString& path : present)
+        names.insert(std::string(wxFileName(path).GetFullName().utf8_str()));
+    EXPECT_EQ((std::set<std::string>{"forms.fwp", "forms.xrc", "forms.xrc.old", "good.gif", "good.png", "linked.png",
+                                     "plain.xpm"}),
+              names);
 }
 
 TEST(XRCOpen, AnExistingProjectFileAndItsEarlierCopiesAreKept)

@@ -32,6 +32,7 @@
 #include "codegen/xrcimport.h"
 #include "support/logcapture.h"
 #include "framework/settingsdialog.h"
+#include "model/identifiernaming.h"
 #include "model/propertynames.h"
 #include "support/fakeservices.h"
 #include "support/scopedenv.h"
@@ -478,6 +479,114 @@ TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDe
                                  "int Use() { std::vector<int> v; std::pair<int, int> p(1, 2); return int(v.size()) + "
                                  "p.first; }\n"}});
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output << header;
+}
+
+// A hand-written file names its objects as XRC lets it: "ok-button",
+// "café", "int", "1abc", "ID_Dé". Loaded by C++, the code names them by
+// text; switched to C++, it declares names made from them. In either mode
+// the project saves, the resource keeps the file's names and the code
+// compiles; the handler named after "ok-button" is a C++ name.
+TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEitherMode)
+{
+    const wxString xrc = m_dir.File(wxT("xrcnames.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, ReadBytes(SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/xrcnames.xrc"))));
+    m_data->m_workingMode = wbWORKING_MODE_CPP_LOADING_XRC;
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(m_windows, xrc));
+    // The dialog, and a menu bar that the project's resource class makes.
+    ASSERT_EQ(importer.GetImportedDocuments().size(), 2u);
+    auto* design = wxDynamicCast(importer.GetImportedDocuments().front(), wbDialogDocument);
+    ASSERT_TRUE(design && design->GetElement());
+    wbProxy* root = design->GetElement();
+    const wxString cafeName = wxString::FromUTF8("café");
+    wbProxy* cafe = root->FindProxyByIdName(cafeName);
+    wbProxy* ok = root->FindProxyByIdName(wxT("ok-button"));
+    ASSERT_TRUE(cafe && ok);
+    cafe->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, wxT("m_cafe"));
+    ok->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, wxT("m_ok"));
+    const wxString handler = wbIdentifierNaming::DefaultHandlerName(wxT("On%IDNAME%Click"), wxT("ok-button"));
+    EXPECT_EQ(handler, wxT("OnOkButtonClick"));
+    GetElementDocument(ok)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|") + handler);
+    // Names that would end a literal, a comment or a line of the code.
+    wbProxy* quoted = root->FindProxyByIdName(wxT("say \"hi\" \\ */ ??/"));
+    wbProxy* twoLines = root->FindProxyByIdName(wxT("two\nlines"));
+    ASSERT_TRUE(quoted && twoLines);
+    quoted->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, wxT("m_quoted"));
+    GetElementDocument(twoLines)->m_declarations.m_eventHandlers.Add(
+        wxT("wxEVT_COMMAND_BUTTON_CLICKED|") +
+        wbIdentifierNaming::DefaultHandlerName(wxT("On%IDNAME%Click"), wxT("two\nlines")));
+
+    // Saves the project with the design's code in the files of that name,
+    // and gives back the code read from them.
+    auto save = [&](const wxString& base) {
+        root->SetPropertyString(wxT("Class"), wxT("NamesDialog"));
+        root->SetPropertyString(wxT("Implementation filename"), base + wxT(".cpp"));
+        root->SetPropertyString(wxT("Header filename"), base + wxT(".h"));
+        design->SetModified(true);
+        m_project->SetModified(true);
+        LogCapture log;
+        EXPECT_TRUE(m_manager->SaveAllProjects(true)) << log.Dump();
+        EXPECT_FALSE(m_project->IsModified());
+        EXPECT_FALSE(log.Contains(wxT("not a valid C++"))) << log.Dump();
+        const std::string header = ReadBytes(root->GetHeaderFilename(false));
+        const std::string source = ReadBytes(root->GetImplementationFilename(false));
+        EXPECT_FALSE(header.empty() || source.empty()) << log.Dump();
+        const wxString folder = wxPathOnly(m_project->GetFilename()) + wxT("/");
+        const std::string resources = ReadBytes(folder + wxT("app_resources.cpp"));
+        const std::string resourcesHeader = ReadBytes(folder + wxT("app_resources.h"));
+        // Each copy of the resource class includes its own header.
+        std::string ownResources = resources;
+        const std::string include = "#include \"app_resources.h\"";
+        const size_t at = ownResources.find(include);
+        EXPECT_NE(at, std::string::npos) << resources;
+        if (at != std::string::npos)
+            ownResources.replace(at, include.size(), "#include \"" + std::string(base.utf8_str()) + "_resources.h\"");
+        const std::string name(base.utf8_str());
+        return std::vector<SourceFile>{{name + ".h", "#include <wx/wx.h>\n" + header},
+                                       {name + ".cpp", source},
+                                       {name + "_resources.h", "#include <wx/wx.h>\n" + resourcesHeader},
+                                       {name + "_resources.cpp", ownResources}};
+    };
+    std::vector<SourceFile> files = save(wxT("loadnames"));
+    EXPECT_NE(files.back().contents.find("LoadMenuBar(wxT(\"main-menu\"))"), std::string::npos)
+        << files.back().contents;
+
+    LogCapture log;
+    pmSettingsDialog* dialog = Open();
+    Control<wxComboBox>(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE, dialog)->SetSelection(0);
+    Press(dialog, wxID_OK);
+    ASSERT_EQ(m_data->m_workingMode, wbWORKING_MODE_CPP);
+    // What C++ cannot declare is renamed, "ID_Dé" too.
+    EXPECT_EQ(ok->GetPropertyString(wbPROP_ID_NAME), wxT("ID_OK_BUTTON"));
+    EXPECT_EQ(cafe->GetPropertyString(wbPROP_ID_NAME), wxT("ID_CAF_"));
+    for (const char* name : {"ID_INT", "ID_1ABC", "ID_D_"})
+        EXPECT_NE(root->FindProxyByIdName(wxString::FromUTF8(name)), nullptr) << name;
+    const std::vector<SourceFile> declared = save(wxT("cppnames"));
+    files.insert(files.end(), declared.begin(), declared.end());
+
+    // The resource keeps the file's names, which the toolkit's loader finds.
+    wbXRCExporter exporter;
+    wxString written;
+    ASSERT_TRUE(exporter.ExportToString(m_project->GetRootDocument(), wxT("UTF-8"), written));
+    const wxString again = m_dir.File(wxT("again.xrc"));
+    ASSERT_TRUE(WriteBytes(again, std::string(written.utf8_str())));
+    {
+        LogCapture quiet;
+        wxXmlResource loader;
+        loader.InitAllHandlers();
+        ASSERT_TRUE(loader.Load(again));
+        std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("main-dialog")));
+        ASSERT_NE(loaded, nullptr) << written;
+        for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé", "say \"hi\" \\ */ ??/", "two\nlines"})
+            EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(name))), nullptr) << name;
+    }
+
+    RunResult compiled = CompileOnly(files);
+    std::string all;
+    for (const SourceFile& file : files)
+        all += file.name + ":\n" + file.contents + "\n";
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output << all;
+    EXPECT_NE(all.find("OnOkButtonClick"), std::string::npos) << all;
 }
 
 TEST_F(SettingsPagesTest, ClearingSaveAsXmlMakesTheNextSaveARecordFile)

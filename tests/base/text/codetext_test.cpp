@@ -45,6 +45,35 @@ TEST(CodeText, LiteralsGiveBackTheirText)
     EXPECT_EQ(result.run.output, expected) << source;
 }
 
+// A text that stands between quotes as it is gives itself back there; any
+// text in a line comment or a block comment, made safe, ends neither early
+// nor late: every statement around the comments runs.
+TEST(CodeText, PlainLiteralsAndCommentsOfAnyText)
+{
+    std::string source = "#include <cstdio>\nint main()\n{\n    int statements = 0;\n";
+    std::string expected;
+    for (const char* text : kLiteralTexts)
+    {
+        const wxString value = wxString::FromUTF8(text);
+        const std::string comment(CppCommentText(value).utf8_str());
+        EXPECT_EQ(comment.find('\n'), std::string::npos) << text;
+        source += "    ++statements; // " + comment + "\n    ++statements; /* " + comment + " */ ++statements;\n";
+        if (IsPlainLiteralText(value))
+        {
+            source += "    std::printf(\"%s|\", \"" + std::string(text) + "\");\n";
+            expected += std::string(text) + "|";
+        }
+    }
+    source += "    std::printf(\"%d\\n\", statements);\n    return 0;\n}\n";
+    expected += std::to_string(3 * std::size(kLiteralTexts)) + "\n";
+    for (const char* plain : {"plain", "ok-button", "main dialog", ""})
+        EXPECT_TRUE(IsPlainLiteralText(wxString::FromUTF8(plain))) << plain;
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun({{"comments.cpp", source}}, std::string(),
+                                                                  "-Wall -Wextra -trigraphs -Wno-comment");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << source;
+    EXPECT_EQ(result.run.output, expected) << source;
+}
+
 TEST(CodeText, IncludePathsThatStandAsTheyAre)
 {
     const struct

@@ -97,6 +97,28 @@ TEST(Identifiers, ClassNamesFromIdentifiers)
         EXPECT_EQ(IdentifierToClassName(c.id), c.preserved) << c.id;
 }
 
+// What the program makes from an XRC name ("On" and the name's part) is a
+// C++ name, however the name is written.
+TEST(Identifiers, NamePartsOfXrcNames)
+{
+    const struct
+    {
+        const char* id;
+        const char* part;
+    } cases[] = {
+        {"ID_OK_BUTTON", "OkButton"}, {"ok-button", "OkButton"}, {"caf\xC3\xA9", "Caf"},
+        {"1abc", "1abc"},            {"int", "Int"},            {"two\nlines", "TwoLines"},
+        {"say \"hi\" */", "SayHi"},  {"ID_D\xC3\xA9", "D"},
+    };
+    fwtest::FakeLibraryServices services;
+    for (const auto& c : cases)
+    {
+        const wxString part = IdentifierToNamePart(wxString::FromUTF8(c.id));
+        EXPECT_EQ(part, wxString::FromUTF8(c.part)) << c.id;
+        EXPECT_TRUE(IsCppIdentifier(wxT("On") + part + wxT("Click"))) << c.id;
+    }
+}
+
 TEST(Identifiers, BitmapTypes)
 {
     const struct

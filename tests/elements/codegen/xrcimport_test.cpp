@@ -28,6 +28,7 @@
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/treecollectors.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/window/windowproxy.h"
@@ -177,6 +178,18 @@ TEST_F(XRCImportTest, NamesCppCannotDeclareGetIdentifiersOfTheDesignersForm)
             EXPECT_TRUE(text.Contains(wxString(wxT("name=\"")) + name + wxT("\""))) << name << "\n" << text;
         EXPECT_FALSE(text.Contains(wxT("ID_HANDDIALOG"))) << text;
         EXPECT_TRUE(wbXRCLoaderCall(wxDynamicCast(dialog, wbWindowProxy)).Contains(wxT("wxT(\"HandDialog\")")));
+        // The test window looks the dialog up by that name too.
+        EXPECT_EQ(wbXRCWindowObjectName(dialog), wxString(wxT("HandDialog")));
+        // Code that finds a loaded control by its name, whatever identifier
+        // it has now, asks for the resource's name.
+        {
+            wbProxy* first = dialog->GetChildren().front()->GetChildren().front();
+            first->SetPropertyString(wbPROP_DATA_VALIDATOR, wxT("wxGenericValidator(& %VARIABLE%)"));
+            first->SetPropertyString(wxT("Data variable"), wxT("m_first"));
+            wxString code;
+            GenerateValidatorCode(first, code, wbGEN_XRC);
+            EXPECT_TRUE(code.Contains(wxT("FindWindow(XRCID(\"first\"))"))) << code;
+        }
 
         // A copy of the file's "first" is not the file's object: it takes a
         // new identifier, and the resource names it by that.

@@ -16,6 +16,7 @@
 #include "elements/window/boxsizerproxy.h"
 #include "elements/window/staticboxsizerproxy.h"
 #include "model/dialogcommand.h"
+#include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/namecheck.h"
 #include "support/designfixture.h"
@@ -229,8 +230,52 @@ TEST_F(NamesTest, EditsRefuseWhatCppCannotTakeAndTheAcceptedNamesCompile)
         EXPECT_NE(all.find(name), std::string::npos) << name;
 }
 
-// Names read from a file are not edits: the design keeps them, but saving
-// writes none of its files and tells which element and property are wrong.
+// In a resource working mode a window without a class of its own is named
+// in the code by its XRC name only: any name XRC allows is an edit that
+// stands, on an element generated as C++ it is refused as before, and the
+// dialog, which declares its identifier, needs a C++ one in either mode.
+TEST_F(NamesTest, AWindowsXrcNameStandsWhereTheCodeOnlyQuotesIt)
+{
+    const struct
+    {
+        long mode;
+        bool standsOnButton;
+    } modes[] = {{wbWORKING_MODE_CPP, false}, {wbWORKING_MODE_CPP_LOADING_XRC, true}, {wbWORKING_MODE_XRC, true}};
+    for (const auto& row : modes)
+    {
+        SCOPED_TRACE(row.mode);
+        pmProject* project = MakeProject(wxString::Format(wxT("xrcnames%ld.fwp"), row.mode));
+        ASSERT_NE(project, nullptr);
+        auto* data = new wbDialogModuleClientData;
+        data->m_workingMode = row.mode;
+        wbAttachProjectDesignData(project, data);
+        wbProxy* dialog = AddDialog(project, wxString::Format(wxT("XrcNames%ld"), row.mode),
+                                    wxString::Format(wxT("xrcnames%ld"), row.mode));
+        ASSERT_NE(dialog, nullptr);
+        m_dialogs.pop_back();
+        wbProxy* button = AddElement(AddElement(dialog, wxT("wbBoxSizerProxy")), wxT("wbButtonProxy"));
+        ASSERT_NE(button, nullptr);
+        for (const char* name : {"ok-button", "caf\xC3\xA9", "int", "1abc", "say \"hi\""})
+        {
+            SCOPED_TRACE(name);
+            fwtest::ScriptedAnswerer answers({}, wxOK);
+            const wxString value = wxString::FromUTF8(name);
+            EXPECT_EQ(ChangeElementPropertyValue(button, wxT("Id name"), wxVariant(value)), row.standsOnButton);
+            EXPECT_EQ(button->GetPropertyString(wxT("Id name")) == value, row.standsOnButton);
+            EXPECT_EQ(answers.Asked().size(), row.standsOnButton ? 0u : 1u);
+            fwtest::ScriptedAnswerer refused({}, wxOK);
+            EXPECT_FALSE(ChangeElementPropertyValue(dialog, wxT("Id name"), wxVariant(value)));
+            ASSERT_EQ(refused.Asked().size(), 1u);
+            EXPECT_EQ(refused.Asked()[0].message, wxString::Format(kIdentifier, value));
+        }
+        wxArrayString problems;
+        EXPECT_TRUE(wbCheckElementNames(dialog, problems)) << wxJoin(problems, '\n');
+    }
+}
+
+// Names read from a file are not edits: the design keeps them, and saving
+// saves it with the project but writes none of its files, telling which
+// element and property are wrong.
 TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
 {
     pmProject* project = MakeProject(wxT("broken.fwp"));
@@ -278,8 +323,9 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
         fwtest::LogCapture log;
         wbDialogDocument* document = GetElementDocument(dialog);
         document->SetModified(true);
-        EXPECT_FALSE(document->Save());
+        EXPECT_TRUE(document->Save());
         EXPECT_TRUE(document->IsModified());
+        EXPECT_TRUE(log.Contains(wxT("was not written; the design is saved with the project."))) << log.Dump();
         EXPECT_TRUE(log.Contains(wxString::FromUTF8(c.reported))) << log.Dump();
         EXPECT_FALSE(wxFileExists(dialog->GetImplementationFilename(false)));
         EXPECT_FALSE(wxFileExists(dialog->GetHeaderFilename(false)));

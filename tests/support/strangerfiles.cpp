@@ -1,0 +1,134 @@
+#include "support/strangerfiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/filename.h>
+
+#include "support/testsupport.h"
+
+namespace fwtest
+{
+namespace
+{
+// A 2 x 2 XPM picture as painting programs write one.
+const char* const kPlainXpm = "/* XPM */\nstatic char * plain_xpm[] = {\n/* columns rows colours chars */\n"
+                              "\"2 2 2 1\",\n\". c #FF0000\",\n\"# c None\",\n\".#\",\n\"#.\"};\n";
+
+std::string Be32Of(unsigned long v)
+{
+    return std::string{char((v >> 24) & 0xFF), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
+}
+
+unsigned long Crc32Of(const std::string& bytes)
+{
+    unsigned long crc = 0xFFFFFFFFul;
+    for (unsigned char byte : bytes)
+    {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
+    }
+    return crc ^ 0xFFFFFFFFul;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data)
+{
+    return Be32Of(data.size()) + type + data + Be32Of(Crc32Of(type + data));
+}
+
+// A zlib stream of stored (uncompressed) blocks.
+std::string Stored(const std::string& data)
+{
+    unsigned long a = 1, b = 0;
+    for (unsigned char byte : data)
+    {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    const size_t n = data.size();
+    std::string out = "\x78\x01";
+    out += char(1);
+    out += char(n & 0xFF);
+    out += char((n >> 8) & 0xFF);
+    out += char(~n & 0xFF);
+    out += char((~n >> 8) & 0xFF);
+    return out + data + Be32Of((b << 16) | a);
+}
+}  // namespace
+
+std::string GoodPngBytes()
+{
+    std::string rows;
+    for (int y = 0; y < 4; ++y)
+        rows += std::string(1, '\0') + std::string("\xC0\x20\x20", 3) + std::string("\xC0\x20\x20", 3) +
+                std::string("\x20\xC0\x20", 3) + std::string("\x20\xC0\x20", 3);
+    const std::string header = Be32Of(4) + Be32Of(4) + std::string("\x08\x02\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", Stored(rows)) +
+           PngChunk("IEND", "");
+}
+
+std::string GoodGifBytes()
+{
+    return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                       "\x21\xf9\x04\x00\x00\x00\x00\x00"
+                       "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
+                       43);
+}
+
+std::string StrangerXrc(const std::vector<StrangerFile>& files)
+{
+    std::string xrc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+                      "  <object class=\"wxDialog\" name=\"ID_STRANGER\">\n    <title>Stranger</title>\n"
+                      "    <object class=\"wxBoxSizer\">\n      <orient>wxVERTICAL</orient>\n";
+    for (size_t i = 0; i < files.size(); ++i)
+    {
+        const std::string name = "ID_FILE" + std::to_string(i);
+        const std::string written(files[i].written.utf8_str());
+        xrc += "      <object class=\"sizeritem\">\n";
+        if (files[i].animation)
+            xrc += "        <object class=\"wxAnimationCtrl\" name=\"" + name + "\"><animation>" + written +
+                   "</animation></object>\n";
+        else
+            xrc += "        <object class=\"wxStaticBitmap\" name=\"" + name + "\"><bitmap>" + written +
+                   "</bitmap></object>\n";
+        xrc += "      </object>\n";
+    }
+    return xrc + "    </object>\n  </object>\n</resource>\n";
+}
+
+std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
+{
+    const wxString given = root + "/given";
+    const wxString outside = root + "/outside";
+    if (!wxFileName::Mkdir(given, 0755) || !wxFileName::Mkdir(outside, 0755))
+        return {};
+    bool made = WriteBytes(outside + "/good.png", GoodPngBytes()) && WriteBytes(outside + "/good.gif", GoodGifBytes()) &&
+                WriteBytes(outside + "/linked.png", GoodPngBytes()) &&
+                WriteBytes(outside + "/fake.png", "These are notes, not a picture.\n") &&
+                WriteBytes(outside + "/plain.xpm", kPlainXpm) &&
+                WriteBytes(outside + "/coded.xpm", std::string(kPlainXpm) + "int stranger = system(\"true\");\n") &&
+                mkfifo(wxString(outside + "/pipe.gif").fn_str(), 0600) == 0 &&
+                symlink(wxString(outside + "/linked.png").fn_str(), wxString(given + "/linked.png").fn_str()) == 0;
+    const int sparse = open(wxString(outside + "/big.gif").fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    made = made && sparse >= 0 && write(sparse, GoodGifBytes().data(), GoodGifBytes().size()) > 0 &&
+           ftruncate(sparse, 64L * 1024 * 1024) == 0;
+    if (sparse >= 0)
+        close(sparse);
+    if (!made)
+        return {};
+    return {
+        {"a good picture", "../outside/good.png", outside + "/good.png", false, true},
+        {"a good animation", "../outside/good.gif", outside + "/good.gif", true, true},
+        {"the system's password list", "/etc/passwd", "/etc/passwd", false, false},
+        {"a link out of the folder", "linked.png", given + "/linked.png", false, false},
+        {"a pipe", "../outside/pipe.gif", outside + "/pipe.gif", true, false},
+        {"a sparse file of 64 MiB", "../outside/big.gif", outside + "/big.gif", true, false},
+        {"text named as a picture", "../outside/fake.png", outside + "/fake.png", false, false},
+        {"a plain XPM picture", "../outside/plain.xpm", outside + "/plain.xpm", false, true},
+        {"an XPM picture followed by code", "../outside/coded.xpm", outside + "/coded.xpm", false, false},
+    };
+}
+
+}  // namespace fwtest
