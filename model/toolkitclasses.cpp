@@ -253,7 +253,8 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxSplitterWindow"))
             .Header(wxT("wx/splitter.h"))
             .MadeByOwnHandlerOnly()
-            .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH")),
+            .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH"))
+            .Styles(wxT("wxSP_NOBORDER")),
         Row(wxT("wxToolbook"))
             .Header(wxT("wx/toolbook.h"))
             .MadeByOwnHandlerOnly()

@@ -1311,8 +1311,15 @@ wxString ResourceText(const wxString& className, const std::vector<std::pair<wxS
     for (const auto& [name, style] : styled)
     {
         const wxString styleTag = style.empty() ? wxString() : wxT("<style>") + style + wxT("</style>");
-        const wxString object =
-            wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") + styleTag + wxT("</object>");
+        // What the loader needs an object of a few classes to hold: a
+        // splitter's window, a collapsible pane's label.
+        wxString content;
+        if (className == wxT("wxSplitterWindow"))
+            content = wxT("<object class=\"wxPanel\" name=\"") + name + wxT("_PANE\"/>");
+        else if (className == wxT("wxCollapsiblePane"))
+            content = wxT("<label>Details</label>");
+        const wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
+                                styleTag + content + wxT("</object>");
         if (IsTopLevelClass(className))
             text += object + wxT("\n");
         else
@@ -1585,7 +1592,7 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
     // Among them the labels, texts, rich texts, buttons, spin controls,
     // tool books and status bars whose styles were once dropped.
     for (const wxChar* className : {wxT("wxStaticText"), wxT("wxTextCtrl"), wxT("wxRichTextCtrl"), wxT("wxButton"),
-                                    wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar")})
+                                    wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar"), wxT("wxSplitterWindow")})
         EXPECT_TRUE(held.count(className)) << Utf8(wxString(className));
 }
 
