@@ -84,8 +84,8 @@ struct wbToolkitClass
 {
     const wxChar* m_className = nullptr;
     // The toolkit header that declares the class, which generated code
-    // naming the class includes; null for a pseudo-class and for a class
-    // the designer's elements include the headers of themselves.
+    // naming the class includes (for a pseudo-class the loader makes as a
+    // window, that window's); null where that code includes none for it.
     const wxChar* m_header = nullptr;
     // The resource handler that the toolkit's InitAllHandlers leaves out,
     // which an application loading objects of the class adds, and its

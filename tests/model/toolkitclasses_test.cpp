@@ -1,7 +1,9 @@
-// The one table of the classes the toolkit's XRC loader makes: which the
+// The records of the classes the toolkit's XRC loader makes: which the
 // export may write without a warning, and which of them the generated code
 // makes as foreign windows.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "model/toolkitclasses.h"
 
@@ -42,4 +44,16 @@ TEST(LoaderMadeClasses, OneTableAnswersTheExportAndTheGeneratedCode)
             EXPECT_NE(row->m_arguments, nullptr) << c.className;
         }
     }
+}
+
+// A class has one record, which answers for it everywhere.
+TEST(LoaderMadeClasses, EachClassHasOneRecord)
+{
+    std::set<wxString> seen;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+    {
+        EXPECT_TRUE(seen.insert(record.m_className).second) << wxString(record.m_className).utf8_str();
+        EXPECT_EQ(wbFindToolkitClass(record.m_className), &record);
+    }
+    EXPECT_EQ(wbFindToolkitClass(wxT("MeterCtrl")), nullptr);
 }
