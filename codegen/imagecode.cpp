@@ -17,8 +17,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -168,7 +170,37 @@ bool IncludableCData(wbProxy* element, const wxString& file)
 // names end in), never as code.
 wxString ArtNameCode(const wxString& name, bool client)
 {
-    if (IsCppIdentifier(name))
+    // The toolkit's art names, as its art provider header declares them:
+    // each stands for the string of its own name (a client's with "_C").
+    static const wxChar* const kArtIds[] = {
+        wxT("wxART_ADD_BOOKMARK"), wxT("wxART_DEL_BOOKMARK"), wxT("wxART_HELP_SIDE_PANEL"),
+        wxT("wxART_HELP_SETTINGS"), wxT("wxART_HELP_BOOK"), wxT("wxART_HELP_FOLDER"), wxT("wxART_HELP_PAGE"),
+        wxT("wxART_GO_BACK"), wxT("wxART_GO_FORWARD"), wxT("wxART_GO_UP"), wxT("wxART_GO_DOWN"),
+        wxT("wxART_GO_TO_PARENT"), wxT("wxART_GO_HOME"), wxT("wxART_GOTO_FIRST"), wxT("wxART_GOTO_LAST"),
+        wxT("wxART_FILE_OPEN"), wxT("wxART_FILE_SAVE"), wxT("wxART_FILE_SAVE_AS"), wxT("wxART_PRINT"),
+        wxT("wxART_HELP"), wxT("wxART_TIP"), wxT("wxART_REPORT_VIEW"), wxT("wxART_LIST_VIEW"),
+        wxT("wxART_NEW_DIR"), wxT("wxART_HARDDISK"), wxT("wxART_FLOPPY"), wxT("wxART_CDROM"),
+        wxT("wxART_REMOVABLE"), wxT("wxART_FOLDER"), wxT("wxART_FOLDER_OPEN"), wxT("wxART_GO_DIR_UP"),
+        wxT("wxART_EXECUTABLE_FILE"), wxT("wxART_NORMAL_FILE"), wxT("wxART_TICK_MARK"), wxT("wxART_CROSS_MARK"),
+        wxT("wxART_ERROR"), wxT("wxART_QUESTION"), wxT("wxART_WARNING"), wxT("wxART_INFORMATION"),
+        wxT("wxART_MISSING_IMAGE"), wxT("wxART_COPY"), wxT("wxART_CUT"), wxT("wxART_PASTE"),
+        wxT("wxART_DELETE"), wxT("wxART_NEW"), wxT("wxART_UNDO"), wxT("wxART_REDO"), wxT("wxART_PLUS"),
+        wxT("wxART_MINUS"), wxT("wxART_CLOSE"), wxT("wxART_QUIT"), wxT("wxART_FIND"),
+        wxT("wxART_FIND_AND_REPLACE"), wxT("wxART_FULL_SCREEN"), wxT("wxART_EDIT"), wxT("wxART_WX_LOGO"),
+        wxT("wxART_REFRESH"), wxT("wxART_STOP"),
+    };
+    static const wxChar* const kArtClients[] = {
+        wxT("wxART_TOOLBAR"), wxT("wxART_MENU"), wxT("wxART_FRAME_ICON"), wxT("wxART_CMN_DIALOG"),
+        wxT("wxART_HELP_BROWSER"), wxT("wxART_MESSAGE_BOX"), wxT("wxART_BUTTON"), wxT("wxART_LIST"),
+        wxT("wxART_OTHER"),
+    };
+    // Any other name, however like an identifier, is the string it is: the
+    // art ids are strings, and a name of the user's or a file's could
+    // stand for anything in the code.
+    const auto known = [&name](const wxChar* const* first, const wxChar* const* last) {
+        return std::find_if(first, last, [&name](const wxChar* each) { return name == each; }) != last;
+    };
+    if (client ? known(std::begin(kArtClients), std::end(kArtClients)) : known(std::begin(kArtIds), std::end(kArtIds)))
         return name;
     return CppWideLiteral(client ? name + wxT("_C") : name);
 }

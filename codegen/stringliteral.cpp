@@ -227,8 +227,15 @@ wxString wbStringLiteral::Generate(const wxString& text, bool noTranslation,
 
 wxString wbStringLiteral::PlainText(const wxString& text)
 {
+    // Only a text that Generate would read as a name or as code gets the
+    // mark: one whose first "=" follows a name (or nothing) or a "%". Any
+    // other text is the literal of itself already, and stays as the file
+    // gave it (an address "http://host/?a=b", say).
     const int equals = text.Find(wxT('='));
-    if (equals == wxNOT_FOUND)
+    if (equals == wxNOT_FOUND || text.length() == 1)
+        return text;
+    const wxString before = text.Left(size_t(equals));
+    if (!before.EndsWith(wxT("%")) && !IsName(before))
         return text;
     wxString plain(text);
     plain.insert(size_t(equals), wxT("%"));

@@ -26,9 +26,10 @@ public:
     static bool EncodeNonAsciiLiteral(wxString& text);
 
     // The text written so that Generate and GetDisplayString read it back
-    // as it stands, whatever it holds: its first "=" becomes "%=", so that
-    // no part of it names a symbol or stands as code. For texts that come
-    // from a file, not from the user's typing.
+    // as it stands, whatever it holds: where its first "=" would name a
+    // symbol or make code of the rest, it becomes "%=". For texts that come
+    // from a file, not from the user's typing: the imports store every text
+    // of theirs through it (wbStoreImportedTexts).
     static wxString PlainText(const wxString& text);
 
     // The text as the design surface shows it: the value part of a named

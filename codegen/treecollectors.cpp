@@ -28,6 +28,7 @@
 #include "model/identifiers.h"
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -116,7 +117,7 @@ void DeclarationWalk(wbProxy* element, wxString& output, int depth, wbProxy* cla
 // The class of the pointer an element's member holds.
 wxString MemberClass(wbProxy* element)
 {
-    wxString cls = element->GetPropertyString(wbPROP_CLASS);
+    wxString cls = wbCodeClassForSubclass(element, element->GetPropertyString(wbPROP_CLASS));
     if (cls.empty())
         cls = element->GetBaseClassName();
     // The loader's placeholder names no C++ class.

@@ -417,7 +417,8 @@ static wxString TooltipOf(wbProxy* element)
     if (!tooltip.empty())
         return wbStringLiteral::GetDisplayString(tooltip);
     wbProjectDesignSettings project;
-    if (element->GetProjectSettings(project) && project.m_helpTextForTooltips)
+    if (element->GetProjectSettings(project) && project.m_helpTextForTooltips &&
+        element->GetPropertyString(wbPROP_HELP_WITHOUT_TOOLTIP) != wxT("1"))
         return wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
     return wxString();
 }
@@ -667,6 +668,15 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
     wxString extraStyle = element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
     if (!m_preview)
         extraStyle = wbWithKeptXRCStyles(element, extraStyle, true);
+    // The MDI frame's handler knows context help only by the window's name.
+    if (className == wxT("wxMDIParentFrame"))
+    {
+        wxArrayString pieces = wxSplit(extraStyle, wxT('|'), wxT('\0'));
+        for (wxString& piece : pieces)
+            if (piece == wxT("wxFRAME_EX_CONTEXTHELP"))
+                piece = wxT("wxWS_EX_CONTEXTHELP");
+        extraStyle = wxJoin(pieces, wxT('|'), wxT('\0'));
+    }
     if (!extraStyle.empty())
         WriteRaw(Tag(wxT("exstyle"), EscapeXRCValue(extraStyle)), level);
     if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
@@ -1316,6 +1326,11 @@ wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items)
     bool sorted = false;
     for (const wxChar* flag : {wxT("wxLB_SORT"), wxT("wxCB_SORT")})
         sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
+    // A choice sorts by a style among its custom ones (it has no property
+    // of its own).
+    const wxArrayString custom = wxSplit(element->GetPropertyString(wxT("Custom styles")), wxT('|'), wxT('\0'));
+    for (wxString piece : custom)
+        sorted = sorted || piece.Trim().Trim(false) == wxT("wxCB_SORT");
     if (!sorted)
         return items;
     std::vector<std::pair<wxString, wxString>> folded;

@@ -22,6 +22,7 @@
 
 #include <expat.h>
 
+#include <initializer_list>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
+#include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
@@ -680,6 +682,9 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
         return false;
     }
     m_fileEncoding = document.GetFileEncoding();
+    // Texts are read by the rules of the file's version, as the loader
+    // reads them.
+    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -805,6 +810,9 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     CreateChildElements(element, node);
     NameIdentifiersForCode(element);
     AssignPendingIdValues(element);
+    // The readers set the file's texts as they stand; from here on they are
+    // the design's texts, which the code writes as literals.
+    wbStoreImportedTexts(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
         wbSetImportedFitToContent(element);
     document->CreateAllElementDocuments();
@@ -864,7 +872,7 @@ wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
 
 wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
 {
-    return wbStringLiteral::PlainText(wbUnescapeXRCText(GetParamValue(node, tag)));
+    return wbUnescapeXRCText(GetParamValue(node, tag));
 }
 
 long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
@@ -1059,11 +1067,34 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
         if (vertical)
             element->SetPropertyString(wxT("AlignV"), value);
     };
-    for (const wxString& piece : wbSplitXRCPieces(flags))
+    // The loader drops wxEXPAND beside an alignment it conflicts with (and
+    // complains): in a box, one across the box; in a grid, one in each
+    // direction.
+    const wxArrayString pieces = wbSplitXRCPieces(flags);
+    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
+        for (const wxChar* name : names)
+            if (pieces.Index(name, true) != wxNOT_FOUND)
+                return true;
+        return false;
+    };
+    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
+                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
+    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
+    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
+        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
+                       "and so does the import."),
+                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
+                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
+                     flags);
+    for (const wxString& piece : pieces)
     {
         if (piece == wxT("wxALL"))
             for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
                 element->SetPropertyBool(side, true);
+        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
+            continue;
         else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
         {
             alignH(wxT("Expand"));
@@ -1093,7 +1124,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName)
+                                       const wxString& propertyName, const wxSize& stockSize)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1136,7 +1167,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
                                    stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
         return true;
     }
-    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client);
+    const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);
     if (!bitmap.IsOk())
         return false;
 

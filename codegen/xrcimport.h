@@ -142,9 +142,10 @@ public:
     static wxString GetNodeContent(const wxXmlNode* node);
     static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
     // The tag's value with the XRC text escapes undone (wbUnescapeXRCText),
-    // as a text the generated code writes as a literal, whatever it holds:
-    // a file's "NAME=value" or "=_code" is no symbol and no code
-    // (wbStringLiteral::PlainText).
+    // as the file gives it. Readers set texts as they stand: the import
+    // stores every text of the designs it made as literal text once they
+    // are read (wbStoreImportedTexts), so that a file's "NAME=value" or
+    // "=_code" is no symbol and no code.
     static wxString GetText(wxXmlNode* node, const wxString& tag);
     static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
@@ -165,8 +166,10 @@ public:
                            const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    // Stock art is drawn at the size given (a tool's at its bar's bitmap
+    // size, as the loader draws it), or at its client's own.
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
     static wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------

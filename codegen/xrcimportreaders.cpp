@@ -380,6 +380,10 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     TagsAsked* previous = RecordTagsAsked(&asked);
     read();
     RecordTagsAsked(previous);
+    // A record set around this one learns what was asked here too.
+    if (previous)
+        for (const auto& node : asked)
+            (*previous)[node.first].insert(node.second.begin(), node.second.end());
     if (!element || !object)
         return;
     // Values given for other platforms alone of a tag that is read are told;
@@ -659,8 +663,16 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     // stays without one, and is written back so.
     element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
     const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
+    // The element's class is the subclass. A design's own class is the
+    // generated one, and a toolkit's class (a list view) its header
+    // declares; a window within a design of a class of the program's own,
+    // which no header the code knows declares, is marked: the generated
+    // C++ makes its base class while its class stays the subclass.
     if (!subclass.empty())
         element->SetPropertyString(wbPROP_CLASS, subclass);
+    const bool toolkitClass = subclass.StartsWith(wxT("wx")) && wxClassInfo::FindClass(subclass);
+    if (!subclass.empty() && element->GetParent() && !toolkitClass)
+        wbSetKeptValue(element, wbPROP_XRC_SUBCLASS, subclass);
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))
         element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));
@@ -691,6 +703,9 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     const wxString tooltip = GetText(node, wxT("tooltip"));
     if (!tooltip.empty())
         element->SetPropertyString(wbPROP_TOOLTIP_TEXT, tooltip);
+    // The loader shows no tooltip for help alone.
+    else if (!help.empty())
+        wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
 }
 
 void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways,
@@ -864,8 +879,7 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // The two are one text, read as one.
     const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
     const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
-    element->SetPropertyString(wbPROP_LABEL, wbStringLiteral::PlainText(
-                                                 label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator)));
+    element->SetPropertyString(wbPROP_LABEL, label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
     // An item that says it is both is a check item to the loader.

@@ -75,8 +75,39 @@ wxString wbXRCPlatformSymbols(const wxString& platforms)
     return wxJoin(symbols, wxT('|'), 0);
 }
 
+namespace
+{
+// The rules texts are read by: the current ones, and those of files before
+// 2.3.0.1.
+enum
+{
+    kTextRulesCurrent,
+    kTextRulesDollarKey
+};
+int g_textRules = kTextRulesCurrent;
+}  // namespace
+
+wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g_textRules)
+{
+    // The loader reads four numbers; anything else is version 0.
+    long parts[4] = {0, 0, 0, 0};
+    const wxArrayString pieces = wxSplit(version, wxT('.'), wxT('\0'));
+    bool valid = pieces.size() == 4;
+    for (size_t i = 0; valid && i < 4; ++i)
+        valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
+    const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
+    auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
+    g_textRules = number < at(2, 3, 0, 1) ? kTextRulesDollarKey : kTextRulesCurrent;
+}
+
+wbXRCTextRulesScope::~wbXRCTextRulesScope()
+{
+    g_textRules = m_previous;
+}
+
 wxString wbUnescapeXRCText(const wxString& value)
 {
+    const wxUniChar accessKey = g_textRules == kTextRulesDollarKey ? wxT('$') : wxT('_');
     wxString result;
     result.reserve(value.length());
     const size_t length = value.length();
@@ -90,10 +121,10 @@ wxString wbUnescapeXRCText(const wxString& value)
             break;
         }
         const wxUniChar next = value[i + 1];
-        if (c == wxT('_'))
+        if (c == accessKey)
         {
-            if (next == wxT('_'))
-                result += wxT('_');
+            if (next == accessKey)
+                result += accessKey;
             else
             {
                 result += wxT('&');

@@ -569,6 +569,32 @@ wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& v
     return wxString();
 }
 
+wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
+{
+    if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
+        return className;
+    const wxString base = element->GetWxClassName();
+    return base.empty() ? className : base;
+}
+
+wxString wbKeptXRCItemRatioArguments(wbProxy* element)
+{
+    auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_ITEM_TAGS) : nullptr;
+    for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node;
+         node = node->GetNext())
+    {
+        if (node->GetType() != wxXML_ELEMENT_NODE || node->GetName() != wxT("ratio"))
+            continue;
+        const wxString text = KeptContent(node);
+        long width = 0, height = 0;
+        if (!IsPlainNumber(text.BeforeFirst(wxT(',')).Strip(wxString::both), width) ||
+            !IsPlainNumber(text.AfterFirst(wxT(',')).Strip(wxString::both), height) || width <= 0 || height <= 0)
+            return wxString();
+        return wxString::Format(wxT("%ld, %ld"), width, height);
+    }
+    return wxString();
+}
+
 wxString wbKeptXRCText(const wxXmlNode* node)
 {
     return KeptContent(node);

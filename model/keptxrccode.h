@@ -109,6 +109,15 @@ wxString wbKeptXRCObjectIdCode(const wxXmlNode* object);
 // Whether an object within the kept tag gets the loader's number for its
 // name, for which the code needs the loader's header.
 bool wbKeptXRCHasLoaderIds(const wxXmlNode* node);
+// The arguments ("2, 1") of the ratio the element's kept sizer item tags
+// give ("ratio"), which the loader sets on the item; empty for none, and
+// for one that is not two plain positive numbers.
+wxString wbKeptXRCItemRatioArguments(wbProxy* element);
+// The class the C++ makes for the class name given: the element's base
+// class where the name is the subclass of the program's own a resource gave
+// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares; the
+// name otherwise.
+wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

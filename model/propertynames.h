@@ -93,6 +93,16 @@ constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
 // The class name an import gave an object that its file gave none: the XRC
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
+// The subclass of the program's own a resource gave a window within a
+// design (its "subclass" attribute, also its "Class"), which the loader
+// makes through the class's run-time information: while the window's class
+// is that subclass, the generated C++ makes the base class, as no header
+// the code can know declares the subclass.
+constexpr const wxChar* wbPROP_XRC_SUBCLASS = wxT("XRC subclass");
+// Set ("1") on an object read from a resource that gave it help and no
+// tooltip: its help text does not stand in for the tooltip, whatever the
+// project says, as the loader shows none.
+constexpr const wxChar* wbPROP_HELP_WITHOUT_TOOLTIP = wxT("Help without tooltip");
 // Set on a book page read from a resource: the page keeps the minimum size
 // its file gave it (none when the file gave none), so that the code builds
 // the windows the file does, where a page made in the designer that holds

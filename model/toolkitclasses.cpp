@@ -104,7 +104,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Made(kCommonArguments, wbLoaderMadeExtras::AuiTools)
             .Styles(wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
                         "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
-                        "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE")),
+                        "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE"))
+            .DefaultStyle(wxT("wxAUI_TB_NO_AUTORESIZE")),
         Row(wxT("wxStyledTextCtrl"))
             .Header(wxT("wx/stc/stc.h"))
             .Handler(wxT("wxStyledTextCtrlXmlHandler"), wxT("wx/xrc/xh_styledtextctrl.h"))
@@ -244,6 +245,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxOwnerDrawnComboBox")).Header(wxT("wx/odcombo.h")).MadeByOwnHandlerOnly()
             .Styles(wxT("wxCB_DROPDOWN wxCB_SIMPLE")),
         Row(wxT("wxPropertyGrid")).Header(wxT("wx/propgrid/propgrid.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxPropertyGridManager")).Header(wxT("wx/propgrid/manager.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxRearrangeList")).Header(wxT("wx/rearrangectrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxSearchCtrl")).Header(wxT("wx/srchctrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxSimpleHtmlListBox"))

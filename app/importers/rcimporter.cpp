@@ -17,6 +17,7 @@
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
 #include "base/graphics/imagehelpers.h"
+#include "codegen/importedtexts.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/project.h"
@@ -550,6 +551,9 @@ bool wbRCImporter::ImportDialog(pmDocument* folder, const wbRCNode& dialog)
     element->SetPropertyBool(wbPROP_DIALOG_UNITS, true);
     ConvertDialog(element, dialog);
     ConvertControls(element, dialog);
+    // The script's texts are set as they stand; from here on they are the
+    // design's texts, which the code writes as literals.
+    wbStoreImportedTexts(element, true);
     document->CreateAllElementDocuments();
     NumberDesignApart(document);
     if (pmProject* project = document->GetProject())

@@ -531,7 +531,9 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
             body += wxString::Format(wxT("\t\tGetSizer()->SetMinSize(wxSize(%d, %d));\n"), wbEMPTY_DESIGN_WIDTH,
                                      wbEMPTY_DESIGN_HEIGHT);
         body += wbGenerateWrapFittingCode(this);
-        body += wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
+        // A panel is no top-level window: the sizer fits it, as the
+        // resource loader fits it, and leaves its minimum size alone.
+        body += panel ? wxT("\t\tGetSizer()->Fit(this);\n\t}\n") : wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");
     }
     if (GetPropertyBool(wxT("Centre")))
         body += wxT("\tCentre();\n");

@@ -6,6 +6,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/treecollectors.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -297,7 +298,23 @@ std::vector<wbElementKind> wbGridProxy::GetCatalogueKinds()
         wbElementKind(wbKIND_GRID, "Advanced", 40, "wxGrid")
             .MenuPlace(wbELEMENT_SUBMENU_ADVANCED, 50)
             .MenuHelp(wxTRANSLATE("Adds a wxGrid."))
-            .ReadsXRC("wxGrid", &wbWindowProxy::ReadXRCTags)
+            .ReadsXRC("wxGrid", &ReadXRCTags)
             .Description(wxTRANSLATE("A control for displaying and editing tabular data.")),
     };
+}
+
+void wbGridProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    wbWindowProxy::ReadXRCTags(importer, element, node);
+    // The loader's grid has no table: no rows and no columns, whatever a
+    // new grid of the design starts with, and the toolkit's own column width
+    // and label sizes (in pixels; a design in dialog units keeps its own).
+    element->SetPropertyLong(wbPROP_ROWS, 0);
+    element->SetPropertyLong(wbPROP_COLUMNS, 0);
+    if (!importer.Units().ConvertsPixelsToDialogUnits())
+    {
+        element->SetPropertyLong(wxT("Column width"), WXGRID_DEFAULT_COL_WIDTH);
+        element->SetPropertyLong(wxT("Column label height"), WXGRID_DEFAULT_COL_LABEL_HEIGHT);
+        element->SetPropertyLong(wxT("Row label width"), WXGRID_DEFAULT_ROW_LABEL_WIDTH);
+    }
 }

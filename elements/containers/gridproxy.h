@@ -8,12 +8,16 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbGridProxy : public wbPanelProxy
 {
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Reads the window's tags: the loader's grid has no rows or columns.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbGridProxy();
     wbGridProxy(const wbGridProxy& other) : wbPanelProxy(other) {}
 

@@ -15,6 +15,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
@@ -219,7 +220,15 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
     importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("url")))
         // An address read from a file is a text, never a symbol or code.
-        element->SetPropertyString(wxT("URL"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("url"))));
+        element->SetPropertyString(wxT("URL"), importer.GetParamValue(node, wxT("url")));
     if (importer.FindParamNode(node, wxT("htmlcode")))
         element->SetPropertyString(wxT("HTML code"), importer.GetText(node, wxT("htmlcode")));
+}
+
+wxString wbHtmlWindowProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    long number = 0;
+    if (tag->GetName() == wxT("borders") && wbKeptXRCNumber(tag, number))
+        return wxString::Format(wxT("\t%s->SetBorders(%ld);\n"), variable, number);
+    return wbWindowProxy::GenerateKeptXRCTagCode(tag, variable);
 }

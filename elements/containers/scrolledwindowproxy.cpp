@@ -252,12 +252,13 @@ void wbScrolledWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
 {
     importer.ReadControlBase(element, node);
     // Scroll steps are pixels: never converted.
-    const wxSize rate = importer.Units().GetPlainPair(node, wxT("scrollrate"));
-    if (rate != wxSize(-1, -1))
-    {
-        element->SetPropertyLong(wxT("PPU X"), rate.x);
-        element->SetPropertyLong(wxT("PPU Y"), rate.y);
-    }
+    // Without a rate the loader's window does not scroll, whatever rate a
+    // new window of the design starts with.
+    wxSize rate = importer.Units().GetPlainPair(node, wxT("scrollrate"));
+    if (rate == wxSize(-1, -1))
+        rate = wxSize(0, 0);
+    element->SetPropertyLong(wxT("PPU X"), rate.x);
+    element->SetPropertyLong(wxT("PPU Y"), rate.y);
     // The loader passes over the scroll units; they are the design's own.
     if (importer.FindParamNode(node, wxT("unitsx")))
         element->SetPropertyLong(wxT("Units X"), importer.GetLong(node, wxT("unitsx")));

@@ -392,11 +392,11 @@ std::vector<wbElementKind> wbSplitterWindowProxy::GetCatalogueKinds()
 void wbSplitterWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    if (importer.FindParamNode(node, wxT("orientation")))
-        element->SetPropertyString(wbPROP_ORIENTATION,
-                                   importer.GetParamValue(node, wxT("orientation")) == wxT("horizontal")
-                                       ? wxT("Horizontal")
-                                       : wxT("Vertical"));
+    // Without an orientation the loader splits the window horizontally,
+    // whatever a new splitter of the design starts with.
+    element->SetPropertyString(wbPROP_ORIENTATION, importer.GetParamValue(node, wxT("orientation")) == wxT("vertical")
+                                                       ? wxT("Vertical")
+                                                       : wxT("Horizontal"));
     // Without a position the loader splits the window in the middle, as a
     // position of none does, not at the position a new splitter gets.
     element->SetPropertyLong(wbPROP_SASH_POSITION, importer.FindParamNode(node, wxT("sashpos"))

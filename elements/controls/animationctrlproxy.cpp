@@ -8,6 +8,7 @@
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/pickerctrlproxy.h"
 #include "codegen/xrcimport.h"
@@ -74,7 +75,7 @@ wbPropertyChange wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, c
     {
         // The surface always plays what it loads; the file lies where the
         // project's files do.
-        const wxString file = ResolveProjectFile(this, value);
+        const wxString file = ResolveProjectFile(this, wbStringLiteral::GetDisplayString(value));
         if (wxFileName::FileExists(file) && gaCheckPictureBeforeDecoding(file, nullptr, true) &&
             control->LoadFile(file, wxANIMATION_TYPE_ANY))
             control->Play();

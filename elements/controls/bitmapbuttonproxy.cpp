@@ -266,6 +266,8 @@ int wbBitmapButtonProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     tags.Image(wxT("focus"), wxT("Bitmap (focused)"));
     tags.Image(wxT("disabled"), wxT("Bitmap (disabled)"));
     tags.Image(wxT("hover"), wxT("Bitmap (hover)"));
+    if (GetPropertyBool(wbPROP_DEFAULT))
+        exporter.WriteIntTag(wxT("default"), 1, level);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
@@ -179,4 +180,16 @@ void wbButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXml
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("default")))
         element->SetPropertyBool(wbPROP_DEFAULT, importer.GetBool(node, wxT("default")));
+}
+
+wxString wbButtonProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (tag->GetName() == wxT("bitmapposition"))
+    {
+        const wxString direction = wbKeptXRCText(tag);
+        for (const wxChar* name : {wxT("wxLEFT"), wxT("wxRIGHT"), wxT("wxTOP"), wxT("wxBOTTOM")})
+            if (direction == name)
+                return wxT("\t") + variable + wxT("->SetBitmapPosition(") + name + wxT(");\n");
+    }
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }

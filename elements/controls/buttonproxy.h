@@ -29,6 +29,9 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // A resource's place of the picture beside the label, as the loader
+    // sets it.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     // Fills an element from its XRC object: the tags of its class (see
     // wbElementKind::ReadsXRC).
     static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);

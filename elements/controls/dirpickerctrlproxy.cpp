@@ -124,6 +124,6 @@ void wbDirPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element
 {
     importer.ReadControlBase(element, node);
     // A path read from a file is a text, never a symbol or code.
-    element->SetPropertyString(wxT("Default path"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("value"))));
+    element->SetPropertyString(wxT("Default path"), importer.GetParamValue(node, wxT("value")));
     element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

@@ -153,8 +153,8 @@ void wbFilePickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
     // A file name and a wildcard read from a file are texts, never symbols
     // or code.
     element->SetPropertyString(wxT("Default filename"),
-                               wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("value"))));
-    element->SetPropertyString(wxT("Wildcard"), wbStringLiteral::PlainText(importer.GetParamValue(node, wxT("wildcard"))));
+                               importer.GetParamValue(node, wxT("value")));
+    element->SetPropertyString(wxT("Wildcard"), importer.GetParamValue(node, wxT("wildcard")));
     // The message is written as a label, its escapes as the loader reads them.
     element->SetPropertyString(wxT("Message"), importer.GetText(node, wxT("message")));
 }

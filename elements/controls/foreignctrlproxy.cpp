@@ -252,11 +252,15 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     wxString code;
     const wbToolkitClass* loaderMade = wbFindLoaderMadeClass(className);
     const wxString codeClass = wbCodeClassOf(className);
+    // A window without a name has no identifier to be fetched by: one of a
+    // toolkit class whose header is known is made here.
+    const bool madeHere = GetPropertyBool(kCreateInSitu) ||
+                          (GetPropertyString(wbPROP_ID_NAME).empty() && !ToolkitHeaderOf(className).empty());
     if (GetPropertyBool(kCreateInSitu) && className == wbXRC_PLACEHOLDER_CLASS)
         code = GeneratePlaceholderCode(variable, flags);
     else if (GetPropertyBool(kCreateInSitu) && loaderMade)
         code = GenerateLoaderMadeCode(*loaderMade, variable, flags);
-    else if (GetPropertyBool(kCreateInSitu))
+    else if (madeHere)
         code = GenerateCreationStatement(variable, className, GenerateWindowArguments(flags));
     else
     {
@@ -436,9 +440,10 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
     wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
     const wbToolkitClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
     // An AUI tool bar shows the tools added to it once realised, as the
-    // loader realises it.
+    // loader realises it; it realises none without tools (which then keeps
+    // no minimum size of its own).
     if (made && made->m_extras == wbLoaderMadeExtras::AuiTools && !HasOwnClass())
-        return code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
+        return m_children.empty() ? code : code + wxT("\t") + GetVariableName() + wxT("->Realize();\n");
     // A ribbon bar lays out its pages once realised, as the loader
     // realises it.
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && GetPropertyBool(kCreateInSitu) && !HasOwnClass())
@@ -474,6 +479,10 @@ wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const 
 {
     if (GetPropertyString(wbPROP_CLASS) == wxT("wxListView") && wbIsKeptXRCImageListTag(tag))
         return wbKeptXRCListImagesCode(this, tag, variable);
+    // A data view tree's image list, as the loader gives it.
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxDataViewTreeCtrl") && tag->GetName() == wxT("imagelist"))
+        return wbKeptXRCImageListTagCode(this, tag, variable + wxT("Kept"),
+                                         wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
     return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 

@@ -150,8 +150,10 @@ std::vector<wbElementKind> wbGaugeProxy::GetCatalogueKinds()
 void wbGaugeProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    if (importer.FindParamNode(node, wxT("value")))
-        element->SetPropertyLong(wbPROP_INITIAL_VALUE, importer.GetLong(node, wxT("value")));
+    // Without a value the loader's gauge shows none, not the value a new
+    // gauge of the design starts with.
+    element->SetPropertyLong(wbPROP_INITIAL_VALUE,
+                             importer.FindParamNode(node, wxT("value")) ? importer.GetLong(node, wxT("value")) : 0);
     if (importer.FindParamNode(node, wxT("range")))
         element->SetPropertyLong(wxT("Range"), importer.GetLong(node, wxT("range")));
 }

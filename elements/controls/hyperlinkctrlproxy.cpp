@@ -81,7 +81,8 @@ wxWindow* wbHyperlinkCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHand
         style &= ~long(wxHL_ALIGN_CENTRE);
     auto* link = new wxHyperlinkCtrl(parent, GetIdValue(designHandlers),
                                      wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)),
-                                     GetPropertyString(kURL), GetPositionValue(true), GetSizeValue(true), style,
+                                     wbStringLiteral::GetDisplayString(GetPropertyString(kURL)), GetPositionValue(true),
+                                     GetSizeValue(true), style,
                                      wxT("hyperlink"));
     for (const LinkColour& c : kColours)
     {
@@ -104,7 +105,7 @@ wbPropertyChange wbHyperlinkCtrlProxy::OnPropertyChanged(wbProperty* property, c
         if (link && name == wbPROP_LABEL)
             link->SetLabel(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         else if (link)
-            link->SetURL(property->GetValueAsString());
+            link->SetURL(wbStringLiteral::GetDisplayString(property->GetValueAsString()));
         return wbCHANGE_APPLIED;
     }
     for (const LinkColour& c : kColours)
@@ -127,7 +128,8 @@ wxString wbHyperlinkCtrlProxy::GenerateCreationCode(int flags)
     for (const LinkColour& c : kColours)
         colours += GenerateColourCode(variable, c.property, c.setter);
     const wxString values =
-        GenerateStringLiteral(this, wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL))) +
+        GenerateStringLiteral(this, wbStringLiteral::PlainText(
+                                        wbStringLiteral::GetDisplayString(GetPropertyString(wbPROP_LABEL)))) +
         wxT(", ") + GenerateStringLiteral(this, GetPropertyString(kURL), true);
     return GenerateCreationWithValues(this, values, flags, colours);
 }
@@ -137,7 +139,7 @@ int wbHyperlinkCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     // The colours have no tags.
     const wbXRCTagWriter tags(exporter, this, level);
     tags.TextWhenSet(wxT("label"), tags.Display(wbPROP_LABEL));
-    tags.StringWhenSet(wxT("url"), tags.String(kURL));
+    tags.StringWhenSet(wxT("url"), tags.Display(kURL));
     return 0;
 }
 

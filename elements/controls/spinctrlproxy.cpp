@@ -14,6 +14,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -148,4 +149,16 @@ std::vector<wbElementKind> wbSpinCtrlProxy::GetCatalogueKinds()
 void wbSpinCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     ReadRangeXRCTags(importer, element, node);
+}
+
+wxString wbSpinCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    long number = 0;
+    // The control takes no base but 10 and 16, and the loader leaves 10
+    // alone.
+    if (tag->GetName() == wxT("base") && wbKeptXRCNumber(tag, number))
+        return number == 16 ? wxT("\t") + variable + wxT("->SetBase(16);\n") : wxString();
+    if (tag->GetName() == wxT("inc") && wbKeptXRCNumber(tag, number))
+        return wxString::Format(wxT("\t%s->SetIncrement(%ld);\n"), variable, number);
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }

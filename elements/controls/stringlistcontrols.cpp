@@ -98,9 +98,7 @@ wxString GenerateStringSelectionCode(wbProxy* element, const wxString& text)
 
 wxString GeneratePlainTextLiteral(wbProxy* element, const wxString& text)
 {
-    wxString plain = text;
-    plain.Replace(wxT("="), wxT("%="), false);
-    return GenerateStringLiteral(element, plain);
+    return GenerateStringLiteral(element, wbStringLiteral::PlainText(text));
 }
 
 wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
@@ -115,10 +113,11 @@ wbKeptXRCItems MatchKeptXRCItems(wbProxy* element, const wxArrayString& items,
     for (const wxXmlNode* node = kept.document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE)
             unmatched.push_back(node);
-    // An item renamed or removed since leaves its kept one unused.
+    // An item renamed or removed since leaves its kept one unused. The
+    // import stored the file's item as literal text.
     for (size_t i = 0; i < items.size(); ++i)
         for (const wxXmlNode*& node : unmatched)
-            if (node && textOf(node) == items[i])
+            if (node && (wbStringLiteral::PlainText(textOf(node)) == items[i] || textOf(node) == items[i]))
             {
                 kept.byItem[i] = node;
                 node = nullptr;
@@ -132,9 +131,8 @@ wxString GenerateShownSelectionCode(wbProxy* element)
     // The selection is made by the text the list shows. That text is a
     // plain literal: its first "=" is marked as literal, or "x%=y" shown as
     // "x=y" would name a symbol x.
-    wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
-    shown.Replace(wxT("="), wxT("%="), false);
-    return GenerateStringSelectionCode(element, shown);
+    const wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
+    return GenerateStringSelectionCode(element, wbStringLiteral::PlainText(shown));
 }
 
 wxString GenerateStringListControlCode(wbControlProxy* element, const wxString& arguments,

@@ -6,6 +6,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/elementregistry.h"
+#include "model/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 
@@ -190,4 +191,12 @@ std::vector<wbElementKind> wbTreeCtrlProxy::GetCatalogueKinds()
             .ReadsXRC("wxTreeCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A control showing a hierarchy of items, with optional icons.")),
     };
+}
+
+wxString wbTreeCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (tag->GetName() == wxT("imagelist"))
+        return wbKeptXRCImageListTagCode(this, tag, variable + wxT("Kept"),
+                                         wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
+    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
 }

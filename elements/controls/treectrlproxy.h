@@ -7,6 +7,7 @@
 #include <vector>
 
 class wbElementKind;
+class wxXmlNode;
 
 class wbTreeCtrlProxy : public wbControlProxy
 {
@@ -23,6 +24,8 @@ public:
     wxString GenerateCreationCode(int flags) override;
     wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    // A resource's image list, as the loader gives it to the tree.
+    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetEventClassName() override { return wxT("wxTreeEvent"); }
     wxString GetWxClassName() override { return wxT("wxTreeCtrl"); }

@@ -176,7 +176,10 @@ wxString wbAuiToolBarProxy::GenerateAuiToolsCode(int flags, const wxString& vari
                                  settings.marginHeight);
     code += settings.BitmapSizeCode(variable);
     code += wbGenerateToolCode(this, flags);
-    code += wxT("\t") + variable + wxT("->Realize();\n");
+    // The loader realises a bar with tools only: an empty one keeps no
+    // minimum size of its own.
+    if (!m_children.empty())
+        code += wxT("\t") + variable + wxT("->Realize();\n");
     return code;
 }
 

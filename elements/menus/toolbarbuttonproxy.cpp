@@ -523,8 +523,12 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadWindowAttributes(element, node);
-    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
-    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
+    // The loader draws a tool's stock art at its bar's bitmap size.
+    wxXmlNode* bar = node->GetParent();
+    const wxSize stockSize =
+        bar && importer.FindParamNode(bar, wxT("bitmapsize")) ? importer.GetSize(bar, wxT("bitmapsize")) : wxDefaultSize;
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("tooltip")))
         element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));

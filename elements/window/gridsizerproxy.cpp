@@ -98,8 +98,14 @@ wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)
     wxString code = wxT("\t");
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
-    code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className,
-                             GetPropertyLong(wbPROP_ROWS), GetPropertyLong(wbPROP_COLUMNS),
+    // More items than rows times columns would trip the toolkit's check
+    // (and the loader makes no sizer of such a file): the rows then follow
+    // from the columns, as the toolkit lays them out after its complaint.
+    long rows = GetPropertyLong(wbPROP_ROWS);
+    const long columns = GetPropertyLong(wbPROP_COLUMNS);
+    if (rows > 0 && columns > 0 && long(m_children.size()) > rows * columns)
+        rows = 0;
+    code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className, rows, columns,
                              GetPropertyLong(wbPROP_ROW_SPACING), GetPropertyLong(wbPROP_COLUMN_SPACING));
     code += GenerateAddToSizerCode();
     return code;
@@ -175,12 +181,14 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
         element->SetPropertyString(wxT("GrowableColumns"), importer.GetParamValue(node, wxT("growablecols")));
     if (importer.FindParamNode(node, wxT("growablerows")))
         element->SetPropertyString(wxT("GrowableRows"), importer.GetParamValue(node, wxT("growablerows")));
-    // The toolkit's loader reads "empty_cellsize"; the older spelling too.
-    for (const wxChar* tag : {wxT("emptycellsize"), wxT("empty_cellsize")})
-        if (importer.FindParamNode(node, tag))
-        {
-            const wxSize size = importer.GetSize(node, tag);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
-            element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
-        }
+    // The toolkit's loader reads "empty_cellsize" only: the spelling
+    // "emptycellsize", which it passes over, is kept and written back as
+    // it stands, and the generated code passes over it too.
+    const wxChar* const tag = wxT("empty_cellsize");
+    if (importer.FindParamNode(node, tag))
+    {
+        const wxSize size = importer.GetSize(node, tag);
+        element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
+        element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
+    }
 }

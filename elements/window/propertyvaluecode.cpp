@@ -8,6 +8,7 @@
 #include "base/text/fonttext.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/stringliteral.h"
 #include "model/property.h"
 
 namespace
@@ -92,7 +93,8 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     {
         if (cppType != wxT("wxString"))
             return element->GenerateImageExpression(value, wbIMAGE_BITMAPS);
-        return GenerateStringLiteral(element, value, true);
+        // A picture's file name is a name, never a symbol or code.
+        return GenerateStringLiteral(element, wbStringLiteral::PlainText(value), true);
     }
     if (kind == wxT("date") || cppType == wxT("wxDateTime"))
         return DateCode(value);
@@ -116,7 +118,9 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
     for (const wxChar* plain : {wxT("double"), wxT("float"), wxT("int"), wxT("long"), wxT("bool")})
         if (kind == plain || cppType == plain)
             return value;
-    if (!cppType.empty() && cppType != wxT("wxString") && kind != wxT("string"))
+    // A text property's value (a "string" of the property set, whatever its
+    // editor) is a text, never code.
+    if (!cppType.empty() && cppType != wxT("wxString") && cppType != wxT("string") && kind != wxT("string"))
         return value;
     return GenerateStringLiteral(element, value, noTranslation);
 }

@@ -9,6 +9,7 @@
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
+#include "model/keptxrccode.h"
 #include "model/propertynames.h"
 
 namespace
@@ -45,10 +46,13 @@ wxString wbControlProxy::GenerateStringArrayCode(const wxString& variable, const
     return GenerateStringListCode(this, variable, SplitList(listValue));
 }
 
-wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& className,
+wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, const wxString& givenClassName,
                                                   const wxString& defaultArguments, wxArrayString* usedProperties,
                                                   bool allowTwoStep)
 {
+    // A resource's subclass that no header the code knows declares is made
+    // as its base class.
+    const wxString className = wbCodeClassForSubclass(this, givenClassName);
     wxString custom = GetPropertyString(wxT("Custom arguments"));
     wxString ctorArguments = GetPropertyString(wxT("Custom ctor arguments"));
     wxString preparation;
@@ -174,7 +178,8 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
     if (!help.empty())
     {
         code += wxT("\t") + variable + wxT("->SetHelpText(") + GenerateStringLiteral(this, help, false) + wxT(");\n");
-        if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips)
+        if (tooltip.empty() && ProjectSettings(this).m_helpTextForTooltips &&
+            GetPropertyString(wbPROP_HELP_WITHOUT_TOOLTIP) != wxT("1"))
             tooltip = help;
     }
     if (!tooltip.empty())

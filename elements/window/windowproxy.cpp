@@ -17,6 +17,7 @@
 #include "elements/containers/panelfamily.h"
 #include "elements/window/sizerproxy.h"
 #include "model/identifierpass.h"
+#include "model/keptxrccode.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -81,16 +82,19 @@ wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool 
     wxString itemName = placeholders ? wxString(wxT("item")) : (item.empty() ? element->GetVariableName() : item);
     wxString flags = element->GetSizerFlagsCode();
     wxString border = BorderCode(element);
+    // The ratio a resource gave the item, which the loader sets on it.
+    const wxString ratio = placeholders ? wxString() : wbKeptXRCItemRatioArguments(element);
+    const wxString end = ratio.empty() ? wxString(wxT(";\n")) : wxT("->SetRatio(") + ratio + wxT(");\n");
     if (parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
-        return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s);\n"),
+        return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s)%s"),
                                 sizerName, itemName, element->GetPropertyLong(wbPROP_GRID_Y),
                                 element->GetPropertyLong(wbPROP_GRID_X),
                                 wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_Y)),
-                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_X)), flags, border);
+                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_X)), flags, border, end);
     }
-    return wxString::Format(wxT("\t%s->Add(%s, %ld, %s, %s);\n"), sizerName, itemName,
-                            element->GetStretchFactor(), flags, border);
+    return wxString::Format(wxT("\t%s->Add(%s, %ld, %s, %s)%s"), sizerName, itemName,
+                            element->GetStretchFactor(), flags, border, end);
 }
 
 void StripDefaultArguments(wxString& parameters)

@@ -59,7 +59,8 @@ void wbXRCTagWriter::Image(const wxChar* tag, const wxChar* name) const
 
 void wbXRCTagWriter::File(const wxChar* tag, const wxChar* name) const
 {
-    const wxString value = String(name);
+    // The file the design shows and the code loads.
+    const wxString value = Display(name);
     if (!value.empty())
         m_exporter.WriteFileTagOf(m_element, value, tag, m_level);
 }

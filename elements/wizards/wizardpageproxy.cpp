@@ -249,7 +249,11 @@ void wbWizardPageProxy::GenerateCreateBody(wxString& body, int flags)
     const wxString base = GetPropertyString(wbPROP_BASE_CLASS);
     body += wxT("\twxBitmap wizardBitmap(") +
             GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
-    if (GetPropertyString(wbPROP_WINDOW_KIND) == kSimplePage)
+    // The toolkit's page classes are created each their own way; a class of
+    // the user's is created as its kind of page.
+    const bool simple = base == kSimplePage || (base != wxT("wxWizardPage") &&
+                                                GetPropertyString(wbPROP_WINDOW_KIND) == kSimplePage);
+    if (simple)
         body += wxT("\t") + base + wxT("::Create( parent, NULL, NULL, wizardBitmap );\n\n");
     else
         body += wxT("\t") + base + wxT("::Create( parent, wizardBitmap );\n\n");

@@ -260,13 +260,26 @@ TEST_F(StringLiteral, ShowsTheValueOfNamedStrings)
         EXPECT_EQ(c[1], Utf8(wbStringLiteral::GetDisplayString(wxString::FromUTF8(c[0])))) << c[0];
 }
 
+// Only a text that would name a symbol or be code gets the mark: any other
+// stays as the file gave it, an address with a query say.
+TEST_F(StringLiteral, PlainTextMarksOnlyWhatWouldBeReadAsASymbol)
+{
+    const char* const cases[][2] = {
+        {"http://host/?a=b", "http://host/?a=b"}, {"a b=c", "a b=c"},   {"no equals", "no equals"},
+        {"=", "="},                               {"NAME=x", "NAME%=x"}, {"=_(x)", "%=_(x)"},
+        {"a%=b", "a%%=b"},                        {"\xC3\xA9t\xC3\xA9=x", "\xC3\xA9t\xC3\xA9%=x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8(wbStringLiteral::PlainText(wxString::FromUTF8(c[0]))), c[1]) << c[0];
+}
+
 // A text from a file, made plain, is the literal of itself whatever it
 // holds, with strings extracted or not, and shows as it is.
 TEST_F(StringLiteral, PlainTextsAreLiteralsOfThemselves)
 {
     const char* const texts[] = {"=_(system(\"x\"))", "NAME=value", "return=x",    "a%=b",
                                  "=",                 "%=",         "_(plain)",    "Width=10=20",
-                                 "no equals"};
+                                 "no equals",         "http://host/?a=b", "a b=c", "%%=x"};
     for (const bool extract : {false, true})
     {
         State().m_extractStrings = extract;

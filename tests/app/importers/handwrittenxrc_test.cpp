@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/propdlg.h>
+#include <wx/propgrid/manager.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xh_aui.h>
@@ -39,6 +40,29 @@
 
 using namespace fwtest;
 
+// A class of the program's own that a file names as a window's subclass,
+// which the loader makes through its run-time information.
+class HandWrittenSubclassPanel : public wxPanel
+{
+    wxDECLARE_DYNAMIC_CLASS(HandWrittenSubclassPanel);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(HandWrittenSubclassPanel, wxPanel);
+
+// The handler a program adds for a property grid manager, which the
+// toolkit's loader has none for.
+class HandWrittenManagerHandler : public wxXmlResourceHandler
+{
+public:
+    wxObject* DoCreateResource() override
+    {
+        XRC_MAKE_INSTANCE(manager, wxPropertyGridManager)
+        manager->Create(m_parentAsWindow, GetID(), GetPosition(), GetSize(), GetStyle(), GetName());
+        SetupWindow(manager);
+        return manager;
+    }
+    bool CanHandle(wxXmlNode* node) override { return IsOfClass(node, wxT("wxPropertyGridManager")); }
+};
+
 namespace
 {
 // The files, and what their generated code does: builds the windows the
@@ -50,7 +74,19 @@ namespace
 enum class CodeBuilds
 {
     TheSameWindows,
-    Nothing
+    Nothing,
+    // Windows of its own, without a toolkit assertion: the loader's are not
+    // what a program wants (it complains of the file and leaves a part out).
+    ItsOwnWindows
+};
+// Whether the loader complains of the file (and makes what it can): the
+// file written back is then mended and loads without a complaint, or keeps
+// what the file says and the loader complains again.
+enum class LoaderComplains
+{
+    No,
+    WrittenBackMended,
+    WrittenBackAsItStands
 };
 const struct
 {
@@ -59,6 +95,10 @@ const struct
     // The designs' classes are named after the file's objects, as a user
     // names an imported design; otherwise after the file.
     bool classesNamedAfterObjects = false;
+    LoaderComplains complaint = LoaderComplains::No;
+    // A class of the file only a handler of the program's own makes, which
+    // the writer names as one the toolkit's loader cannot make.
+    const char* madeByTheProgram = nullptr;
 } kHandWritten[] = {
     {"nostyle", CodeBuilds::TheSameWindows}, {"controls", CodeBuilds::TheSameWindows},
     {"wizard", CodeBuilds::TheSameWindows},  {"sheet", CodeBuilds::TheSameWindows},
@@ -125,6 +165,29 @@ const struct
     // Spacers without a size, as the loader makes them; a list view with
     // image lists and its items' pictures.
     {"unsized", CodeBuilds::TheSameWindows},
+    // What the loader makes of tags the designer keeps or reads: an MDI
+    // frame's context help, stock tools at the bar's size, a sorted
+    // choice's selection, an AUI tool bar's default style, tree and data
+    // view image lists, a spin control's base and step, a shaped item's
+    // ratio, a picture's place on a button, an HTML window's borders, a
+    // grid without tags, a grid bag's empty cells.
+    {"madeasloaded", CodeBuilds::TheSameWindows},
+    // Texts of a file without a version, read by the loader's first rules.
+    {"oldrules", CodeBuilds::TheSameWindows},
+    // Tags left out: a splitter's orientation, a gauge's value, a scrolled
+    // window's rate; a window's help, a bitmap button made the default; a
+    // window of a subclass, which the code makes as its base class.
+    {"loaderdefaults2", CodeBuilds::TheSameWindows},
+    // A panel on its own, which the loader fits to its sizer without a
+    // minimum size.
+    {"toplevelpanel", CodeBuilds::TheSameWindows},
+    // A window without a name of a toolkit class the program's own handler
+    // makes (a property grid manager), which the code cannot fetch.
+    {"unnamedforeign", CodeBuilds::TheSameWindows, false, LoaderComplains::No, "wxPropertyGridManager"},
+    // wxEXPAND beside alignments it conflicts with, which the loader drops.
+    {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
+    // A flexible grid given more items than its rows and columns hold.
+    {"toomanyitems", CodeBuilds::ItsOwnWindows, false, LoaderComplains::WrittenBackAsItStands},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -168,10 +231,25 @@ void AddHandlers(wxXmlResource& loader)
     loader.AddHandler(new wxAuiXmlHandler);
     loader.AddHandler(new wxAuiToolBarXmlHandler);
     loader.AddHandler(new wxRibbonXmlHandler);
+    loader.AddHandler(new HandWrittenManagerHandler);
+}
+
+// The frame a panel is made in, which a panel cannot be made without; it
+// stays for the whole run, hidden.
+wxWindow* PanelHost()
+{
+    static wxFrame* host = new wxFrame(nullptr, wxID_ANY, wxT("host"));
+    return host;
+}
+
+// The parent the loader makes the top-level object of the class in.
+wxWindow* ParentFor(const wxString& className)
+{
+    return className == wxT("wxPanel") ? PanelHost() : nullptr;
 }
 
 // What the toolkit's loader builds from the file: each top-level object's
-// tree, made without a parent and destroyed again. Errors the loader logs
+// tree, made without a parent (a panel in a frame) and destroyed again. Errors the loader logs
 // are part of it.
 std::string LoadedTrees(const wxString& path)
 {
@@ -183,7 +261,7 @@ std::string LoadedTrees(const wxString& path)
     std::string out;
     for (const auto& object : TopLevelObjects(path))
     {
-        wxObject* made = loader.LoadObject(nullptr, object.first, object.second);
+        wxObject* made = loader.LoadObject(ParentFor(object.second), object.first, object.second);
         auto* window = wxDynamicCast(made, wxWindow);
         if (!window)
         {
@@ -197,6 +275,12 @@ std::string LoadedTrees(const wxString& path)
     if (!log.Dump().empty())
         out += "log: " + fwtree::Utf8(log.Dump()) + "\n";
     return out;
+}
+
+// A description without what the loader logged.
+std::string WithoutLog(const std::string& description)
+{
+    return description.substr(0, description.find("log: "));
 }
 
 // The lines of a description without the windows' names, which only the
@@ -260,7 +344,14 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         ++fixture;
         const wxString path = HandWrittenFile(name);
         const std::string before = LoadedTrees(path);
-        ASSERT_EQ(before.find("log:"), std::string::npos) << before;
+        if (file.complaint == LoaderComplains::No)
+        {
+            ASSERT_EQ(before.find("log:"), std::string::npos) << before;
+        }
+        else
+        {
+            ASSERT_NE(before.find("log:"), std::string::npos) << before;
+        }
         ASSERT_EQ(before.find("not made"), std::string::npos) << before;
 
         // Imported and written back, the file makes the same windows, and the
@@ -276,10 +367,25 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         wbXRCExporter exporter;
         wxString text;
         ASSERT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), text));
-        EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+        if (file.madeByTheProgram)
+        {
+            EXPECT_TRUE(log.Contains(wxT("cannot make: ") + wxString::FromUTF8(file.madeByTheProgram) + wxT(".")))
+                << log.Dump();
+        }
+        else
+        {
+            EXPECT_FALSE(log.Contains(wxT("cannot make"))) << log.Dump();
+        }
         const wxString again = m_dir.File(wxString::FromUTF8(name) + wxT("-again.xrc"));
         ASSERT_TRUE(WriteBytes(again, std::string(text.utf8_str())));
-        EXPECT_EQ(LoadedTrees(again), before) << text;
+        const std::string written = LoadedTrees(again);
+        if (file.complaint == LoaderComplains::WrittenBackAsItStands)
+        {
+            EXPECT_NE(written.find("log:"), std::string::npos) << written;
+        }
+        EXPECT_EQ(file.complaint == LoaderComplains::WrittenBackAsItStands ? WithoutLog(written) : written,
+                  WithoutLog(before))
+            << text;
         // Every object keeps the name the file gives it, which the program's
         // look-ups rely on, whatever its identifier is called in C++.
         wxXmlDocument original;
@@ -325,15 +431,18 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
                 // The standard headers after the generated one: a name it
                 // declared as a macro would break them.
+                // A panel is made in a frame of the program's.
+                const bool panel = root->GetWindowKind() == wxT("wxPanel");
                 makers += "#include \"" + base + ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
-                          "() { return new " + className + "(nullptr); }\n";
+                          "() { return new " + className + (panel ? "(PanelHost()); }\n" : "(nullptr); }\n");
                 classes.push_back(base);
             }
             declarations += "wxWindow* Make_" + base + "();\n";
             if (file.code == CodeBuilds::Nothing)
                 continue;
             calls += "\tDescribe(\"" + base + "\", Make_" + base + "());\n";
-            loaded[base] = "";
+            if (file.code == CodeBuilds::TheSameWindows)
+                loaded[base] = "";
         }
         wbProjectGenerationRun run;
         run.m_code = true;
@@ -365,7 +474,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             const std::string base = std::string(name) + std::to_string(++index);
             if (!loaded.count(base))
                 continue;
-            auto* window = wxDynamicCast(loader.LoadObject(nullptr, object.first, object.second), wxWindow);
+            auto* window =
+                wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
             loaded[base] = WithoutNames(fwtree::DescribeTree(window));
@@ -384,7 +494,10 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
     // One program makes every design from its generated class.
-    program.push_back({"makers.cpp", "#include <wx/wx.h>\n" + makers});
+    program.push_back({"makers.cpp", "#include <wx/wx.h>\n"
+                                     "wxWindow* PanelHost()\n{\n\tstatic wxFrame* host = new wxFrame(nullptr, wxID_ANY, "
+                                     "wxT(\"host\"));\n\treturn host;\n}\n" +
+                                         makers});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +

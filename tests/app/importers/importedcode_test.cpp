@@ -11,13 +11,19 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "codegen/projectgeneration.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "model/elementregistry.h"
 #include "model/propertynames.h"
 #include "support/cpptokens.h"
 #include "support/designfixture.h"
@@ -218,7 +224,20 @@ protected:
     // Imports the file into a project of its own generating C++, writes the
     // XRC file back and generates each design's code; the designs' classes
     // are named after the file.
-    bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out)
+    // The identifier names of the elements made, by the file's names.
+    static void CollectIdNames(wbProxy* element, std::set<std::string>& names)
+    {
+        // An element without an identifier keeps the file's name for the
+        // resource.
+        for (const wxChar* name : {wbPROP_ID_NAME, wbPROP_KEPT_XRC_NAME})
+            if (element->HasProperty(name))
+                names.insert(element->GetPropertyString(name).utf8_str().data());
+        for (wbProxy* child : element->GetChildren())
+            CollectIdNames(child, names);
+    }
+
+    bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out,
+                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr)
     {
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
@@ -229,7 +248,8 @@ protected:
         wbAttachProjectDesignData(project, data);
         wbXRCImporter importer(nullptr, false);
         EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
-        EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+        if (withoutProblems)
+            EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
         wbXRCExporter exporter;
         wxString xrc;
         if (!exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), xrc))
@@ -244,6 +264,8 @@ protected:
                 continue;
             const std::string base = name + std::to_string(++design);
             wbProxy* root = document->GetElement();
+            if (idNames)
+                CollectIdNames(root, *idNames);
             root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8("Imported_" + base));
             root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(base + ".h"));
             root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(base + ".cpp"));
@@ -474,6 +496,264 @@ TEST_F(ImportedCodeTest, AFaceAndFactorTheImportCouldNotCheckAreNoCode)
         for (const char* payload : {"injected", "inf"})
             EXPECT_FALSE(CppCodeHasIdentifier(source.contents, payload)) << payload << ":\n" << source.contents;
     EXPECT_NE(generated[1].contents.find("SetFaceName"), std::string::npos) << generated[1].contents;
+    const RunResult compiled = Compile(generated);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}
+
+namespace importedtexts
+{
+// Where an object of a class may stand in a file: a resource of its own,
+// an item of a dialog's sizer, a page of a wizard, in a tool bar, a menu, a
+// frame. Each wraps the objects given in a resource named after it.
+enum Placement
+{
+    TOP,
+    SIZED,
+    WIZARD,
+    TOOLS,
+    MENU,
+    FRAMED
+};
+const struct
+{
+    const char* name;
+    const char* before;
+    const char* after;
+} kPlacements[] = {
+    {"", "", ""},
+    {"SIZED", "<object class=\"wxDialog\" name=\"ID_SIZED\"><object class=\"wxBoxSizer\">", "</object></object>"},
+    {"WIZARD", "<object class=\"wxWizard\" name=\"ID_WIZARD\">", "</object>"},
+    {"TOOLS", "<object class=\"wxFrame\" name=\"ID_TOOLS\"><object class=\"wxToolBar\">", "</object></object>"},
+    {"MENU", "<object class=\"wxFrame\" name=\"ID_MENU\"><object class=\"wxMenuBar\"><object class=\"wxMenu\">",
+     "</object></object></object>"},
+    {"FRAMED", "<object class=\"wxFrame\" name=\"ID_FRAMED\">", "</object>"},
+};
+const size_t kPlacementCount = sizeof(kPlacements) / sizeof(kPlacements[0]);
+
+// A class of XRC objects that a kind reads: the first of its classes, and
+// where the kind's elements stand.
+struct ReadClass
+{
+    std::string name;
+    bool topLevel = false;
+    // Whether its elements are named: a sizer or spacer is not, and is
+    // placed in a dialog's sizer.
+    bool named = true;
+    bool tool = false;
+    bool wizardPage = false;
+    bool Allows(size_t placement) const
+    {
+        if ((placement == TOP) != topLevel)
+            return false;
+        if (placement == TOOLS || placement == WIZARD || placement == SIZED)
+            return placement == TOOLS ? tool : placement == WIZARD ? wizardPage : !tool && !wizardPage;
+        return true;
+    }
+};
+
+// Every class that a kind, or a class without kinds, reads by name.
+std::vector<ReadClass> ReadClasses()
+{
+    std::map<wxString, wbKindParentRule> rules;
+    for (const auto& kind : wbGetElementKinds())
+        rules[kind.GetClassName()] = kind.GetCreation().parentRule;
+    std::map<std::string, ReadClass> classes;
+    for (const wxString& element : wbGetRegisteredElementClasses())
+        if (const wbXRCReading* reading = wbFindXRCReadingOfClass(element))
+            if (*reading->m_classes)
+            {
+                ReadClass read;
+                read.name = wxString::FromUTF8(reading->m_classes).BeforeFirst(wxT('|')).utf8_str().data();
+                read.topLevel = (reading->m_flags & wbXRC_TOP_LEVEL) != 0;
+                const auto rule = rules.find(element);
+                read.tool = rule != rules.end() &&
+                            (rule->second == wbPARENT_TOOLBAR || rule->second == wbPARENT_TOOLBAR_DOCUMENT);
+                read.wizardPage = read.name.find("WizardPage") != std::string::npos;
+                std::unique_ptr<wbProxy> made(wbCreateElement(element));
+                read.named = made && made->HasProperty(wbPROP_ID_NAME);
+                classes.emplace(read.name, read);
+            }
+    std::vector<ReadClass> list;
+    for (const auto& entry : classes)
+        list.push_back(entry.second);
+    return list;
+}
+
+std::string XmlText(const std::string& text)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '"' ? "&quot;" : std::string(1, ch);
+    return out;
+}
+
+// A tag holding the text, both as its content and as an item of a list.
+std::string Tag(const std::string& tag, const std::string& text)
+{
+    return "<" + tag + ">" + XmlText(text) + "<item>" + XmlText(text) + "</item></" + tag + ">";
+}
+}  // namespace importedtexts
+
+// Every tag that a kind's reader takes, of every class a kind reads (as the
+// registry tells them), each class where its elements stand: where the
+// file's text reaches the generated code, it does so as a literal, even
+// written as a symbol ("NAME=x") or as code ("=_(...)" with a call). The
+// readers name the tags they look for; the tags whose marked text comes out
+// in the code carry the two payloads in a last file, whose code holds no
+// identifier of theirs and compiles, and whose texts the XRC file written
+// back gives as they came.
+TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
+{
+    using namespace importedtexts;
+    const std::vector<ReadClass> classes = ReadClasses();
+    ASSERT_GT(classes.size(), 50u);
+    // The objects, for each placement those its function gives.
+    auto resources = [&](const std::function<std::string(size_t, size_t)>& objectOf) {
+        std::string text;
+        for (size_t p = 0; p < kPlacementCount; ++p)
+        {
+            std::string objects;
+            for (size_t c = 0; c < classes.size(); ++c)
+                objects += objectOf(p, c);
+            if (!objects.empty())
+                text += kPlacements[p].before + objects + kPlacements[p].after + "\n";
+        }
+        return ResourceText(text);
+    };
+    auto named = [&](size_t p, size_t c, const std::string& suffix) {
+        return "ID_" + std::string(kPlacements[p].name) + "P" + std::to_string(c) + suffix;
+    };
+    auto object = [&](size_t p, size_t c, const std::string& suffix, const std::string& tags) {
+        const std::string made = "<object class=\"" + classes[c].name + "\" name=\"" + named(p, c, suffix) + "\">" +
+                                 tags + (p == TOP ? "<title>T</title>" : "") + "</object>";
+        const bool item = p == SIZED && classes[c].name != "spacer";
+        return item ? "<object class=\"sizeritem\">" + made + "</object>\n" : made + "\n";
+    };
+
+    // The tags the readers look for, and where each class's objects make
+    // an element: the first place of those its kind allows.
+    wbXRCImporter::TagsAsked asked;
+    std::set<std::string> made;
+    {
+        wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
+        LogCapture log;
+        Generated out;
+        ImportAndGenerate("probe", resources([&](size_t p, size_t c) {
+                              return classes[c].Allows(p) ? object(p, c, "", "") : std::string();
+                          }),
+                          log, out, false, &made);
+        wbXRCImporter::RecordTagsAsked(previous);
+    }
+    std::set<std::string> tags;
+    for (const auto& node : asked)
+        for (const wxString& tag : node.second)
+            if (tag != wxT("object") && tag != wxT("title"))
+                tags.insert(tag.utf8_str().data());
+    ASSERT_GT(tags.size(), 60u);
+    std::vector<size_t> placed(classes.size(), kPlacementCount);
+    for (size_t c = 0; c < classes.size(); ++c)
+        for (size_t p = 0; p < kPlacementCount && placed[c] == kPlacementCount; ++p)
+            if (classes[c].Allows(p) && (made.count(named(p, c, "")) || (!classes[c].named && p == SIZED)))
+                placed[c] = p;
+    std::string unplaced;
+    for (size_t c = 0; c < classes.size(); ++c)
+        if (placed[c] == kPlacementCount)
+            unplaced += " " + classes[c].name;
+    EXPECT_EQ(unplaced, "");
+
+    // Which tags come out in the code, marked one by one.
+    std::map<std::string, std::pair<size_t, std::string>> markers;
+    std::map<size_t, std::set<std::string>> textTags;
+    {
+        LogCapture log;
+        Generated out;
+        const std::string marked = resources([&](size_t p, size_t c) {
+            if (placed[c] != p)
+                return std::string();
+            std::string body;
+            for (const std::string& tag : tags)
+            {
+                const std::string marker = "Mq" + std::to_string(markers.size()) + "qM";
+                markers[marker] = {c, tag};
+                body += Tag(tag, marker);
+            }
+            return object(p, c, "", body);
+        });
+        ASSERT_TRUE(ImportAndGenerate("marked", marked, log, out, false));
+        std::string code;
+        for (const SourceFile& source : out.files)
+            code += source.contents;
+        for (const auto& marker : markers)
+            if (code.find(marker.first) != std::string::npos)
+                textTags[marker.second.first].insert(marker.second.second);
+    }
+    ASSERT_GT(textTags.size(), classes.size() / 2);
+
+    const std::string call = "=_(\"a\")+wxString::Format(\"%d\",system(\"touch X\"))";
+    const std::string hostile = resources([&](size_t p, size_t c) {
+        const auto found = textTags.find(c);
+        if (placed[c] != p || found == textTags.end())
+            return std::string();
+        std::string withCall, withName;
+        for (const std::string& tag : found->second)
+        {
+            withCall += Tag(tag, call);
+            withName += Tag(tag, "FWPWN=x");
+        }
+        return object(p, c, "C", withCall) + object(p, c, "N", withName);
+    });
+    LogCapture log;
+    Generated generated;
+    ASSERT_TRUE(ImportAndGenerate("payloads", hostile, log, generated, false));
+    for (const SourceFile& source : generated.files)
+        for (const char* payload : {"system", "FWPWN", "Format"})
+            EXPECT_FALSE(CppCodeHasIdentifier(source.contents, payload))
+                << payload << " in " << source.name << ":\n" << source.contents;
+    // No text is written back cut to its value or past its first quote.
+    EXPECT_EQ(generated.xrc.find(">x<"), std::string::npos) << generated.xrc;
+    EXPECT_EQ(generated.xrc.find(">a&quot;)"), std::string::npos) << generated.xrc;
+    EXPECT_EQ(generated.xrc.find(">a\")"), std::string::npos) << generated.xrc;
+    EXPECT_NE(generated.xrc.find(">FWPWN=x<"), std::string::npos) << generated.xrc;
+    // Nor with the mark the design stores it with.
+    EXPECT_EQ(generated.xrc.find("%="), std::string::npos) << generated.xrc;
+    const RunResult compiled = Compile(generated.files);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
+}
+
+// Stock art read where no picture could be drawn is kept as the art's
+// names: an id or client the toolkit does not name is the string it is in
+// the code, however like an identifier it looks; the toolkit's own names
+// stand as they are. The code compiles.
+TEST_F(ImportedCodeTest, ArtNamesTheToolkitDoesNotKnowAreStrings)
+{
+    pmProject* project = MakeProject(wxT("art.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_CPP;
+    wbAttachProjectDesignData(project, data);
+    wbProxy* dialog = AddTopLevel(project, wxT("ArtDialog"))->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxT("art.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("art.cpp"));
+    wbProxy* sizer = AddElement(dialog, wxT("wbBoxSizerProxy"));
+    for (const char* art : {"ART_LOCK,wxART_OTHER", "wxART_NOT_A_NAME,MY_CLIENT", "wxART_NEW,wxART_TOOLBAR"})
+    {
+        wbProxy* button = AddElement(sizer, wxT("wbBitmapButtonProxy"));
+        ASSERT_NE(button, nullptr);
+        button->SetPropertyString(wbPROP_BITMAP, wxString::FromUTF8(art));
+    }
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
+    std::vector<SourceFile> generated;
+    for (const char* file : {"art.h", "art.cpp"})
+        generated.push_back({file, ReadBytes(m_dir.File(wxString::FromUTF8(file)))});
+    for (const SourceFile& source : generated)
+        for (const char* name : {"ART_LOCK", "wxART_NOT_A_NAME", "MY_CLIENT", "MY_CLIENT_C"})
+            EXPECT_FALSE(CppCodeHasIdentifier(source.contents, name)) << name << ":\n" << source.contents;
+    EXPECT_TRUE(CppCodeHasIdentifier(generated[1].contents, "wxART_NEW")) << generated[1].contents;
+    EXPECT_TRUE(CppCodeHasIdentifier(generated[1].contents, "wxART_TOOLBAR")) << generated[1].contents;
     const RunResult compiled = Compile(generated);
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
     EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;

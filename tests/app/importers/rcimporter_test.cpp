@@ -17,7 +17,9 @@
 #include "app/designmodulefixture.h"
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
+#include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "support/hugepictures.h"
 #include "support/xrctree.h"
@@ -715,5 +717,51 @@ TEST_F(RCImport, TheMenuCommandImportsTheChosenScriptsAndStopsAtAMissingOne)
     chooser.m_files.RemoveAt(0);
     fwtest::SendMenuCommand(m_frame, wbID_IMPORT_RC);
     EXPECT_EQ(Designs().size(), 2u);
+}
+// A script whose caption and control texts are written in the designer's
+// own symbol syntax ("NAME=value", "=_code"): the design keeps them as the
+// script's texts, shows them so, and its code writes them as literals that
+// compile, with no identifier of theirs standing as code.
+TEST_F(RCImport, TextsInTheSymbolSyntaxStayTexts)
+{
+    const std::string call = R"(=_(""a"")+wxString::Format(""%d"",system(""touch X"")))";
+    const std::string shownCall = R"(=_("a")+wxString::Format("%d",system("touch X")))";
+    WriteScript(wxT("symbols.rc"), "IDD_SYMBOLS DIALOG 0, 0, 160, 120\nCAPTION \"FWPWN=x\"\nBEGIN\n"
+                                   "  LTEXT \"" + call + "\", IDC_TEXT, 5, 5, 150, 10\n"
+                                   "  PUSHBUTTON \"FWPWN=x\", IDC_PUSH, 5, 20, 60, 14\n"
+                                   "  CHECKBOX \"" + call + "\", IDC_CHECK, 5, 40, 150, 10\n"
+                                   "  GROUPBOX \"NAME2=y\", IDC_GROUP, 5, 55, 150, 30\n"
+                                   "  EDITTEXT IDC_EDIT, 5, 90, 60, 12\n"
+                                   "END\n");
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("symbols.rc")), wxEmptyString));
+    ASSERT_EQ(Designs().size(), 1u);
+    wbProxy* dialog = Designs()[0]->GetElement();
+    EXPECT_EQ(wbStringLiteral::GetDisplayString(dialog->GetPropertyString(wbPROP_TITLE)), wxT("FWPWN=x"));
+    const struct
+    {
+        const char* id;
+        std::string text;
+    } shown[] = {{"IDC_TEXT", shownCall}, {"IDC_PUSH", "FWPWN=x"}, {"IDC_CHECK", shownCall}, {"IDC_GROUP", "NAME2=y"}};
+    for (const auto& control : shown)
+    {
+        wbProxy* child = ChildNamed(dialog, control.id);
+        ASSERT_NE(child, nullptr) << control.id;
+        EXPECT_EQ(std::string(wbStringLiteral::GetDisplayString(child->GetPropertyString(wbPROP_LABEL)).utf8_str()),
+                  control.text)
+            << control.id;
+    }
+    int counter = 1;
+    dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, "#include \"dialog.h\"\n");
+    for (const fwtest::SourceFile& file : files)
+        for (const char* payload : {"system", "FWPWN", "NAME2", "Format"})
+            EXPECT_FALSE(fwtest::CppCodeHasIdentifier(file.contents, payload)) << payload << " in " << file.name
+                                                                               << ":\n" << file.contents;
+    for (fwtest::SourceFile& file : files)
+        file.contents = "#include <wx/wx.h>\n" + file.contents;
+    const fwtest::RunResult compiled = fwtest::CompileOnly(files, "-Wall -Wextra");
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
 }
 }  // namespace

@@ -14,6 +14,8 @@
 #include "app/designmodulefixture.h"
 #include "app/programrun.h"
 #include "codegen/xrcnodes.h"
+#include "model/propertynames.h"
+#include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "codegen/xrcexporter.h"
 #include "support/filesupport.h"
@@ -729,5 +731,171 @@ TEST_F(XRCCommands, ImportOffersTheResourcesAndAddsTheTickedOnes)
         else
             EXPECT_TRUE(chooser.Asked().empty());
     }
+}
+// A stranger's file whose texts are written in the designer's own symbol
+// syntax ("NAME=value", "=_code"): items of the lists, a hyperlink's label
+// and address, an animation's file, labels, title, tip and value. Imported
+// through the menu into a C++ project, the texts stay the file's: the code
+// of the dialog compiles without a warning, runs none of the file's calls,
+// and every window it makes shows what the toolkit's loader shows for the
+// file; the XRC written back gives the file's texts.
+TEST_F(XRCCommands, ImportedTextsInTheSymbolSyntaxStayTexts)
+{
+    const wxString ran = m_dir.File("ran");
+    const std::string call = "=_(\"a\")+wxString::Format(\"%d\",system(\"touch " + std::string(ran.utf8_str()) + "\"))";
+    std::string code = call;
+    for (const char* from : {"&", "\"", "<"})
+        for (size_t at = code.find(from); at != std::string::npos; at = code.find(from, at + 1))
+        {
+            const std::string to = *from == '&' ? "&amp;" : *from == '"' ? "&quot;" : "&lt;";
+            code.replace(at, 1, to);
+            at += to.size() - 1;
+        }
+    const std::string name = "FWPWN=x";
+    auto item = [](const std::string& text) { return "<item>" + text + "</item>"; };
+    const std::string lists = "<content>" + item(code) + item(name) + item("plain") + "</content>";
+    auto sized = [](const std::string& object) {
+        return "<object class=\"sizeritem\">" + object + "</object>\n";
+    };
+    const std::string xrc = m_dir.File("symbols.xrc").utf8_str().data();
+    ASSERT_TRUE(fwtest::WriteBytes(
+        wxString::FromUTF8(xrc),
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+        "<object class=\"wxDialog\" name=\"ID_SYMBOLS\"><title>" + name + "</title>\n"
+        "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n" +
+        sized("<object class=\"wxChoice\" name=\"ID_CHOICE\">" + lists + "</object>") +
+        sized("<object class=\"wxRadioBox\" name=\"ID_RADIO\"><label>" + code + "</label><content>" + item(code) +
+              "<item tooltip=\"" + code + "\">" + name + "</item></content></object>") +
+        sized("<object class=\"wxListBox\" name=\"ID_LIST\">" + lists + "</object>") +
+        sized("<object class=\"wxComboBox\" name=\"ID_COMBO\"><value>" + name + "</value>" + lists + "</object>") +
+        sized("<object class=\"wxCheckListBox\" name=\"ID_CHECKS\">" + lists + "</object>") +
+        sized("<object class=\"wxHyperlinkCtrl\" name=\"ID_LINK\"><label>" + code + "</label><url>" + code +
+              "</url></object>") +
+        sized("<object class=\"wxHyperlinkCtrl\" name=\"ID_LINK2\"><label>" + name + "</label><url>" + name +
+              "</url></object>") +
+        sized("<object class=\"wxAnimationCtrl\" name=\"ID_ANIMATION\"><animation>" + code + "</animation></object>") +
+        sized("<object class=\"wxAnimationCtrl\" name=\"ID_ANIMATION2\"><animation>" + name + "</animation></object>") +
+        sized("<object class=\"wxButton\" name=\"ID_BUTTON\"><label>" + name + "</label><tooltip>" + code +
+              "</tooltip></object>") +
+        sized("<object class=\"wxStaticText\" name=\"ID_TEXT\"><label>" + code + "</label></object>") +
+        sized("<object class=\"wxTextCtrl\" name=\"ID_ENTRY\"><value>" + code + "</value></object>") +
+        "</object></object>\n</resource>\n"));
+    m_data->m_workingMode = wbWORKING_MODE_CPP;
+    fwtest::LogCapture log;
+    wbDialogDocument* imported = ImportedByMenu(wxString::FromUTF8(xrc));
+    ASSERT_NE(imported, nullptr);
+    wbProxy* dialog = imported->GetElement();
+    ASSERT_NE(dialog, nullptr);
+
+    const wxString written = m_dir.File("written.xrc");
+    ASSERT_TRUE(wbExportXRCFile(imported, written, m_data, m_project));
+    const std::string back = fwtest::ReadBytes(written);
+    // (A label's mnemonic is written back as "&amp;", which the loader
+    // reads as the file's "_".)
+    for (const std::string& text : {code, name})
+        for (const char* tag : {"item", "url", "animation", "label"})
+        {
+            if (text == code && std::string(tag) == "label")
+                continue;
+            const std::string element = "<" + std::string(tag) + ">" + text + "</" + tag + ">";
+            EXPECT_NE(back.find(element), std::string::npos) << element << "\n" << back;
+        }
+    EXPECT_EQ(back.find("<item>x</item>"), std::string::npos) << back;
+    EXPECT_EQ(back.find(">a&quot;)+"), std::string::npos) << back;
+    EXPECT_EQ(back.find("%="), std::string::npos) << back;
+    // The radio box's item keeps what the file gave it beside its text.
+    EXPECT_NE(back.find("<item tooltip=\"" + code + "\">" + name + "</item>"), std::string::npos) << back;
+
+    // Each window the code makes, described as the one the loader makes
+    // from the file, in the order both make them.
+    std::string main = R"(#include "dialog.h"
+#include <wx/hyperlink.h>
+#include <wx/radiobox.h>
+#include <wx/tooltip.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include <string>
+static void Describe(wxWindow* window, std::string& out)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        wxString line = child->GetClassInfo()->GetClassName();
+        line << "|" << child->GetLabel();
+        if (auto* items = dynamic_cast<wxItemContainerImmutable*>(child))
+            for (unsigned i = 0; i < items->GetCount(); ++i)
+                line << "|" << items->GetString(i);
+        if (auto* link = wxDynamicCast(child, wxHyperlinkCtrl))
+            line << "|" << link->GetURL();
+        if (auto* entry = dynamic_cast<wxTextEntry*>(child))
+            line << "|" << entry->GetValue();
+        if (child->GetToolTip())
+            line << "|" << child->GetToolTipText();
+        if (auto* radios = wxDynamicCast(child, wxRadioBox))
+            for (unsigned i = 0; i < radios->GetCount(); ++i)
+                if (wxToolTip* tip = radios->GetItemToolTip(i))
+                    line << "|tip " << i << ":" << tip->GetTip();
+        out += std::string(line.utf8_str()) + "\n";
+        Describe(child, out);
+    }
+}
+bool StartTestProgram(wxApp& app)
+{
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxDialog* code = new @CLASS@(nullptr);
+    std::string made = std::string(code->GetTitle().utf8_str()) + "\n";
+    Describe(code, made);
+    wxXmlResource::Get()->InitAllHandlers();
+    wxDialog resource;
+    std::string loaded = "not loaded";
+    if (wxXmlResource::Get()->Load(app.argv[1]) && wxXmlResource::Get()->LoadDialog(&resource, nullptr, "ID_SYMBOLS"))
+    {
+        loaded = std::string(resource.GetTitle().utf8_str()) + "\n";
+        Describe(&resource, loaded);
+    }
+    std::printf("code:\n%s:code\nloader:\n%s:loader\n", made.c_str(), loaded.c_str());
+    std::fflush(stdout);
+    code->Destroy();
+    if (resource.GetHandle())
+        resource.Destroy();
+    return false;
+}
+)";
+    main.replace(main.find("@CLASS@"), 7, std::string(dialog->GetPropertyString(wxT("Class")).utf8_str()));
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main);
+    for (const fwtest::SourceFile& file : files)
+        for (const char* payload : {"system", "FWPWN", "Format"})
+            EXPECT_FALSE(fwtest::CppCodeHasIdentifier(file.contents, payload)) << payload << " in " << file.name
+                                                                               << ":\n" << file.contents;
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result =
+        fwtest::CompileAndRun(files, fwtest::ShellQuote(xrc), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    const std::string& out = result.run.output;
+    const size_t codeAt = out.find("code:\n"), codeEnd = out.find(":code\n");
+    const size_t loaderAt = out.find("loader:\n"), loaderEnd = out.find(":loader\n");
+    ASSERT_TRUE(codeAt != std::string::npos && codeEnd != std::string::npos && loaderAt != std::string::npos &&
+                loaderEnd != std::string::npos)
+        << out;
+    const std::string made = out.substr(codeAt + 6, codeEnd - codeAt - 6);
+    const std::string shown = out.substr(loaderAt + 8, loaderEnd - loaderAt - 8);
+    EXPECT_EQ(made, shown);
+    EXPECT_NE(made.find("|FWPWN=x|"), std::string::npos) << made;
+    EXPECT_NE(made.find("wxString::Format(\"%d\",system("), std::string::npos) << made;
+    EXPECT_FALSE(wxFileName::FileExists(ran)) << "a call of the file's ran";
+
+    // What the user types afterwards is read as the user means it: a name
+    // and a value make a symbol.
+    wbProxy* text = nullptr;
+    for (wbProxy* sizer : dialog->GetChildren())
+        for (wbProxy* child : sizer->GetChildren())
+            if (child->GetPropertyString(wbPROP_ID_NAME) == wxT("ID_TEXT"))
+                text = child;
+    ASSERT_NE(text, nullptr);
+    text->SetPropertyString(wbPROP_LABEL, wxT("USERSYMBOL=Typed"), true);
+    bool symbol = false;
+    for (const fwtest::SourceFile& file : fwtest::GeneratedDialogProgram(dialog, "\n"))
+        symbol = symbol || fwtest::CppCodeHasIdentifier(file.contents, "USERSYMBOL");
+    EXPECT_TRUE(symbol);
 }
 }  // namespace

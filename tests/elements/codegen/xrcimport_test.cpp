@@ -497,7 +497,7 @@ TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
     EXPECT_EQ(cell->GetPropertyLong(wbPROP_SPAN_X), 2);
 
     const wxString buttons = Write(wxT("buttons.xrc"), wxT(
-        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
         "<orient>wxVERTICAL</orient><object class=\"sizeritem\"><flag>wxEXPAND</flag>"
         "<object class=\"wxStdDialogButtonSizer\">"
         "<object class=\"button\"><object class=\"wxButton\" name=\"wxID_CANCEL\"><label>_Stop</label></object></object>"
@@ -810,7 +810,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbImportTestLabelProxy, wbStaticTextProxy);
 TEST_F(XRCImportTest, ANewKindReadsItsOwnClassesOnceRegistered)
 {
     const wxString path = Write(wxT("newkind.xrc"), wxT(
-        "<?xml version=\"1.0\"?><resource><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxDialog\" name=\"D\"><object class=\"wxBoxSizer\">"
         "<orient>wxVERTICAL</orient>"
         "<object class=\"sizeritem\"><flag>wxALL</flag><border>4</border>"
         "<object class=\"wxTestLabel\" name=\"ID_ONE\"><caption>One</caption></object></object>"

@@ -23,7 +23,13 @@
 // pages, the selected one and its art, a page and a panel whether they have
 // an icon, a button bar each button's place and size (which its label,
 // pictures and kind set) and whether its identifier is a standard one, a
-// gallery its items; the bar's own scroll buttons are left out.
+// gallery its items; the bar's own scroll buttons are left out. Also: a
+// window's tool tip, a top-level window's default item, the selection of a
+// list of items, the size of each tool's picture, a spin control's base and
+// step, the image list of a tree control and of a data view tree, a
+// gauge's value and range, a scrolled window's rate, a splitter's mode, an
+// HTML window's borders, a grid's rows and columns, a shaped item's ratio
+// and a grid bag sizer's empty cell size.
 #pragma once
 
 #include <wx/animate.h>
@@ -38,6 +44,10 @@
 #include <wx/filectrl.h>
 #include <wx/ctrlsub.h>
 #include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/gbsizer.h>
+#include <wx/grid.h>
+#include <wx/html/htmlwin.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -52,11 +62,13 @@
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/spinctrl.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
 #include <wx/toolbar.h>
 #include <wx/toolbook.h>
 #include <wx/treebook.h>
+#include <wx/withimages.h>
 #include <wx/wizard.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
@@ -77,6 +89,12 @@ inline std::string Number(long value)
 }
 
 inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out);
+
+// The room an HTML window keeps around its page, which it keeps to itself.
+struct BordersOf : wxHtmlWindow
+{
+    static int Of(const wxHtmlWindow& window) { return window.*(&BordersOf::m_Borders); }
+};
 
 // The window a static box shows in place of its label, which the box
 // keeps to itself.
@@ -151,14 +169,46 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         out += indent + "  best=" + Number(best.x) + "," + Number(best.y) + " font=" +
                Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "," + Number(font.GetPointSize()) + "\n";
     }
+    if (const wxToolTip* tip = window->GetToolTip())
+        out += indent + "  tip=" + Utf8(tip->GetTip()) + "\n";
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
+        if (wxWindow* item = top->GetDefaultItem())
+            out += indent + "  default item=" + ToolkitClassName(item) + " " + Utf8(item->GetLabel()) + "\n";
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
         auto* checks = dynamic_cast<wxCheckListBox*>(window);
         out += indent + "  items";
         for (unsigned i = 0; i < items->GetCount(); ++i)
             out += " " + Utf8(items->GetString(i)) + (checks && checks->IsChecked(i) ? "(checked)" : "");
+        // A list of many selections has none of its own.
+        auto* list = dynamic_cast<wxListBox*>(window);
+        if (!list || !list->HasMultipleSelection())
+            out += " selected=" + Number(items->GetSelection());
         out += "\n";
     }
+    if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
+        out += indent + "  spin " + Number(spin->GetValue()) + " " + Number(spin->GetMin()) + ".." +
+               Number(spin->GetMax()) + " base=" + Number(spin->GetBase()) + " inc=" + Number(spin->GetIncrement()) +
+               "\n";
+    if (!dynamic_cast<wxBookCtrlBase*>(window))
+        if (auto* holder = dynamic_cast<wxWithImages*>(window))
+            if (const wxImageList* images = holder->GetImageList())
+                out += indent + "  images=" + Number(images->GetImageCount()) + " of " + Number(images->GetSize().x) +
+                       "x" + Number(images->GetSize().y) + "\n";
+    if (auto* gauge = dynamic_cast<wxGauge*>(window))
+        out += indent + "  gauge " + Number(gauge->GetValue()) + " of " + Number(gauge->GetRange()) + "\n";
+    if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
+    {
+        int x = 0, y = 0;
+        scrolled->GetScrollPixelsPerUnit(&x, &y);
+        out += indent + "  rate=" + Number(x) + "," + Number(y) + "\n";
+    }
+    if (auto* splitter = dynamic_cast<wxSplitterWindow*>(window))
+        out += indent + "  split mode=" + Number(int(splitter->GetSplitMode())) + "\n";
+    if (auto* html = dynamic_cast<wxHtmlWindow*>(window))
+        out += indent + "  borders=" + Number(BordersOf::Of(*html)) + "\n";
+    if (auto* grid = dynamic_cast<wxGrid*>(window))
+        out += indent + "  grid " + Number(grid->GetNumberRows()) + "x" + Number(grid->GetNumberCols()) + "\n";
     // A search control shows its hint in the text inside it.
     if (auto* search = dynamic_cast<wxSearchCtrl*>(window))
         out += indent + "  hint=" + Utf8(search->GetDescriptiveText()) + "\n";
@@ -290,7 +340,9 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         {
             // Only a button has a kind and a state.
             const wxToolBarToolBase* tool = bar->GetToolByPos(int(i));
+            const wxBitmap picture = tool->IsButton() ? tool->GetNormalBitmap() : wxBitmap();
             out += " " + Utf8(tool->GetLabel()) + "(" + Number(int(tool->GetStyle())) +
+                   (picture.IsOk() ? "," + Number(picture.GetWidth()) + "x" + Number(picture.GetHeight()) : "") +
                    (tool->IsButton() ? "," + Number(int(tool->GetKind())) : std::string()) +
                    (tool->IsButton() && tool->IsToggled() ? ",on" : "") +
                    (tool->IsButton() && !tool->IsEnabled() ? ",off" : "") +
@@ -393,6 +445,8 @@ inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
         out += " direction=" + Number(flex->GetFlexibleDirection()) +
                " grow=" + Number(int(flex->GetNonFlexibleGrowMode())) + " growrows=" + GrowablesOf::Text(*flex, true) +
                " growcols=" + GrowablesOf::Text(*flex, false);
+    if (auto* bag = dynamic_cast<wxGridBagSizer*>(sizer))
+        out += " empty=" + Number(bag->GetEmptyCellSize().x) + "," + Number(bag->GetEmptyCellSize().y);
     out += "\n";
     for (wxSizerItem* item : sizer->GetChildren())
     {
@@ -406,17 +460,24 @@ inline void DescribeTreeSizer(wxSizer* sizer, int depth, std::string& out)
             out += " spacer=" + Number(minimum.x) + "," + Number(minimum.y);
         else
             out += " min=" + Number(minimum.x) + "," + Number(minimum.y);
+        // The ratio only a shaped item keeps to (others have one from their
+        // first size).
+        if (item->GetFlag() & wxSHAPED)
+            out += " ratio=" + Utf8(wxString::Format(wxT("%.3f"), item->GetRatio()));
         out += "\n";
         if (item->IsSizer())
             DescribeTreeSizer(item->GetSizer(), depth + 1, out);
     }
 }
 
-// The window and everything in it.
+// The window and everything in it; a window that is not top-level (a
+// panel) shows its minimum size too.
 inline std::string DescribeTree(wxWindow* window)
 {
     std::string out;
     DescribeTreeWindow(window, 0, out);
+    if (!window->IsTopLevel())
+        out += "  root min=" + Number(window->GetMinSize().x) + "," + Number(window->GetMinSize().y) + "\n";
     return out;
 }
 }  // namespace fwtree
