@@ -28,7 +28,7 @@
 #include "model/identifiers.h"
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 

@@ -5,7 +5,7 @@
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 

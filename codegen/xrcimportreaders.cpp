@@ -26,7 +26,7 @@
 #include "model/identifiercounts.h"
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"

@@ -20,7 +20,7 @@
 #include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/toolkitclasses.h"
 #include "model/property.h"

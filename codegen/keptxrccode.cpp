@@ -1,4 +1,4 @@
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -13,6 +13,7 @@
 #include "base/text/fonttext.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
+#include "model/keptcodeservice.h"
 #include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -556,19 +557,6 @@ bool wbIsXRCTrue(const wxString& text)
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
 }
 
-wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
-{
-    if (!IsWindowElement())
-        return wxString();
-    const wxString name = tag->GetName();
-    const wxString text = KeptContent(tag);
-    // The variant comes before the font (wbKeptXRCVariantCode).
-    // The loader gives the focus to the window as it makes it.
-    if (name == wxT("focused") && text == wxT("1"))
-        return wxT("\t") + variable + wxT("->SetFocus();\n");
-    return wxString();
-}
-
 wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
 {
     if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
@@ -641,4 +629,39 @@ wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)
             return file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
         }
     return wxString();
+}
+
+namespace
+{
+// The kept-tag code as the model asks for it.
+class KeptXRCCode : public wbKeptCodeService
+{
+public:
+    wxString VariantCode(wbProxy* element, const wxString& variable) const override
+    {
+        return wbKeptXRCVariantCode(element, variable);
+    }
+    wxString FontCode(wbProxy* element, const wxString& variable, const wxString& font) const override
+    {
+        return wbKeptXRCFontCode(element, variable, font);
+    }
+    wxString TagsCode(wbProxy* element, const wxString& variable) const override
+    {
+        return wbKeptXRCTagsCode(element, variable);
+    }
+    void AddIncludes(wbProxy* element, wxArrayString& includes) const override
+    {
+        wbAddKeptXRCTagsIncludes(element, includes);
+    }
+    void AddPictureFiles(wbProxy* element, wxArrayString& files) const override
+    {
+        wbAddKeptXRCPictureFiles(element, files);
+    }
+};
+}  // namespace
+
+void wbUseKeptXRCCode()
+{
+    static const KeptXRCCode service;
+    wbSetKeptCodeService(&service);
 }
