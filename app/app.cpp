@@ -281,6 +281,16 @@ int wbApp::FilterEvent(wxEvent& event)
     // a build), the keys typed after a click in a field of another window
     // would still reach the first one, and change what it shows.
     const wxEventType type = event.GetEventType();
+    // A program started by Run takes the keyboard while it runs; the
+    // runner gives it back as the program ends (see NoteActivation).
+    if (m_processRunner)
+    {
+        if (type == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(event).GetActive())
+            m_processRunner->NoteActivation(wxDynamicCast(event.GetEventObject(), wxTopLevelWindow));
+        else if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN ||
+                 type == wxEVT_KEY_DOWN)
+            m_processRunner->NoteUserInput();
+    }
     if (type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN)
         if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
             if (auto* top = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow))

@@ -499,7 +499,11 @@ void wbCodeEditorCtrl::AppendOutputText(const wxString& text)
     SetSelectionStart(start);
     SetSelectionEnd(start);
     EnsureCaretVisible();
-    ScrollToLine(std::max(0, lastLine - LinesOnScreen() + 1));
+    // The pane scrolls by rows on the screen, not by lines: a wrapped line
+    // (a compiler's command line) takes several, and counting lines would
+    // leave the last rows out of view.
+    const int lastRow = VisibleFromDocLine(lastLine) + std::max(1, WrapCount(lastLine)) - 1;
+    ScrollToLine(std::max(0, lastRow - LinesOnScreen() + 1));
 }
 
 void wbCodeEditorCtrl::ClearOutputText()

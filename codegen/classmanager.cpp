@@ -282,12 +282,22 @@ bool wbElementClassManager::AddFunctionDeclaration(wbSourceFile& header, const w
     return header.InsertText(text, begin);
 }
 
+namespace
+{
+// A definition of the function in the class, whatever the white space
+// between its parts.
+bool HoldsMemberDefinition(wbSourceFile& implementation, const wxString& className, const wbFunctionInfo& function)
+{
+    const wxString pattern = function.m_returnType + wxT("*") + className + wxT("*::") + function.m_name + wxT("(*)*");
+    int index = 0;
+    return implementation.FindLine(pattern, index, 0);
+}
+}  // namespace
+
 bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, const wbFunctionInfo& function)
 {
     const wxString className = m_element ? m_element->GetPropertyString(wbPROP_CLASS) : m_className;
-    const wxString pattern = function.m_returnType + wxT("*") + className + wxT("*::") + function.m_name + wxT("(*)*");
-    int index = 0;
-    if (implementation.FindLine(pattern, index, 0))
+    if (HoldsMemberDefinition(implementation, className, function))
         return false;
     wxString text;
     if (!function.m_description.empty())
@@ -302,28 +312,34 @@ bool wbElementClassManager::AddFunctionDefinition(wbSourceFile& implementation, 
 
 bool wbElementClassManager::AddFunction(const wbFunctionInfo& function)
 {
-    // A file that could not be saved makes the whole answer false, so that
-    // the caller keeps its document modified.
-    bool ok = true;
+    // True only when both files hold the function afterwards, added now or
+    // there before: a file that is missing, has no place for the
+    // declaration or could not be saved makes the answer false, so that
+    // the caller says so and keeps its document modified.
+    bool declared = false;
     wbSourceFile header;
     if (LoadSourceFile(header, m_headerFile))
     {
-        AddFunctionDeclaration(header, function);
+        const bool placed = AddFunctionDeclaration(header, function);
         const bool saved = wbSaveSourceFileWithRetry(header, m_project);
         if (saved)
             NoteWrittenFile(true, m_headerFile);
-        ok = saved && ok;
+        declared = placed && saved;
     }
+    bool defined = false;
     wbSourceFile implementation;
     if (LoadSourceFile(implementation, m_implementationFile))
     {
-        AddFunctionDefinition(implementation, function);
+        const bool placed =
+            AddFunctionDefinition(implementation, function) ||
+            HoldsMemberDefinition(implementation, m_element ? m_element->GetPropertyString(wbPROP_CLASS) : m_className,
+                                  function);
         const bool saved = wbSaveSourceFileWithRetry(implementation, m_project);
         if (saved)
             NoteWrittenFile(false, m_implementationFile);
-        ok = saved && ok;
+        defined = placed && saved;
     }
-    return ok;
+    return declared && defined;
 }
 
 void wbElementClassManager::NoteWrittenFile(bool header, const wxString& path)

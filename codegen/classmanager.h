@@ -82,8 +82,9 @@ public:
     // a line of its own).
     bool AddFunctionDefinition(wbSourceFile& implementation, const wbFunctionInfo& function);
     // Both of the above on the class's files, saving each with a retry
-    // question. Files that do not exist are left out; false when a file
-    // could not be saved.
+    // question. True when both files hold the function afterwards (added
+    // now or there before); false when a file does not exist, the header
+    // has no place for the declaration, or a file could not be saved.
     bool AddFunction(const wbFunctionInfo& function);
 
     wbProxy* GetElement() const { return m_element; }

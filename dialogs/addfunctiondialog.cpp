@@ -25,6 +25,8 @@ wxBEGIN_EVENT_TABLE(wbAddFunctionDialog, wxDialog)
     EVT_TEXT(ID_RETURN_TYPE, wbAddFunctionDialog::OnReturnTypeUpdated)
     EVT_TEXT(ID_FUNCTION_NAME, wbAddFunctionDialog::OnFunctionNameUpdated)
     EVT_TEXT(ID_QUALIFIERS, wbAddFunctionDialog::OnQualifiersUpdated)
+    EVT_TEXT(ID_DECLARATION_ARGUMENTS, wbAddFunctionDialog::OnDeclarationArgumentsUpdated)
+    EVT_TEXT(ID_DEFINITION_ARGUMENTS, wbAddFunctionDialog::OnDefinitionArgumentsUpdated)
     EVT_BUTTON(wxID_OK, wbAddFunctionDialog::OnOkClick)
     EVT_BUTTON(wxID_HELP, wbAddFunctionDialog::OnHelpClick)
 wxEND_EVENT_TABLE()
@@ -195,7 +197,34 @@ void wbAddFunctionDialog::SelectFunction(size_t index)
         if (!baseClass.empty())
             m_body.Replace(wxT("%BASECLASS%"), baseClass);
     }
+    ShowValues();
+}
+
+void wbAddFunctionDialog::ShowValues()
+{
+    m_showingValues = true;
     TransferDataToWindow();
+    m_showingValues = false;
+    m_definitionFollows = m_definitionArguments == CppParametersWithoutDefaults(m_declarationArguments);
+}
+
+void wbAddFunctionDialog::OnDeclarationArgumentsUpdated(wxCommandEvent&)
+{
+    auto* declaration = wxDynamicCast(FindWindow(ID_DECLARATION_ARGUMENTS), wxTextCtrl);
+    auto* definition = wxDynamicCast(FindWindow(ID_DEFINITION_ARGUMENTS), wxTextCtrl);
+    if (m_showingValues || !m_definitionFollows || !declaration || !definition)
+        return;
+    definition->ChangeValue(CppParametersWithoutDefaults(declaration->GetValue()));
+}
+
+void wbAddFunctionDialog::OnDefinitionArgumentsUpdated(wxCommandEvent&)
+{
+    auto* declaration = wxDynamicCast(FindWindow(ID_DECLARATION_ARGUMENTS), wxTextCtrl);
+    auto* definition = wxDynamicCast(FindWindow(ID_DEFINITION_ARGUMENTS), wxTextCtrl);
+    if (m_showingValues || !declaration || !definition)
+        return;
+    // Typed back to the declaration's, it follows again.
+    m_definitionFollows = definition->GetValue() == CppParametersWithoutDefaults(declaration->GetValue());
 }
 
 void wbAddFunctionDialog::OnFunctionSelected(wxCommandEvent& event)
@@ -206,7 +235,7 @@ void wbAddFunctionDialog::OnFunctionSelected(wxCommandEvent& event)
     if (item == 0)
     {
         ClearValues();
-        TransferDataToWindow();
+        ShowValues();
         return;
     }
     SelectFunction(static_cast<size_t>(item - 1));
@@ -235,6 +264,11 @@ void wbAddFunctionDialog::OnOkClick(wxCommandEvent&)
                     "digit.");
     else if (!IsCppTypeName(m_returnType))
         problem = _("The return type must be a C++ type, such as void, bool, wxString or const wxChar*.");
+    else if (SplitCppParameters(m_declarationArguments).size() != SplitCppParameters(m_definitionArguments).size())
+        // The compiler would find no declaration for the definition.
+        problem = wxString::Format(_("The definition's parameters (%s) do not match the declaration's (%s): "
+                                     "please give both the same parameters."),
+                                   m_definitionArguments, m_declarationArguments);
     if (!problem.empty())
     {
         AskUser(problem, caption, wxOK | wxICON_EXCLAMATION, this);

@@ -58,6 +58,13 @@ private:
     void OnReturnTypeUpdated(wxCommandEvent&) { CopyText(ID_RETURN_TYPE, ID_DEFINITION_RETURN_TYPE); }
     void OnFunctionNameUpdated(wxCommandEvent&) { CopyText(ID_FUNCTION_NAME, ID_DEFINITION_NAME); }
     void OnQualifiersUpdated(wxCommandEvent&) { CopyText(ID_QUALIFIERS, ID_DEFINITION_QUALIFIERS); }
+    // The definition's parameters are the declaration's without their
+    // default values, until the user types other ones.
+    void OnDeclarationArgumentsUpdated(wxCommandEvent& event);
+    void OnDefinitionArgumentsUpdated(wxCommandEvent& event);
+    // Shows the working values in the controls; the definition follows
+    // the declaration when its parameters are the declaration's.
+    void ShowValues();
     void OnOkClick(wxCommandEvent& event);
     void OnHelpClick(wxCommandEvent& event);
 
@@ -71,6 +78,8 @@ private:
     wxString m_qualifiers;
     wxString m_body;
     bool m_virtual = false;
+    bool m_definitionFollows = true;
+    bool m_showingValues = false;
     wbFunctionInfo m_result;
 
     wxDECLARE_DYNAMIC_CLASS(wbAddFunctionDialog);

@@ -8,6 +8,7 @@
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/searchpage.h"
+#include "framework/view.h"
 #include "widgets/uitheme.h"
 
 #include <wx/aui/tabart.h>
@@ -44,6 +45,7 @@ wxIMPLEMENT_CLASS(pmWorkspace, wxAuiNotebook);
 
 wxBEGIN_EVENT_TABLE(pmTreeCtrl, wxTreeCtrl)
     EVT_TREE_SEL_CHANGED(pmID_PROJECT_TREE, pmTreeCtrl::OnSelectionChanged)
+    EVT_TREE_ITEM_ACTIVATED(pmID_PROJECT_TREE, pmTreeCtrl::OnItemActivated)
     EVT_TREE_BEGIN_DRAG(pmID_PROJECT_TREE, pmTreeCtrl::OnBeginDrag)
     EVT_TREE_END_DRAG(pmID_PROJECT_TREE, pmTreeCtrl::OnEndDrag)
     EVT_TREE_KEY_DOWN(pmID_PROJECT_TREE, pmTreeCtrl::OnKeyDown)
@@ -181,6 +183,21 @@ void pmTreeCtrl::OnSelectionChanged(wxTreeEvent& event)
         m_lastProject = current;
     }
     ShowCentralPage();
+}
+
+void pmTreeCtrl::OnItemActivated(wxTreeEvent& event)
+{
+    pmDocument* document = GetItemDocument(event.GetItem());
+    pmDocument* topLevel = document ? document->GetTopLevelDocument() : nullptr;
+    pmView* view = topLevel ? topLevel->GetView() : nullptr;
+    if (!m_manager || !view || view->IsDocked() || !view->GetUndockedFrame())
+    {
+        // Anything else keeps the tree's own double-click, which opens or
+        // closes the item.
+        event.Skip();
+        return;
+    }
+    m_manager->GoToDocument(topLevel, false, document != topLevel ? document : nullptr);
 }
 
 void pmTreeCtrl::ShowCentralPage()

@@ -98,6 +98,11 @@ protected:
 
 private:
     void OnSelectionChanged(wxTreeEvent& event);
+    // A double-click (or Return) on a document whose view stands in a frame
+    // of its own brings that frame to the front, as the click that selected
+    // it did: once another window covers it, a click on the item already
+    // selected changes no selection.
+    void OnItemActivated(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
     void OnKeyDown(wxTreeEvent& event);

@@ -848,7 +848,7 @@ bool wbDialogDocument::CanContainElement(wbProxy* parentElement, wbProxy* childE
         for (wbProxy* other : parent->GetChildren())
             if (other != child && other->IsSizerElement() && !other->HasTrait(wbTRAIT_SPACER))
                 return false;
-    return parent->IsContainer();
+    return parent->TakesNewChildren();
 }
 
 // --- templates ----------------------------------------------------------------

@@ -164,6 +164,11 @@ public:
     virtual wxString GetDescription();
     virtual wxString GetMainPropertyName();
     virtual bool IsContainer();
+    // Whether the designer offers the element as the parent of an element
+    // inserted, pasted or moved into it. A container may still refuse: a
+    // window of a class that cannot hold children keeps what it was read
+    // with, but takes nothing new.
+    virtual bool TakesNewChildren() { return IsContainer(); }
     virtual bool IsStandalone();
     virtual wxString GetIconName();
     virtual wxString GetPaletteCategory();

@@ -410,6 +410,19 @@ bool wbLoaderMakesClass(const wxString& className)
     return (record && record->m_loaderMakes) || wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
+bool wbLoaderMadeClassHoldsWindows(const wxString& className)
+{
+    const wbToolkitClass* record = wbFindLoaderMadeClass(className);
+    if (!record)
+        return false;
+    if (record->m_extras == wbLoaderMadeExtras::Pages || record->m_extras == wbLoaderMadeExtras::AuiTools ||
+        record->m_extras == wbLoaderMadeExtras::Ribbon)
+        return true;
+    // A ribbon's page, panel, button bar and gallery hold what the ribbon
+    // puts in them.
+    return wbCodeClassOf(className).StartsWith(wxT("wxRibbon"));
+}
+
 const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");
 
 wxString wbCodeClassOf(const wxString& className)

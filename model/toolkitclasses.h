@@ -138,6 +138,12 @@ const std::vector<wbToolkitClass>& wbGetToolkitClasses();
 // loader makes it; null for any other class.
 const wbToolkitClass* wbFindLoaderMadeClass(const wxString& className);
 
+// Whether a window of the class, made as the loader makes it, holds child
+// windows: a book's pages, an AUI tool bar's controls, a ribbon's pages,
+// panels and bars. False for the other loader-made controls (a command
+// link, a data view, ...) and for classes the code does not make so.
+bool wbLoaderMadeClassHoldsWindows(const wxString& className);
+
 // The class of the loader's placeholder ("unknown"): a panel, named after
 // the object with "_container" added, to which the program attaches a
 // window of its own by the object's name.

@@ -121,6 +121,11 @@ void wbIntegrityCheckerPanel::SetReportPage(const wxString& page)
     m_page = page;
     m_report->SetPage(page);
     m_report->Refresh();
+    MakeRoomForDescription();
+}
+
+void wbIntegrityCheckerPanel::MakeRoomForDescription()
+{
     // The description and its link show whole where the frame has room.
     if (!m_report->IsShownOnScreen())
         return;

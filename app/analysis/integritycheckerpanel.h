@@ -49,6 +49,8 @@ public:
     // After an analysis the user asked for: the output pane grows, when it
     // must, until the list shows the findings (a few rows' worth at least).
     void MakeRoomForFindings();
+    // The pane grows, when it must, until the description shows whole.
+    void MakeRoomForDescription();
     // The page last set, as given.
     const wxString& GetReportPage() const { return m_page; }
 

@@ -1,5 +1,7 @@
 #include "app/buildandrun/processes.h"
 
+#include <wx/frame.h>
+
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 #include "app/buildandrun/outputwindow.h"
@@ -15,6 +17,7 @@
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/strconv.h>
@@ -394,9 +397,44 @@ bool wbProcessRunner::StopStartedPrograms()
     return stopped;
 }
 
+namespace
+{
+// How long after a program's end the window manager's choice of a window
+// for the keyboard is taken for its answer to the end, not the user's.
+const long kKeyboardReturnMilliseconds = 3000;
+}  // namespace
+
 void wbProcessRunner::ProgramEnded(wbStartedProgram* program)
 {
     m_programs.erase(std::remove(m_programs.begin(), m_programs.end(), program), m_programs.end());
+    if (!m_programs.empty() || !m_keyboardHolder)
+        return;
+    m_keyboardReturnDue = true;
+    m_programEndTime = wxGetLocalTimeMillis();
+    // The window manager may have chosen already.
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* top = wxDynamicCast(window, wxTopLevelWindow))
+            if (top->IsActive())
+                NoteActivation(top);
+}
+
+void wbProcessRunner::NoteActivation(wxTopLevelWindow* window)
+{
+    if (!window || window->IsBeingDeleted())
+        return;
+    if (m_keyboardReturnDue && wxGetLocalTimeMillis() - m_programEndTime > kKeyboardReturnMilliseconds)
+        m_keyboardReturnDue = false;
+    wxTopLevelWindow* holder = m_keyboardHolder.get();
+    // Only another frame is the window manager's choice: a dialog the
+    // designer shows meanwhile keeps the keyboard it was given.
+    if (m_keyboardReturnDue && holder && holder != window && wxDynamicCast(window, wxFrame) && holder->IsShown() &&
+        !holder->IsBeingDeleted())
+    {
+        holder->Raise();
+        return;
+    }
+    if (!m_keyboardReturnDue)
+        m_keyboardHolder = window;
 }
 
 void wbStartedProgram::OnTerminate(int, int)

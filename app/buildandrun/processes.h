@@ -6,7 +6,9 @@
 #include <wx/arrstr.h>
 #include <wx/process.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
@@ -147,6 +149,17 @@ public:
     bool StopStartedPrograms();
     // Called by a started program as it ends.
     void ProgramEnded(wbStartedProgram* program);
+    // The keyboard around a started program. The program's window takes it
+    // from the designer's window that held it (a design's undocked frame,
+    // say), and when the program ends the window manager hands it to a
+    // window of its own choosing: on a busy machine, where the end comes
+    // late, the main window. The designer's window that held it last takes
+    // it back when another of the designer's frames is given it in the
+    // moments after the end, unless the user has clicked or typed since.
+    // The application's event filter reports each activation of a
+    // top-level window and each click and key.
+    void NoteActivation(wxTopLevelWindow* window);
+    void NoteUserInput() { m_keyboardReturnDue = false; }
     // One read of every polled process; true when any of them had output.
     bool PollRunningProcesses();
     // The end of the current process: the summary, the output window and
@@ -186,6 +199,11 @@ private:
 
     std::vector<wbPipedProcessBase*> m_running;  // not owned
     std::vector<wbStartedProgram*> m_programs;   // not owned: they delete themselves
+    // The designer's top-level window that was active last, and whether a
+    // program's end (at that time) may still give it the keyboard back.
+    wxWeakRef<wxTopLevelWindow> m_keyboardHolder;
+    bool m_keyboardReturnDue = false;
+    wxLongLong m_programEndTime = 0;
     wxTimer m_timer;
     wbPipedProcess* m_current = nullptr;
     long m_pid = 0;

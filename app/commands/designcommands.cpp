@@ -31,6 +31,7 @@
 #include "app/datatransfer.h"
 #include "app/project/projectfolders.h"
 #include "base/files/documents.h"
+#include "base/ui/messages.h"
 #include "codegen/classmanager.h"
 #include "codegen/xrcimport.h"
 #include "codeeditor/codeeditorctrl.h"
@@ -405,6 +406,19 @@ void wbCodeModule::OnAddFunction(wxCommandEvent&)
     wbProxy* element = SelectedClassElement();
     if (!element)
         return;
+    const wxString className = element->GetPropertyString(wbPROP_CLASS);
+    const wxString caption = _("Add Function");
+    // A design without class files (an imported one has none) has nowhere
+    // to put the function: it says so before anything is typed, and is
+    // left as it was, not saved.
+    if (element->GetHeaderFilename(false).empty() || element->GetImplementationFilename(false).empty())
+    {
+        AskUser(wxString::Format(_("%s has no header and implementation file to add the function to. Please give "
+                                   "it file names in its properties first."),
+                                 className),
+                caption, wxOK | wxICON_EXCLAMATION, TopFrame());
+        return;
+    }
     wbFunctionInfos functions;
     element->AddStandardFunctions(functions);
     wbAddFunctionDialog dialog(element, &functions, TopFrame());
@@ -417,8 +431,13 @@ void wbCodeModule::OnAddFunction(wxCommandEvent&)
         return;
     wbElementClassManager manager(element);
     if (!manager.AddFunction(dialog.GetResult()))
-        wxLogError(_("The function %s could not be added to the files of %s."), dialog.GetResult().m_name,
-                   element->GetPropertyString(wbPROP_CLASS));
+    {
+        AskUser(wxString::Format(_("The function %s could not be added to the files of %s (%s and %s)."),
+                                 dialog.GetResult().m_name, className, manager.GetHeaderFile(),
+                                 manager.GetImplementationFile()),
+                caption, wxOK | wxICON_EXCLAMATION, TopFrame());
+        return;
+    }
     element->SelectInEditor(5);
 }
 

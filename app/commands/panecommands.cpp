@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "app/appmenuids.h"
+#include "app/analysis/integritychecker.h"
+#include "app/analysis/integritycheckerpanel.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
 #include "editor/dialogview.h"
@@ -378,6 +380,14 @@ void wbPaneModule::OnRestoreDefaultLayout(wxCommandEvent&)
     manager->GetLayout().GetAuiManager().LoadPerspective(g_defaultLayout, true);
     // The editor's own split is part of the layout the user sees.
     RestoreDefaultEditorLayouts();
+    // The default height is that of an empty pane: findings listed on the
+    // Analysis page get the room an analysis gives them, so that they stay
+    // readable without another.
+    if (wbIntegrityCheckerPanel* panel = wbGetIntegrityChecker().GetPanel())
+    {
+        panel->MakeRoomForFindings();
+        panel->MakeRoomForDescription();
+    }
 }
 
 void wbPaneModule::BindPaneCommands()

@@ -428,3 +428,101 @@ void NumberCodeWriter::Write(long value)
 {
     m_output += wxString::Format("%ld", value);
 }
+
+namespace
+{
+// The parameters of the list, each with the place of its top-level "="
+// (npos without a default value).
+struct CppParameter
+{
+    wxString text;
+    size_t equals = wxString::npos;
+};
+
+// The text ends in a letter, a digit or "_".
+bool AfterName(const wxString& text)
+{
+    return !text.empty() && (wbTextDetail::IsLetterOrDigit(text.Last()) || text.Last() == wxT('_'));
+}
+
+std::vector<CppParameter> ReadCppParameters(const wxString& parameters)
+{
+    std::vector<CppParameter> read;
+    CppParameter current;
+    int depth = 0;
+    // Angle brackets count before a default value; after it, only a "<"
+    // right after a name ("std::vector<int, A>()"), since "a < b" compares.
+    int angles = 0;
+    wxUniChar quote = 0;
+    auto finish = [&] {
+        wxString text = current.text;
+        const size_t lead = text.length() - wxString(text).Trim(false).length();
+        text.Trim(false);
+        if (current.equals != wxString::npos)
+            current.equals = current.equals >= lead ? current.equals - lead : wxString::npos;
+        text.Trim(true);
+        current.text = text;
+        read.push_back(current);
+        current = CppParameter();
+        angles = 0;
+    };
+    for (size_t i = 0; i < parameters.length(); ++i)
+    {
+        const wxUniChar c = parameters[i];
+        if (quote != 0)
+        {
+            current.text += c;
+            if (c == wxT('\\') && i + 1 < parameters.length())
+                current.text += parameters[++i];
+            else if (c == quote)
+                quote = 0;
+            continue;
+        }
+        const bool inDefault = current.equals != wxString::npos;
+        if (c == wxT('"') || c == wxT('\''))
+            quote = c;
+        else if (c == wxT('(') || c == wxT('[') || c == wxT('{'))
+            ++depth;
+        else if ((c == wxT(')') || c == wxT(']') || c == wxT('}')) && depth > 0)
+            --depth;
+        else if (c == wxT('<') && (!inDefault || AfterName(current.text)))
+            ++angles;
+        else if (c == wxT('>') && angles > 0)
+            --angles;
+        else if (c == wxT(',') && depth == 0 && angles == 0)
+        {
+            finish();
+            continue;
+        }
+        else if (c == wxT('=') && depth == 0 && angles == 0 && !inDefault)
+            current.equals = current.text.length();
+        current.text += c;
+    }
+    finish();
+    if (read.size() == 1 && (read[0].text.empty() || read[0].text == wxT("void")))
+        read.clear();
+    return read;
+}
+}  // namespace
+
+wxArrayString SplitCppParameters(const wxString& parameters)
+{
+    wxArrayString split;
+    for (const CppParameter& parameter : ReadCppParameters(parameters))
+        split.Add(parameter.text);
+    return split;
+}
+
+wxString CppParametersWithoutDefaults(const wxString& parameters)
+{
+    wxString joined;
+    for (const CppParameter& parameter : ReadCppParameters(parameters))
+    {
+        wxString text = parameter.equals == wxString::npos ? parameter.text : parameter.text.Left(parameter.equals);
+        text.Trim(true);
+        if (!joined.empty())
+            joined += wxT(", ");
+        joined += text;
+    }
+    return joined;
+}

@@ -4,6 +4,7 @@
 // small number and text writers close the family.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 class pmProject;
@@ -23,6 +24,15 @@ bool IsValidIdentifier(const wxString& text);
 bool IsCppIdentifier(const wxString& text);
 // One or more C++ identifiers joined by "::", such as "ns::Name".
 bool IsQualifiedCppName(const wxString& text);
+
+// A C++ parameter list ("int n = 1, const wxString& s = wxT(\"a,b\")")
+// split at the commas between its parameters, each trimmed; a comma inside
+// brackets, a template's angle brackets or a literal stays in its
+// parameter. An empty list, or "void", gives none.
+wxArrayString SplitCppParameters(const wxString& parameters);
+// The list as a function's definition repeats it: each parameter without
+// its default value, joined by ", " ("int n, const wxString& s").
+wxString CppParametersWithoutDefaults(const wxString& parameters);
 
 // The identifier's part in a name the program makes from it (a handler's
 // "OnOkButtonClick", a menu's "CreateMenuMain"): IdentifierToClassName of

@@ -65,6 +65,8 @@ public:
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
     bool IsContainer() override;
+    // The definition says whether the class holds children.
+    bool TakesNewChildren() override { return IsContainer(); }
     wxString GetIconName() override;
     wbProxy* GetTargetProxy() override;
     // Without its definition the element is a placeholder whose own

@@ -753,6 +753,14 @@ wxString wbForeignCtrlProxy::DescribeAs(const wxString& opening)
     return text;
 }
 
+bool wbForeignCtrlProxy::TakesNewChildren()
+{
+    const wxString className = GetPropertyString(wbPROP_CLASS);
+    if (wbFindLoaderMadeClass(className))
+        return wbLoaderMadeClassHoldsWindows(className);
+    return IsContainer();
+}
+
 wxString wbForeignCtrlProxy::GetDescription()
 {
     return DescribeAs(wxT("This foreign control"));

@@ -55,6 +55,11 @@ public:
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }
+    // A control of a class the loader makes (a command link, a data view)
+    // has no client area for a child: a new element goes after it. A book,
+    // a tool bar or a ribbon of such a class, and a window of the user's
+    // own class, take children.
+    bool TakesNewChildren() override;
     wxString GetDescription() override;
     wxString GetIconName() override { return wxT("foreign"); }
 

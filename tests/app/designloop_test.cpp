@@ -115,11 +115,17 @@ TEST(DesignLoop, TheSurfaceFollowsEachChangeAndTheGridKeepsTheSelection)
 }
 
 // A copied and pasted check box gets a member variable of its own: the
-// generated class declares each member once and compiles.
+// generated class declares each member once and compiles. A function with
+// a parameter and its default value typed into Tasks > Add Function gets
+// a definition with the parameter, without the default: the class still
+// compiles, and the function is called.
 TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "paste");
+    ExpectSteps(report, {"Tasks > Add Function", "the definition takes the declaration's parameters without the default",
+                         "OK closes the dialog", "the header declares Sum",
+                         "the implementation defines Sum with the parameter"});
     ASSERT_TRUE(EndedWell(report)) << report;
     // The copy and the original, in tree order, each with its own member.
     const size_t members = report.find("\nmembers ");
@@ -132,12 +138,14 @@ TEST(DesignLoop, APastedControlGetsAFreshMemberVariableAndTheClassCompiles)
     const std::vector<SourceFile> files = {
         {"prefs.h", header},
         {"prefs.cpp", source},
-        {"main.cpp", "#include <wx/wx.h>\n#include \"prefs.h\"\nbool StartTestProgram(wxApp&)\n{\n"
-                     "    Prefs* dialog = new Prefs(nullptr);\n    dialog->Destroy();\n    return false;\n}\n"},
+        {"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"prefs.h\"\nbool StartTestProgram(wxApp&)\n{\n"
+                     "    Prefs* dialog = new Prefs(nullptr);\n    std::printf(\"sum %d %d\\n\", dialog->Sum(), dialog->Sum(4));\n"
+                     "    dialog->Destroy();\n    return false;\n}\n"},
         TestProgramMain(),
     };
     const CompileRunResult program = CompileAndRun(files);
-    EXPECT_TRUE(program.Compiled()) << program.compile.output << header;
+    EXPECT_TRUE(program.Compiled()) << program.compile.output << header << source;
+    EXPECT_NE(program.run.output.find("sum 2 5\n"), std::string::npos) << program.run.output;
 }
 
 // With a text control on the surface holding the keyboard, the designer's
@@ -395,6 +403,8 @@ TEST(DesignLoop, TheAnalysisPageShowsItsFindingsInRowsEnoughToRead)
 // six rows of findings and the first one's description whole, at a fresh
 // start and after View > Restore Default Layout, on a large display
 // without a window manager and on a small one with and without openbox.
+// Restore Default Layout itself leaves the findings listed before as
+// readable, without another analysis.
 TEST(DesignLoop, TasksAnalyzeProjectOpensTheAnalysisPageReadable)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}, {false, "1024x600x24"}};
@@ -408,6 +418,10 @@ TEST(DesignLoop, TasksAnalyzeProjectOpensTheAnalysisPageReadable)
             for (const std::string step : {"Tasks > Analyze Project ", "the Analysis page opens with six rows ",
                                            "the Analysis page opens with the description whole "})
                 EXPECT_NE(report.find(step + when + " ok"), std::string::npos) << step << when << "\n" << report;
+        for (const std::string step : {"the Analysis page opens with six rows ",
+                                       "the Analysis page opens with the description whole "})
+            EXPECT_NE(report.find(step + "as Restore Default Layout leaves it ok"), std::string::npos)
+                << step << "\n" << report;
     }
 }
 
@@ -519,8 +533,11 @@ TEST(DesignLoop, TheTestWindowShowsADialogByItsFilesOwnName)
 }
 
 // Designs imported from an RC script and from an XRC file with a command
-// link, each tested with XRC, the command link's stand-in clicked, the
-// project exported and a tree click from one design to the other; then a
+// link, each tested with XRC, the command link's stand-in clicked, a button
+// inserted as its child from the palette (which puts it after the link, as
+// a command link holds no child), the project exported, Tasks > Add
+// Function on the imported design (which names no class files, and says
+// so) and a tree click from one design to the other; then a
 // code page read to its end and left, and Multi-Document Mode turned on,
 // which makes the view afresh and gives the code page, not shown, its place
 // back: the toolkit says nothing, also in the seconds after, when a timer of
@@ -535,7 +552,12 @@ TEST(DesignLoop, ImportedDesignsTestedExportedAndSwitchedLeaveTheToolkitQuiet)
         const std::string report = RunLoop(home, work, "imported", display.screen, display.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report, {"File > Import Dialog from RC", "F6 on About", "File > Import Dialog from XRC",
-                             "the command link's stand-in clicked on the surface", "File > Export XRC", "F6 on Links",
+                             "the command link's stand-in clicked on the surface",
+                             "a button inserted with the command link selected goes after it",
+                             "the surface shows the button beside the command link", "File > Export XRC", "F6 on Links",
+                             "Tasks > Add Function on the imported design says why not",
+                             "no Add Function dialog for a design without files",
+                             "the imported design keeps its modified mark",
                              "a tree click on a control of the other design", "the code page shown by its tab",
                              "the code read to its end", "the Editor page shown by its tab",
                              "View > Multi-Document Mode"});
@@ -561,7 +583,9 @@ TEST(DesignLoop, SearchFindsADesignByItsOwnNameAndShowsItsDate)
 }
 
 // A clean shows the Output pane at the height the user keeps for it, and
-// its end, which hides the pane, keeps the height the pane had.
+// its end, which hides the pane, keeps the height the pane had. A build
+// whose output, its long lines wrapped, is longer than the pane ends with
+// its last line in view, the pane left shown.
 TEST(DesignLoop, ACleanShowsAndHidesTheOutputPaneAtItsKeptHeight)
 {
     TempDir home, work;
@@ -569,7 +593,9 @@ TEST(DesignLoop, ACleanShowsAndHidesTheOutputPaneAtItsKeptHeight)
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"shift+ctrl+o hides the Output pane", "the clean runs",
                          "the clean shows the pane at the height kept for it", "its end hides the pane",
-                         "and keeps the height it had"});
+                         "and keeps the height it had", "a build with long output runs to its end",
+                         "the build's output is longer than the pane",
+                         "the pane shows the build's last line at its end"});
 }
 
 // The main tool bar's Element tool pops up the top-level elements, naming
@@ -605,10 +631,14 @@ TEST(DesignLoop, AFrameUndockedAfterADockTakesTheKeys)
 
 // A build (F8), a test window (F5) and a run (Ctrl+F9) started by their
 // keys in a design's undocked frame leave that frame over the main window
-// and with the keyboard, and the test window comes over the frame. A click
+// and with the keyboard, and the test window comes over the frame; so does
+// the run's end when the window manager hands the keyboard to the main
+// window as the program goes (as it does on a busy machine). A click
 // in the main window's Search field then takes the keys there, and the
-// design's code is left alone. Without a window manager, where the program
-// alone hands out the keyboard, and under openbox.
+// design's code is left alone; a double-click on the design in the project
+// tree brings its frame back over the main window, with the keys. Without
+// a window manager, where the program alone hands out the keyboard, and
+// under openbox.
 TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
 {
     const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1400x1000x24"}};
@@ -618,7 +648,8 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
         TempDir home, work;
         const std::string report = RunLoop(home, work, "front", run.screen, run.windowManager);
         EXPECT_TRUE(EndedWell(report)) << report;
-        for (const std::string after : {"the undock", "F8", "the build", "the test window", "the run"})
+        for (const std::string after : {"the undock", "F8", "the build", "the test window", "the run",
+                                        "a double-click on the design in the tree"})
             for (const std::string state : {"stays over the main window", "keeps the keyboard"})
                 EXPECT_NE(report.find("the undocked frame " + state + " after " + after + " ok"), std::string::npos)
                     << state << " after " << after << "\n" << report;
@@ -628,7 +659,9 @@ TEST(DesignLoop, TheUndockedFrameKeepsTheFrontThroughBuildTestAndRun)
                              "Ctrl+F9 in the undocked frame runs the program",
                              "the undocked frame stays over the main window while the program runs",
                              "a click in the main window's Search field takes the keys",
-                             "the design's code is left as it was"});
+                             "the design's code is left as it was", "the main window is over the undocked frame"});
+        if (run.windowManager)
+            ExpectSteps(report, {"the window manager hands the main window the keyboard as the program ends"});
     }
 }
 

@@ -158,6 +158,26 @@ TEST_F(DesignSurfaceCommands, AddFunctionSavesAnUnsavedDesignBeforeAddingTheFunc
     EXPECT_NE(source.find("::TransferDataFromWindow()"), std::string::npos) << source;
 }
 
+// A design without class files (an imported one) has nowhere to put a
+// function: the command says so before the dialog, and the design keeps
+// its changes unsaved.
+TEST_F(DesignSurfaceCommands, AddFunctionOnADesignWithoutFilesSaysSoAndKeepsItModified)
+{
+    wbProxy* dialog = m_document->GetElement();
+    dialog->SetPropertyString(wxT("Header filename"), wxEmptyString);
+    dialog->SetPropertyString(wxT("Implementation filename"), wxEmptyString);
+    m_document->SetModified(true);
+    fwtest::ModalDialogAnswerer dialogs([](wxDialog*) -> int { return wxID_CANCEL; });
+    fwtest::ScriptedAnswerer answers({wxOK});
+    fwtest::SendMenuCommand(m_frame, wbID_ADD_FUNCTION);
+    EXPECT_EQ(dialogs.Count(), 0);
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("has no header and implementation file")))
+        << answers.Asked()[0].message;
+    EXPECT_EQ(answers.Asked()[0].caption, wxT("Add Function"));
+    EXPECT_TRUE(m_document->IsModified());
+}
+
 // Functions of the user's own, their bodies typed on one line, added to a
 // shown design (first not saved yet): the function lands in the design's
 // files laid out as the rest (the closing brace on a line of its own), the
@@ -425,6 +445,9 @@ TEST_F(DesignSurfaceCommands, TheClassTasksAndThePlatformBoxReachTheModuleFromTh
 {
     wbDialogView* view = Show();
     ASSERT_NE(view, nullptr);
+    // Class files to add a function to.
+    m_document->GetElement()->SetPropertyString(wxT("Header filename"), wxT("tasks.h"));
+    m_document->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("tasks.cpp"));
     for (int id : {1650, 1652})
     {
         SCOPED_TRACE(id);

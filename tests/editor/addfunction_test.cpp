@@ -91,6 +91,45 @@ TEST_F(AddFunctionTest, OKNamesTheFirstMissingOrInvalidPartAndStaysOpen)
     }
 }
 
+// The definition takes the declaration's parameters, without their
+// default values, as they are typed, until the user types its own; OK
+// refuses a definition whose parameters the declaration does not have.
+TEST_F(AddFunctionTest, TheDefinitionFollowsTheDeclarationsParametersUntilItsOwnAreTyped)
+{
+    const int declared = wbAddFunctionDialog::ID_DECLARATION_ARGUMENTS;
+    const int defined = wbAddFunctionDialog::ID_DEFINITION_ARGUMENTS;
+    Type(wbAddFunctionDialog::ID_FUNCTION_NAME, wxT("Sum"));
+    Type(wbAddFunctionDialog::ID_RETURN_TYPE, wxT("int"));
+    Type(declared, wxT("int n = 1, const wxString& s = wxT(\"a,b\")"));
+    EXPECT_EQ(Value(defined), wxT("int n, const wxString& s"));
+    PressOK();
+    EXPECT_EQ(m_dialog->GetResult().m_definitionArguments, wxT("int n, const wxString& s"));
+    EXPECT_EQ(m_dialog->GetResult().m_declarationArguments, wxT("int n = 1, const wxString& s = wxT(\"a,b\")"));
+
+    // Names of the definition's own stay as the declaration changes.
+    Type(defined, wxT("int count, const wxString& text"));
+    Type(declared, wxT("int n = 2, const wxString& s = wxEmptyString"));
+    EXPECT_EQ(Value(defined), wxT("int count, const wxString& text"));
+    // A parameter the declaration lacks would not compile: OK says so.
+    Type(defined, wxT("int count"));
+    {
+        fwtest::ScriptedAnswerer answers({wxOK});
+        PressOK();
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_TRUE(answers.Asked()[0].message.StartsWith(wxT("The definition's parameters (int count) do not match")))
+            << answers.Asked()[0].message;
+    }
+    // Typed back to the declaration's, it follows again; so it does after
+    // the empty item.
+    Type(defined, wxT("int n, const wxString& s"));
+    Type(declared, wxT("long n"));
+    EXPECT_EQ(Value(defined), wxT("long n"));
+    Type(defined, wxT("long count"));
+    Choose(0);
+    Type(declared, wxT("bool b = false"));
+    EXPECT_EQ(Value(defined), wxT("bool b"));
+}
+
 TEST_F(AddFunctionTest, AStandardFunctionLandsInTheClassFilesAndCompiles)
 {
     Choose(1);

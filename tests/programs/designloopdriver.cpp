@@ -215,6 +215,7 @@
 #include "build/configdocument.h"
 #include "build/configtemplate.h"
 #include "codegen/xrcimport.h"
+#include "dialogs/addfunctiondialog.h"
 #include "dialogs/newprojectwizard.h"
 #include "editor/codetabs.h"
 #include "editor/designcanvas.h"
@@ -408,8 +409,11 @@ bool SelectInTree(pmProjectManager* manager, pmDocument* document)
 }
 
 // Picks the kind in the Elements palette and presses "Insert as child"
-// with the parent selected; the element that appeared under the parent.
-wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kindName)
+// with the parent selected; the element that appeared under the parent, or
+// under the element named as where it lands (an element that cannot hold
+// it puts it in its own parent).
+wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxString& kindName,
+                           wbProxy* landsIn = nullptr)
 {
     wbElementSelectionPanel* palette = wbElementSelectionPanel::Get();
     if (!palette || !SelectInTree(manager, parent->GetOwnDocument()))
@@ -430,9 +434,13 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!button)
         return nullptr;
     RunEventsUntil([button] { return button->IsShownOnScreen() && button->IsEnabled(); }, 3000);
-    const size_t before = parent->GetChildCount();
-    XClick(button, [parent, before] { return parent->GetChildCount() > before; });
-    return parent->GetChildCount() > before ? parent->GetChild(parent->GetChildCount() - 1) : nullptr;
+    wbProxy* holder = landsIn ? landsIn : parent;
+    const std::vector<wbProxy*> before = holder->GetChildren();
+    XClick(button, [holder, before] { return holder->GetChildCount() > before.size(); });
+    for (wbProxy* child : holder->GetChildren())
+        if (std::find(before.begin(), before.end(), child) == before.end())
+            return child;
+    return nullptr;
 }
 
 // Types the text into the property grid's row of that label: a click on the
@@ -671,6 +679,62 @@ private:
     pmSettingsDialog* m_dialog = nullptr;
     wxTimer m_timer;
     bool m_done = false;
+};
+
+// A dialog of one kind met as a user meets it, once its own event loop
+// runs (the keys that opened it came while the main loop was yielding, and
+// a yield inside that one would handle nothing the user sends): the play
+// does the user's part. A dialog the play leaves open is cancelled, so that
+// the run goes on.
+class DialogUser : public wxModalDialogHook
+{
+public:
+    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play) : m_kind(kind), m_play(std::move(play))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
+        Register();
+    }
+    ~DialogUser() override { Unregister(); }
+    int Seen() const { return m_seen; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->IsKindOf(m_kind))
+        {
+            m_dialog = dialog;
+            m_timer.StartOnce(100);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Start()
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop && loop->IsYielding())
+        {
+            m_timer.StartOnce(100);
+            return;
+        }
+        wxDialog* dialog = m_dialog;
+        ++m_seen;
+        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
+        RunEventsFor(300);
+        // Without a window manager nobody hands the new window the keyboard.
+        dialog->Raise();
+        dialog->SetFocus();
+        m_play(dialog);
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    }
+
+    wxClassInfo* m_kind;
+    std::function<void(wxDialog*)> m_play;
+    wxDialog* m_dialog = nullptr;
+    wxTimer m_timer;
+    int m_seen = 0;
 };
 
 class LoopApp : public wbApp
@@ -1151,6 +1215,43 @@ private:
         report.Step(wxT("and keeps the height it had"), stored == during,
                     wxString::Format(wxT("(kept %d, it had %d)"), stored, during));
         restore();
+        BuildOutputFollowedToItsEnd(report, output);
+    }
+
+    // A build (F8) whose output, compiler lines longer than the pane is
+    // wide, fills more than the pane: with the pane left shown after the
+    // build, its last lines ("Done." and the count of errors and warnings)
+    // are in view at the end, without scrolling.
+    void BuildOutputFollowedToItsEnd(Report& report, wbOutputWindow* output)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wbProcessRunner* runner = wbGetProcessRunner();
+        manager->WriteConfigBool(wxT("General/HideOutputWindowAfterBuild"), false);
+        SelectInTree(manager, m_design);
+        XKeys(Frame(), wxT("F8"));
+        const bool started = RunEventsUntil([runner] { return runner->GetCurrentProcess() != nullptr; }, 10000);
+        const bool ended = started && RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 180000);
+        report.Step(wxT("a build with long output runs to its end"), ended, ended ? wxString() : OutputText(output));
+        wbCodeEditorCtrl* text = output->GetOutputCtrl();
+        RunEventsUntil([text] { return text->IsShownOnScreen(); }, 3000);
+        RunEventsFor(500);
+        // The line that counts the errors and warnings, the last with text.
+        int counted = text->GetLineCount() - 1;
+        while (counted > 0 && text->GetLineText(counted).Trim().empty())
+            --counted;
+        const wxPoint at = text->PointFromPosition(text->PositionFromLine(counted));
+        const int height = text->TextHeight(counted);
+        int rows = 0;
+        for (int line = 0; line < text->GetLineCount(); ++line)
+            rows += text->WrapCount(line);
+        report.Step(wxT("the build's output is longer than the pane"), rows > text->LinesOnScreen(),
+                    wxString::Format(wxT("(%d lines in %d rows, %d rows on the screen)"), text->GetLineCount(), rows,
+                                     text->LinesOnScreen()));
+        report.Step(wxT("the pane shows the build's last line at its end"),
+                    text->GetLineText(counted).Contains(wxT("errors")) && at.y >= 0 &&
+                        at.y + height <= text->GetClientSize().y,
+                    wxString::Format(wxT("(\"%s\" at %d, %d high, in a pane %d high)"), text->GetLineText(counted),
+                                     at.y, height, text->GetClientSize().y));
     }
 
     // --- the main tool bar's popup of top-level elements -----------------------------------------
@@ -1301,6 +1402,72 @@ private:
         report.Step(wxT("Element > Regenerate All"), PickMenu(wxT("l"), wxT("g")));
         report.Step(wxT("generated"), RunEventsUntil([header] { return wxFileExists(header); }, 10000));
         report.Step(wxT("saved"), manager->SaveAll());
+        AddFunctionWithParameters(report);
+    }
+
+    // Clicks the field of the dialog until it holds the keyboard, then
+    // types the text into it.
+    static bool TypeIntoField(wxDialog* dialog, int id, const wxString& text)
+    {
+        wxWindow* field = dialog->FindWindow(id);
+        if (!field)
+            return false;
+        auto focused = [field] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == field || field->IsDescendant(focus));
+        };
+        if (!XClick(field, focused, wxPoint(std::min(20, field->GetClientSize().x / 2), field->GetClientSize().y / 2)))
+            return false;
+        XDo(wxT("key ctrl+a"));
+        XType(text);
+        RunEventsFor(200);
+        return true;
+    }
+
+    static wxString FieldText(wxDialog* dialog, int id)
+    {
+        wxWindow* field = dialog->FindWindow(id);
+        if (auto* combo = wxDynamicCast(field, wxComboBox))
+            return combo->GetValue();
+        auto* text = wxDynamicCast(field, wxTextCtrl);
+        return text ? text->GetValue() : wxString();
+    }
+
+    // Tasks > Add Function on the design, its parts typed into the dialog
+    // as a user types them, the parameters with a default value: the
+    // definition takes them without it, and OK writes both into the
+    // class's files (which the test compiles).
+    void AddFunctionWithParameters(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        SelectInTree(manager, m_design);
+        wxString definition;
+        bool closed = false;
+        DialogUser user(wxCLASSINFO(wbAddFunctionDialog), [&definition, &closed](wxDialog* dialog) {
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_RETURN_TYPE, wxT("int"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_FUNCTION_NAME, wxT("Sum"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_DECLARATION_ARGUMENTS, wxT("int n = 1"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_BODY, wxT("return n + 1;"));
+            definition = FieldText(dialog, wbAddFunctionDialog::ID_DEFINITION_ARGUMENTS);
+            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+                closed = XClick(ok, [dialog] { return !dialog->IsModal(); });
+        });
+        const bool picked = PickMenuItem(wxT("Tasks"), wbID_ADD_FUNCTION);
+        report.Step(wxT("Tasks > Add Function"), picked && RunEventsUntil([&user] { return user.Seen() > 0; }, 5000));
+        RunEventsUntil([&closed] { return closed; }, 10000);
+        report.Step(wxT("the definition takes the declaration's parameters without the default"),
+                    definition == wxT("int n"), definition);
+        report.Step(wxT("OK closes the dialog"), closed);
+        const wxString folder = m_project->GetDataFolder();
+        auto holds = [](const wxString& path, const wxString& text) {
+            wxString all;
+            wxFFile file(path);
+            return file.IsOpened() && file.ReadAll(&all) && all.Contains(text);
+        };
+        report.Step(wxT("the header declares Sum"),
+                    RunEventsUntil([&] { return holds(folder + wxT("/prefs.h"), wxT("int Sum(int n = 1);")); }, 3000));
+        report.Step(wxT("the implementation defines Sum with the parameter"),
+                    holds(folder + wxT("/prefs.cpp"), wxT("int Prefs::Sum(int n)")));
     }
 
     // --- the designer's keys with a live control holding the keyboard -----------------------------
@@ -1954,6 +2121,24 @@ private:
         if (runs)
             runner->StopStartedPrograms();
         RunEventsUntil([runner] { return !runner->HasStartedPrograms(); }, 20000);
+        // The program's window gone, a window manager chooses who gets the
+        // keyboard; on a busy machine, where the end comes late, it has
+        // chosen the main window: that choice made here. Without one the
+        // keys go where the pointer is.
+        RunEventsUntil([] { return XKeyboardWindow() != nullptr; }, 5000);
+        if (XActiveWindow())
+        {
+            bool mainActivated = false;
+            auto activated = [&mainActivated](wxActivateEvent& event) {
+                mainActivated = mainActivated || event.GetActive();
+                event.Skip();
+            };
+            main->Bind(wxEVT_ACTIVATE, activated);
+            XHandKeyboardTo(main);
+            report.Step(wxT("the window manager hands the main window the keyboard as the program ends"),
+                        RunEventsUntil([&mainActivated] { return mainActivated; }, 5000));
+            main->Unbind(wxEVT_ACTIVATE, activated);
+        }
         InFront(report, own, wxT("the run"));
 
         // The frame holds the keyboard: a click in the main window's Search
@@ -1970,6 +2155,29 @@ private:
                     focused && RunEventsUntil([text] { return text->GetValue() == wxT("prefs"); }, 2000),
                     wxString::Format(wxT("(%s; keyboard %s)"), text->GetValue(), XWindowName(XKeyboardWindow())));
         report.Step(wxT("the design's code is left as it was"), header->GetText() == code);
+        DoubleClickBringsTheFrameBack(report, own);
+    }
+
+    // The main window over the undocked frame (the click in its Search
+    // field raised it): a double-click on the design in the project tree
+    // brings the frame back in front, with the keyboard.
+    void DoubleClickBringsTheFrameBack(Report& report, wxFrame* own)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree();
+        const wxTreeItemId item = m_design->GetTreeItem();
+        if (!report.Step(wxT("the project tree"), tree && item.IsOk()))
+            return;
+        ShowWorkspacePageOf(manager, tree);
+        tree->EnsureVisible(item);
+        RunEventsFor(500);
+        report.Step(wxT("the main window is over the undocked frame"), XStackedAbove(Frame(), own));
+        wxRect rect;
+        tree->GetBoundingRect(item, rect, true);
+        XMove(tree, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        XDo(wxT("click --repeat 2 --delay 60 1"));
+        RunEventsUntil([own, this] { return XStackedAbove(own, Frame()) && XKeyboardWindow() == own; }, 3000);
+        InFront(report, own, wxT("a double-click on the design in the tree"));
     }
 
     // --- undo after Add Dialog -------------------------------------------------------------------------
@@ -2572,6 +2780,7 @@ private:
                     face && face->IsShownOnScreen() &&
                         XClick(face, [manager, link] { return manager->GetSelectedObject() == link->GetOwnDocument(); }));
         RunEventsFor(3000);
+        InsertBesideTheCommandLink(report, link);
         const wxString exported = folder + wxT("/exported.xrc");
         m_answers->NextFile(exported);
         PickMenu(wxT("f"), wxT("r"));
@@ -2579,6 +2788,7 @@ private:
         RunEventsFor(3000);
         TestWithXRC(report, links);
         RunEventsFor(3000);
+        AddFunctionWithoutFiles(report, links);
 
         wbProxy* notes = ElementNamed(about->GetElement(), wxT("IDC_NOTES"));
         report.Step(wxT("a tree click on a control of the other design"),
@@ -2611,6 +2821,51 @@ private:
             RunEventsFor(4000);
         }
         report.Line(wxT("imported designs ends"));
+    }
+
+    // A button from the palette's "Insert as child" while the command link
+    // is selected: a command link holds no child, so the button goes after
+    // it, in its sizer, and the surface and the test window show it there.
+    void InsertBesideTheCommandLink(Report& report, wbProxy* link)
+    {
+        wbProxy* sizer = link ? link->GetParent() : nullptr;
+        if (!report.Step(wxT("the command link in a sizer"), sizer != nullptr))
+            return;
+        wbProxy* button = InsertFromPalette(GetProjectManager(), link, wxT("wxButton"), sizer);
+        const int place = button ? sizer->GetChildIndex(button) : -1;
+        report.Step(wxT("a button inserted with the command link selected goes after it"),
+                    button && link->GetChildCount() == 0 && place == sizer->GetChildIndex(link) + 1,
+                    wxString::Format(wxT("(children of the link: %d, of the sizer: %d)"), int(link->GetChildCount()),
+                                     sizer ? int(sizer->GetChildCount()) : 0));
+        wxWindow* face = button ? button->GetLiveWindow() : nullptr;
+        report.Step(wxT("the surface shows the button beside the command link"),
+                    face && link->GetLiveWindow() && face->GetParent() != link->GetLiveWindow());
+        RunEventsFor(1000);
+    }
+
+    // Tasks > Add Function on an imported design, which names no class
+    // files: the designer says there is nowhere to put the function, and
+    // the design keeps its changes unsaved.
+    void AddFunctionWithoutFiles(Report& report, wbDialogDocument* design)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        SelectInTree(manager, design);
+        design->SetModified(true);
+        // Were the dialog to come, the user would type a function and OK it.
+        DialogUser user(wxCLASSINFO(wbAddFunctionDialog), [](wxDialog* dialog) {
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_RETURN_TYPE, wxT("void"));
+            TypeIntoField(dialog, wbAddFunctionDialog::ID_FUNCTION_NAME, wxT("Ring"));
+            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+                XClick(ok, [dialog] { return !dialog->IsModal(); });
+        });
+        const wxString said = wxT("has no header and implementation file");
+        const bool picked = PickMenuItem(wxT("Tasks"), wbID_ADD_FUNCTION);
+        report.Step(wxT("Tasks > Add Function on the imported design says why not"),
+                    picked && RunEventsUntil([this, said] { return m_answers->LastMessage().Contains(said); }, 5000),
+                    m_answers->LastMessage());
+        RunEventsFor(500);
+        report.Step(wxT("no Add Function dialog for a design without files"), user.Seen() == 0);
+        report.Step(wxT("the imported design keeps its modified mark"), design->IsModified());
     }
 
     // A hand-written XRC file names its dialog as its program loads it,
@@ -2785,6 +3040,15 @@ private:
                     wxString::Format(wxT("(picked: %d, %d findings, page shown: %d)"), picked, list->GetItemCount(),
                                      panel->IsShownOnScreen()));
         RunEventsFor(1000);
+        LookAtTheAnalysisPage(report, output, panel, when);
+    }
+
+    // The Analysis page shows its findings in six full rows and the first
+    // one's description whole.
+    void LookAtTheAnalysisPage(Report& report, wbOutputWindow* output, wbIntegrityCheckerPanel* panel,
+                               const wxString& when)
+    {
+        wxListCtrl* list = panel->GetList();
         const int wanted = std::min(list->GetItemCount(), 6);
         wxRect row;
         if (list->GetItemCount() > 0)
@@ -2811,7 +3075,10 @@ private:
             return;
         AnalyzeProjectAndLook(report, output, panel, wxT("at the start"));
         report.Step(wxT("View > Restore Default Layout"), PickMenu(wxT("v"), wxT("r")));
-        RunEventsFor(500);
+        RunEventsFor(1000);
+        // The findings listed before are read at once, without another
+        // analysis.
+        LookAtTheAnalysisPage(report, output, panel, wxT("as Restore Default Layout leaves it"));
         AnalyzeProjectAndLook(report, output, panel, wxT("after Restore Default Layout"));
     }
 

@@ -299,6 +299,41 @@ wxWindow* XActiveWindow()
     return found;
 }
 
+void XHandKeyboardTo(wxWindow* window)
+{
+    Display* display = XServer();
+    const Window target = XWindowOf(window);
+    if (!display || !target)
+        return;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool managed = check != None &&
+                         XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                            &format, &items, &after, &data) == Success &&
+                         data && items == 1;
+    if (data)
+        XFree(data);
+    if (managed)
+    {
+        // As a pager asks: the window manager obeys without weighing times.
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = target;
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+    }
+    else
+        XSetInputFocus(display, target, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
 wxString XWindowName(wxWindow* window)
 {
     auto* top = wxDynamicCast(window, wxTopLevelWindow);

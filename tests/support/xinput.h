@@ -63,6 +63,11 @@ wxWindow* XKeyboardWindow();
 // without a window manager, or when another program's window is active.
 wxWindow* XActiveWindow();
 
+// Gives the top-level window the keyboard as the window manager does when
+// it chooses a window itself (a window that had the keyboard has gone):
+// through the window manager where one runs, else the X input focus.
+void XHandKeyboardTo(wxWindow* window);
+
 // The top-level window's title in quotes, and whether it is the main
 // window ("none" for none), for reports.
 wxString XWindowName(wxWindow* window);

@@ -249,7 +249,9 @@ protected:
         wbXRCImporter importer(nullptr, false);
         EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
         if (withoutProblems)
+        {
             EXPECT_TRUE(importer.GetProblems().empty()) << wxJoin(importer.GetProblems(), wxT('\n'));
+        }
         wbXRCExporter exporter;
         wxString xrc;
         if (!exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), xrc))

@@ -508,7 +508,7 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
     EXPECT_EQ(handler, wxT("OnOkButtonClick"));
     GetElementDocument(ok)->m_declarations.m_eventHandlers.Add(wxT("wxEVT_COMMAND_BUTTON_CLICKED|") + handler);
     // Names that would end a literal, a comment or a line of the code.
-    wbProxy* quoted = root->FindProxyByIdName(wxT("say \"hi\" \\ */ ??/"));
+    wbProxy* quoted = root->FindProxyByIdName(wxT("say \"hi\" \\ */ ?\?/"));
     wbProxy* twoLines = root->FindProxyByIdName(wxT("two\nlines"));
     ASSERT_TRUE(quoted && twoLines);
     quoted->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, wxT("m_quoted"));
@@ -577,7 +577,7 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
         ASSERT_TRUE(loader.Load(again));
         std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("main-dialog")));
         ASSERT_NE(loaded, nullptr) << written;
-        for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé", "say \"hi\" \\ */ ??/", "two\nlines"})
+        for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé", "say \"hi\" \\ */ ?\?/", "two\nlines"})
             EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(name))), nullptr) << name;
     }
 

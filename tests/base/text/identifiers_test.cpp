@@ -73,6 +73,37 @@ TEST(Identifiers, CppIdentifiersAndQualifiedNames)
     }
 }
 
+// A member function's definition repeats its declaration's parameters
+// without their default values; a comma or "=" inside brackets, a
+// template's angle brackets or a literal belongs to its parameter.
+TEST(Identifiers, ParameterListsWithoutDefaults)
+{
+    const struct
+    {
+        const wchar_t* declared;
+        const wchar_t* defined;
+        size_t count;
+    } cases[] = {
+        {L"", L"", 0},
+        {L"void", L"", 0},
+        {L"int n", L"int n", 1},
+        {L"int n = 1", L"int n", 1},
+        {L"  int n=1 ,bool b  =  true ", L"int n, bool b", 2},
+        {L"const wxString& s = wxT(\"a,b=c\"), int n", L"const wxString& s, int n", 2},
+        {L"wxChar c = ',', int n = 2", L"wxChar c, int n", 2},
+        {L"const std::map<int, int>& m = std::map<int, int>(), int n", L"const std::map<int, int>& m, int n", 2},
+        {L"bool b = (1 < 2), int n = f(1, 2)", L"bool b, int n", 2},
+        {L"const wxSize& size = wxSize(10, 20)", L"const wxSize& size", 1},
+        {L"int values[] = {}", L"int values[]", 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString(c.declared));
+        EXPECT_EQ(CppParametersWithoutDefaults(c.declared), wxString(c.defined));
+        EXPECT_EQ(SplitCppParameters(c.declared).size(), c.count);
+    }
+}
+
 TEST(Identifiers, ClassNamesFromIdentifiers)
 {
     const struct

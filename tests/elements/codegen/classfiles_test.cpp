@@ -156,6 +156,37 @@ TEST_F(ClassFilesTest, ExistingDefinitionsAreRecognisedAndMissingPlacesRefused)
     EXPECT_FALSE(manager.LoadSourceFile(missing, m_dir.File(wxT("none.h"))));
 }
 
+// Adding a function says whether it is in the class's files: not when
+// the design names no files (as an imported one), when they are missing,
+// or when the header has no place for the declaration.
+TEST_F(ClassFilesTest, AddFunctionAnswersFalseWhenTheFunctionIsNotInBothFiles)
+{
+    const wbFunctionInfo info = Function(wxT("Twice"), wxT("\treturn 2;\n"), wxEmptyString);
+    {
+        SCOPED_TRACE("no files yet");
+        wbElementClassManager manager(m_dialog);
+        EXPECT_FALSE(manager.AddFunction(info));
+    }
+    {
+        SCOPED_TRACE("no file names");
+        WriteClassFiles();
+        m_dialog->SetPropertyString(wxT("Header filename"), wxEmptyString);
+        m_dialog->SetPropertyString(wxT("Implementation filename"), wxEmptyString);
+        wbElementClassManager manager(m_dialog);
+        EXPECT_FALSE(manager.AddFunction(info));
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.h"))), kHeader);
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.cpp"))), kImplementation);
+    }
+    {
+        SCOPED_TRACE("a header without the section");
+        m_dialog->SetPropertyString(wxT("Header filename"), m_dir.File(wxT("mydialog.h")));
+        m_dialog->SetPropertyString(wxT("Implementation filename"), m_dir.File(wxT("mydialog.cpp")));
+        fwtest::WriteBytes(m_dir.File(wxT("mydialog.h")), "class MyDialog: public wxDialog\n{\n};\n");
+        wbElementClassManager manager(m_dialog);
+        EXPECT_FALSE(manager.AddFunction(info));
+    }
+}
+
 TEST_F(ClassFilesTest, FailedSaveAsksAgainAndAnswersFalse)
 {
     WriteClassFiles();

@@ -1472,9 +1472,13 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
                 for (const wxString& name : wxSplit(record->m_styles, wxT(' '), wxT('\0')))
                     prefixes.insert(PrefixOf(name));
             if (record->m_header)
+            {
                 EXPECT_TRUE(wxFileExists(ToolkitIncludeFolder() + wxT("/") + record->m_header)) << Utf8(className);
+            }
             if (record->m_handlerHeader)
+            {
                 EXPECT_TRUE(wxFileExists(ToolkitIncludeFolder() + wxT("/") + record->m_handlerHeader));
+            }
         }
         if (!elementClass.empty())
             if (std::unique_ptr<wbProxy> element{MakeElement(elementClass, nullptr)})
@@ -1571,7 +1575,9 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
             const wbToolkitClass* record = wbFindToolkitClass(className);
             if (record && record->m_styles &&
                 wxSplit(record->m_styles, wxT(' '), wxT('\0')).Index(name) != wxNOT_FOUND)
+            {
                 EXPECT_TRUE(loader) << Utf8(name) << ": " << Utf8(complaints[name]);
+            }
             // What the loader takes the import gives the C++ and the file;
             // a flag of the element's own is written as the element writes
             // its flags for the target's version and platforms.
@@ -1613,7 +1619,9 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
         const wxString className = record.m_className;
         SCOPED_TRACE(Utf8(className));
         if (record.m_header)
+        {
             EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_header)) << Utf8(wxString(record.m_header));
+        }
         if (record.m_handler)
         {
             EXPECT_NE(wxClassInfo::FindClass(record.m_handler), nullptr) << Utf8(wxString(record.m_handler));
