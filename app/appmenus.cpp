@@ -12,6 +12,7 @@
 #include "app/settings/generalsettingspage.h"
 #include "app/buildandrun/processes.h"
 #include "app/commands/openfiles.h"
+#include "app/importers/xrcopen.h"
 #include "widgets/about/aboutdialoghtmlwindow.h"
 #include "widgets/about/htmlaboutdialog.h"
 #include "widgets/htmlhelpenh.h"
@@ -471,11 +472,16 @@ void wbAppModule::OnRecentProject(wxCommandEvent& event)
     const int index = event.GetId() - wxID_FILE1;
     if (index < 0 || index >= (int)history.GetCount())
         return;
-    // The entry of a project that is open already takes the user to it.
-    if (wbShowOpenProject(manager, history.GetHistoryFile(index)))
+    const wxString path = history.GetHistoryFile(index);
+    // An XRC file's entry whose project is open already is refused as the
+    // project itself is: opening it would write over that project's file.
+    if (wbIsXRCPath(path) && manager->IsProjectOpen(wbProjectPathForFile(path, manager->GetProjectFileExtension())))
+    {
+        wbTellProjectInUse(manager->FindTopLevelFrame());
         return;
+    }
     wxString error;
-    if (!app->OpenFile(history.GetHistoryFile(index), error) && !error.empty())
+    if (!app->OpenFile(path, error) && !error.empty())
         AskUser(error, wbAPP_NAME, wxOK | wxICON_ERROR, manager->FindTopLevelFrame());
 }
 

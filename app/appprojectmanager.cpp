@@ -66,8 +66,10 @@ wxMenu* wbProjectManager::CreateContextMenu(pmDocument* document)
     wbDialogModuleClientData* data = FindDialogModuleClientData(document->GetProject());
     if (!data)
     {
-        menu->Append(wxID_NEW, _("&New Project..."), wxEmptyString);
-        menu->Append(wxID_OPEN, _("&Open Project..."), wxEmptyString);
+        // Without the toolkit's stock help ("Create new document") in the
+        // status bar, and its stock key, for these standard identifiers.
+        wbAppendMenuItem(menu, wxID_NEW, _("&New Project..."));
+        wbAppendMenuItem(menu, wxID_OPEN, _("&Open Project..."));
         return menu;
     }
     if (data->m_sourcesFolder && document->IsDescendantOf(data->m_sourcesFolder))

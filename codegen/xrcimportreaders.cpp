@@ -999,6 +999,7 @@ void wbXRCImporter::ReadCustomTags(wbProxy* element, wxXmlNode* node)
     wbXRCCustomControlInfo info;
     if (!wbXRCExporter::FindCustomControlInfo(element, info))
         return;
+    wxArrayString fromFile;
     for (const wbXRCCustomControlInfo::Tag& tag : info.m_tags)
     {
         wbProperty* property = element->GetProperties().FindProperty(tag.m_propertyName);
@@ -1022,8 +1023,13 @@ void wbXRCImporter::ReadCustomTags(wbProxy* element, wxXmlNode* node)
                 element->SetPropertyDouble(tag.m_propertyName, value);
         }
         else
+        {
             element->SetPropertyString(tag.m_propertyName, text);
+            fromFile.Add(tag.m_propertyName + wxT("=") + text);
+        }
     }
+    if (!fromFile.empty())
+        wbSetKeptValue(element, wbPROP_KEPT_XRC_VALUES, wxJoin(fromFile, wxT('\n'), wxT('\\')));
 }
 
 void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)

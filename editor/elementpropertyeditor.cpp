@@ -856,9 +856,11 @@ void wbPropertyEditor::DescribeSelectedRow()
         if (!property)
             property = m_data.FindPropertyByLabel(row->GetName());
     }
-    m_description.SetPage(PageStart() +
-                          (property ? wxT("<FONT SIZE=-1>") + property->GetHelpText() + wxT("</FONT>") : wxString()) +
-                          wxT("</BODY></HTML>"));
+    // A category row, or one that names no property, leaves the page as it
+    // is: the description of the row chosen before stays to be read.
+    if (property)
+        m_description.SetPage(PageStart() + wxT("<FONT SIZE=-1>") + property->GetHelpText() +
+                              wxT("</FONT></BODY></HTML>"));
 }
 
 void wbPropertyEditor::OnGridPropertySelected(wxPropertyGridEvent& event)
@@ -872,7 +874,10 @@ void wbPropertyEditor::OnGridPropertySelected(wxPropertyGridEvent& event)
 void wbPropertyEditor::OnGridPageChanged(wxPropertyGridEvent& event)
 {
     // Each page keeps its own selected row, which the grid shows without a
-    // selection event of its own.
+    // selection event of its own. The text of the row on the page left goes
+    // with that page.
+    if (!DescribeElementFlag() && m_element)
+        m_description.SetPage(PageStart() + wxT("</BODY></HTML>"));
     DescribeSelectedRow();
     event.Skip();
 }

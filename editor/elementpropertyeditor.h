@@ -94,8 +94,9 @@ public:
     void ClearProperties();
     void UpdateDescription(wbProxy* element);
     // The description pane names the row the grid has selected: its
-    // property's help text, or nothing for a category, a row without a
-    // property or no selection. Never the text of a row left before.
+    // property's help text. A category row, a row without a property or no
+    // selection leave the page as it is (emptied when another element or
+    // another page came), so that it never names a row of another element.
     void DescribeSelectedRow();
     void ShowDescriptionPane(bool show);
     // Gives the keyboard focus to the grid (in tabbed mode the current

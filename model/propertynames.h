@@ -90,6 +90,12 @@ constexpr const wxChar* wbPROP_KEPT_XRC_FONT_TAGS = wxT("Kept XRC font tags");
 // writer and the code that looks the object up in a resource use it in
 // place of the "Id name", so the resource keeps the file's names.
 constexpr const wxChar* wbPROP_KEPT_XRC_NAME = wxT("Kept XRC name");
+// The values an import read from a file's tags into properties of a custom
+// control ("name=value" lines): a value the generated code would write as
+// C++ (a property of a type of the user's own, say wxPoint) is code only
+// when the user typed it, so while a property still holds the value the
+// file gave, the code makes that type's default instead.
+constexpr const wxChar* wbPROP_KEPT_XRC_VALUES = wxT("Kept XRC values");
 // The class name an import gave an object that its file gave none: the XRC
 // writer names no subclass while the element keeps it.
 constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");

@@ -363,10 +363,11 @@ void wbElementCommandModule::NewElementDocument(int kindId)
         ChooseFirstMainWindow(project, document->GetElement());
         if (kindId == wbKIND_WIZARD && document->GetElement())
             ChangeElementPropertyValue(document->GetElement(), wbPROP_BITMAP, wxVariant(wizardImage));
-        // The new design is shown with itself selected, in the project tree
-        // as in the property editor: what the palette adds to it goes into
-        // its top sizer all the same.
-        manager->GoToDocument(document, true);
+        // The new design is shown with its top sizer selected, where the
+        // palette's next element goes; the project tree, the property editor
+        // and its title all name that sizer.
+        wbProxy* sizer = document->GetRootSizer();
+        manager->GoToDocument(document, true, sizer ? sizer->GetDocument() : nullptr);
     }
     MarkSourcesChanged(project);
     wbGetIntegrityChecker().AutoAnalyze();

@@ -17,7 +17,6 @@
 #include "base/files/fileops.h"
 #include "base/ui/messages.h"
 #include "dialogs/welcomedialog.h"
-#include "framework/fwutils.h"
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 
@@ -110,15 +109,10 @@ bool wbOpenProjectFileTellingUser(pmProjectManager* manager, const wxString& pat
     return false;
 }
 
-bool wbShowOpenProject(pmProjectManager* manager, const wxString& path)
+void wbTellProjectInUse(wxWindow* parent)
 {
-    if (!manager)
-        return false;
-    const wxString belonging = wbProjectPathForFile(path, manager->GetProjectFileExtension());
-    for (pmProject* project : manager->GetOpenProjects().GetProjects())
-        if (pmSamePath(project->GetFilename(), path) || pmSamePath(project->GetFilename(), belonging))
-            return project->GetRootDocument() && manager->GoToDocument(project->GetRootDocument(), true);
-    return false;
+    AskUser(_("Sorry, this project is already in use.\nPlease choose another project."), wbAPP_NAME,
+            wxOK | wxICON_WARNING, parent);
 }
 
 bool wbChooseAndOpenProjectFile(pmProjectManager* manager, const wxString& folder, wxWindow* parent)
@@ -132,8 +126,7 @@ bool wbChooseAndOpenProjectFile(pmProjectManager* manager, const wxString& folde
         return false;
     if (manager->IsProjectOpen(path) || manager->IsProjectOpen(wbProjectPathForFile(path, extension)))
     {
-        AskUser(_("Sorry, this project is already in use.\nPlease choose another project."), wbAPP_NAME,
-                wxOK | wxICON_WARNING, parent);
+        wbTellProjectInUse(parent);
         return false;
     }
     return wbOpenProjectFileTellingUser(manager, path, parent);

@@ -28,10 +28,9 @@ bool wbOpenProjectFile(pmProjectManager* manager, const wxString& path, bool una
 // The same for the user: what went wrong is shown over the parent.
 bool wbOpenProjectFileTellingUser(pmProjectManager* manager, const wxString& path, wxWindow* parent);
 
-// When the file, or the project that belongs to it, is open already: shows
-// that project (its tree item selected, its page in the main view) and
-// answers true. What a recent-file entry of an open project does.
-bool wbShowOpenProject(pmProjectManager* manager, const wxString& path);
+// Tells the user over the parent that the project asked for is open
+// already, and so is not opened again.
+void wbTellProjectInUse(wxWindow* parent);
 
 // Asks for a project or XRC file, starting in the folder, and opens it
 // unless it or the project that belongs to it is open already; true when

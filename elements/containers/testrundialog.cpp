@@ -2,6 +2,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
+#include <wx/time.h>
 #include <wx/weakref.h>
 
 #include "elements/window/windowproxy.h"
@@ -138,19 +139,22 @@ void wbTestingDialog::AdaptToTheDisplay()
     // A window manager may still place the window where it finds room for
     // its frame (the display's corner) as it maps it: a window as tall as
     // the display, or a second test window, framed before the toolkit knows
-    // the frame's borders. A move away from the middle before the window
-    // has once stood there is answered by centring again, a few times at
-    // most, so that a user's own move later stays.
+    // the frame's borders, and on a busy machine only after the toolkit
+    // has reported the window in the middle once. A move away from the
+    // middle within the first seconds after the window is shown is answered
+    // by centring again, a few times at most, so that a user's own move
+    // later stays.
     m_centredAt = GetPosition();
     m_recentres = 3;
+    m_shownAt = wxGetLocalTimeMillis();
 }
 
 void wbTestingDialog::OnMove(wxMoveEvent& event)
 {
     event.Skip();
-    if (m_recentres <= 0 || !IsShown())
+    if (m_recentres <= 0 || !IsShown() || GetPosition() == m_centredAt)
         return;
-    if (GetPosition() == m_centredAt)
+    if (wxGetLocalTimeMillis() - m_shownAt > 2000)
     {
         m_recentres = 0;
         return;

@@ -5,6 +5,7 @@
 
 
 #include <wx/gdicmn.h>
+#include <wx/longlong.h>
 
 #include <functional>
 
@@ -76,6 +77,7 @@ private:
     // manager's away from there is still answered by centring again.
     wxPoint m_centredAt;
     int m_recentres = 0;
+    wxLongLong m_shownAt;
 
     wxDECLARE_CLASS(wbTestingDialog);
     wxDECLARE_EVENT_TABLE();

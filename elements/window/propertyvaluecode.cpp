@@ -5,11 +5,13 @@
 
 #include <wx/datetime.h>
 
+#include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "model/property.h"
+#include "model/propertynames.h"
 
 namespace
 {
@@ -57,6 +59,24 @@ wxString ColourCode(const wxString& value)
     }
     return wxString::Format(wxT("wxColour(%d,%d,%d)"), int((rgb >> 16) & 0xff), int((rgb >> 8) & 0xff),
                             int(rgb & 0xff));
+}
+
+// Whether the property still holds the value an import read from a file
+// (before or after the import stored it as plain text): such a value was
+// never typed by the user, so it is no code of theirs.
+bool HoldsValueFromFile(wbProxy* element, wbProperty* property, const wxString& value)
+{
+    const wxString kept = element ? element->GetPropertyString(wbPROP_KEPT_XRC_VALUES) : wxString();
+    if (kept.empty())
+        return false;
+    const wxString prefix = property->GetName() + wxT("=");
+    for (const wxString& line : wxSplit(kept, wxT('\n'), wxT('\\')))
+        if (line.StartsWith(prefix))
+        {
+            const wxString read = line.Mid(prefix.length());
+            return value == read || value == wbStringLiteral::PlainText(read);
+        }
+    return false;
 }
 
 wxString DateCode(const wxString& value)
@@ -109,18 +129,30 @@ wxString wbControlProxy::GeneratePropertyValueCode(wbProxy* element, wbProperty*
             preparation += GenerateStringListCode(element, variable, SplitList(value));
         else
         {
+            // The items of a list of the user's own type are the user's
+            // code, and none when a file gave them.
             preparation += wxT("\t") + cppType + wxT(" ") + variable + wxT(";\n");
-            for (const wxString& item : SplitList(value))
-                preparation += wxT("\t") + variable + wxT(".Add(") + item + wxT(");\n");
+            if (!HoldsValueFromFile(element, property, value))
+                for (const wxString& item : SplitList(value))
+                    preparation += wxT("\t") + variable + wxT(".Add(") + item + wxT(");\n");
         }
         return variable;
     }
     for (const wxChar* plain : {wxT("double"), wxT("float"), wxT("int"), wxT("long"), wxT("bool")})
         if (kind == plain || cppType == plain)
+        {
+            // A number the variant holds is written as it stands; a file's
+            // text is written only as a number read back as one.
+            const wxString type = property->GetType();
+            double number = 0;
+            if (type != wxT("long") && type != wxT("double") && type != wxT("bool") &&
+                HoldsValueFromFile(element, property, value))
+                return ReadFiniteNumber(value, number) ? CppDoubleLiteral(number) : wxString(plain) + wxT("()");
             return value;
+        }
     // A text property's value (a "string" of the property set, whatever its
     // editor) is a text, never code.
     if (!cppType.empty() && cppType != wxT("wxString") && cppType != wxT("string") && kind != wxT("string"))
-        return value;
+        return HoldsValueFromFile(element, property, value) ? cppType + wxT("()") : value;
     return GenerateStringLiteral(element, value, noTranslation);
 }

@@ -544,6 +544,75 @@ TEST_F(AppMenus, TheTreeMenuOffersWhatTheDocumentAllows)
     EXPECT_EQ(wxT("AB"), menu->GetLabelText(1902));
 }
 
+// The project tree's menu as the user reads it: each item's label with its
+// underlined letter, no help text, in the documented order, for the global
+// root, a dialog, a child element, the project root and the Sources and
+// Images folders.
+TEST_F(AppMenus, TheTreeMenuReadsAsDocumented)
+{
+    const std::vector<Item> kDocumentTail = {
+        {805, "Cu&t", "", false},
+        {806, "C&opy", "", false},
+        {800, "Paste &Before This Document", "", false},
+        {801, "Paste &After This Document", "", false},
+        {802, "Paste As &Child of This Document", "", false},
+        {807, "&Delete", "", false},
+        {808, "&Rename Document...", "", false},
+        {1807, "&Sort Children", "", false},
+        Sep(),
+        {625, "&Properties...", "", false},
+    };
+    const std::string newDocument = "&New " + std::string(m_manager->GetNoun(pmNOUN_DOCUMENT, true).utf8_str()) + "...";
+    const std::vector<Item> kElementCommands = {
+        {1901, "Tidy", "", false}, {1902, "A&B", "", false}, Sep()};
+    struct Case
+    {
+        const char* what;
+        pmDocument* document;
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {"the global root",
+         m_manager->GetOpenProjects().GetGlobalRoot(),
+         {{5002, "&New Project...", "", false}, {5000, "&Open Project...", "", false}}},
+        {"a dialog",
+         m_design,
+         Joined(Joined({{1370, "&Test", "", false}, {1372, "Test with &XRC", "", false},
+                        {1389, "&Refresh", "", false}, Sep()},
+                       kElementCommands),
+                Joined({{1262, "&Add Element...", "", false}, {700, newDocument, "", false}}, kDocumentTail))},
+        {"a child element",
+         m_choice->GetDocument(),
+         Joined(kElementCommands, Joined({{1262, "&Add Element...", "", false},
+                                          {1263, "&Replace Element...", "", false},
+                                          {700, newDocument, "", false}},
+                                         kDocumentTail))},
+        {"the project root",
+         m_project->GetRootDocument(),
+         Joined({{1901, "Lint", "", false}, Sep(), {700, newDocument, "", false},
+                 {5001, "Close &Project", "", false}},
+                kDocumentTail)},
+        {"the Sources folder",
+         m_data->m_sourcesFolder,
+         Joined({{1260, "&Add Source Files...", "", false}, {1901, "Lint", "", false}, Sep(),
+                 {700, newDocument, "", false}},
+                kDocumentTail)},
+        {"the Images folder",
+         m_data->m_imagesFolder,
+         Joined({{1261, "&Add Image Files...", "", false}, {1901, "Lint", "", false}, Sep(),
+                 {700, newDocument, "", false}},
+                kDocumentTail)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.document, nullptr);
+        std::unique_ptr<wxMenu> menu(m_manager->CreateContextMenu(c.document));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(c.items, ItemsOf(menu.get()));
+    }
+}
+
 TEST_F(AppMenus, PasteReusesTheClipboardAndKeepsIdentifiersWhenAsked)
 {
     // Copies the document and pastes it on the target with the command: the

@@ -108,7 +108,7 @@ TEST(DesignLoop, TheSurfaceFollowsEachChangeAndTheGridKeepsTheSelection)
     TempDir home, work;
     const std::string report = RunLoop(home, work, "surface");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"new dialog in the property grid", "new dialog has a usable size",
+    ExpectSteps(report, {"new dialog's top sizer in the property grid", "new dialog has a usable size",
                          "inserted button in the property grid", "longer label shown whole",
                          "selection kept after label", "border moves the button", "selection kept after border",
                          "selection kept after F7"});
@@ -702,17 +702,21 @@ TEST(DesignLoop, TheFirstBuildSaysItAddedTheMakefileAndF12SaysItStopped)
                          "the stop said in the Output pane", "F8 builds again", "nothing added the second time"});
 }
 
-// Element > Add Dialog leaves the new dialog selected in the project tree
-// and named in the property editor alike. File > 1, naming the project
-// that is open, shows it instead of calling it in use.
-TEST(DesignLoop, AddDialogSelectsTheDialogAndFileOneShowsTheOpenProject)
+// Element > Add Dialog leaves the new dialog's top sizer, where the
+// palette's next element goes, selected in the project tree and named in
+// the property editor alike. File > 1, naming the project that is open, says
+// it is in use, as an XRC file of the project's name does: the project stays
+// open, its file untouched.
+TEST(DesignLoop, AddDialogSelectsItsTopSizerAndFileOneSaysTheOpenProjectIsInUse)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "recent");
     EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"Add Dialog selects the dialog in the tree", "and in the property editor",
-                         "the element box names the dialog", "saved", "the project in the file history", "File > 1",
-                         "File > 1 shows the open project", "nothing said of its being in use", "still one project"});
+    ExpectSteps(report, {"Add Dialog selects the top sizer in the tree", "and in the property editor",
+                         "the element box names the sizer", "saved", "the project in the file history", "File > 1",
+                         "File > 1 says the project is in use", "File > 1 on the project's XRC file",
+                         "File > 1 says that project is in use too", "still the one project, open",
+                         "its file as it was"});
 }
 
 // A text control inserted from the palette is as high as a program makes

@@ -4,12 +4,14 @@
 #include "designmodulefixture.h"
 
 #include <wx/filename.h>
+#include <wx/textctrl.h>
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
 #include "framework/folderdocument.h"
 #include "framework/notes/notedocuments.h"
 #include "editor/dialogview.h"
+#include "editor/elementpropertyeditor.h"
 #include "model/newelement.h"
 #include "support/uisupport.h"
 #include "support/testsupport.h"
@@ -105,6 +107,21 @@ TEST_F(TopLevelCommands, EachAddsItsDesignToTheWindowsFolderAndOpensIt)
         if (c.id != wbKIND_APPLICATION)
         {
             EXPECT_NE(design->GetView(), nullptr);
+        }
+        // The design comes with its top sizer selected, where the palette's
+        // next element goes: in the tree, the property editor and its title
+        // alike; a design without one with itself.
+        wbProxy* sizer = design->GetRootSizer();
+        pmDocument* expected = sizer && sizer->GetDocument() ? sizer->GetDocument() : design;
+        wbProxy* shown = sizer && sizer->GetDocument() ? sizer : design->GetElement();
+        EXPECT_EQ(expected, m_manager->GetSelectedObject())
+            << (m_manager->GetSelectedObject() ? m_manager->GetSelectedObject()->GetTitle() : wxString());
+        if (auto* view = wxDynamicCast(design->GetView(), wbDialogView))
+        {
+            ASSERT_NE(view->GetPropertyEditor(), nullptr);
+            EXPECT_EQ(shown, view->GetPropertyEditor()->GetElement());
+            EXPECT_TRUE(view->GetPropertyEditor()->GetTitleCtrl()->GetValue().StartsWith(shown->GetWxClassName()))
+                << view->GetPropertyEditor()->GetTitleCtrl()->GetValue();
         }
     }
     // Only one application element stands in a project.

@@ -29,6 +29,7 @@
 #include "editor/pathchoice.h"
 #include "support/designfixture.h"
 #include "support/uisupport.h"
+#include "support/xinput.h"
 #include "support/managersupport.h"
 
 namespace
@@ -242,11 +243,12 @@ TEST_F(ElementPropertyEditorTest, ColouredRowsAlternateWithinTheirCategory)
     }
 }
 
-// The description pane follows the grid's selected row, as a click selects
-// it (the grid's selected event) and as the grid selects a row itself (a
-// page's own selection when its tab is clicked, the same row of the next
-// element): it names that row's property, or nothing, never the text of the
-// row left before. In both modes.
+// The description pane follows the grid's selected row, as a click of the
+// pointer selects it and as the grid selects a row itself (the same row of
+// the next element, a page's own selection when its tab is chosen): it
+// names that row's property. A click on a category row leaves the text of
+// the row chosen before; another page never shows the text of a row left
+// behind. In both modes.
 TEST_F(ElementPropertyEditorTest, TheDescriptionPaneFollowsTheSelectedRow)
 {
     m_editorServices.settings.showDescriptionWindow = true;
@@ -255,23 +257,26 @@ TEST_F(ElementPropertyEditorTest, TheDescriptionPaneFollowsTheSelectedRow)
     const wxString idHelp = m_button->GetProperties().FindProperty(wxT("Id name"))->GetHelpText();
     ASSERT_FALSE(labelHelp.empty());
     ASSERT_FALSE(idHelp.empty());
+    m_frame->frame->Show();
     for (const bool tabbed : {false, true})
     {
         SCOPED_TRACE(tabbed ? "tabbed" : "plain");
         Show(tabbed);
+        m_frame->frame->Layout();
         wxPropertyGrid* grid = m_editor->GetGrid();
+        ASSERT_TRUE(fwtest::RunEventsUntil([grid] { return grid->IsShownOnScreen(); }, 3000));
         auto page = [this] { return m_editor->GetDescription().GetPage(); };
-        // A click on the row: the grid selects it and says so.
+        // A click of the pointer on the row's label.
         auto click = [&](wxPGProperty* row) {
-            grid->SelectProperty(row, false);
-            wxPropertyGridEvent selected(wxEVT_PG_SELECTED, grid->GetId());
-            selected.SetEventObject(grid);
-            selected.SetProperty(row);
-            grid->GetEventHandler()->ProcessEvent(selected);
+            grid->EnsureVisible(row);
+            const wxRect rect = grid->GetPropertyRect(row, row);
+            const wxPoint at =
+                grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() / 2, rect.y + rect.height / 2));
+            return fwtest::XClick(grid, [grid, row] { return grid->GetSelection() == row; }, at);
         };
-        click(Row(wxT("Label")));
+        ASSERT_TRUE(click(Row(wxT("Label"))));
         EXPECT_TRUE(page().Contains(labelHelp)) << page();
-        click(Row(wxT("Id name")));
+        ASSERT_TRUE(click(Row(wxT("Id name"))));
         EXPECT_TRUE(page().Contains(idHelp)) << page();
         EXPECT_FALSE(page().Contains(labelHelp)) << page();
 
@@ -288,15 +293,17 @@ TEST_F(ElementPropertyEditorTest, TheDescriptionPaneFollowsTheSelectedRow)
             wxPropertyGridEvent changed(wxEVT_PG_PAGE_CHANGED, pages->GetId());
             changed.SetEventObject(pages);
             pages->GetEventHandler()->ProcessEvent(changed);
+            EXPECT_FALSE(page().Contains(idHelp)) << page();
         }
         else
         {
-            // A category row is no property.
+            // A category row is no property: the row chosen before is
+            // still described.
             wxPGProperty* category = Row(wxT("Id name"))->GetParent();
             ASSERT_TRUE(category->IsCategory());
-            click(category);
+            ASSERT_TRUE(click(category));
+            EXPECT_TRUE(page().Contains(idHelp)) << page();
         }
-        EXPECT_FALSE(page().Contains(idHelp)) << page();
         m_editor->Destroy();
     }
 }

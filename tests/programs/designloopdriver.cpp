@@ -91,10 +91,11 @@
 //                       its makefile and adds it to Sources: the Output
 //                       pane says so once; F12 while make runs stops it
 //                       and the pane says so; a second F8 adds nothing;
-//   FW_LOOP=recent      the new dialog selected in the tree and the
-//                       property editor alike after Add Dialog; the
-//                       project saved and picked again from File > 1:
-//                       shown, without a word of its being in use;
+//   FW_LOOP=recent      the new dialog's top sizer selected in the tree
+//                       and the property editor alike after Add Dialog;
+//                       the project saved and picked again from File > 1,
+//                       then an XRC file of its name: each said to be in
+//                       use, the project left open as it was;
 //   FW_LOOP=textheight  a text control inserted from the palette, as high
 //                       as in a program, then more controls after it
 //                       (among them a choice, a combo box and a spin
@@ -204,6 +205,7 @@
 #include "widgets/besttoolbar.h"
 #include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
+#include "app/commands/openfiles.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
 #include "app/buildandrun/standardconfigurationsdialog.h"
@@ -400,7 +402,7 @@ bool SelectInTree(pmProjectManager* manager, pmDocument* document)
         return true;
     ShowWorkspacePageOf(manager, tree);
     tree->EnsureVisible(document->GetTreeItem());
-    RunEventsFor(200);
+    XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(document->GetTreeItem(), rect, true))
         return false;
@@ -424,7 +426,7 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!item.IsOk())
         return nullptr;
     tree->EnsureVisible(item);
-    RunEventsFor(200);
+    XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(item, rect, true) ||
         !XClick(tree, [tree, kindName] { return tree->GetSelectedName() == kindName; },
@@ -460,7 +462,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
                     pages->SelectPage(int(page));
                 break;
             }
-    RunEventsFor(200);
+    XSettle(40, 200);
     RunEventsUntil([grid, label] { return grid->GetPropertyByLabel(label) != nullptr; }, 2000);
     wxPGProperty* row = grid->GetPropertyByLabel(label);
     if (!row)
@@ -472,7 +474,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
         return false;
     }
     grid->EnsureVisible(row);
-    RunEventsFor(200);
+    XSettle(40, 200);
     const wxRect rect = grid->GetPropertyRect(row, row);
     int x = 0, y = 0;
     grid->CalcScrolledPosition(rect.x, rect.y, &x, &y);
@@ -783,7 +785,8 @@ private:
     void Drive()
     {
         Report& report = *m_report;
-        RunEventsFor(500);
+        // The start's windows mapped and drawn before the first step.
+        XSettle(100, 500);
         const wxString mode = Env("FW_LOOP");
         if (mode == wxT("undoadd"))
         {
@@ -1112,15 +1115,19 @@ private:
     {
         pmProjectManager* manager = GetProjectManager();
         wbDialogDocument* design = m_design;
-        wbProxy* dialog = m_dialog;
-        report.Step(wxT("Add Dialog selects the dialog in the tree"),
-                    RunEventsUntil([manager, design] { return manager->GetSelectedObject() == design; }, 3000),
+        wbProxy* sizer = design->GetRootSizer();
+        if (!report.Step(wxT("the dialog has its top sizer"), sizer && sizer->GetDocument()))
+            return;
+        pmDocument* sizerDocument = sizer->GetDocument();
+        report.Step(wxT("Add Dialog selects the top sizer in the tree"),
+                    RunEventsUntil([manager, sizerDocument] { return manager->GetSelectedObject() == sizerDocument; },
+                                   3000),
                     manager->GetSelectedObject() ? manager->GetSelectedObject()->GetTitle() : wxString());
         report.Step(wxT("and in the property editor"),
-                    RunEventsUntil([design, dialog] { return ShownInGrid(design) == dialog; }, 3000));
+                    RunEventsUntil([design, sizer] { return ShownInGrid(design) == sizer; }, 3000));
         wbPropertyEditor* editor = ViewOf(design) ? ViewOf(design)->GetPropertyEditor() : nullptr;
-        report.Step(wxT("the element box names the dialog"),
-                    editor && editor->GetTitleCtrl()->GetValue().StartsWith(wxT("wxDialog")),
+        report.Step(wxT("the element box names the sizer"),
+                    editor && editor->GetTitleCtrl()->GetValue().StartsWith(sizer->GetWxClassName()),
                     editor ? editor->GetTitleCtrl()->GetValue() : wxString());
         XKeys(Frame(), wxT("ctrl+s"));
         pmProject* project = m_project;
@@ -1129,16 +1136,34 @@ private:
         report.Step(wxT("the project in the file history"),
                     manager->GetFileHistory().GetCount() > 0 &&
                         pmSamePath(manager->GetFileHistory().GetHistoryFile(0), project->GetFilename()));
-        // Something else selected first, so that the project has to be
-        // shown.
-        pmDocument* windows = FindChildTitled(project->GetRootDocument(), wxT("Windows"));
-        SelectInTree(manager, windows);
+        const wxString projectFile = project->GetFilename();
+        const wxString kept = ReadText(projectFile);
+        // The project's entry, then an XRC file's whose project this is: each
+        // is refused as in use, and the project stays open as it was.
+        const int before = CountAsked();
         report.Step(wxT("File > 1"), PickMenu(wxT("f"), wxT("1")));
-        RunEventsFor(500);
-        report.Step(wxT("File > 1 shows the open project"), manager->GetSelectedObject() == project->GetRootDocument(),
-                    manager->GetSelectedObject() ? manager->GetSelectedObject()->GetTitle() : wxString());
-        report.Step(wxT("nothing said of its being in use"), !Asked(wxT("already in use")));
-        report.Step(wxT("still one project"), manager->GetOpenProjects().GetProjects().size() == 1);
+        report.Step(wxT("File > 1 says the project is in use"),
+                    RunEventsUntil([this, before] { return CountAsked() > before; }, 3000) &&
+                        Asked(wxT("Sorry, this project is already in use.")));
+        const wxString xrc = wbProjectPathForFile(projectFile, wxT("xrc"));
+        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\"?>\n<resource/>\n"));
+        manager->AddToFileHistory(xrc);
+        report.Step(wxT("File > 1 on the project's XRC file"), PickMenu(wxT("f"), wxT("1")));
+        report.Step(wxT("File > 1 says that project is in use too"),
+                    RunEventsUntil([this, before] { return CountAsked() > before + 1; }, 3000),
+                    wxString::Format(wxT("(%d asked)"), CountAsked() - before));
+        report.Step(wxT("still the one project, open"),
+                    manager->GetOpenProjects().GetProjects().size() == 1 && manager->GetCurrentProject() == project &&
+                        !project->IsModified());
+        report.Step(wxT("its file as it was"),
+                    ReadText(projectFile) == kept && !wxFileExists(projectFile + wxT(".old")));
+    }
+
+    static wxString ReadText(const wxString& path)
+    {
+        wxFFile file(path);
+        wxString text;
+        return file.IsOpened() && file.ReadAll(&text) ? text : wxString();
     }
 
     // --- the Output pane's height across a clean -------------------------------------------------
@@ -1322,8 +1347,9 @@ private:
         pmProjectManager* manager = GetProjectManager();
         wbDialogDocument* design = m_design;
         wbProxy* dialog = m_dialog;
-        report.Step(wxT("new dialog in the property grid"),
-                    RunEventsUntil([design, dialog] { return ShownInGrid(design) == dialog; }, 3000));
+        wbProxy* holder = m_holder;
+        report.Step(wxT("new dialog's top sizer in the property grid"),
+                    RunEventsUntil([design, holder] { return ShownInGrid(design) == holder; }, 3000));
         wxWindow* live = dialog->GetLiveWindow();
         const wxSize size = live ? live->GetSize() : wxSize();
         report.Step(wxT("new dialog has a usable size"), size.x >= 100 && size.y >= 60,

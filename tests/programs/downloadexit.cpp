@@ -5,13 +5,14 @@
 //
 //   downloadexit URL FILE
 //
-// It prints "finished" or "failed", then "N threads left" when the process
-// has more threads than before the download, and ends with the toolkit's
+// It prints "finished" or "failed", then "1 threads left" when the
+// download's worker thread is still listed, and ends with the toolkit's
 // clean-up; a toolkit assertion is printed ("assertion: ...") and ends it
 // with abort.
 #include <wx/app.h>
 
 #include <wx/dir.h>
+#include <wx/ffile.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,15 +30,20 @@ void PrintAndAbort(const wxString& file, int line, const wxString& function, con
     std::fflush(stdout);
     std::abort();
 }
-// The threads of the process as the system lists them.
-size_t CountThreads()
+// The names of the threads of the process as the system lists them.
+wxArrayString ThreadNames()
 {
     wxDir tasks(wxT("/proc/self/task"));
-    size_t count = 0;
-    wxString name;
-    for (bool more = tasks.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = tasks.GetNext(&name))
-        ++count;
-    return count;
+    wxArrayString names;
+    wxString task;
+    for (bool more = tasks.GetFirst(&task, wxEmptyString, wxDIR_DIRS); more; more = tasks.GetNext(&task))
+    {
+        wxFFile comm(wxT("/proc/self/task/") + task + wxT("/comm"), wxT("r"));
+        wxString name;
+        if (comm.IsOpened() && comm.ReadAll(&name))
+            names.Add(name.Trim());
+    }
+    return names;
 }
 }  // namespace
 
@@ -46,12 +52,14 @@ bool StartTestProgram(wxApp& app)
     wxSetAssertHandler(PrintAndAbort);
     if (app.argc != 3)
         return false;
-    const size_t before = CountThreads();
     const bool finished = DownloadFileQuietly(app.argv[1], app.argv[2], nullptr, wxEmptyString);
-    const size_t after = CountThreads();
+    // The download's worker goes by its own name; the toolkit may start
+    // threads of its own (GLib's) meanwhile, which are not counted.
+    const wxArrayString threads = ThreadNames();
     std::printf("%s\n", finished ? "finished" : "failed");
-    if (after > before)
-        std::printf("%zu threads left\n", after - before);
+    const int left = threads.Index(wxT("fw-download")) == wxNOT_FOUND ? 0 : 1;
+    if (left)
+        std::printf("%d threads left (%s)\n", left, static_cast<const char*>(wxJoin(threads, ' ').utf8_str()));
     std::fflush(stdout);
     // Ends here, at once: the toolkit's clean-up follows.
     return false;

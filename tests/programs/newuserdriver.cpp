@@ -319,15 +319,14 @@ std::string SearchByTitle()
 // program reads it from its event loop as any other.
 bool XDo(const wxString& arguments)
 {
-    const std::string command = "xdotool " + std::string(arguments.utf8_str());
-    return std::system(command.c_str()) == 0;
+    return fwtest::XDo(arguments);
 }
 
 void XMove(wxWindow* window, const wxPoint& point)
 {
     const wxPoint screen = window->ClientToScreen(point);
     XDo(wxString::Format(wxT("mousemove %d %d"), screen.x, screen.y));
-    RunEventsFor(150);
+    fwtest::XSettle(0, 150);
 }
 
 // Keys for the window: the pointer rests on it first, as a window without
@@ -336,14 +335,14 @@ void XKeys(wxWindow* window, const wxString& keys)
 {
     if (window)
         XMove(window, wxPoint(window->GetClientSize().x / 2, 5));
-    XDo(wxT("key --delay 80 ") + keys);
-    RunEventsFor(300);
+    XDo(wxT("key --delay ") + fwtest::XKeyDelay(keys) + wxT(" ") + keys);
+    fwtest::XSettle(50, 300);
 }
 
 void XType(const wxString& text)
 {
     XDo(wxT("type --delay 40 ") + wxString::FromUTF8(ShellWord(text).c_str()));
-    RunEventsFor(200);
+    fwtest::XSettle(50, 200);
 }
 
 bool Click(wxWindow* window, const std::function<bool()>& arrived, wxPoint point = wxDefaultPosition,
@@ -493,7 +492,7 @@ bool SelectInProjectTree(pmProjectManager* manager, pmDocument* document)
     }
     ShowWorkspacePageOf(manager, tree);
     tree->EnsureVisible(document->GetTreeItem());
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(document->GetTreeItem(), rect, true))
         return false;
@@ -520,13 +519,13 @@ wbProxy* InsertFromPalette(pmProjectManager* manager, wbProxy* parent, const wxS
     if (!palette)
         return nullptr;
     ShowWorkspacePageOf(manager, palette);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wbElementCtrl* tree = palette->GetTree();
     const wxTreeItemId item = tree->FindItem(tree->GetRootItem(), kindName);
     if (!item.IsOk())
         return nullptr;
     tree->EnsureVisible(item);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect;
     if (!tree->GetBoundingRect(item, rect, true))
         return nullptr;
@@ -554,7 +553,7 @@ bool TypeIntoProperty(wbPropertyEditor* editor, wbProxy* element, const wxString
     if (!row)
         return false;
     grid->EnsureVisible(row);
-    RunEventsFor(200);
+    fwtest::XSettle(40, 200);
     wxRect rect = grid->GetPropertyRect(row, row);
     // The rectangle is in the grid's scrolled coordinates.
     int x = 0, y = 0;
@@ -724,7 +723,8 @@ private:
         auto* message = dynamic_cast<wxMessageDialog*>(dialog);
         if (!dialog->IsModal() && !message)
             return;
-        RunEventsFor(300);
+        // The dialog mapped and drawn before it is answered.
+        fwtest::XSettle(100, 300);
         auto closed = [dialog] { return !dialog->IsModal(); };
         // The dialogs' own classes have no class information of their own:
         // the language tells them apart.
@@ -1279,7 +1279,8 @@ private:
     void Drive()
     {
         Report& report = *m_report;
-        RunEventsFor(500);
+        // The start's windows mapped and drawn before the first step.
+        fwtest::XSettle(100, 500);
         const wxString mode = Env("FW_DRIVE");
         if (mode == wxT("new"))
             MakeNewProject(report);

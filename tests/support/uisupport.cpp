@@ -14,6 +14,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "support/timelimit.h"
 
 namespace fwtest
@@ -29,30 +32,49 @@ TestFrame::~TestFrame()
     frame->Destroy();
 }
 
+void LogWait(const char* kind, long milliseconds)
+{
+    // FW_TEST_WAITS names a file that gets a line a wait: its kind and how
+    // long it took, so that a session's pauses can be summed up.
+    static const char* const log = std::getenv("FW_TEST_WAITS");
+    if (!log || !*log)
+        return;
+    if (FILE* file = std::fopen(log, "a"))
+    {
+        std::fprintf(file, "%s %ld\n", kind, milliseconds);
+        std::fclose(file);
+    }
+}
+
 namespace
 {
-bool DispatchUntil(const std::function<bool()>& condition, int timeoutMs)
+bool DispatchUntil(const std::function<bool()>& condition, int timeoutMs, const char* kind)
 {
     wxStopWatch watch;
+    bool met = true;
     while (!condition())
     {
         if (watch.Time() >= timeoutMs)
-            return condition();
+        {
+            met = condition();
+            break;
+        }
         wxTheApp->Yield(true);
         wxMilliSleep(5);
     }
-    return true;
+    LogWait(kind, watch.Time());
+    return met;
 }
 }  // namespace
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    return DispatchUntil(condition, WaitLimit(timeoutMs));
+    return DispatchUntil(condition, WaitLimit(timeoutMs), "until");
 }
 
 void RunEventsFor(int milliseconds)
 {
-    DispatchUntil([] { return false; }, milliseconds);
+    DispatchUntil([] { return false; }, milliseconds, "for");
 }
 
 std::string CommandState(wxWindow* window, int id)

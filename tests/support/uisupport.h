@@ -37,6 +37,11 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs);
 // Dispatches pending toolkit events for about the given time.
 void RunEventsFor(int milliseconds);
 
+// With FW_TEST_WAITS naming a file, appends a line to it: the kind of the
+// wait ("for" a fixed time, "until" a condition, "xdo" an input program)
+// and its milliseconds. The sums tell a session's pauses from its work.
+void LogWait(const char* kind, long milliseconds);
+
 // The state the window's routing of update events gives a command's item:
 // "enabled", "disabled" or "untouched" (nothing set it).
 std::string CommandState(wxWindow* window, int id);

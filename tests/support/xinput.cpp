@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
+#include <wx/stopwatch.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -22,7 +23,10 @@ namespace fwtest
 bool XDo(const wxString& arguments)
 {
     const std::string command = "xdotool " + std::string(arguments.utf8_str());
-    return std::system(command.c_str()) == 0;
+    wxStopWatch watch;
+    const bool done = std::system(command.c_str()) == 0;
+    LogWait("xdo", watch.Time());
+    return done;
 }
 
 wxString XQuote(const wxString& text)
@@ -32,19 +36,65 @@ wxString XQuote(const wxString& text)
     return wxT("'") + quoted + wxT("'");
 }
 
+namespace
+{
+// A round trip to the X server on the toolkit's own connection: every event
+// the server made before it is then in the toolkit's queue. No development
+// headers of the toolkit's libraries are installed, so the calls are looked
+// up in the process.
+void SyncToolkitDisplay()
+{
+    using DefaultDisplay = void* (*)();
+    using Sync = void (*)(void*);
+    static const auto display = reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (display && sync)
+        if (void* shown = display())
+            sync(shown);
+}
+}  // namespace
+
+void XSettle(int floorMs, int limitMs)
+{
+    // xdotool has ended, and an X client's end waits for the server to
+    // carry out its requests: the input is made. Two quiet rounds in a row,
+    // each after a round trip, since handling the input may make the server
+    // send more (a window mapped, the focus moved).
+    wxStopWatch watch;
+    int quiet = 0;
+    while (watch.Time() < limitMs)
+    {
+        SyncToolkitDisplay();
+        wxTheApp->Yield(true);
+        if (wxTheApp->Pending())
+            quiet = 0;
+        else if (++quiet >= 2 && watch.Time() >= floorMs)
+            break;
+        wxMilliSleep(2);
+    }
+    LogWait("settle", watch.Time());
+}
+
 void XMove(wxWindow* window, const wxPoint& point)
 {
     const wxPoint screen = window->ClientToScreen(point);
     XDo(wxString::Format(wxT("mousemove %d %d"), screen.x, screen.y));
-    RunEventsFor(150);
+    XSettle(0, 150);
 }
 
 void XKeys(wxWindow* window, const wxString& keys)
 {
     if (window)
         XMove(window, wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
-    XDo(wxT("key --delay 80 ") + keys);
-    RunEventsFor(300);
+    XDo(wxT("key --delay ") + XKeyDelay(keys) + wxT(" ") + keys);
+    XSettle(50, 300);
+}
+
+wxString XKeyDelay(const wxString& keys)
+{
+    // Between the keys of a sequence the program takes its time to act on
+    // each (a menu opening); a single chord is over when it is pressed.
+    return keys.Contains(wxT(" ")) ? wxT("80") : wxT("12");
 }
 
 wxString MenuMnemonicOf(const wxString& label)
@@ -111,13 +161,13 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
         // The pointer rests at the top of the frame, below its menu bar:
         // a window the designer runs may stand over the frame's middle.
         XMove(frame, wxPoint(frame->GetClientSize().x / 2, 5));
-        XDo(wxT("key --delay 80 alt+") + menuKey);
+        XDo(wxT("key --delay ") + XKeyDelay(menuKey) + wxT(" alt+") + menuKey);
         RunEventsUntil([&open] { return open; }, 1500);
     }
     bool picked = false;
     if (open && alive)
     {
-        RunEventsFor(200);
+        XSettle(50, 200);
         if (sharing.size() > 1)
         {
             // Each press moves the highlight to the next item of the
@@ -150,7 +200,7 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
 void XType(const wxString& text)
 {
     XDo(wxT("type --delay 40 ") + XQuote(text));
-    RunEventsFor(200);
+    XSettle(50, 200);
 }
 
 bool XClick(wxWindow* window, const std::function<bool()>& arrived, wxPoint point)

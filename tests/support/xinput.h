@@ -20,6 +20,11 @@ bool XDo(const wxString& arguments);
 // The text quoted for the shell.
 wxString XQuote(const wxString& text);
 
+// Waits for the input sent so far to be handled: until a round trip to the
+// X server brings no more events and the toolkit's queue is empty, but at
+// least floorMs (for the timers handlers start) and at most limitMs.
+void XSettle(int floorMs, int limitMs);
+
 // Moves the pointer to the window's client point.
 void XMove(wxWindow* window, const wxPoint& point);
 
@@ -27,6 +32,10 @@ void XMove(wxWindow* window, const wxPoint& point);
 // the window first: without a window manager the window under the pointer
 // takes the keys.
 void XKeys(wxWindow* window, const wxString& keys);
+
+// xdotool's delay between the keys for XKeys: long enough for the program
+// to act on each key of a sequence ("alt+b m"), short for a single chord.
+wxString XKeyDelay(const wxString& keys);
 
 // Types the text.
 void XType(const wxString& text);

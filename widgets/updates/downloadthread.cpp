@@ -389,6 +389,9 @@ struct wxDownloadThread::Transfer
 
 wxThread::ExitCode wxDownloadThread::Entry()
 {
+    // Named, so that a debugger's or the system's list of threads tells
+    // the download's worker from the toolkit's own.
+    SetNameForCurrent(wxT("fw-download"));
     // Failures reach the owner as events; nothing is logged from here.
     wxLogNull quiet;
     // The connection is made, used and closed on this thread only.

@@ -777,6 +777,59 @@ TEST_F(XRCImportKindsTest, ACustomBookComesBackWithItsTagsAndPages)
     EXPECT_NE(again.Find(wxT("<shade>red</shade>")), wxNOT_FOUND) << again;
 }
 
+// A custom control's property of a type of the user's own (a wxPoint) is
+// written into the code as the user typed it: the value a file gave it is
+// no code, so the setter gets the type's default until the user types one;
+// the file's text comes back in the XRC as it came.
+TEST_F(XRCImportKindsTest, ACustomControlsValuesFromAFileAreNoCode)
+{
+    wbCustomControlDefinitions definitions;
+    auto* definition = new wbCustomControlDefinition(wxT("MyDial"));
+    definition->m_generateAttachUnknownControl = false;
+    auto* spot = new wbCustomControlProperty(wxT("Spot"));
+    spot->m_type = wxT("wxPoint");
+    spot->m_setter = wxT("SetSpot");
+    spot->m_xrcTag = wxT("spot");
+    definition->m_properties.Add(spot);
+    auto* turns = new wbCustomControlProperty(wxT("Turns"));
+    turns->m_type = wxT("MyTurns");
+    turns->m_editor = wxT("stringlist");
+    turns->m_setter = wxT("SetTurns");
+    turns->m_xrcTag = wxT("turns");
+    definition->m_properties.Add(turns);
+    definitions.Add(definition);
+    wbSetCustomControlDefinitions(&definitions);
+    struct Unset
+    {
+        ~Unset() { wbSetCustomControlDefinitions(nullptr); }
+    } unset;
+
+    const wxString path = Write(wxT("customcode.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxPanel\" name=\"ID_PANEL\">"
+        "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient><object class=\"sizeritem\">"
+        "<object class=\"MyDial\" name=\"ID_DIAL\"><spot>wxPoint(system(\"touch pwned\"),0)</spot>"
+        "<turns>system(\"a\")|FWPWN</turns></object></object></object></object></resource>"));
+    pmProject* project = nullptr;
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(Import(path, project, &importer));
+    wbProxy* dial = Document(project, 0)->GetElement()->FindProxyByIdName(wxT("ID_DIAL"));
+    ASSERT_NE(dial, nullptr);
+    const wxString code = definition->GenerateSetterCalls(dial, wxT("m_dial"));
+    EXPECT_EQ(code.Find(wxT("system")), wxNOT_FOUND) << code;
+    EXPECT_EQ(code.Find(wxT("FWPWN")), wxNOT_FOUND) << code;
+    EXPECT_NE(code.Find(wxT("m_dial->SetSpot(wxPoint());")), wxNOT_FOUND) << code;
+    const wxString again = Export(project);
+    EXPECT_NE(again.Find(wxT("<spot>wxPoint(system(")), wxNOT_FOUND) << again;
+    EXPECT_NE(again.Find(wxT("FWPWN</turns>")), wxNOT_FOUND) << again;
+
+    // What the user types is theirs.
+    dial->SetPropertyString(wxT("Spot"), wxT("wxPoint(1, 2)"));
+    dial->SetPropertyString(wxT("Turns"), wxT("1|2"));
+    const wxString typed = definition->GenerateSetterCalls(dial, wxT("m_dial"));
+    EXPECT_NE(typed.Find(wxT("m_dial->SetSpot(wxPoint(1, 2));")), wxNOT_FOUND) << typed;
+    EXPECT_NE(typed.Find(wxT(".Add(2);")), wxNOT_FOUND) << typed;
+}
+
 namespace
 {
 // An element class this program does not have, added as a new one is: it
