@@ -52,7 +52,13 @@ const struct
 // Whether the tag is a picture of the class that a button's setters take.
 bool IsButtonPicture(const wxString& className, const wxString& tag)
 {
-    return wbIsLoaderMadePictureTag(className, wxString(), tag);
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    if (!record || !record->m_buttonPictures)
+        return false;
+    for (const auto& picture : kButtonPictures)
+        if (tag == picture.tag)
+            return true;
+    return false;
 }
 
 // A class whose kept list items hold pictures (wbPROP_KEPT_XRC_ITEMS).

@@ -326,10 +326,20 @@ wxString GenerateAttachUnknownControlsCode(wbProxy* element)
     }
     if (listed.empty())
         return wxString();
-    wxString code = wxT("\twxWindow* ") + element->GetCodeVariable() + wxT(" = this;\n");
+    const wxString root = element->GetCodeVariable();
+    wxString code = wxT("\twxWindow* ") + root + wxT(" = this;\n");
     for (wbProxy* control : listed)
     {
         const wxString var = control->GetVariableName();
+        // A window the design says how to make (a custom control of a known
+        // class) is made here and moved into the placeholder.
+        const wxString made = control->GenerateAttachedWindowCode(root);
+        if (!made.empty())
+        {
+            code += made + wxT("\twxXmlResource::Get()->AttachUnknownControl(") +
+                    CppWideLiteral(wbXRCObjectName(control)) + wxT(", ") + var + wxT(");\n\n");
+            continue;
+        }
         // Without a member variable nothing of the program's can be
         // attached: the local keeps the code compiling.
         if (var != control->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))

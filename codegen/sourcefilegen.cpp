@@ -344,6 +344,13 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
                                 constructionEnd + 1);
             file.ReplaceSection(name + wxT(" content initialisation"), text);
         }
+        else
+        {
+            // A file generated in a resource mode before keeps the section:
+            // what the resource mode put there (attached windows, the loader's
+            // calls) names what the creation code now declares itself.
+            file.ReplaceSection(name + wxT(" content initialisation"), wxString());
+        }
         wxString create;
         c->GenerateCreateBody(create, flags);
         file.ReplaceSection(name + wxT(" creation"), create);

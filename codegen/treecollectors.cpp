@@ -279,7 +279,10 @@ void GenerateXRCControlLookups(wbProxy* element, wxString& output, int depth)
 {
     const wxString member = element->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME);
     const wxString idName = wbXRCObjectName(element);
-    if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty())
+    // A window the code makes itself to attach it to the loader's
+    // placeholder is in its member once made, after the look-ups.
+    if (depth > 0 && !member.empty() && element->IsWindowElement() && !idName.empty() &&
+        element->GenerateAttachedWindowCode(wxT("this")).empty())
     {
         // XRCCTRL quotes the name as it stands; any other name is looked up
         // by its number.

@@ -1037,10 +1037,12 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     element->SetPropertyString(wbPROP_CLASS, className);
     // The generated code makes a window of a toolkit class the loader makes
-    // too, and the loader's placeholder; one of another class is the user's
-    // code's to make.
-    element->SetPropertyBool(wxT("Create in situ"),
-                             wbFindLoaderMadeClass(className) != nullptr || className == wbXRC_PLACEHOLDER_CLASS);
+    // too, the loader's placeholder and an AUI manager with its panes; one
+    // of another class is the user's code's to make.
+    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr ||
+                                                        className == wbXRC_PLACEHOLDER_CLASS ||
+                                                        className == wxT("wxAuiManager") ||
+                                                        className == wxT("wxAuiPaneInfo"));
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

@@ -7,6 +7,7 @@
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
+#include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -105,6 +106,10 @@ bool Stands(wbProxy* element, NameKind kind, const wxString& value)
 {
     if (value.empty())
         return MayBeEmpty(element, kind);
+    // An object the loader makes under a name of its handler's own (a
+    // menu's "break") is no class of the code's: the code names it nowhere.
+    if (kind == NameKind::Class && !element->HasOwnClass() && wbIsLoaderPseudoClass(value))
+        return true;
     if (IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value))
         return true;
     return kind == NameKind::Identifier && IsXRCNameOnly(element);

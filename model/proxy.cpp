@@ -439,6 +439,7 @@ wxString wbProxy::GeneratePostCreationCode(int) { return wxString(); }
 
 wxString wbProxy::GenerateXRCLoadingCode(int) { return wxString(); }
 bool wbProxy::GeneratesChildCode() { return false; }
+wxString wbProxy::GenerateAttachedWindowCode(const wxString&) { return wxString(); }
 wxString wbProxy::GenerateMemberFunctionDefinitions(bool, wbSourceFile*) { return wxString(); }
 wxString wbProxy::GenerateMemberFunctionDeclarations(int) { return wxString(); }
 wxString wbProxy::GenerateConstructorDeclarations(bool, int) { return wxString(); }

@@ -258,6 +258,12 @@ public:
     virtual wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable);
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
+    // In the resource modes, the statements that make the window the code
+    // attaches to the loader's placeholder in the element's place: into the
+    // variable GetVariableName names, a child of rootVariable (the class's
+    // own window) for the attaching to move. Empty when the program's own
+    // code makes the window.
+    virtual wxString GenerateAttachedWindowCode(const wxString& rootVariable);
 
     // The element's object in an XRC resource. The resource writer
     // (wbXRCExporter) writes what every kind shares: the object, its name

@@ -59,6 +59,11 @@ struct Row : wbToolkitClass
         m_pictures.push_back({holder, tags});
         return *this;
     }
+    Row& ButtonPictures()
+    {
+        m_buttonPictures = true;
+        return *this;
+    }
     Row& ItemPicture(const wxChar* tag)
     {
         m_itemPicture = tag;
@@ -78,7 +83,6 @@ const wxChar* const kShowEffectNames =
         "wxSHOW_EFFECT_ROLL_TO_BOTTOM wxSHOW_EFFECT_SLIDE_TO_LEFT wxSHOW_EFFECT_SLIDE_TO_RIGHT "
         "wxSHOW_EFFECT_SLIDE_TO_TOP wxSHOW_EFFECT_SLIDE_TO_BOTTOM wxSHOW_EFFECT_BLEND wxSHOW_EFFECT_EXPAND");
 const wxChar* const kDialogStyleExpansion = wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX");
-const wxChar* const kButtonPictureTags = wxT("bitmap pressed focus disabled current");
 const wxChar* const kCommonArguments = wxT("{parent}, {id}, {pos}, {size}, {style}");
 
 std::vector<wbToolkitClass> MakeRecords()
@@ -95,7 +99,13 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/aui/auibook.h"))
             .MadeByOwnHandlerOnly()
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h")),
-        Row(wxT("wxAuiManager")).Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h")),
+        Row(wxT("wxAuiManager"))
+            .Header(wxT("wx/aui/framemanager.h"))
+            .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
+            .Styles(wxT("wxAUI_MGR_ALLOW_FLOATING wxAUI_MGR_ALLOW_ACTIVE_PANE wxAUI_MGR_TRANSPARENT_DRAG "
+                        "wxAUI_MGR_TRANSPARENT_HINT wxAUI_MGR_VENETIAN_BLINDS_HINT wxAUI_MGR_RECTANGLE_HINT "
+                        "wxAUI_MGR_HINT_FADE wxAUI_MGR_NO_VENETIAN_BLINDS_FADE wxAUI_MGR_LIVE_RESIZE "
+                        "wxAUI_MGR_DEFAULT")),
         // The AUI tool bar: the designer's element of it and a foreign
         // window of its class read from a file are made alike.
         Row(wxT("wxAuiToolBar"))
@@ -194,6 +204,14 @@ std::vector<wbToolkitClass> MakeRecords()
                       "{size}"))
             .Styles(wxT("wxFC_DEFAULT_STYLE wxFC_OPEN wxFC_SAVE wxFC_MULTIPLE wxFC_NOSHOWHIDDEN"))
             .DefaultStyle(wxT("wxFC_DEFAULT_STYLE")),
+        // A child frame inside its parent frame's object, made with its
+        // title (the designer's frame element stands for one of the file's
+        // top level).
+        Row(wxT("wxMDIChildFrame"))
+            .Header(wxT("wx/mdi.h"))
+            .Made(wxT("{parent}, {id}, {text:title}, {pos}, {size}, {style}"))
+            .Styles(wxT("wxDEFAULT_FRAME_STYLE wxCAPTION wxSYSTEM_MENU wxRESIZE_BORDER wxMINIMIZE_BOX "
+                        "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")),
         Row(wxT("wxEditableListBox"))
             .Header(wxT("wx/editlbox.h"))
             .Made(wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"), wbLoaderMadeExtras::Strings)
@@ -294,13 +312,18 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxCHK_2STATE wxCHK_3STATE wxCHK_ALLOW_3RD_STATE_FOR_USER wxALIGN_RIGHT")),
         Row(wxT("wxRadioButton")).MadeByOwnHandlerOnly().Styles(wxT("wxRB_GROUP wxRB_SINGLE")),
-        Row(wxT("wxButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+        Row(wxT("wxButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
-        Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+        Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_EXACTFIT")),
-        Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags)
+        Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
-        Row(wxT("wxBitmapToggleButton")).MadeByOwnHandlerOnly().Pictures(kButtonPictureTags),
+        // The toggle button handler's picture button: its "checked" state is
+        // set once it is made.
+        Row(wxT("wxBitmapToggleButton"))
+            .Header(wxT("wx/tglbtn.h"))
+            .Made(wxT("{parent}, {id}, {picture:bitmap}, {pos}, {size}, {style}"))
+            .ButtonPictures(),
         Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL")),
         Row(wxT("wxSlider"))
             .MadeByOwnHandlerOnly()
@@ -346,7 +369,6 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("label")),
         Row(wxT("wxMenuItem")),
         Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")),
-        Row(wxT("wxMDIChildFrame")),
         Row(wxT("wxWizardPage")),
         Row(wxT("wxWizardPageSimple")),
         Row(wxT("wxCheckList")),

@@ -120,6 +120,9 @@ struct wbToolkitClass
     std::vector<wbKeptTagNames> m_keptNames;
     std::vector<wbKeptTagNumber> m_keptNumbers;
     std::vector<wbPictureTags> m_pictures;
+    // Whether its kept pictures are set with a button's setters
+    // ("bitmap", "pressed", "focus", ...).
+    bool m_buttonPictures = false;
     // The tag of the items of its kept list ("content") that is a picture
     // (a bitmap combo box's "bitmap"); null for none.
     const wxChar* m_itemPicture = nullptr;
@@ -162,8 +165,8 @@ bool wbLoaderMakesClass(const wxString& className);
 // is named after.
 bool wbIsLoaderPseudoClass(const wxString& className);
 // The tags of an object of the class, held by an object of the holder's
-// class, that are pictures the loader makes for it (a button's, a banner's,
-// a ribbon page's and panel's icon, a ribbon button's four pictures, a
+// class, that are pictures the loader makes for it (a banner's, a ribbon
+// page's and panel's icon, a ribbon button's four pictures, a
 // gallery item's), separated by blanks; empty for none.
 wxString wbLoaderPictureTags(const wxString& className, const wxString& holderClass = wxString());
 // Whether the tag is one of those.

@@ -258,6 +258,72 @@ wxString wbCustomCtrlProxy::GenerateCreationCode(int flags)
     return code;
 }
 
+namespace
+{
+// The code with each whole occurrence of the expression outside string and
+// character literals replaced: the attached control's parent and
+// identifier as the C++ mode names them, which the resource modes do not
+// declare.
+wxString ReplaceAttachedCodeExpression(const wxString& code, const wxString& expression, const wxString& replacement)
+{
+    if (expression.empty())
+        return code;
+    auto word = [](wxUniChar c) { return wxIsalnum(c) || c == wxT('_'); };
+    wxString out;
+    wxUniChar quote = 0;
+    for (size_t i = 0; i < code.length();)
+    {
+        const wxUniChar c = code[i];
+        if (quote)
+        {
+            out += c;
+            if (c == wxT('\\') && i + 1 < code.length())
+                out += code[++i];
+            else if (c == quote)
+                quote = 0;
+            ++i;
+            continue;
+        }
+        if (c == wxT('"') || c == wxT('\''))
+        {
+            quote = c;
+            out += c;
+            ++i;
+            continue;
+        }
+        const size_t end = i + expression.length();
+        if (code.compare(i, expression.length(), expression) == 0 && (i == 0 || !word(code[i - 1])) &&
+            (end >= code.length() || !word(code[end]) || !word(expression.Last())))
+        {
+            out += replacement;
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+}  // namespace
+
+wxString wbCustomCtrlProxy::GenerateAttachedWindowCode(const wxString& rootVariable)
+{
+    bool placeholder = false;
+    GetXRCClassName(wbXRCSettings::For(this), false, placeholder);
+    if (!placeholder || !m_definition)
+        return wxString();
+    wbWindowProxy* made = IsWrapper() ? Inner() : this;
+    // Made as a child of the class's window, the control is moved into the
+    // placeholder by the attaching, which gives it the placeholder's name
+    // and identifier; the sizer item is the placeholder's.
+    wxString code = GenerateCreationCode(wbGEN_CPP);
+    code = ReplaceAttachedCodeExpression(code, made->GetParentWindowCode(), rootVariable);
+    // The identifier is the number the loader gives the resource's name.
+    const wxString idName = made->GetPropertyString(wbPROP_ID_NAME);
+    code = ReplaceAttachedCodeExpression(code, idName, GetXRCIdExpression(wbXRCObjectName(this)));
+    return code;
+}
+
 void wbCustomCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     if (IsWrapper())

@@ -45,6 +45,10 @@ public:
     bool ClearLiveWindow() override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // The control of the user's class, made with its constructor and its
+    // properties' setters as the C++ mode makes it, for the code to attach
+    // to the loader's placeholder.
+    wxString GenerateAttachedWindowCode(const wxString& rootVariable) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxWindow* GetLiveWindow() const override;
     wxWindow* GetLiveClientWindow() const override;

@@ -15,6 +15,7 @@
 #include "base/text/fonttext.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
+#include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
@@ -249,6 +250,11 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         return wxT("\t// ") + className + wxT(" ") + GetPropertyString(wbPROP_ID_NAME) +
                wxT(": made by the XRC loader only\n");
     }
+    if (GetPropertyBool(kCreateInSitu) && className == wxT("wxAuiManager"))
+        return GenerateAuiManagerCode(variable);
+    // A pane's window adds itself to the manager once made.
+    if (className == wxT("wxAuiPaneInfo") && m_parent && IsAuiManagerObject(m_parent))
+        return wxString();
     wxString code;
     const wbToolkitClass* loaderMade = wbFindLoaderMadeClass(className);
     const wxString codeClass = wbCodeClassOf(className);
@@ -437,6 +443,9 @@ wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbToolkitClass& made, 
 
 wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
 {
+    if (IsAuiManagerObject(this))
+        return GetPropertyString(wbPROP_CLASS) == wxT("wxAuiManager") ? GenerateAuiManagerUpdateCode()
+                                                                       : GenerateAuiPaneCode();
     wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
     const wbToolkitClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
     // An AUI tool bar shows the tools added to it once realised, as the
@@ -483,7 +492,159 @@ wxString wbForeignCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const 
     if (GetPropertyString(wbPROP_CLASS) == wxT("wxDataViewTreeCtrl") && tag->GetName() == wxT("imagelist"))
         return wbKeptXRCImageListTagCode(this, tag, variable + wxT("Kept"),
                                          wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
+    if (GetPropertyString(wbPROP_CLASS) == wxT("wxBitmapToggleButton") && tag->GetName() == wxT("checked") &&
+        GetPropertyBool(kCreateInSitu))
+        return wbIsXRCTrue(tag->GetNodeContent().Strip(wxString::both)) ? wxT("\t") + variable + wxT("->SetValue(true);\n")
+                                                                         : wxString();
     return wbPanelProxy::GenerateKeptXRCTagCode(tag, variable);
+}
+
+bool wbForeignCtrlProxy::IsAuiManagerObject(wbProxy* element)
+{
+    if (!wxDynamicCast(element, wbForeignCtrlProxy) || !element->GetPropertyBool(kCreateInSitu))
+        return false;
+    const wxString className = element->GetPropertyString(wbPROP_CLASS);
+    if (className == wxT("wxAuiManager"))
+        return element->GetParent() != nullptr;
+    return className == wxT("wxAuiPaneInfo") && IsAuiManagerObject(element->GetParent());
+}
+
+wxString wbForeignCtrlProxy::GenerateAuiManagerCode(const wxString& variable)
+{
+    // The managed window is the one the object stands in; its manager goes
+    // with it, as the loader's handler removes its managers when their
+    // windows are destroyed. The manager is deleted once the destruction's
+    // event has passed it: it handles that event first.
+    wbProxy* managed = GetParentContainer(false);
+    if (!managed)
+        return wxString();
+    const wxString window = managed->GetCreationVariableName();
+    const wxString custom = GetPropertyString(wxT("Custom styles"));
+    const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
+    wxString code = wxT("	");
+    if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
+        code += wxT("wxAuiManager* ");
+    code += variable + wxT(" = new wxAuiManager(") + window + wxT(", ") + style + wxT(");\n");
+    code += wxT("	") + window + wxT("->Bind(wxEVT_DESTROY, [") + window + wxT(", ") + variable +
+            wxT("](wxWindowDestroyEvent& event) {\n\t\tif (event.GetEventObject() == ") + window +
+            wxT(")\n\t\t{\n\t\t\t") + variable + wxT("->UnInit();\n\t\t\twxTheApp->ScheduleForDestruction(") + variable +
+            wxT(");\n\t\t}\n\t\tevent.Skip();\n\t});\n");
+    return code;
+}
+
+wxString wbForeignCtrlProxy::GenerateAuiPaneCode()
+{
+    // The pane's window: the first window inside it, as the loader takes it.
+    wbProxy* window = nullptr;
+    for (wbProxy* child : GetChildren())
+        if (child->IsWindowElement())
+        {
+            window = child;
+            break;
+        }
+    if (!window)
+        return wxString();
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    bool found = false;
+    auto has = [&](const wxChar* tag) {
+        ForeignKeptTagText(kept, tag, &found);
+        return found;
+    };
+    wxString info = wxT("wxAuiPaneInfo().Name(") + GenerateStringLiteral(this, wbXRCObjectName(this), true) + wxT(")");
+    // In the loader's order: a caption before whether it shows, then the
+    // buttons and borders, docking, sizes, place and kind, the direction
+    // last.
+    if (has(wxT("caption")))
+        info += wxT(".Caption(") + GenerateStringLiteral(this, ForeignKeptPlainText(ForeignKeptTagText(kept, wxT("caption")))) +
+                wxT(")");
+    static const struct
+    {
+        const wxChar* tag;
+        const wxChar* call;
+    } kSwitches[] = {
+        {wxT("caption_visible"), wxT("CaptionVisible")}, {wxT("close_button"), wxT("CloseButton")},
+        {wxT("minimize_button"), wxT("MinimizeButton")}, {wxT("maximize_button"), wxT("MaximizeButton")},
+        {wxT("pin_button"), wxT("PinButton")},           {wxT("gripper"), wxT("Gripper")},
+        {wxT("pane_border"), wxT("PaneBorder")},
+    };
+    static const struct
+    {
+        const wxChar* tag;
+        const wxChar* call;
+    } kDocking[] = {
+        {wxT("top_dockable"), wxT("TopDockable")},     {wxT("bottom_dockable"), wxT("BottomDockable")},
+        {wxT("left_dockable"), wxT("LeftDockable")},   {wxT("right_dockable"), wxT("RightDockable")},
+        {wxT("dock_fixed"), wxT("DockFixed")},         {wxT("resizable"), wxT("Resizable")},
+        {wxT("movable"), wxT("Movable")},              {wxT("floatable"), wxT("Floatable")},
+    };
+    auto flag = [&](const wxChar* tag, const wxChar* call) {
+        if (has(tag))
+            info += wxString(wxT(".")) + call + (wbIsXRCTrue(ForeignKeptTagText(kept, tag).Lower()) ? wxT("(true)")
+                                                                                                   : wxT("(false)"));
+    };
+    for (const auto& row : kSwitches)
+        flag(row.tag, row.call);
+    if (has(wxT("dock")))
+        info += wxT(".Dock()");
+    else if (has(wxT("float")))
+        info += wxT(".Float()");
+    for (const auto& row : kDocking)
+        flag(row.tag, row.call);
+    // Sizes as two plain numbers; another form is left to the resource.
+    for (const auto& size : {std::make_pair(wxT("floating_size"), wxT("FloatingSize")),
+                             std::make_pair(wxT("min_size"), wxT("MinSize")),
+                             std::make_pair(wxT("max_size"), wxT("MaxSize")),
+                             std::make_pair(wxT("best_size"), wxT("BestSize"))})
+    {
+        const wxArrayString pieces = wxSplit(ForeignKeptTagText(kept, size.first), wxT(','), 0);
+        long width = 0, height = 0;
+        if (pieces.size() == 2 && wbParseXRCLong(pieces[0].Strip(wxString::both), width) &&
+            wbParseXRCLong(pieces[1].Strip(wxString::both), height))
+            info += wxString::Format(wxT(".%s(wxSize(%ld, %ld))"), size.second, width, height);
+    }
+    for (const auto& number : {std::make_pair(wxT("row"), wxT("Row")), std::make_pair(wxT("layer"), wxT("Layer"))})
+    {
+        long value = 0;
+        if (wbParseXRCLong(ForeignKeptTagText(kept, number.first), value))
+            info += wxString::Format(wxT(".%s(%ld)"), number.second, value);
+    }
+    if (has(wxT("default_pane")))
+        info += wxT(".DefaultPane()");
+    else if (has(wxT("toolbar_pane")))
+        info += wxT(".ToolbarPane()");
+    if (has(wxT("center_pane")) || has(wxT("centre_pane")))
+        info += wxT(".CenterPane()");
+    long direction = 0;
+    if (has(wxT("direction")))
+    {
+        if (wbParseXRCLong(ForeignKeptTagText(kept, wxT("direction")), direction))
+            info += wxString::Format(wxT(".Direction(%ld)"), direction);
+    }
+    else if (has(wxT("top")))
+        info += wxT(".Top()");
+    else if (has(wxT("bottom")))
+        info += wxT(".Bottom()");
+    else if (has(wxT("left")))
+        info += wxT(".Left()");
+    else if (has(wxT("right")))
+        info += wxT(".Right()");
+    else if (has(wxT("center")) || has(wxT("centre")))
+        info += wxT(".Center()");
+    return window->GeneratePlatformIf(false) + wxT("	") + m_parent->GetVariableName() + wxT("->AddPane(") +
+           window->GetVariableName() + wxT(", ") + info + wxT(");\n") + window->GeneratePlatformEndif(false);
+}
+
+wxString wbForeignCtrlProxy::GenerateAuiManagerUpdateCode()
+{
+    const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    bool perspective = false;
+    const wxString text = ForeignKeptTagText(kept, wxT("perspective"), &perspective);
+    wxString code;
+    // The perspective is the toolkit's own text, taken as the file has it.
+    if (perspective)
+        code += wxT("	") + GetVariableName() + wxT("->LoadPerspective(") +
+                GenerateStringLiteral(this, wbStringLiteral::PlainText(text), true) + wxT(");\n");
+    return code + wxT("	") + GetVariableName() + wxT("->Update();\n");
 }
 
 bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)
@@ -723,11 +884,14 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
     const wbToolkitClass* made = wbFindLoaderMadeClass(className);
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && includes.Index(wxT("wx/ribbon/art.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/ribbon/art.h"));
-    // The pictures of a ribbon's page, panel, button or gallery item may be
-    // stock ones.
+    // The pictures of a ribbon's page, panel, button or gallery item, and
+    // one the constructor of a class the code makes takes, may be stock
+    // ones.
     const wxString holder = m_parent ? m_parent->GetPropertyString(wbPROP_CLASS) : wxString();
     for (const auto& tag : ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS)))
-        if (wbIsLoaderMadePictureTag(className, holder, tag.first) &&
+        if ((wbIsLoaderMadePictureTag(className, holder, tag.first) ||
+             (made && GetPropertyBool(kCreateInSitu) &&
+              wxString(made->m_arguments).Contains(wxT("{picture:") + tag.first + wxT("}")))) &&
             KeptPictureCode(tag.first).Contains(wxT("wxArtProvider")) &&
             includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
             includes.Add(wxT("wx/artprov.h"));

@@ -50,6 +50,10 @@ public:
     // Whether the element is a foreign window of the class wxAuiToolBar,
     // whose tools are added with that class's own calls.
     static bool IsAuiToolBar(wbProxy* element);
+    // Whether the element is an AUI manager or pane read from XRC: no
+    // window of its own, the window it manages (a pane's window) parents
+    // the windows inside it.
+    static bool IsAuiManagerObject(wbProxy* element);
     // A list view's image lists, made as a list control's are.
     wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     // A placeholder object of the user's class; no tags of its own.
@@ -77,6 +81,13 @@ protected:
     // loader constructs it, with the settings the loader reads from the
     // kept tags.
     wxString GenerateLoaderMadeCode(const wbToolkitClass& made, const wxString& variable, int flags);
+    // An AUI manager read from XRC ("wxAuiManager" inside the window it
+    // manages), made for that window as the loader makes it; its panes
+    // ("wxAuiPaneInfo", each around its window) add their windows once
+    // made, and the manager lays them out after the last.
+    wxString GenerateAuiManagerCode(const wxString& variable);
+    wxString GenerateAuiPaneCode();
+    wxString GenerateAuiManagerUpdateCode();
     // The panel the loader makes for an "unknown" object, to which the
     // user's code attaches its window.
     wxString GeneratePlaceholderCode(const wxString& variable, int flags);

@@ -3,6 +3,7 @@
 // does not visit its menus and entries separately.
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/menus/menubarproxy.h"
 #include "elements/menus/menuitemproxy.h"
 #include "elements/menus/menuproxy.h"
@@ -86,6 +87,13 @@ void GenerateItemCode(wbProxy* menu, const wxString& v, wbProxy* item, wxString&
 
 namespace
 {
+// A menu's column break, which XRC names "break" and the designer keeps as
+// the loader's object: the loader breaks the menu there.
+bool IsMenuBreak(wbProxy* child)
+{
+    return dynamic_cast<wbForeignCtrlProxy*>(child) && child->GetPropertyString(wbPROP_CLASS) == wxT("break");
+}
+
 // The variable a menu is made in: its member variable, unless only locals
 // may be used.
 wxString MenuVariable(wbProxy* menu, bool locals)
@@ -115,6 +123,8 @@ void wbMenuProxy::GenerateMenuCode(wxString& output, bool locals)
         }
         else if (dynamic_cast<wbMenuSeparatorProxy*>(child))
             output += wxT("\t") + v + wxT("->AppendSeparator();\n");
+        else if (IsMenuBreak(child))
+            output += wxT("\t") + v + wxT("->Break();\n");
         else if (dynamic_cast<wbMenuItemProxy*>(child))
             GenerateItemCode(this, v, child, output);
         output += child->GeneratePlatformEndif(false);

@@ -1,5 +1,7 @@
 #include "elements/window/windowproxy.h"
 
+#include "elements/controls/foreignctrlproxy.h"
+
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -66,6 +68,11 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     if (answer)
         return answer->GetCreationVariableName() + wxT("->GetStaticBox()");
     wbProxy* container = element->GetParentContainer(false);
+    // An AUI manager and its panes read from XRC are no windows: the
+    // window they manage parents the panes' windows, as the loader makes
+    // them.
+    while (container && wbForeignCtrlProxy::IsAuiManagerObject(container))
+        container = container->GetParentContainer(false);
     if (!container)
         return wxString();
     if (container->HasTrait(wbTRAIT_COLLAPSIBLE_PANE))

@@ -4,6 +4,7 @@
 // without a workaround, and no step may trip a toolkit assertion.
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
@@ -504,16 +505,31 @@ TEST(DesignLoop, AStockIdentifierSaysWhichLabelItReplaced)
 // A resource imported in the XRC working mode keeps its objects' names as
 // identifiers, but the design's own, which the import names in the Output
 // pane; switched to C++ by the user on the settings dialog, the design
-// renames those C++ cannot declare, and the Output pane says which.
+// renames those C++ cannot declare, and the Output pane says which. Its
+// code, generated in the resource mode (a window attached to the loader's
+// placeholder) and again in C++, is the C++ mode's and compiles.
 TEST(DesignLoop, SwitchingAnImportedResourceToCppRenamesItsIdentifiers)
 {
     TempDir home, work;
     const std::string report = RunLoop(home, work, "modeswitch");
     EXPECT_TRUE(EndedWell(report)) << report;
     ExpectSteps(report, {"imported with its names", "the Output pane names what the import renamed",
-                         "a click shows the page", "Up, Up and Return pick Generate for C++", "OK closes the settings",
+                         "Element > Regenerate All in the resource mode", "a click shows the page",
+                         "Up, Up and Return pick Generate for C++", "OK closes the settings",
                          "the project works in C++", "the identifier renamed", "the design marked modified",
-                         "the Output pane names the renamed identifiers"});
+                         "the Output pane names the renamed identifiers", "Element > Regenerate All in C++"});
+    const std::string marker = "\ngenerated ";
+    const size_t at = report.find(marker);
+    ASSERT_NE(at, std::string::npos) << report;
+    const wxString source = wxString::FromUTF8(report.substr(at + marker.size(), report.find('\n', at + 1) - at - marker.size()));
+    std::vector<SourceFile> files;
+    wxArrayString headers;
+    wxDir::GetAllFiles(wxFileName(source).GetPath(), &headers, wxT("*.h"), wxDIR_FILES);
+    for (const wxString& header : headers)
+        files.push_back({std::string(wxFileName(header).GetFullName().utf8_str()), "#include <wx/wx.h>\n" + ReadBytes(header)});
+    files.push_back({std::string(wxFileName(source).GetFullName().utf8_str()), "#include <wx/wx.h>\n" + ReadBytes(source)});
+    const RunResult compiled = CompileOnly(files);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
 // A dialog imported from a hand-written file keeps the file's name

@@ -322,6 +322,53 @@ TEST(SampleProject, ElementsHoldsEveryKindAndItsCodeCompiles)
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
+// The Elements sample switched from the C++ working mode to those that load
+// XRC and back, each generated over the files the one before left: each
+// time the code is the mode's own and compiles (back in C++ the resource
+// mode's attached windows and loader calls are gone from the files).
+TEST(SampleProject, ElementsCodeCompilesAfterEachWorkingModeSwitch)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    std::string project = fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/Elements/Elements.fwp"));
+    const std::string mode = "<long name=\"working_mode\">1</long>";
+    const size_t at = project.find(mode);
+    ASSERT_NE(at, std::string::npos);
+    const std::string xrcFile = "<string name=\"xrc_filename\">\"\"</string>";
+    const size_t xrcAt = project.find(xrcFile);
+    ASSERT_NE(xrcAt, std::string::npos);
+    project.replace(xrcAt, xrcFile.size(), "<string name=\"xrc_filename\">\"elements.xrc\"</string>");
+    std::vector<fwtest::SourceFile> files;
+    int step = 0;
+    for (const char* working : {"1", "2", "1", "3", "1"})
+    {
+        SCOPED_TRACE(std::string("working mode ") + working + " at step " + std::to_string(step));
+        std::string switched = project;
+        switched.replace(switched.find(mode), mode.size(),
+                         std::string("<long name=\"working_mode\">") + working + "</long>");
+        ASSERT_TRUE(fwtest::WriteBytes(work.File("Elements.fwp"), switched));
+        fwtest::ProgramRun run =
+            fwtest::RunDesigner(home, "--generate " + fwtest::ShellQuote(work.File("Elements.fwp").ToStdString()));
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        const std::string code = fwtest::ReadBytes(work.File("elementsdialog.cpp"));
+        EXPECT_EQ(code.find("wxXmlResource") != std::string::npos, std::string(working) != "1") << code;
+        // The first generation is the sample's own, which compiles (see
+        // above); each after a switch is compiled, all at once, each in a
+        // folder of its own.
+        if (step++ == 0)
+            continue;
+        const std::string folder = "step" + std::to_string(step) + "/";
+        for (const char* name : {"elementsdialog", "elementsframe", "elementswizard"})
+            for (const char* extension : {".h", ".cpp"})
+            {
+                const std::string file = std::string(name) + extension;
+                files.push_back({folder + file, fwtest::ReadBytes(work.File(file))});
+            }
+    }
+    const fwtest::RunResult compiled = fwtest::CompileOnly(files);
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+}
+
 // The Elements sample builds and runs as the designer's Build and Run
 // commands make and start it: its GCC configurations on the installed
 // toolkit name the libraries its kinds need (OpenGL, media, rich text,

@@ -2256,6 +2256,7 @@ private:
                        "      <object class=\"sizeritem\"><object class=\"wxTextCtrl\" name=\"first\"/></object>\n"
                        "      <object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"size\">"
                        "<label>Size</label></object></object>\n"
+                       "      <object class=\"sizeritem\"><object class=\"unknown\" name=\"ID_SLOT\"/></object>\n"
                        "    </object>\n  </object>\n</resource>\n"));
         file.Close();
         // The project works with resources, as one opened from an XRC
@@ -2280,6 +2281,20 @@ private:
                     toldOnImport.Contains(wxT(": names -> ID_NAMES.")) && toldOnImport.Freq(wxT('\n')) <= 1,
                     toldOnImport);
         RunEventsFor(500);
+        // Generated in the resource mode, the code loads the resource and
+        // attaches a window to the loader's placeholder.
+        root->SetPropertyString(wxT("Header filename"), wxT("names.h"));
+        root->SetPropertyString(wxT("Implementation filename"), wxT("names.cpp"));
+        const wxString source = root->GetImplementationFilename(false);
+        auto code = [source] {
+            wxString text;
+            wxFFile file(source, wxT("r"));
+            return file.IsOpened() && file.ReadAll(&text) ? text : wxString();
+        };
+        report.Step(wxT("Element > Regenerate All in the resource mode"),
+                    PickMenu(wxT("l"), wxT("g")) &&
+                        RunEventsUntil([&code] { return code().Contains(wxT("AttachUnknownControl")); }, 10000),
+                    source);
         design->SetModified(false);
         const wxString before = OutputText();
         SettingsModeUser user(report);
@@ -2295,6 +2310,14 @@ private:
         const wxString said = OutputText().Mid(before.length());
         report.Step(wxT("the Output pane names the renamed identifiers"),
                     said.Contains(wxT("first -> ID_FIRST, size -> ID_SIZE.")), said);
+        // Generated again, the code is the C++ mode's: it makes the windows
+        // and nothing of the resource mode's is left in the file.
+        report.Step(wxT("Element > Regenerate All in C++"),
+                    PickMenu(wxT("l"), wxT("g")) && RunEventsUntil([&code] {
+                        return code().Contains(wxT("new wxTextCtrl")) && !code().Contains(wxT("wxXmlResource"));
+                    }, 10000),
+                    code());
+        report.Line(wxT("generated ") + source);
     }
 
     // --- a stock identifier on a labelled button ---------------------------------------------------

@@ -188,6 +188,15 @@ const struct
     {"expandconflicts", CodeBuilds::TheSameWindows, false, LoaderComplains::WrittenBackMended},
     // A flexible grid given more items than its rows and columns hold.
     {"toomanyitems", CodeBuilds::ItsOwnWindows, false, LoaderComplains::WrittenBackAsItStands},
+    // A frame an AUI manager lays out, its panes' windows with their
+    // captions, directions, layers and sizes.
+    {"auimanaged", CodeBuilds::TheSameWindows},
+    // A menu broken into a second column.
+    {"menubreak", CodeBuilds::TheSameWindows},
+    // Toggle buttons showing pictures, one pressed.
+    {"bitmaptoggle", CodeBuilds::TheSameWindows},
+    // An MDI parent frame with its menu bar and a child frame.
+    {"mdi", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -320,6 +329,7 @@ void LaidOutAsShown(wxWindow* window)
     if (auto* sheet = wxDynamicCast(window, wxPropertySheetDialog))
         sheet->LayoutDialog();
     window->Layout();
+    fwtree::LayOutChildFrames(window);
 }
 
 class HandWrittenXRCTest : public DesignProjectTest
@@ -502,8 +512,9 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +
                                        "static void Describe(const char* name, wxWindow* window)\n{\n\twindow->Layout();\n"
+                                       "\tfwtree::LayOutChildFrames(window);\n"
                                        "\tstd::printf(\"== %s\\n%s\", name, fwtree::DescribeTree(window).c_str());\n"
-                                       "\twindow->Destroy();\n}\n"
+                                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n}\n"
                                        "static void PrintAssert(const wxString& file, int line, const wxString&,\n"
                                        "\tconst wxString& condition, const wxString& message)\n{\n"
                                        "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
@@ -516,16 +527,25 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
     EXPECT_EQ(result.run.output.find("Assert"), std::string::npos) << result.run.output;
+    // The windows the program made go without a fault as it ends, as a
+    // program whose start answers false ends (-1).
+    EXPECT_EQ(result.run.exitCode, 255) << result.run.output;
+    // An AUI manager laying out a frame that does not show yet makes GTK
+    // complain on standard error, the loader's as the code's: the program
+    // writes each tree at once, and the complaints stand between them.
+    std::string output;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(result.run.output), wxT('\n'), wxT('\0')))
+        if (!line.empty() && !line.Contains(wxT("gdk_window_process_updates: assertion 'GDK_IS_WINDOW (window)' failed")))
+            output += std::string(line.utf8_str()) + "\n";
     for (const auto& entry : loaded)
     {
         SCOPED_TRACE(entry.first);
         const std::string marker = "== " + entry.first + "\n";
-        const size_t at = result.run.output.find(marker);
-        ASSERT_NE(at, std::string::npos) << result.run.output;
+        const size_t at = output.find(marker);
+        ASSERT_NE(at, std::string::npos) << output;
         const size_t start = at + marker.size();
-        const size_t end = result.run.output.find("== ", start);
-        const std::string built = result.run.output.substr(start, end == std::string::npos ? std::string::npos
-                                                                                            : end - start);
+        const size_t end = output.find("== ", start);
+        const std::string built = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
         EXPECT_EQ(WithoutNames(built), entry.second);
     }
 }

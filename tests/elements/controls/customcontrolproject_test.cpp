@@ -3,12 +3,15 @@
 // compiled against small hand-written classes and run; their XRC loaded
 // with the placeholder handler. And the foreign control's creation code.
 #include "codegen/elementcode.h"
+#include "codegen/projectgeneration.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/controls/controlprojects.h"
 #include "elements/controls/customctrl.h"
 #include "elements/controls/customctrlproxy.h"
 #include "elements/controls/customctrlxmlhandler.h"
+#include "model/designdata.h"
+#include "model/modelservices.h"
 #include "model/newelement.h"
 #include "support/dialogprogram.h"
 #include "support/logcapture.h"
@@ -329,6 +332,85 @@ TEST_F(CustomControlProject, AttachedControlsStandAsTheLoadersPlaceholder)
         EXPECT_TRUE(log.Dump().empty()) << log.Dump();
         dialog.Destroy();
     }
+}
+
+// In the working mode that loads the resource, the generated code makes each
+// attached control of its class, with its constructor's arguments and its
+// properties' setters, and attaches it to the loader's placeholder: the
+// running dialog shows the user's control where the loader's tree has the
+// placeholder, with the placeholder's name and identifier.
+TEST_F(CustomControlProject, AttachedControlsAreMadeByTheCodeThatLoadsTheResource)
+{
+    for (size_t i = 0; i < m_definitions.GetCount(); ++i)
+        m_definitions.Item(i)->m_generateAttachUnknownControl = true;
+    ProjectSettingsServices services;
+    services.m_data.m_workingMode = wbWORKING_MODE_CPP_LOADING_XRC;
+    services.m_data.m_xrcFilename = wxT("custom.xrc");
+    wbSetModelServices(&services);
+    struct Restore
+    {
+        DesignProjectServices& services;
+        ~Restore() { wbSetModelServices(&services); }
+    } restore{m_services};
+    pmProject* project = MakeProject();
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_CPP_LOADING_XRC;
+    data->m_xrcFilename = wxT("custom.xrc");
+    wbAttachProjectDesignData(project, data);
+    wbProxy* dialog = MakeDesign(project);
+    dialog->SetPropertyString(wxT("Header filename"), wxT("dialog.h"));
+    dialog->SetPropertyString(wxT("Implementation filename"), wxT("dialog.cpp"));
+    Find(wxT("ID_NEEDLE"))->SetPropertyLong(wxT("Value"), 64);
+    Find(wxT("ID_NEEDLE"))->SetPropertyString(wxT("Title"), wxT("Oil \"ID_NEEDLE\""));
+    // The needle in a member of the dialog's class, the check box in a local.
+    Find(wxT("ID_NEEDLE"))->SetPropertyString(wxT("Member variable name"), wxT("m_needle"));
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    run.m_projectXRC = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, data, run, error)) << error;
+    const std::string code = ReadBytes(m_dir.File(wxT("dialog.cpp")));
+    EXPECT_NE(code.find("new NeedleGauge("), std::string::npos) << code;
+
+    std::vector<SourceFile> files;
+    for (const char* name : {"dialog.h", "dialog.cpp"})
+        files.push_back({name, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(name)))});
+    files.push_back({"classes.h", kClasses});
+    files.push_back({"custom.xrc", ReadBytes(m_dir.File(wxT("custom.xrc")))});
+    files.push_back({"main.cpp", std::string("#include <wx/wx.h>\n#include <wx/xrc/xmlres.h>\n#include <cstdio>\n"
+                                             "#include \"dialog.h\"\n") +
+                                     kCountAssertions + R"(
+bool StartTestProgram(wxApp&)
+{
+    CountAssertions();
+    wxXmlResource::Get()->InitAllHandlers();
+    if (!wxXmlResource::Get()->Load(wxT("custom.xrc")))
+        return false;
+    wxDialog* dialog = new CustomDialog(nullptr);
+    wxWindow* placeholder = dialog->FindWindow(wxT("ID_NEEDLE_container"));
+    NeedleGauge* needle = dynamic_cast<NeedleGauge*>(dialog->FindWindow(XRCID("ID_NEEDLE")));
+    MyCheck* check = dynamic_cast<MyCheck*>(dialog->FindWindow(XRCID("ID_CHECK")));
+    if (needle)
+        std::printf("needle title=%s value=%d fancy=%d in placeholder=%d name=%s\n",
+                    (const char*) needle->m_title.utf8_str(), needle->m_value, needle->HasFlag(wxNG_FANCY) ? 1 : 0,
+                    placeholder && needle->GetParent() == placeholder ? 1 : 0, (const char*) needle->GetName().utf8_str());
+    if (check)
+        std::printf("check label=%s value=%d count=%d\n", (const char*) check->GetLabel().utf8_str(),
+                    check->GetValue() ? 1 : 0, check->m_count);
+    std::printf("assertions=%d\n", assertions);
+    std::fflush(stdout);
+    dialog->Destroy();
+    return false;
+}
+)"});
+    files.push_back(TestProgramMain());
+    const CompileRunResult result = CompileAndRun(files, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output << code;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    ExpectProgramPrinted(result,
+                         {"needle title=Oil \"ID_NEEDLE\" value=64 fancy=1 in placeholder=1 name=ID_NEEDLE",
+                          "check label=Tick me value=1 count=7"},
+                         "attached custom controls");
 }
 
 TEST_F(CustomControlProject, ImportedResourceGetsTheDefinitionsTagsBack)

@@ -3,7 +3,8 @@
 // name, label, styles, extra styles, best size, variant and font, whether it
 // is hidden, disabled or has the focus, the items of item controls (checked
 // ones marked), a list control's items with their colours and fonts, a text
-// entry's hint, a check box's or radio button's value, a combo control's
+// entry's hint, a check box's, radio button's or toggle button's value, the
+// panes of a window an AUI manager lays out, a combo control's
 // button size, the pages of books (labels, images, selection, image list, a tree
 // book's expanded pages), slider steps and tick frequency, button pictures,
 // tool bar tools (an AUI tool bar's too; disabled ones marked), status bar
@@ -36,6 +37,7 @@
 #include <wx/anybutton.h>
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/bmpcbox.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
@@ -50,9 +52,11 @@
 #include <wx/html/htmlwin.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
+#include <wx/mdi.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/srchctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/statbox.h>
 #include <wx/radiobox.h>
 #include <wx/ribbon/art.h>
@@ -139,6 +143,16 @@ inline std::string ToolkitClassName(wxWindow* window)
     return Utf8(info ? info->GetClassName() : wxT("?"));
 }
 
+// The child frames of a parent frame of the multiple-document interface
+// laid out as showing each lays it out: a frame's only window fills it.
+inline void LayOutChildFrames(wxWindow* window)
+{
+    if (auto* parent = dynamic_cast<wxMDIParentFrame*>(window))
+        if (wxWindow* client = parent->GetClientWindow())
+            for (wxWindow* child : client->GetChildren())
+                child->Layout();
+}
+
 inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
@@ -219,6 +233,25 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         out += indent + "  value=" + Number(int(check->Get3StateValue())) + "\n";
     if (auto* radio = dynamic_cast<wxRadioButton*>(window))
         out += indent + "  value=" + Number(radio->GetValue()) + "\n";
+    if (auto* toggle = dynamic_cast<wxToggleButton*>(window))
+        out += indent + "  value=" + Number(toggle->GetValue()) + "\n";
+    // The panes of the AUI manager laying the window out, in its order.
+    // (An AUI notebook's own manager, which lays out its tabs, is its own.)
+    if (wxAuiManager* manager = ToolkitClassName(window) != "wxAuiNotebook" &&
+                                        (window->IsTopLevel() || window->GetChildren().size())
+                                    ? wxAuiManager::GetManager(window)
+                                    : nullptr)
+        if (manager->GetManagedWindow() == window)
+            for (size_t i = 0; i < manager->GetAllPanes().GetCount(); ++i)
+            {
+                const wxAuiPaneInfo& pane = manager->GetAllPanes().Item(i);
+                out += indent + "  pane " + Utf8(pane.name) + " window=" + Utf8(pane.window->GetName()) +
+                       " caption=" + Utf8(pane.caption) + " dir=" + Number(pane.dock_direction) +
+                       " layer=" + Number(pane.dock_layer) + " row=" + Number(pane.dock_row) +
+                       " pos=" + Number(pane.dock_pos) + " state=" + Number(long(pane.state)) +
+                       " best=" + Number(pane.best_size.x) + "," + Number(pane.best_size.y) +
+                       " min=" + Number(pane.min_size.x) + "," + Number(pane.min_size.y) + "\n";
+            }
     if (auto* combo = dynamic_cast<wxComboCtrl*>(window))
         out += indent + "  button=" + Number(combo->GetButtonSize().x) + "," + Number(combo->GetButtonSize().y) + "\n";
     if (auto* radios = dynamic_cast<wxRadioBox*>(window))
