@@ -26,9 +26,9 @@
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/modelservices.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 

@@ -5,8 +5,8 @@
 #include "codegen/pagelevels.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
-#include "model/keptxrccode.h"
-#include "model/loadermadeclasses.h"
+#include "codegen/keptxrccode.h"
+#include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 
 #include <wx/ffile.h>

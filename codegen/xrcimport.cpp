@@ -44,7 +44,7 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"

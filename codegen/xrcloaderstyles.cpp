@@ -8,45 +8,10 @@
 #include <wx/arrstr.h>
 
 #include "model/proxy.h"
+#include "model/toolkitclasses.h"
 
 namespace
 {
-// The classes whose handlers give a style other than none. The style is
-// written as the element's flags name it; the expansion, where given, is
-// what the named style stands for, for an element that has no flag of the
-// style's own name. A class whose handler gives no style is not listed.
-const struct
-{
-    const wxChar* xrcClass;
-    const wxChar* style;
-    const wxChar* expansion;
-} kLoaderDefaultStyles[] = {
-    {wxT("wxDialog"), wxT("wxDEFAULT_DIALOG_STYLE"), wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX")},
-    {wxT("wxWizard"), wxT("wxDEFAULT_DIALOG_STYLE"), wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX")},
-    {wxT("wxPanel"), wxT("wxTAB_TRAVERSAL"), nullptr},
-    {wxT("wxScrolledWindow"), wxT("wxHSCROLL|wxVSCROLL"), nullptr},
-    {wxT("wxSplitterWindow"), wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH")},
-    {wxT("wxHtmlWindow"), wxT("wxHW_SCROLLBAR_AUTO"), nullptr},
-    {wxT("wxSimpleHtmlListBox"), wxT("wxHLB_DEFAULT_STYLE"), nullptr},
-    {wxT("wxSpinCtrl"), wxT("wxSP_ARROW_KEYS"), nullptr},
-    {wxT("wxSpinButton"), wxT("wxSP_ARROW_KEYS"), nullptr},
-    {wxT("wxStaticLine"), wxT("wxLI_HORIZONTAL"), nullptr},
-    {wxT("wxTreeCtrl"), wxT("wxTR_DEFAULT_STYLE"), nullptr},
-    {wxT("wxDatePickerCtrl"), wxT("wxDP_DEFAULT|wxDP_SHOWCENTURY"), nullptr},
-    {wxT("wxColourPickerCtrl"), wxT("wxCLRP_DEFAULT_STYLE"), nullptr},
-    {wxT("wxDirPickerCtrl"), wxT("wxDIRP_DEFAULT_STYLE"), nullptr},
-    {wxT("wxFilePickerCtrl"), wxT("wxFLP_DEFAULT_STYLE"), nullptr},
-    {wxT("wxFontPickerCtrl"), wxT("wxFNTP_DEFAULT_STYLE"), nullptr},
-    {wxT("wxHyperlinkCtrl"), wxT("wxHL_DEFAULT_STYLE"), nullptr},
-    {wxT("wxAnimationCtrl"), wxT("wxAC_DEFAULT_STYLE"), nullptr},
-    {wxT("wxSpinCtrlDouble"), wxT("wxSP_ARROW_KEYS"), nullptr},
-    {wxT("wxFileCtrl"), wxT("wxFC_DEFAULT_STYLE"), nullptr},
-    {wxT("wxCollapsiblePane"), wxT("wxCP_DEFAULT_STYLE"), nullptr},
-    {wxT("wxToolBar"), wxT("wxTB_HORIZONTAL|wxNO_BORDER"), nullptr},
-    {wxT("wxRibbonBar"), wxT("wxRIBBON_BAR_DEFAULT_STYLE"), nullptr},
-    {wxT("wxAuiToolBar"), wxT("wxAUI_TB_NO_AUTORESIZE"), nullptr},
-};
-
 const wxChar* const kFrameStyle = wxT("wxDEFAULT_FRAME_STYLE");
 const wxChar* const kFrameStyleExpansion =
     wxT("wxSYSTEM_MENU|wxRESIZE_BORDER|wxMINIMIZE_BOX|wxMAXIMIZE_BOX|wxCLOSE_BOX|wxCAPTION|wxCLIP_CHILDREN");
@@ -60,12 +25,15 @@ wxString AsTheElementNamesIt(wbProxy* element, const wxChar* style, const wxChar
 
 bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxString& style)
 {
-    for (const auto& row : kLoaderDefaultStyles)
-        if (xrcClass == row.xrcClass)
-        {
-            style = AsTheElementNamesIt(element, row.style, row.expansion);
-            return true;
-        }
+    // The style is written as the element's flags name it (see
+    // wbToolkitClass::m_defaultStyle); a class whose handler gives no style
+    // has none.
+    const wbToolkitClass* record = wbFindToolkitClass(xrcClass);
+    if (record && record->m_defaultStyle)
+    {
+        style = AsTheElementNamesIt(element, record->m_defaultStyle, record->m_defaultExpansion);
+        return true;
+    }
     if (IsFrameClassName(xrcClass))
     {
         style = AsTheElementNamesIt(element, kFrameStyle, kFrameStyleExpansion);

@@ -1,5 +1,6 @@
 #include "elements/elementgroups.h"
 
+#include "codegen/keptxrccode.h"
 #include "toolkit/toolkit.h"
 
 void wbRegisterAllElements()
@@ -8,6 +9,8 @@ void wbRegisterAllElements()
     if (registered)
         return;
     registered = true;
+    // What an import kept is made in C++ by the code generator.
+    wbUseKeptXRCCode();
     wbRegisterWindowElements();
     wbRegisterControlElements();
     wbRegisterContainerElements();

@@ -7,7 +7,7 @@
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 

@@ -7,6 +7,7 @@
 
 #include <wx/filename.h>
 #include <wx/tokenzr.h>
+#include <wx/xml/xml.h>
 
 #include "base/files/textfile.h"
 #include "base/text/fonttext.h"
@@ -16,7 +17,7 @@
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
-#include "model/keptxrccode.h"
+#include "model/keptcodeservice.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 
@@ -115,12 +116,12 @@ wxString wbProxy::GenerateFontColourCode(const wxString& variable)
 {
     // The loader sets a window's variant first: a font set before would be
     // scaled by it.
-    wxString code = wbKeptXRCVariantCode(this, variable);
+    wxString code = wbKeptCode().VariantCode(this, variable);
     code += GenerateColourCode(variable, wxT("Foreground colour"), wxT("SetForegroundColour"));
     code += GenerateColourCode(variable, wxT("Background colour"), wxT("SetBackgroundColour"));
     const wxString font = GetPropertyString(wxT("Font"));
     // A font an XRC file takes from the parent is made from the parent's.
-    const wxString inherited = wbKeptXRCFontCode(this, variable, font);
+    const wxString inherited = wbKeptCode().FontCode(this, variable, font);
     if (!inherited.empty())
         code += inherited;
     else if (!font.empty())
@@ -137,8 +138,22 @@ wxString wbProxy::GenerateHiddenEnabledCode(const wxString& variable)
         code += wxT("\t") + variable + wxT("->Enable(false);\n");
     // What an XRC import kept that the code makes too (a variant, a
     // slider's steps, ...).
-    code += wbKeptXRCTagsCode(this, variable);
+    code += wbKeptCode().TagsCode(this, variable);
     return code;
+}
+
+wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
+{
+    if (!IsWindowElement())
+        return wxString();
+    const wxString name = tag->GetName();
+    wxString text = tag->GetNodeContent();
+    text.Trim(true).Trim(false);
+    // The variant comes before the font (wbKeptCodeService::VariantCode).
+    // The loader gives the focus to the window as it makes it.
+    if (name == wxT("focused") && text == wxT("1"))
+        return wxT("\t") + variable + wxT("->SetFocus();\n");
+    return wxString();
 }
 
 bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
@@ -173,7 +188,7 @@ bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& 
 
 void wbProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    wbAddKeptXRCTagsIncludes(this, includes);
+    wbKeptCode().AddIncludes(this, includes);
     const wxString validator = GetPropertyString(wbPROP_DATA_VALIDATOR);
     if (validator.Contains(wxT("wxGenericValidator")))
         AddUniqueString(includes, wxT("wx/valgen.h"));

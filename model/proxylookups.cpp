@@ -13,7 +13,7 @@
 #include "model/dialogdocument.h"
 #include "model/identifiers.h"
 #include "model/modelservices.h"
-#include "model/keptxrccode.h"
+#include "model/keptcodeservice.h"
 #include "model/propertynames.h"
 
 pmProject* wbProxy::GetProject()
@@ -142,7 +142,7 @@ void wbProxy::CollectImageFiles(wxArrayString& files, int flags, bool xpmOnly, i
     // Pictures an XRC import kept in tags the element does not model
     // (bitmaps, 0x1).
     if (flags & 0x1)
-        wbAddKeptXRCPictureFiles(this, values);
+        wbKeptCode().AddPictureFiles(this, values);
     for (const wxString& value : values)
     {
         if (value.empty())

@@ -27,6 +27,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/sourcefile.h"
+#include "model/toolkitclasses.h"
 
 namespace
 {
@@ -71,33 +72,28 @@ const wxChar kCompiledResourceLines[] = wxT("\textern void InitXmlResource();\n\
 // windows'): without them the program could not load those objects.
 wxString ExtraXRCHandlers(wbAppProxy* app, wxArrayString* includes)
 {
-    static const struct
-    {
-        const wxChar* handler;
-        const wxChar* header;
-        const wxChar* classes;
-    } kHandlers[] = {
-        {wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"), wxT(" wxRichTextCtrl ")},
-        {wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"), wxT(" wxAuiNotebook wxAuiManager ")},
-        {wxT("wxAuiToolBarXmlHandler"), wxT("wx/xrc/xh_auitoolb.h"), wxT(" wxAuiToolBar ")},
-        {wxT("wxStyledTextCtrlXmlHandler"), wxT("wx/xrc/xh_styledtextctrl.h"), wxT(" wxStyledTextCtrl ")},
-        {wxT("wxRibbonXmlHandler"), wxT("wx/xrc/xh_ribbon.h"), wxT(" wxRibbonBar ")},
-    };
+    wxArrayString used;
+    FindElementInProject(app->GetAppProject(), [&used](wbProxy* element) {
+        wxString className = element->GetWxClassName();
+        if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL))
+            className = element->GetPropertyString(wbPROP_CLASS);
+        const wbToolkitClass* record = wbFindToolkitClass(className);
+        if (record && record->m_handler)
+            AddUniqueString(used, record->m_handler);
+        return false;
+    });
+    // In the records' order, each handler once.
     wxString code;
-    for (const auto& row : kHandlers)
+    wxArrayString added;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
     {
-        const wxString classes = row.classes;
-        const bool used = FindElementInProject(app->GetAppProject(), [&classes](wbProxy* element) {
-                              wxString className = element->GetWxClassName();
-                              if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL))
-                                  className = element->GetPropertyString(wbPROP_CLASS);
-                              return classes.Contains(wxT(" ") + className + wxT(" "));
-                          }) != nullptr;
-        if (!used)
+        if (!record.m_handler || used.Index(record.m_handler, true) == wxNOT_FOUND ||
+            added.Index(record.m_handler, true) != wxNOT_FOUND)
             continue;
-        code += wxT("\twxXmlResource::Get()->AddHandler(new ") + wxString(row.handler) + wxT(");\n");
+        added.Add(record.m_handler);
+        code += wxT("\twxXmlResource::Get()->AddHandler(new ") + wxString(record.m_handler) + wxT(");\n");
         if (includes)
-            AddUniqueString(*includes, row.header);
+            AddUniqueString(*includes, record.m_handlerHeader);
     }
     return code;
 }

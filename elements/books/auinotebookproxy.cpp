@@ -9,7 +9,7 @@
 #include "elements/controls/itemviewcontrols.h"
 #include "framework/document.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"

@@ -28,7 +28,7 @@
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbBookCtrlProxy, wbControlProxy);

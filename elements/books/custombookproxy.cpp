@@ -12,7 +12,7 @@
 #include "custom/customcontrols.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/property.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbCustomBookProxy, wbNotebookProxy);

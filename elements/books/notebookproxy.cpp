@@ -12,7 +12,7 @@
 #include "model/genflags.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbNotebookProxy, wbBookCtrlProxy);

@@ -6,7 +6,7 @@
 #include "base/text/markup.h"
 #include "codegen/pagelevels.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/property.h"

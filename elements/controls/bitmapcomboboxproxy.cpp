@@ -9,7 +9,7 @@
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 

@@ -13,7 +13,7 @@
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
 

@@ -11,7 +11,7 @@
 #include "framework/variantarray.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/newelement.h"
 #include "model/property.h"
 #include "model/propertynames.h"

@@ -21,9 +21,9 @@
 #include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
-#include "model/loadermadeclasses.h"
+#include "model/toolkitclasses.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "model/toolkitnames.h"
@@ -256,7 +256,7 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     if (className == wxT("wxAuiPaneInfo") && m_parent && IsAuiManagerObject(m_parent))
         return wxString();
     wxString code;
-    const wbLoaderMadeClass* loaderMade = wbFindLoaderMadeClass(className);
+    const wbToolkitClass* loaderMade = wbFindLoaderMadeClass(className);
     const wxString codeClass = wbCodeClassOf(className);
     // A window without a name has no identifier to be fetched by: one of a
     // toolkit class whose header is known is made here.
@@ -296,7 +296,7 @@ wxString wbForeignCtrlProxy::GeneratePlaceholderCode(const wxString& variable, i
     return GenerateCreationStatement(variable, wbCodeClassOf(wbXRC_PLACEHOLDER_CLASS), arguments);
 }
 
-wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable,
+wxString wbForeignCtrlProxy::GenerateLoaderMadeCode(const wbToolkitClass& made, const wxString& variable,
                                                    int flags)
 {
     const auto kept = ForeignKeptTagTexts(GetPropertyString(wbPROP_KEPT_XRC_TAGS));
@@ -447,7 +447,7 @@ wxString wbForeignCtrlProxy::GeneratePostCreationCode(int flags)
         return GetPropertyString(wbPROP_CLASS) == wxT("wxAuiManager") ? GenerateAuiManagerUpdateCode()
                                                                        : GenerateAuiPaneCode();
     wxString code = wbPanelProxy::GeneratePostCreationCode(flags);
-    const wbLoaderMadeClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
+    const wbToolkitClass* made = wbFindLoaderMadeClass(GetPropertyString(wbPROP_CLASS));
     // An AUI tool bar shows the tools added to it once realised, as the
     // loader realises it; it realises none without tools (which then keeps
     // no minimum size of its own).
@@ -870,59 +870,7 @@ wxString wbForeignCtrlProxy::GenerateRibbonItemCode(const wxString& className, i
 
 wxString wbForeignCtrlProxy::ToolkitHeaderOf(const wxString& className)
 {
-    if (const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className))
-        return made->m_header;
-    static const struct
-    {
-        const wxChar* className;
-        const wxChar* header;
-    } kHeaders[] = {
-        {wxT("wxAddRemoveCtrl"), wxT("wx/addremovectrl.h")},
-        {wxT("wxAnimationCtrl"), wxT("wx/animate.h")},
-        {wxT("wxGenericAnimationCtrl"), wxT("wx/animate.h")},
-        {wxT("wxAuiManager"), wxT("wx/aui/framemanager.h")},
-        {wxT("wxAuiNotebook"), wxT("wx/aui/auibook.h")},
-        {wxT("wxAuiToolBar"), wxT("wx/aui/auibar.h")},
-        {wxT("wxBitmapComboBox"), wxT("wx/bmpcbox.h")},
-        {wxT("wxCalendarCtrl"), wxT("wx/calctrl.h")},
-        {wxT("wxChoicebook"), wxT("wx/choicebk.h")},
-        {wxT("wxCollapsiblePane"), wxT("wx/collpane.h")},
-        {wxT("wxColourPickerCtrl"), wxT("wx/clrpicker.h")},
-        {wxT("wxComboCtrl"), wxT("wx/combo.h")},
-        {wxT("wxDatePickerCtrl"), wxT("wx/datectrl.h")},
-        {wxT("wxDirPickerCtrl"), wxT("wx/filepicker.h")},
-        {wxT("wxFilePickerCtrl"), wxT("wx/filepicker.h")},
-        {wxT("wxFontPickerCtrl"), wxT("wx/fontpicker.h")},
-        {wxT("wxGenericDirCtrl"), wxT("wx/dirctrl.h")},
-        {wxT("wxGrid"), wxT("wx/grid.h")},
-        {wxT("wxHeaderCtrl"), wxT("wx/headerctrl.h")},
-        {wxT("wxHtmlListBox"), wxT("wx/htmllbox.h")},
-        {wxT("wxHtmlWindow"), wxT("wx/html/htmlwin.h")},
-        {wxT("wxHyperlinkCtrl"), wxT("wx/hyperlink.h")},
-        {wxT("wxListbook"), wxT("wx/listbook.h")},
-        {wxT("wxListCtrl"), wxT("wx/listctrl.h")},
-        {wxT("wxListView"), wxT("wx/listctrl.h")},
-        {wxT("wxNotebook"), wxT("wx/notebook.h")},
-        {wxT("wxOwnerDrawnComboBox"), wxT("wx/odcombo.h")},
-        {wxT("wxPropertyGrid"), wxT("wx/propgrid/propgrid.h")},
-        {wxT("wxPropertyGridManager"), wxT("wx/propgrid/manager.h")},
-        {wxT("wxRearrangeList"), wxT("wx/rearrangectrl.h")},
-        {wxT("wxRibbonBar"), wxT("wx/ribbon/bar.h")},
-        {wxT("wxRichTextCtrl"), wxT("wx/richtext/richtextctrl.h")},
-        {wxT("wxSearchCtrl"), wxT("wx/srchctrl.h")},
-        {wxT("wxSimpleHtmlListBox"), wxT("wx/htmllbox.h")},
-        {wxT("wxSplitterWindow"), wxT("wx/splitter.h")},
-        {wxT("wxToolbook"), wxT("wx/toolbook.h")},
-        {wxT("wxTreebook"), wxT("wx/treebook.h")},
-        {wxT("wxTreeCtrl"), wxT("wx/treectrl.h")},
-        {wxT("wxTreeListCtrl"), wxT("wx/treelist.h")},
-        {wxT("wxWebView"), wxT("wx/webview.h")},
-        {wxT("wxWrapSizer"), wxT("wx/wrapsizer.h")},
-    };
-    for (const auto& row : kHeaders)
-        if (className == row.className)
-            return row.header;
-    return wxString();
+    return wbToolkitHeaderOf(className);
 }
 
 void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
@@ -933,7 +881,7 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
     if (!header.empty() && includes.Index(header, true) == wxNOT_FOUND)
         includes.Add(header);
     // The ribbon's art.
-    const wbLoaderMadeClass* made = wbFindLoaderMadeClass(className);
+    const wbToolkitClass* made = wbFindLoaderMadeClass(className);
     if (made && made->m_extras == wbLoaderMadeExtras::Ribbon && includes.Index(wxT("wx/ribbon/art.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/ribbon/art.h"));
     // The pictures of a ribbon's page, panel, button or gallery item, and

@@ -1,7 +1,7 @@
 // The design element of a window of a class the designer does not know,
 // typically one of the user's own: made in place with a panel's arguments
 // (a toolkit class the XRC loader makes, with the loader's arguments and
-// settings: model/loadermadeclasses.h), or fetched by its identifier from a
+// settings: model/toolkitclasses.h), or fetched by its identifier from a
 // window the user's code made. On the design surface it is a blank white
 // window that may hold children.
 #pragma once
@@ -11,7 +11,7 @@
 #include <vector>
 
 class wbElementKind;
-struct wbLoaderMadeClass;
+struct wbToolkitClass;
 class wbXRCImporter;
 class wxXmlNode;
 
@@ -80,7 +80,7 @@ protected:
     // A window of a toolkit class the XRC loader makes, constructed as the
     // loader constructs it, with the settings the loader reads from the
     // kept tags.
-    wxString GenerateLoaderMadeCode(const wbLoaderMadeClass& made, const wxString& variable, int flags);
+    wxString GenerateLoaderMadeCode(const wbToolkitClass& made, const wxString& variable, int flags);
     // An AUI manager read from XRC ("wxAuiManager" inside the window it
     // manages), made for that window as the loader makes it; its panes
     // ("wxAuiPaneInfo", each around its window) add their windows once

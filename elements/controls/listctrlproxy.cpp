@@ -8,7 +8,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"

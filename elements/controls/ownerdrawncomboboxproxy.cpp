@@ -6,7 +6,7 @@
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/controls/virtualcallbacks.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbOwnerDrawnComboBoxProxy, wbComboCtrlProxy);

@@ -15,6 +15,7 @@
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 #include "widgets/richtexttablepropertiesdialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbRichTextCtrlProxy, wbTextCtrlProxy);
@@ -119,7 +120,8 @@ void wbRichTextCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbRichTextCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/richtext/richtextctrl.h"));
+    // The header its class's record names.
+    AddUniqueString(includes, wbToolkitHeaderOf(wxT("wxRichTextCtrl")));
 }
 
 wxString wbRichTextCtrlProxy::GetDescription()

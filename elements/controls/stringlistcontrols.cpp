@@ -11,7 +11,7 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 #include "model/eventhandlers.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wbOwnProperty StringsProperty(bool initialList)

@@ -18,7 +18,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "codegen/xrcnodes.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"

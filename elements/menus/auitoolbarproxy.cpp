@@ -18,6 +18,7 @@
 #include "model/kindnumbers.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbAuiToolBarProxy, wbToolBarProxy);
 wxIMPLEMENT_CLASS(wbAuiToolBar, wxAuiToolBar);
@@ -239,7 +240,8 @@ int wbAuiToolBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 void wbAuiToolBarProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/aui/auibar.h"));
+    // The header its class's record names.
+    AddUniqueString(includes, wbToolkitHeaderOf(wxT("wxAuiToolBar")));
 }
 
 wxString wbAuiToolBarProxy::GetDescription()

@@ -20,7 +20,7 @@
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbStatusBarProxy, wbWindowProxy);

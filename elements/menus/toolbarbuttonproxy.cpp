@@ -24,7 +24,7 @@
 #include "model/identifiers.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarButtonProxy, wbControlProxy);

@@ -11,7 +11,7 @@
 
 #include "base/ui/messages.h"
 #include "codegen/xrcexporter.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/toolkitnames.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"

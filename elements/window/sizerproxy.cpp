@@ -13,7 +13,7 @@
 
 #include "codegen/elementcode.h"
 #include "elements/window/windowproxy.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 

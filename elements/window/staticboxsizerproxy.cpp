@@ -18,7 +18,7 @@
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 

@@ -9,7 +9,7 @@
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
 
 namespace

@@ -19,7 +19,7 @@
 #include "elements/containers/panelfamily.h"
 #include "elements/window/sizerproxy.h"
 #include "model/identifierpass.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"

@@ -31,7 +31,7 @@
 #include "elements/window/testruncopy.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"

@@ -4,11 +4,27 @@
 // wrote, the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <wx/bannerwindow.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/sstream.h>
 #include <wx/commandlinkbutton.h>
 #include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/xrc/xh_aui.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xh_richtext.h>
+#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xml/xml.h>
 
 #include "codegen/xrcexporter.h"
@@ -18,12 +34,20 @@
 #include "elements/window/windowproxy.h"
 #include "elements/controls/statictextproxy.h"
 #include "model/designdata.h"
+#include "model/toolkitnames.h"
+#include "model/toolkitclasses.h"
+#include "model/genflags.h"
+#include "model/dialogdocument.h"
+#include "framework/project.h"
+#include "framework/document.h"
+#include "elements/controls/controlhelpers.h"
 #include "model/elementregistry.h"
 #include "model/identifierpass.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
 #include "support/xrctree.h"
 
 using namespace fwtest;
@@ -1173,4 +1197,517 @@ TEST_F(XRCRoundTripTest, EveryKindReadsBackWhatItWrites)
         EXPECT_EQ(std::string(Export(imported).utf8_str()), std::string(written.utf8_str()));
         EXPECT_FALSE(told.Contains(wxT("cannot make"))) << told.Dump();
     }
+}
+
+// --- the record of each toolkit class, held against the installed toolkit ---
+//
+// Every style name the installed headers define for a class is tried on the
+// toolkit's XRC loader one object at a time, and what the loader takes must
+// be what an import of the same object gives the C++ and writes back; the
+// default style, the kept tags' names, the headers and the handlers must be
+// the toolkit's too.
+namespace
+{
+// The libraries of the handlers an application adds itself, linked as such
+// an application links them, so that the toolkit knows their classes.
+const wxClassInfo* const kAddedHandlers[] = {
+    wxCLASSINFO(wxRichTextCtrlXmlHandler), wxCLASSINFO(wxAuiXmlHandler), wxCLASSINFO(wxAuiToolBarXmlHandler),
+    wxCLASSINFO(wxStyledTextCtrlXmlHandler), wxCLASSINFO(wxRibbonXmlHandler)};
+
+// The toolkit's include folder, as the compiler finds it.
+wxString ToolkitIncludeFolder()
+{
+    const RunResult run = RunCommand("wx-config --cflags");
+    for (const wxString& word : wxSplit(wxString::FromUTF8(run.output.c_str()), wxT(' '), wxT('\0')))
+    {
+        wxString folder = word;
+        folder.Trim();
+        if (folder.StartsWith(wxT("-I"), &folder) && wxFileExists(folder + wxT("/wx/defs.h")))
+            return folder;
+    }
+    return wxString();
+}
+
+// The names of the form wxPREFIX_NAME (capitals, digits and underscores)
+// that a header's text uses, added to the set.
+void AddToolkitNames(const wxString& file, std::set<wxString>& found)
+{
+    wxFFile in(file, wxT("rb"));
+    wxString text;
+    if (!in.IsOpened() || !in.ReadAll(&text, wxConvISO8859_1))
+        return;
+    const size_t length = text.length();
+    for (size_t i = 0; i + 3 < length; ++i)
+    {
+        if (text[i] != wxT('w') || text[i + 1] != wxT('x') ||
+            (i > 0 && (wxIsalnum(text[i - 1]) || text[i - 1] == wxT('_'))))
+            continue;
+        size_t end = i + 2;
+        bool underscore = false, lower = false;
+        while (end < length && (wxIsalnum(text[end]) || text[end] == wxT('_')))
+        {
+            underscore = underscore || text[end] == wxT('_');
+            lower = lower || wxIslower(text[end]);
+            ++end;
+        }
+        if (underscore && !lower && wxIsupper(text[i + 2]) && text[end - 1] != wxT('_'))
+            found.insert(text.substr(i, end - i));
+        i = end;
+    }
+}
+
+// Every such name of all the installed headers.
+const std::set<wxString>& HeaderNames()
+{
+    static const std::set<wxString> names = [] {
+        std::set<wxString> found;
+        wxArrayString files;
+        wxDir::GetAllFiles(ToolkitIncludeFolder() + wxT("/wx"), &files, wxT("*.h"));
+        for (const wxString& file : files)
+            AddToolkitNames(file, found);
+        return found;
+    }();
+    return names;
+}
+
+// "wxRE_" of "wxRE_MULTILINE".
+wxString PrefixOf(const wxString& name)
+{
+    const size_t underscore = name.find(wxT('_'));
+    return underscore == wxString::npos ? wxString() : name.substr(0, underscore + 1);
+}
+
+// The prefixes of the names that the headers declaring the class (or its
+// base of the toolkit's, wxStatusBarBase) define as style values: "wxSTB_"
+// of "#define wxSTB_SIZEGRIP 0x0010" in the status bar's header.
+std::set<wxString> DeclaredStylePrefixes(const wxString& className)
+{
+    static const std::map<wxString, std::vector<wxString>> declared = [] {
+        std::map<wxString, std::vector<wxString>> made;
+        wxArrayString files;
+        wxDir::GetAllFiles(ToolkitIncludeFolder() + wxT("/wx"), &files, wxT("*.h"));
+        const wxString opening = wxT("class WXDLLIMPEXP_");
+        for (const wxString& file : files)
+        {
+            wxFFile in(file, wxT("rb"));
+            wxString text;
+            if (!in.IsOpened() || !in.ReadAll(&text, wxConvISO8859_1))
+                continue;
+            for (size_t at = text.find(opening); at != wxString::npos; at = text.find(opening, at + 1))
+            {
+                const size_t name = text.find(wxT(' '), at + opening.length());
+                if (name == wxString::npos)
+                    break;
+                size_t end = name + 1;
+                while (end < text.length() && (wxIsalnum(text[end]) || text[end] == wxT('_')))
+                    ++end;
+                made[text.substr(name + 1, end - name - 1)].push_back(file);
+            }
+        }
+        return made;
+    }();
+    std::set<wxString> prefixes;
+    for (const wxString& name : {className, className + wxT("Base")})
+    {
+        const auto found = declared.find(name);
+        if (found == declared.end())
+            continue;
+        for (const wxString& file : found->second)
+        {
+            wxFFile in(file, wxT("rb"));
+            wxString text;
+            if (!in.IsOpened() || !in.ReadAll(&text, wxConvISO8859_1))
+                continue;
+            for (wxString line : wxSplit(text, wxT('\n'), wxT('\0')))
+            {
+                wxString rest;
+                if (!line.Trim(false).StartsWith(wxT("#define wx"), &rest))
+                    continue;
+                const wxString macro = wxT("wx") + rest.BeforeFirst(wxT(' ')).BeforeFirst(wxT('\t'));
+                const wxString value = rest.AfterFirst(wxT(' ')).Trim(false);
+                // A value: a number or names joined, not a function-like
+                // macro nor an identifier or event.
+                if (macro.Contains(wxT("(")) || value.empty() || PrefixOf(macro) == wxT("wxID_") ||
+                    PrefixOf(macro) == wxT("wxEVT_") || HeaderNames().count(macro) == 0)
+                    continue;
+                prefixes.insert(PrefixOf(macro));
+            }
+        }
+    }
+    return prefixes;
+}
+
+// A class the loader crashes on outside its holder: a child frame without
+// its parent frame, a ribbon's page, panel, button bar or gallery outside a
+// ribbon bar.
+bool NeedsItsHolder(const wxString& className)
+{
+    return className.Contains(wxT("ChildFrame")) || (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
+}
+
+bool IsTopLevelClass(const wxString& className)
+{
+    return className == wxT("wxDialog") || className == wxT("wxWizard") || IsFrameClassName(className);
+}
+
+// Bars a frame holds.
+bool IsFrameBarClass(const wxString& className)
+{
+    return className == wxT("wxStatusBar") || className == wxT("wxToolBar") || className == wxT("wxMenuBar");
+}
+
+// One object of the class with the style (none when empty), named; inside
+// the holder a class of its kind needs.
+wxString ResourceText(const wxString& className, const std::vector<std::pair<wxString, wxString>>& styled)
+{
+    wxString text = wxT("<?xml version=\"1.0\"?>\n<resource>\n");
+    for (const auto& [name, style] : styled)
+    {
+        const wxString styleTag = style.empty() ? wxString() : wxT("<style>") + style + wxT("</style>");
+        // What the loader needs an object of a few classes to hold: a
+        // splitter's window, a collapsible pane's label.
+        wxString content;
+        if (className == wxT("wxSplitterWindow"))
+            content = wxT("<object class=\"wxPanel\" name=\"") + name + wxT("_PANE\"/>");
+        else if (className == wxT("wxCollapsiblePane"))
+            content = wxT("<label>Details</label>");
+        const wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
+                                styleTag + content + wxT("</object>");
+        if (IsTopLevelClass(className))
+            text += object + wxT("\n");
+        else
+            text += wxT("<object class=\"") + wxString(IsFrameBarClass(className) ? wxT("wxFrame") : wxT("wxDialog")) +
+                    wxT("\" name=\"") + name + wxT("_HOLDER\">") + object + wxT("</object>\n");
+    }
+    return text + wxT("</resource>\n");
+}
+
+// What the loader makes of one object of the class with the style: its
+// window style, or -1 when it reports the style, fails or asserts.
+struct Loaded
+{
+    bool made = false;
+    long style = 0;
+    wxString complaint;
+};
+
+void NoteAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) {}
+
+Loaded LoadWithLoader(const wxString& folder, const wxString& className, const wxString& style,
+                      const wxString& extraTags = wxString())
+{
+    Loaded loaded;
+    wxString text = ResourceText(className, {{wxT("ID_PROBE"), style}});
+    if (!extraTags.empty())
+        text.Replace(wxT("name=\"ID_PROBE\">"), wxT("name=\"ID_PROBE\">") + extraTags);
+    const wxString path = folder + wxT("/probe.xrc");
+    if (!WriteBytes(path, Utf8(text)))
+        return loaded;
+    // One loader for the whole run, with the handlers an application adds
+    // for the classes that need them; it outlives the windows it made, whose
+    // destruction its handlers watch.
+    static wxXmlResource* const shared = [] {
+        auto* made = new wxXmlResource(wxXRC_NO_RELOADING);
+        made->InitAllHandlers();
+        wxArrayString added;
+        for (const wbToolkitClass& record : wbGetToolkitClasses())
+            if (record.m_handler && added.Index(record.m_handler) == wxNOT_FOUND)
+                if (const wxClassInfo* handler = wxClassInfo::FindClass(record.m_handler))
+                {
+                    added.Add(record.m_handler);
+                    made->AddHandler(static_cast<wxXmlResourceHandler*>(handler->CreateObject()));
+                }
+        return made;
+    }();
+    wxXmlResource& loader = *shared;
+    LogCapture log;
+    const wxAssertHandler_t previous = wxSetAssertHandler(NoteAssert);
+    wxWindow* window = nullptr;
+    if (loader.Load(path))
+    {
+        if (IsTopLevelClass(className))
+            window = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_PROBE"), className), wxWindow);
+        else
+        {
+            wxObject* holder = loader.LoadObject(nullptr, wxT("ID_PROBE_HOLDER"),
+                                                 IsFrameBarClass(className) ? wxT("wxFrame") : wxT("wxDialog"));
+            if (auto* top = wxDynamicCast(holder, wxWindow))
+            {
+                window = top->FindWindow(wxT("ID_PROBE"));
+                const wxClassInfo* info = wxClassInfo::FindClass(className);
+                if (window && (!info || window->IsKindOf(info)))
+                {
+                    loaded.made = true;
+                    loaded.style = window->GetWindowStyleFlag();
+                }
+                delete top;
+                window = nullptr;
+            }
+        }
+    }
+    if (window)
+    {
+        loaded.made = true;
+        loaded.style = window->GetWindowStyleFlag();
+        delete window;
+    }
+    loader.Unload(path);
+    wxSetAssertHandler(previous);
+    // A style the toolkit asserts on is one the loader took; what the
+    // window then makes of it is the toolkit's, whoever passes it.
+    for (const wxString& message : log.Messages())
+        loaded.complaint += message + wxT("\n");
+    if (!loaded.complaint.empty())
+        loaded.made = false;
+    return loaded;
+}
+
+// The XRC classes the element kinds read and the window classes of the
+// records, each once, with the element class that reads it (empty for
+// none).
+std::vector<std::pair<wxString, wxString>> ClassesToHold()
+{
+    std::map<wxString, wxString> readers;
+    std::vector<std::pair<wxString, wxString>> classes;
+    for (const wbElementKind& kind : wbGetElementKinds())
+        for (const wxString& className : wxSplit(wxString::FromUTF8(kind.GetXRCReading().m_classes), wxT('|')))
+            if (!className.empty() && !readers.count(className))
+                readers[className] = kind.GetXRCReading().m_elementClass;
+    std::set<wxString> seen;
+    auto add = [&](const wxString& className) {
+        if (className.StartsWith(wxT("wx")) && seen.insert(className).second)
+            classes.push_back({className, readers.count(className) ? readers[className] : wxString()});
+    };
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+        add(record.m_className);
+    for (const auto& reader : readers)
+        add(reader.first);
+    return classes;
+}
+
+class ToolkitClassesTest : public DesignProjectTest
+{
+};
+}  // namespace
+
+// For every class, the style names the installed headers define with the
+// prefixes of the names the program knows for it or its header defines:
+// the loader takes a name exactly when an import of the same object gives
+// it to the C++ and to the file it writes again, without keeping it aside.
+TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
+{
+    ASSERT_FALSE(ToolkitIncludeFolder().empty());
+    ASSERT_FALSE(HeaderNames().empty());
+    const wxString folder = m_dir.Path();
+    std::set<wxString> held;
+    for (const auto& [className, elementClass] : ClassesToHold())
+    {
+        SCOPED_TRACE(Utf8(className));
+        // A class the loader cannot make on its own (a page, a frame's
+        // child window, a class of a library the program does not load) is
+        // held through its holders' tests.
+        if (NeedsItsHolder(className))
+            continue;
+        const Loaded plain = LoadWithLoader(folder, className, wxString());
+        if (!plain.made)
+            continue;
+        held.insert(className);
+
+        // The prefixes of the names the program knows for the class.
+        std::set<wxString> prefixes = {wxT("wxALIGN_")};
+        wxString defaultStyle;
+        wbXRCLoaderDefaultStyle(nullptr, className, defaultStyle);
+        for (const wxString& name : wxSplit(defaultStyle, wxT('|'), wxT('\0')))
+            prefixes.insert(PrefixOf(name));
+        if (const wbToolkitClass* record = wbFindToolkitClass(className))
+        {
+            if (record->m_styles)
+                for (const wxString& name : wxSplit(record->m_styles, wxT(' '), wxT('\0')))
+                    prefixes.insert(PrefixOf(name));
+            if (record->m_header)
+            {
+                EXPECT_TRUE(wxFileExists(ToolkitIncludeFolder() + wxT("/") + record->m_header)) << Utf8(className);
+            }
+            if (record->m_handlerHeader)
+            {
+                EXPECT_TRUE(wxFileExists(ToolkitIncludeFolder() + wxT("/") + record->m_handlerHeader));
+            }
+        }
+        if (!elementClass.empty())
+            if (std::unique_ptr<wbProxy> element{MakeElement(elementClass, nullptr)})
+            {
+                const wbProperties& properties = element->GetProperties();
+                for (size_t i = 0; i < properties.GetCount(); ++i)
+                    if (properties.GetNth(i)->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
+                        prefixes.insert(PrefixOf(properties.GetNth(i)->GetName().Strip(wxString::both)));
+            }
+        // A family of styles is a few names; a larger one (key codes, system
+        // colours, art identifiers) is none.
+        for (const wxString& prefix : DeclaredStylePrefixes(className))
+            if (std::count_if(HeaderNames().begin(), HeaderNames().end(),
+                              [&prefix](const wxString& name) { return name.StartsWith(prefix); }) <= 40)
+                prefixes.insert(prefix);
+        prefixes.erase(wxString());
+        // Names the loader reads for a tag of the class's own are no styles
+        // (a wizard's picture placement).
+        std::set<wxString> tagNames;
+        if (const wbToolkitClass* record = wbFindToolkitClass(className))
+            for (const wbKeptTagNames& tag : record->m_keptNames)
+                for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))
+                    tagNames.insert(name);
+        std::vector<wxString> candidates;
+        for (const wxString& name : HeaderNames())
+            if (prefixes.count(PrefixOf(name)) && !tagNames.count(name))
+                candidates.push_back(name);
+
+        // What the loader takes, one object a name.
+        std::set<wxString> loaderTakes;
+        std::map<wxString, wxString> complaints;
+        for (const wxString& name : candidates)
+        {
+            const Loaded loaded = LoadWithLoader(folder, className, name);
+            if (loaded.made)
+                loaderTakes.insert(name);
+            else
+                complaints[name] = loaded.complaint;
+        }
+
+        // What the program takes: one file of an object a name, imported.
+        std::vector<std::pair<wxString, wxString>> styled;
+        for (size_t i = 0; i < candidates.size(); ++i)
+            styled.push_back({wxString::Format(wxT("ID_PROBE_%zu"), i), candidates[i]});
+        const wxString path = folder + wxT("/") + className + wxT(".xrc");
+        ASSERT_TRUE(WriteBytes(path, Utf8(ResourceText(className, styled))));
+        pmProject* project = MakeProject(className + wxT(".fwp"));
+        wbXRCImporter importer(nullptr, false);
+        {
+            LogCapture quiet;
+            ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+        }
+        wbXRCExporter exporter;
+        wxString exported;
+        ASSERT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), exported));
+        wxStringInputStream exportedStream(exported);
+        wxXmlDocument written(exportedStream);
+        ASSERT_TRUE(written.IsOk());
+        std::map<wxString, wxString> writtenStyles;
+        std::function<void(wxXmlNode*)> collect = [&](wxXmlNode* node) {
+            for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            {
+                if (child->GetName() == wxT("style") && node->HasAttribute(wxT("name")))
+                    writtenStyles[node->GetAttribute(wxT("name"))] = child->GetNodeContent();
+                collect(child);
+            }
+        };
+        collect(written.GetRoot());
+
+        std::map<wxString, wbProxy*> elements;
+        for (pmDocument* child : project->GetRootDocument()->GetChildren())
+            if (auto* document = wxDynamicCast(child, wbDialogDocument))
+                if (wbProxy* top = document->GetElement())
+                {
+                    int counter = 0;
+                    top->AssignCodeVariableNames(counter, false, wxArrayString());
+                    for (const auto& entry : styled)
+                        if (wbProxy* found = top->FindProxyByIdName(entry.first))
+                            elements[entry.first] = found;
+                }
+        for (const auto& [objectName, name] : styled)
+        {
+            wbProxy* element = elements.count(objectName) ? elements[objectName] : nullptr;
+            bool programTakes = element && element->GetPropertyString(wbPROP_KEPT_XRC_STYLES).empty();
+            bool written = false;
+            for (wxString piece : wxSplit(writtenStyles[objectName], wxT('|')))
+                written = written || (programTakes && piece.Trim(true).Trim(false) == name);
+            const wxString code = !element ? wxString()
+                                  : IsTopLevelClass(className) ? GenerateStyleCode(element)
+                                                               : element->GenerateCreationCode(wbGEN_CPP);
+            bool generated = programTakes && code.Contains(name);
+            const bool loader = loaderTakes.count(name) > 0;
+            // A name the record gives the class is one the loader takes.
+            const wbToolkitClass* record = wbFindToolkitClass(className);
+            if (record && record->m_styles &&
+                wxSplit(record->m_styles, wxT(' '), wxT('\0')).Index(name) != wxNOT_FOUND)
+            {
+                EXPECT_TRUE(loader) << Utf8(name) << ": " << Utf8(complaints[name]);
+            }
+            // What the loader takes the import gives the C++ and the file;
+            // a flag of the element's own is written as the element writes
+            // its flags for the target's version and platforms.
+            if (!loader)
+                continue;
+            EXPECT_TRUE(programTakes) << Utf8(name) << (element ? " kept for the file alone" : " (no element)");
+            const wbProperty* flag = element ? element->GetProperties().FindProperty(name) : nullptr;
+            // A window the user's code makes is made with its own styles.
+            const bool userMade = element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
+                                  !wbFindLoaderMadeClass(className);
+            if (programTakes && !userMade && !(flag && !flag->GetStyleGroup().empty()))
+            {
+                EXPECT_TRUE(written) << Utf8(name) << " written as " << Utf8(writtenStyles[objectName]);
+                EXPECT_TRUE(generated) << Utf8(name) << " in " << Utf8(code);
+            }
+        }
+    }
+    // Among them the labels, texts, rich texts, buttons, spin controls,
+    // tool books and status bars whose styles were once dropped.
+    for (const wxChar* className : {wxT("wxStaticText"), wxT("wxTextCtrl"), wxT("wxRichTextCtrl"), wxT("wxButton"),
+                                    wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar"), wxT("wxSplitterWindow")})
+        EXPECT_TRUE(held.count(className)) << Utf8(wxString(className));
+}
+
+// The default style the import gives an object without a "style" tag
+// builds the window the loader builds without one; each name a kept tag
+// takes is one the loader reads without a word; each header a record names
+// is installed, and each handler is a class of the toolkit's.
+TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheToolkits)
+{
+    const wxString include = ToolkitIncludeFolder();
+    ASSERT_FALSE(include.empty());
+    for (const wxClassInfo* handler : kAddedHandlers)
+        ASSERT_NE(handler, nullptr);
+    const wxString folder = m_dir.Path();
+    int defaults = 0, tagNames = 0;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+    {
+        const wxString className = record.m_className;
+        SCOPED_TRACE(Utf8(className));
+        if (record.m_header)
+        {
+            EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_header)) << Utf8(wxString(record.m_header));
+        }
+        if (record.m_handler)
+        {
+            EXPECT_NE(wxClassInfo::FindClass(record.m_handler), nullptr) << Utf8(wxString(record.m_handler));
+            EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_handlerHeader));
+        }
+        if (!className.StartsWith(wxT("wx")) || NeedsItsHolder(className))
+            continue;
+        const Loaded plain = LoadWithLoader(folder, className, wxString());
+        if (!plain.made)
+            continue;
+        wxString style;
+        if (wbXRCLoaderDefaultStyle(nullptr, className, style))
+        {
+            ++defaults;
+            for (const wxString& written : {style, wxString(record.m_defaultExpansion ? record.m_defaultExpansion : wxT(""))})
+            {
+                if (written.empty())
+                    continue;
+                const Loaded styled = LoadWithLoader(folder, className, written);
+                EXPECT_TRUE(styled.made) << Utf8(written) << ": " << Utf8(styled.complaint);
+                EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+            }
+        }
+        for (const wbKeptTagNames& tag : record.m_keptNames)
+            for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))
+            {
+                ++tagNames;
+                const wxString text = wxT("<") + wxString(tag.m_tag) + wxT(">") + name + wxT("</") + tag.m_tag + wxT(">");
+                const Loaded read = LoadWithLoader(folder, className, wxString(), text);
+                EXPECT_TRUE(read.made) << Utf8(text) << ": " << Utf8(read.complaint);
+            }
+    }
+    // The dialog's, the panel's, the spin control's, ... and the flexible
+    // grid's, the status bar's, the info bar's, ... were tried.
+    EXPECT_TRUE(defaults && tagNames);
 }

@@ -131,3 +131,7 @@ wxString wbKeptXRCText(const wxXmlNode* node);
 bool wbKeptXRCNumber(const wxXmlNode* node, long& value);
 bool wbIsXRCStyleExpression(const wxString& className, const wxString& text);
 wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window);
+
+// Serves this code to the element model (model/keptcodeservice.h), once
+// for the program: the element kinds' registration asks it.
+void wbUseKeptXRCCode();

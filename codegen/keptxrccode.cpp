@@ -1,4 +1,4 @@
-#include "model/keptxrccode.h"
+#include "codegen/keptxrccode.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -13,7 +13,8 @@
 #include "base/text/fonttext.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
-#include "model/loadermadeclasses.h"
+#include "model/keptcodeservice.h"
+#include "model/toolkitclasses.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 #include "model/toolkitnames.h"
@@ -48,16 +49,23 @@ const struct
     {wxT("current"), wxT("SetBitmapCurrent")},
 };
 
-bool IsButtonClass(const wxString& className)
+// Whether the tag is a picture of the class that a button's setters take.
+bool IsButtonPicture(const wxString& className, const wxString& tag)
 {
-    return className == wxT("wxButton") || className == wxT("wxBitmapButton") ||
-           className == wxT("wxToggleButton") || className == wxT("wxBitmapToggleButton");
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    if (!record || !record->m_buttonPictures)
+        return false;
+    for (const auto& picture : kButtonPictures)
+        if (tag == picture.tag)
+            return true;
+    return false;
 }
 
 // A class whose kept list items hold pictures (wbPROP_KEPT_XRC_ITEMS).
 bool IsItemPictureClass(const wxString& className)
 {
-    return className == wxT("wxBitmapComboBox");
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    return record && record->m_itemPicture;
 }
 
 // The kind of image a picture is fetched as: a bitmap (the code
@@ -90,7 +98,7 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
 {
     const wxString className = element->GetWxClassName();
     const wxString name = node->GetName();
-    if (IsButtonClass(className))
+    if (IsButtonPicture(className, name))
     {
         for (const auto& picture : kButtonPictures)
         {
@@ -372,27 +380,23 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
     if (inProject && ProjectPictureFile(element, node).empty())
         return false;
     // A list item's picture (a bitmap combo box's) is a bitmap too.
-    if (inImageList || IsItemPictureClass(element->GetWxClassName()))
+    if (inImageList)
         return node->GetName() == wxT("bitmap");
+    if (IsItemPictureClass(element->GetWxClassName()))
+        return node->GetName() == wbFindToolkitClass(element->GetWxClassName())->m_itemPicture;
     // A list control's item has one for each image list.
     if (wbIsKeptXRCListItem(element))
         return node->GetName() == wxT("bitmap") || node->GetName() == wxT("bitmap-small");
     // A banner loader-made as a foreign window (which names the class it
-    // stands for) shows its picture.
-    if (element->GetPropertyString(wbPROP_CLASS) == wxT("wxBannerWindow"))
-        return node->GetName() == wxT("bitmap");
-    // So does a ribbon's page, panel, button and gallery item.
+    // stands for) shows its picture; so does a ribbon's page, panel, button
+    // and gallery item.
     if (wbIsLoaderMadePictureTag(element->GetPropertyString(wbPROP_CLASS),
                                  element->GetParent() ? element->GetParent()->GetPropertyString(wbPROP_CLASS)
                                                       : wxString(),
                                  node->GetName()))
         return true;
-    if (!IsButtonClass(element->GetWxClassName()))
-        return false;
-    for (const auto& picture : kButtonPictures)
-        if (node->GetName() == picture.tag)
-            return true;
-    return false;
+    // A button's pictures.
+    return IsButtonPicture(element->GetWxClassName(), node->GetName());
 }
 
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)
@@ -559,19 +563,6 @@ bool wbIsXRCTrue(const wxString& text)
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
 }
 
-wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
-{
-    if (!IsWindowElement())
-        return wxString();
-    const wxString name = tag->GetName();
-    const wxString text = KeptContent(tag);
-    // The variant comes before the font (wbKeptXRCVariantCode).
-    // The loader gives the focus to the window as it makes it.
-    if (name == wxT("focused") && text == wxT("1"))
-        return wxT("\t") + variable + wxT("->SetFocus();\n");
-    return wxString();
-}
-
 wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
 {
     if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
@@ -644,4 +635,39 @@ wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)
             return file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
         }
     return wxString();
+}
+
+namespace
+{
+// The kept-tag code as the model asks for it.
+class KeptXRCCode : public wbKeptCodeService
+{
+public:
+    wxString VariantCode(wbProxy* element, const wxString& variable) const override
+    {
+        return wbKeptXRCVariantCode(element, variable);
+    }
+    wxString FontCode(wbProxy* element, const wxString& variable, const wxString& font) const override
+    {
+        return wbKeptXRCFontCode(element, variable, font);
+    }
+    wxString TagsCode(wbProxy* element, const wxString& variable) const override
+    {
+        return wbKeptXRCTagsCode(element, variable);
+    }
+    void AddIncludes(wbProxy* element, wxArrayString& includes) const override
+    {
+        wbAddKeptXRCTagsIncludes(element, includes);
+    }
+    void AddPictureFiles(wbProxy* element, wxArrayString& files) const override
+    {
+        wbAddKeptXRCPictureFiles(element, files);
+    }
+};
+}  // namespace
+
+void wbUseKeptXRCCode()
+{
+    static const KeptXRCCode service;
+    wbSetKeptCodeService(&service);
 }

@@ -1,9 +1,11 @@
-// The one table of the classes the toolkit's XRC loader makes: which the
+// The records of the classes the toolkit's XRC loader makes: which the
 // export may write without a warning, and which of them the generated code
 // makes as foreign windows.
 #include <gtest/gtest.h>
 
-#include "model/loadermadeclasses.h"
+#include <set>
+
+#include "model/toolkitclasses.h"
 
 TEST(LoaderMadeClasses, OneTableAnswersTheExportAndTheGeneratedCode)
 {
@@ -35,11 +37,23 @@ TEST(LoaderMadeClasses, OneTableAnswersTheExportAndTheGeneratedCode)
         const wxString name = wxString::FromUTF8(c.className);
         EXPECT_EQ(wbLoaderMakesClass(name), c.loaderMakes) << c.className;
         EXPECT_EQ(wbIsLoaderPseudoClass(name), c.pseudo) << c.className;
-        const wbLoaderMadeClass* row = wbFindLoaderMadeClass(name);
+        const wbToolkitClass* row = wbFindLoaderMadeClass(name);
         EXPECT_EQ(row != nullptr, c.codeMakesForeign) << c.className;
         if (row)
         {
             EXPECT_NE(row->m_arguments, nullptr) << c.className;
         }
     }
+}
+
+// A class has one record, which answers for it everywhere.
+TEST(LoaderMadeClasses, EachClassHasOneRecord)
+{
+    std::set<wxString> seen;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+    {
+        EXPECT_TRUE(seen.insert(record.m_className).second) << wxString(record.m_className).utf8_str();
+        EXPECT_EQ(wbFindToolkitClass(record.m_className), &record);
+    }
+    EXPECT_EQ(wbFindToolkitClass(wxT("MeterCtrl")), nullptr);
 }

@@ -1,0 +1,176 @@
+// What the program knows of each class of the toolkit that an XRC file
+// names (a window class, or a pseudo-class the loader's handlers make inside
+// the object holding it: a sizer item, a tool, a book page, ...), in one
+// record a class: the header that declares it, the resource handler an
+// application adds for it, how the generated code constructs it as the
+// loader does when the designer holds it as a foreign window, the style
+// names the loader takes for it, its default style, the names and numbers
+// its kept tags take, and which of its tags are pictures. The element kinds
+// and the foreign windows read the record; nothing else lists classes.
+//
+// A class the loader makes whenever a program links it has a record or a
+// handler of its name. Of any other class (the user's own, or one the loader
+// cannot make) a foreign window is made by the user's code.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <vector>
+
+// What the loader does with an object of the class beyond constructing it,
+// which the generated code does too.
+enum class wbLoaderMadeExtras
+{
+    None,
+    // Each child window is a page, added with the label and selection of
+    // the page object around it (AddPage(page, label, selected)).
+    Pages,
+    // The "title" and "message" tags set the banner's text; both gradient
+    // colours set its gradient, and a stock "bitmap" its picture.
+    BannerText,
+    // "showeffect", "hideeffect" and "effectduration" set the info bar's
+    // effects.
+    InfoBarEffects,
+    // "running" starts the indicator.
+    Running,
+    // "bitmapsize", "margins", "packing" and "separation" set the AUI tool
+    // bar; its tools, separators and spaces are added with its own calls,
+    // and it is realised after them.
+    AuiTools,
+    // "digits" sets the number of digits a double spin control shows.
+    Digits,
+    // The "item" texts of "content" are the list's strings.
+    Strings,
+    // "art-provider" ("default", "aui" or "msw") gives the ribbon bar its
+    // art; it is realised once its pages, panels, button bars and
+    // galleries are made, which add their buttons and items with their
+    // own calls.
+    Ribbon
+};
+
+// A kept tag whose value the generated code writes as the toolkit's names:
+// the names the loader reads for it and the separator between them.
+struct wbKeptTagNames
+{
+    const wxChar* m_tag;
+    wxUniChar m_separator;
+    const wxChar* m_names;
+};
+
+// A kept tag whose value the generated code writes as a number: the least
+// and greatest numbers the toolkit takes (the least excluded where said),
+// and whether only whole numbers are (written without a point or an
+// exponent, as the loader reads them).
+struct wbKeptTagNumber
+{
+    const wxChar* m_tag;
+    double m_least;
+    double m_most;
+    bool m_leastExcluded;
+    bool m_whole;
+};
+
+// The tags of an object of the class that are pictures the loader makes
+// for it, when the object's holder is of the class named (any holder when
+// none is).
+struct wbPictureTags
+{
+    const wxChar* m_holder;
+    const wxChar* m_tags;
+};
+
+struct wbToolkitClass
+{
+    const wxChar* m_className = nullptr;
+    // The toolkit header that declares the class, which generated code
+    // naming the class includes (for a pseudo-class the loader makes as a
+    // window, that window's); null where that code includes none for it.
+    const wxChar* m_header = nullptr;
+    // The resource handler that the toolkit's InitAllHandlers leaves out,
+    // which an application loading objects of the class adds, and its
+    // header; null for the classes InitAllHandlers covers.
+    const wxChar* m_handler = nullptr;
+    const wxChar* m_handlerHeader = nullptr;
+    // For a class the designer holds as a foreign window that the generated
+    // code makes as the loader makes it: the constructor's arguments, the
+    // element's values named by "{parent}", "{id}", "{pos}", "{size}",
+    // "{style}", "{direction}" (the "direction" tag, wxLEFT when there is
+    // none), "{text:TAG}" (the text of the tag, as a string),
+    // "{picture:TAG}" (the kept picture's expression, wxNullBitmap without
+    // one), "{wildcard}" (the "wildcard" tag's text as it stands, when the
+    // toolkit takes it as a wildcard) and "{range}" (a double spin
+    // control's minimum, maximum, value and step from "min", "max", "value"
+    // and "inc"); other text stands as it is. Null for any other class.
+    const wxChar* m_arguments = nullptr;
+    wbLoaderMadeExtras m_extras = wbLoaderMadeExtras::None;
+    // The C++ class the code makes for a pseudo-class the loader makes as
+    // a window (a ribbon bar's "page"); null for a class of its own name.
+    const wxChar* m_codeClass = nullptr;
+    // The styles the loader's handler takes for the class besides those it
+    // takes for every window, separated by blanks; only the ones the
+    // class's elements offer no flags for need be named.
+    const wxChar* m_styles = nullptr;
+    // The style the loader's handler gives an object that has no "style"
+    // tag, as the element's flags name it; null for none. The expansion,
+    // where given, is what the named style stands for, for an element that
+    // has no flag of the style's own name.
+    const wxChar* m_defaultStyle = nullptr;
+    const wxChar* m_defaultExpansion = nullptr;
+    std::vector<wbKeptTagNames> m_keptNames;
+    std::vector<wbKeptTagNumber> m_keptNumbers;
+    std::vector<wbPictureTags> m_pictures;
+    // Whether its kept pictures are set with a button's setters
+    // ("bitmap", "pressed", "focus", ...).
+    bool m_buttonPictures = false;
+    // The tag of the items of its kept list ("content") that is a picture
+    // (a bitmap combo box's "bitmap"); null for none.
+    const wxChar* m_itemPicture = nullptr;
+    // False for a class the loader makes only where a handler named after
+    // it exists (wxButtonXmlHandler), or not at all.
+    bool m_loaderMakes = true;
+};
+
+// The record of the class; null for a class the loader does not make under
+// a handler of its own, such as the user's classes.
+const wbToolkitClass* wbFindToolkitClass(const wxString& className);
+// All records, in their order.
+const std::vector<wbToolkitClass>& wbGetToolkitClasses();
+
+// The record of a class the generated code makes as a foreign window as the
+// loader makes it; null for any other class.
+const wbToolkitClass* wbFindLoaderMadeClass(const wxString& className);
+
+// Whether a window of the class, made as the loader makes it, holds child
+// windows: a book's pages, an AUI tool bar's controls, a ribbon's pages,
+// panels and bars. False for the other loader-made controls (a command
+// link, a data view, ...) and for classes the code does not make so.
+bool wbLoaderMadeClassHoldsWindows(const wxString& className);
+
+// The class of the loader's placeholder ("unknown"): a panel, named after
+// the object with "_container" added, to which the program attaches a
+// window of its own by the object's name.
+extern const wxChar wbXRC_PLACEHOLDER_CLASS[];
+// The C++ class of a window of the class: the panel for the placeholder,
+// the ribbon's page and panel for its "page" and "panel", the class itself
+// otherwise.
+wxString wbCodeClassOf(const wxString& className);
+// Whether the loader makes an object of the class whenever a program links
+// it: a class of the records, or one whose handler is named after it
+// (wxHyperlinkCtrlXmlHandler).
+bool wbLoaderMakesClass(const wxString& className);
+// Whether the class is one of the records' pseudo-classes: objects the
+// loader's handlers make inside the object that holds them (a sizer item, a
+// list control's column, a tool, a book page, ...), which no class of C++
+// is named after.
+bool wbIsLoaderPseudoClass(const wxString& className);
+// The tags of an object of the class, held by an object of the holder's
+// class, that are pictures the loader makes for it (a banner's, a ribbon
+// page's and panel's icon, a ribbon button's four pictures, a
+// gallery item's), separated by blanks; empty for none.
+wxString wbLoaderPictureTags(const wxString& className, const wxString& holderClass = wxString());
+// Whether the tag is one of those.
+bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag);
+// The toolkit's header that declares the class; empty for a class the
+// toolkit's common header declares and for the user's own classes.
+wxString wbToolkitHeaderOf(const wxString& className);
