@@ -514,7 +514,14 @@ TEST_F(IpcService, ASecondStartDoesNotWaitForARunningCopyThatDoesNotAnswer)
         "\"$DESIGNER\" " + ShellQuote(third.ToStdString()) + " >third.log 2>&1 & pid=$!\n"
         "m=$(find '^Formwrighter$' 10)\n"
         "[ -n \"$m\" ] && echo \"message after $(( $(date +%s) - start )) s\"\n"
-        "xdotool mousemove --window \"$m\" 20 20; sleep 0.3; xdotool key Return\n"
+        // The message takes the keyboard first (there is no window manager
+        // to give it), and Return goes again while it is still shown.
+        "for i in 1 2 3 4 5; do\n"
+        "  xdotool mousemove --window \"$m\" 20 20 windowfocus --sync \"$m\" key Return 2>/dev/null\n"
+        "  for j in 1 2 3 4 5 6 7 8 9 10; do\n"
+        "    xwininfo -id \"$m\" 2>/dev/null | grep -q IsViewable || break 2; sleep 0.1\n"
+        "  done\n"
+        "done\n"
         "[ -n \"$(find ' - Formwrighter$' 60)\" ] && echo 'project opened here'\n"
         "kill $pid; wait $pid\n",
         "XDG_RUNTIME_DIR=" + ShellQuote(m_runtime.ToStdString()));
