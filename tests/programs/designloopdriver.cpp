@@ -584,105 +584,6 @@ private:
     wxRect m_place, m_designer;
 };
 
-// The settings dialog met as a user meets it: the project's working mode
-// set to C++ on the XRC Generation page with the pointer and the keys, and
-// OK clicked. Each step is in the report.
-class SettingsModeUser : public wxModalDialogHook
-{
-public:
-    explicit SettingsModeUser(Report& report) : m_report(report) { Register(); }
-    ~SettingsModeUser() override { Unregister(); }
-    bool Done() const { return m_done; }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (auto* settings = wxDynamicCast(dialog, pmSettingsDialog))
-        {
-            m_dialog = settings;
-            m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
-            m_timer.StartOnce(100);
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    // The dialog is met once its own event loop runs: the keys that opened
-    // it came while the main loop was yielding, and a yield inside that one
-    // would handle nothing the user sends.
-    void Start()
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop && loop->IsYielding())
-        {
-            m_timer.StartOnce(100);
-            return;
-        }
-        ChooseCpp(m_dialog);
-    }
-
-    static wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& label)
-    {
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk();
-             child = tree->GetNextChild(under, cookie))
-        {
-            if (tree->GetItemText(child) == label)
-                return child;
-            const wxTreeItemId below = FindItem(tree, child, label);
-            if (below.IsOk())
-                return below;
-        }
-        return wxTreeItemId();
-    }
-
-    void ChooseCpp(pmSettingsDialog* dialog)
-    {
-        auto closed = [dialog] { return !dialog->IsModal(); };
-        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
-        RunEventsFor(300);
-        // Without a window manager nobody hands the new window the keyboard.
-        dialog->Raise();
-        dialog->SetFocus();
-        wxTreeCtrl* tree = dialog->GetTree();
-        const wxTreeItemId item = FindItem(tree, tree->GetRootItem(), wxT("XRC Generation"));
-        wxComboBox* mode = nullptr;
-        for (wxWindow* child : dialog->GetPageArea()->GetChildren())
-            if (auto* page = wxDynamicCast(child, wbXRCCodeGenerationSettingsPage))
-                mode = wxDynamicCast(page->FindWindow(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE), wxComboBox);
-        wxRect rect;
-        if (m_report.Step(wxT("the XRC Generation page in the tree"),
-                          item.IsOk() && mode && tree->GetBoundingRect(item, rect, true)))
-        {
-            tree->ScrollTo(item);
-            tree->GetBoundingRect(item, rect, true);
-            m_report.Step(wxT("a click shows the page"),
-                          XClick(tree, [mode] { return mode->IsShownOnScreen(); },
-                                 wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
-            // A click opens the box's list at its mode, the last; the keys
-            // go up to the first.
-            XMove(mode, wxPoint(mode->GetClientSize().x / 2, mode->GetClientSize().y / 2));
-            XDo(wxT("click 1"));
-            RunEventsFor(700);
-            XDo(wxT("key --delay 80 Up Up Return"));
-            const bool picked =
-                RunEventsUntil([mode] { return mode->GetValue() == wxT("Generate for C++"); }, 3000);
-            m_report.Step(wxT("Up, Up and Return pick Generate for C++"), picked, mode->GetValue());
-            if (wxWindow* ok = dialog->FindWindow(wxID_OK))
-                m_report.Step(wxT("OK closes the settings"), XClick(ok, closed));
-        }
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
-        m_done = true;
-    }
-
-    Report& m_report;
-    pmSettingsDialog* m_dialog = nullptr;
-    wxTimer m_timer;
-    bool m_done = false;
-};
-
 // A dialog of one kind met as a user meets it, once its own event loop
 // runs (the keys that opened it came while the main loop was yielding, and
 // a yield inside that one would handle nothing the user sends): the play
@@ -698,6 +599,8 @@ public:
     }
     ~DialogUser() override { Unregister(); }
     int Seen() const { return m_seen; }
+    // The dialogs the play has ended.
+    int Played() const { return m_played; }
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -730,6 +633,7 @@ private:
         m_play(dialog);
         if (dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
+        ++m_played;
     }
 
     wxClassInfo* m_kind;
@@ -737,7 +641,65 @@ private:
     wxDialog* m_dialog = nullptr;
     wxTimer m_timer;
     int m_seen = 0;
+    int m_played = 0;
 };
+
+namespace
+{
+// The settings tree's item of the label, at any depth.
+wxTreeItemId FindSettingsItem(wxTreeCtrl* tree, const wxTreeItemId& under, const wxString& label)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(under, cookie); child.IsOk();
+         child = tree->GetNextChild(under, cookie))
+    {
+        if (tree->GetItemText(child) == label)
+            return child;
+        const wxTreeItemId below = FindSettingsItem(tree, child, label);
+        if (below.IsOk())
+            return below;
+    }
+    return wxTreeItemId();
+}
+
+// The settings dialog met as a user meets it, the play of a DialogUser: the
+// project's working mode set to C++ on the XRC Generation page with the
+// pointer and the keys, and OK clicked. Each step is in the report.
+void ChooseCppInSettings(Report& report, wxDialog* shown)
+{
+    auto* dialog = wxDynamicCast(shown, pmSettingsDialog);
+    if (!dialog)
+        return;
+    auto closed = [dialog] { return !dialog->IsModal(); };
+    wxTreeCtrl* tree = dialog->GetTree();
+    const wxTreeItemId item = FindSettingsItem(tree, tree->GetRootItem(), wxT("XRC Generation"));
+    wxComboBox* mode = nullptr;
+    for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+        if (auto* page = wxDynamicCast(child, wbXRCCodeGenerationSettingsPage))
+            mode = wxDynamicCast(page->FindWindow(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE), wxComboBox);
+    wxRect rect;
+    if (report.Step(wxT("the XRC Generation page in the tree"),
+                    item.IsOk() && mode && tree->GetBoundingRect(item, rect, true)))
+    {
+        tree->ScrollTo(item);
+        tree->GetBoundingRect(item, rect, true);
+        report.Step(wxT("a click shows the page"),
+                    XClick(tree, [mode] { return mode->IsShownOnScreen(); },
+                           wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2)));
+        // A click opens the box's list at its mode, the last; the keys
+        // go up to the first.
+        XMove(mode, wxPoint(mode->GetClientSize().x / 2, mode->GetClientSize().y / 2));
+        XDo(wxT("click 1"));
+        RunEventsFor(700);
+        XDo(wxT("key --delay 80 Up Up Return"));
+        const bool picked =
+            RunEventsUntil([mode] { return mode->GetValue() == wxT("Generate for C++"); }, 3000);
+        report.Step(wxT("Up, Up and Return pick Generate for C++"), picked, mode->GetValue());
+        if (wxWindow* ok = dialog->FindWindow(wxID_OK))
+            report.Step(wxT("OK closes the settings"), XClick(ok, closed));
+    }
+}
+}  // namespace
 
 class LoopApp : public wbApp
 {
@@ -2297,9 +2259,10 @@ private:
                     source);
         design->SetModified(false);
         const wxString before = OutputText();
-        SettingsModeUser user(report);
+        DialogUser user(wxCLASSINFO(pmSettingsDialog),
+                        [&report](wxDialog* dialog) { ChooseCppInSettings(report, dialog); });
         XKeys(Frame(), wxT("ctrl+t"));
-        if (!report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Done(); }, 30000)))
+        if (!report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Played() > 0; }, 30000)))
             return;
         RunEventsFor(300);
         report.Step(wxT("the project works in C++"), data->m_workingMode == wbWORKING_MODE_CPP,

@@ -73,6 +73,24 @@ protected:
         DesignModuleTest::TearDown();
     }
     wxConfigBase* Config() { return m_manager->GetConfig(); }
+    // The project's resource as the XRC writer writes it, loaded again by
+    // the toolkit's loader: the dialog of that name, or null; the text
+    // written goes to `written`.
+    std::unique_ptr<wxDialog> ReloadedDialog(const wxString& name, wxString& written)
+    {
+        wbXRCExporter exporter;
+        if (!exporter.ExportToString(m_project->GetRootDocument(), wxT("UTF-8"), written))
+            return nullptr;
+        const wxString again = m_dir.File(wxT("again.xrc"));
+        if (!WriteBytes(again, std::string(written.utf8_str())))
+            return nullptr;
+        LogCapture quiet;
+        wxXmlResource loader;
+        loader.InitAllHandlers();
+        if (!loader.Load(again))
+            return nullptr;
+        return std::unique_ptr<wxDialog>(loader.LoadDialog(nullptr, name));
+    }
     // The dialog as the user opens it: every module's pages, values shown.
     pmSettingsDialog* Open()
     {
@@ -444,17 +462,9 @@ TEST_F(SettingsPagesTest, SwitchingAnImportedResourceToCppRenamesWhatCppCannotDe
     EXPECT_NE(said.Find(wxT("first -> ID_FIRST, size -> ID_SIZE.")), wxNOT_FOUND) << said;
 
     // The resource keeps the file's names, which the toolkit's loader finds.
-    wbXRCExporter exporter;
-    wxString written;
-    ASSERT_TRUE(exporter.ExportToString(m_project->GetRootDocument(), wxT("UTF-8"), written));
-    const wxString again = m_dir.File(wxT("again.xrc"));
-    ASSERT_TRUE(WriteBytes(again, std::string(written.utf8_str())));
     {
-        LogCapture quiet;
-        wxXmlResource loader;
-        loader.InitAllHandlers();
-        ASSERT_TRUE(loader.Load(again));
-        std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("names")));
+        wxString written;
+        std::unique_ptr<wxDialog> loaded = ReloadedDialog(wxT("names"), written);
         ASSERT_NE(loaded, nullptr) << written;
         EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxT("first"))), nullptr) << written;
         EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxT("size"))), nullptr) << written;
@@ -565,17 +575,9 @@ TEST_F(SettingsPagesTest, AnImportedResourceWithXrcNamesSavesAndCompilesInEither
     files.insert(files.end(), declared.begin(), declared.end());
 
     // The resource keeps the file's names, which the toolkit's loader finds.
-    wbXRCExporter exporter;
-    wxString written;
-    ASSERT_TRUE(exporter.ExportToString(m_project->GetRootDocument(), wxT("UTF-8"), written));
-    const wxString again = m_dir.File(wxT("again.xrc"));
-    ASSERT_TRUE(WriteBytes(again, std::string(written.utf8_str())));
     {
-        LogCapture quiet;
-        wxXmlResource loader;
-        loader.InitAllHandlers();
-        ASSERT_TRUE(loader.Load(again));
-        std::unique_ptr<wxDialog> loaded(loader.LoadDialog(nullptr, wxT("main-dialog")));
+        wxString written;
+        std::unique_ptr<wxDialog> loaded = ReloadedDialog(wxT("main-dialog"), written);
         ASSERT_NE(loaded, nullptr) << written;
         for (const char* name : {"café", "int", "1abc", "ok-button", "ID_Dé", "say \"hi\" \\ */ ?\?/", "two\nlines"})
             EXPECT_NE(loaded->FindWindow(wxXmlResource::GetXRCID(wxString::FromUTF8(name))), nullptr) << name;
