@@ -998,6 +998,22 @@ TEST(BatchRun, APictureThatCannotBeReadIsNamedAndNoMissingXpmIsIncluded)
         }
 }
 
+namespace
+{
+// A picture element of a project file written by hand: its identifier name
+// and the picture file it names.
+std::string PictureDocument(const std::string& id, const std::string& file)
+{
+    return "          <document>\n"
+           "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
+           "            <string name=\"proxy-Id name\">\"" + id + "\"</string>\n"
+           "            <string name=\"proxy-Bitmap\">\"" + file + "\"</string>\n"
+           "            <string name=\"title\">\"wxStaticBitmap: " + id + "\"</string>\n"
+           "            <string name=\"type\">\"dialog-control-document\"</string>\n"
+           "          </document>\n";
+}
+}  // namespace
+
 // Pictures converted to XPM go where the project's own files go: one
 // linked from a folder outside the project is converted into the project's
 // folder, and the user's folder gets nothing. The code includes and the XRC
@@ -1016,15 +1032,6 @@ TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNa
         ASSERT_TRUE(image.SaveFile(made.File("good.png"), wxBITMAP_TYPE_PNG));
         png = fwtest::ReadBytes(made.File("good.png"));
     }
-    auto picture = [](const std::string& id, const std::string& file) {
-        return "          <document>\n"
-               "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
-               "            <string name=\"proxy-Id name\">\"" + id + "\"</string>\n"
-               "            <string name=\"proxy-Bitmap\">\"" + file + "\"</string>\n"
-               "            <string name=\"title\">\"wxStaticBitmap: " + id + "\"</string>\n"
-               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
-               "          </document>\n";
-    };
     fwtest::TempDir root;
     ASSERT_TRUE(wxFileName::Mkdir(root.File("work")));
     ASSERT_TRUE(wxFileName::Mkdir(root.File("outside")));
@@ -1035,8 +1042,8 @@ TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNa
                                "    <string name=\"xrc_filename\">\"hello.xrc\"</string>\n";
     ASSERT_TRUE(fwtest::WriteBytes(work + "/hello.fwp",
                                    HandProject({{"HEADER", header},
-                                                {"CHILD", picture("ID_LOGO", "../outside/logo.png") +
-                                                              picture("ID_BROKEN", "broken.png")}})));
+                                                {"CHILD", PictureDocument("ID_LOGO", "../outside/logo.png") +
+                                                              PictureDocument("ID_BROKEN", "broken.png")}})));
     fwtest::TempDir home;
     for (int run = 0; run < 2; ++run)
     {
@@ -1086,15 +1093,6 @@ TEST(BatchRun, ConvertedPicturesGoWhereTheProjectsFilesGoAndOnlyWrittenOnesAreNa
 // files and compiles; a good XPM picture of the user's is included.
 TEST(BatchRun, OnlyXpmFilesThatAreThereAreIncluded)
 {
-    auto picture = [](const std::string& id, const std::string& file) {
-        return "          <document>\n"
-               "            <string name=\"proxy-type\">\"wbStaticBitmapProxy\"</string>\n"
-               "            <string name=\"proxy-Id name\">\"" + id + "\"</string>\n"
-               "            <string name=\"proxy-Bitmap\">\"" + file + "\"</string>\n"
-               "            <string name=\"title\">\"wxStaticBitmap: " + id + "\"</string>\n"
-               "            <string name=\"type\">\"dialog-control-document\"</string>\n"
-               "          </document>\n";
-    };
     const std::string goodXpm = "/* XPM */\nstatic const char *good_xpm[] = {\n\"2 2 1 1\",\n\". c #FF0000\",\n\"..\",\n\"..\"};\n";
     struct Row
     {
@@ -1122,7 +1120,7 @@ TEST(BatchRun, OnlyXpmFilesThatAreThereAreIncluded)
         const std::string header = "    <long name=\"image_mode\">1</long>\n    <bool name=\"inline_images\">0</bool>\n";
         ASSERT_TRUE(fwtest::WriteBytes(work + "/hello.fwp",
                                        HandProject({{"HEADER", header},
-                                                    {"CHILD", picture("ID_ODD", row.file) + picture("ID_GOOD", "good.xpm")}})));
+                                                    {"CHILD", PictureDocument("ID_ODD", row.file) + PictureDocument("ID_GOOD", "good.xpm")}})));
         fwtest::ProgramRun batch = fwtest::RunDesigner(home, "-g " + fwtest::Quote(work + "/hello.fwp"));
         EXPECT_EQ(1, batch.exitCode) << batch.output;
         EXPECT_TRUE(SomeLineHolds(batch.output, {row.named, "XPM"})) << batch.output;
