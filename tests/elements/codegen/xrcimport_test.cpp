@@ -1371,8 +1371,14 @@ wxString ResourceText(const wxString& className, const std::vector<std::pair<wxS
             content = wxT("<object class=\"wxPanel\" name=\"") + name + wxT("_PANE\"/>");
         else if (className == wxT("wxCollapsiblePane"))
             content = wxT("<label>Details</label>");
-        const wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
-                                styleTag + content + wxT("</object>");
+        wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
+                          styleTag + content + wxT("</object>");
+        // A sizer stands in a sizer item, as files give it: the loader
+        // leaves one given straight to a window (a standard button row)
+        // to nobody.
+        if (className.EndsWith(wxT("Sizer")))
+            object = wxT("<object class=\"wxBoxSizer\"><object class=\"sizeritem\">") + object +
+                     wxT("</object></object>");
         if (IsTopLevelClass(className))
             text += object + wxT("\n");
         else
