@@ -1,6 +1,7 @@
 #include "build/configtemplate.h"
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -390,9 +391,12 @@ bool wbConfigDataTemplate::ResolveAutoValue(wbConfigDataDocument* configuration,
         text = wxT("%WXWIN%");
     else if (name == wxT("PATH variable"))
     {
+        // In the form of this system's PATH, which the build's tools run
+        // with: a Windows separator would join the last bin folder and the
+        // designer's first folder into one folder that is nowhere.
         text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
-        text.Replace(wxT(","), wxT(";"));
-        text += wxT(";$(PATH)");
+        text.Replace(wxT(","), wxPATH_SEP);
+        text += wxPATH_SEP wxT("$(PATH)");
     }
     else if (name == wxT("Include path") || name == wxT("Resource path"))
         text = GetDefaultIncludeList(configuration);

@@ -93,7 +93,7 @@ bool wbConfigDataTemplateMinGW::ResolveAutoValue(wbConfigDataDocument* configura
     else if (name == wxT("PATH variable"))
     {
         text = GetExpandedProperty(configuration, wxT("Compiler bin path"), true);
-        text.Replace(wxT(","), wxT(";"));
+        text.Replace(wxT(","), wxPATH_SEP);
     }
     else
         return wbConfigDataTemplate::ResolveAutoValue(configuration, name, raw, value);

@@ -161,6 +161,7 @@
 #include <wx/cmdproc.h>
 #include <wx/combobox.h>
 #include <wx/evtloop.h>
+#include <wx/eventfilter.h>
 #include <wx/dir.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -928,20 +929,63 @@ private:
     }
 
     // Makes make take its time, so that what happens while it runs can be
-    // looked at; undone by the returned restore.
+    // looked at: the project's configurations name a make that waits first,
+    // as a user may name a make of their own; undone by the returned
+    // restore.
     std::function<void()> SlowMake(int seconds)
     {
         const wxString tools = Env("FW_LOOP_FOLDER") + wxT("/slowtools");
         wxFileName::Mkdir(tools, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         {
             wxFFile make(tools + wxT("/make"), wxT("w"));
-            make.Write(wxString::Format(wxT("#!/bin/sh\nsleep %d\nexec /usr/bin/make \"$@\"\n"), seconds));
+            make.Write(wxString::Format(wxT("#!/bin/sh\nsleep %d\nexec make \"$@\"\n"), seconds));
         }
         wxExecute(wxT("chmod +x ") + tools + wxT("/make"), wxEXEC_SYNC);
-        wxString path;
-        wxGetEnv(wxT("PATH"), &path);
-        wxSetEnv(wxT("PATH"), tools + wxT(":") + path);
-        return [path] { wxSetEnv(wxT("PATH"), path); };
+        std::vector<wbConfigDataDocument*> configurations;
+        GetConfigDataDocuments(m_project, configurations);
+        std::vector<std::pair<wbConfigDataDocument*, wxString>> kept;
+        for (wbConfigDataDocument* configuration : configurations)
+        {
+            kept.emplace_back(configuration, configuration->GetPropertyValue(wxT("Make command")));
+            configuration->SetPropertyValue(wxT("Make command"), tools + wxT("/make"));
+        }
+        return [kept] {
+            for (const auto& each : kept)
+                each.first->SetPropertyValue(wxT("Make command"), each.second);
+        };
+    }
+
+    // Where a key pressed while it lives reached the program: the window
+    // that had it first, for a report when a key seems to be lost.
+    class KeySeen : public wxEventFilter
+    {
+    public:
+        explicit KeySeen(int code) : m_code(code) { wxEvtHandler::AddFilter(this); }
+        ~KeySeen() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            if (m_where.empty() && event.GetEventType() == wxEVT_KEY_DOWN &&
+                static_cast<wxKeyEvent&>(event).GetKeyCode() == m_code)
+                if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+                    m_where = window->GetClassInfo()->GetClassName();
+            return Event_Skip;
+        }
+        wxString Where() const { return m_where.empty() ? wxString(wxT("not the program")) : m_where; }
+
+    private:
+        int m_code;
+        wxString m_where;
+    };
+
+    // The state letter the kernel gives the process ("Z": ended, not yet
+    // waited for), or "gone".
+    static wxString ProcessState(long pid)
+    {
+        wxFFile stat(wxString::Format(wxT("/proc/%ld/stat"), pid), wxT("r"));
+        wxString text;
+        if (pid <= 0 || !stat.IsOpened() || !stat.ReadAll(&text))
+            return wxT("gone");
+        return text.AfterLast(wxT(')')).Trim(false).Left(1);
     }
 
     void FirstBuild(Report& report)
@@ -966,8 +1010,17 @@ private:
         report.Step(wxT("F8 starts a build"), started);
         report.Step(wxT("the makefile's addition said once"), times(added) == 1, OutputText(output));
         // Stop Current Task by its key while make runs.
+        const long pid = runner->GetCurrentProcess() ? runner->GetCurrentProcess()->GetPid() : 0;
+        const wxString offered = wxString(CommandState(Frame(), wbID_STOP_CURRENT_TASK));
+        const wxString keyboard = XWindowName(XKeyboardWindow());
+        KeySeen f12(WXK_F12);
         XKeys(Frame(), wxT("F12"));
-        report.Step(wxT("F12 stops make"), RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000));
+        const bool stopped = RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000);
+        report.Step(wxT("F12 stops make"), stopped,
+                    stopped ? wxString()
+                            : wxString::Format(wxT("(Stop Current Task %s; the keys reached %s; F12 reached %s; "
+                                                   "make's process %s)"),
+                                               offered, keyboard, f12.Where(), ProcessState(pid)));
         report.Step(wxT("the stop said in the Output pane"),
                     RunEventsUntil([output] { return OutputText(output).Contains(wxT("*** Aborted.")); }, 3000),
                     OutputText(output));

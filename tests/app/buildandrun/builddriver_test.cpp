@@ -160,6 +160,27 @@ TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesig
     EXPECT_TRUE(OutputText().Contains(wxT("still here")));
 }
 
+// The automatic PATH variable is this system's PATH: the compiler's bin
+// folder, then the designer's own search path whole, its first folder
+// included.
+TEST_F(BuildDriverTest, TheAutomaticSearchPathPutsTheCompilersBinFolderBeforeTheDesignersPath)
+{
+    const wxString bin = m_dir.Path() + wxT("/bin");
+    const wxString log = m_dir.Path() + wxT("/make.log");
+    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
+    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho \"path=$PATH\" > '" + Utf8(log) + "'\n"));
+    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    m_paths.SetPath(wxT("MINGWDIR"), m_dir.Path());
+    AddConfiguration(wxT("Debug"));
+    wxString designerPath;
+    wxGetEnv(wxT("PATH"), &designerPath);
+    const wxString path = m_dir.Path() + wxT("/first:") + designerPath;
+    ScopedEnv first(wxT("PATH"), path);
+    ASSERT_TRUE(m_build->BuildProject(false));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(ReadBytes(log), "path=" + Utf8(bin + wxT(":") + path) + "\n");
+}
+
 TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTheToolkits)
 {
     const wxString bin = m_dir.Path() + wxT("/bin");
