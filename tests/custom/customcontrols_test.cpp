@@ -10,7 +10,7 @@
 #include "support/testsupport.h"
 #include "support/timelimit.h"
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include <wx/confbase.h>
@@ -362,11 +362,13 @@ TEST(CustomControlFileTest, LargeDefinitionFilesAreReadInTimeInStepWithTheirSize
         ASSERT_LT(text.size(), (size_t)wbDEFINITION_FILE_LIMIT);
         ASSERT_TRUE(WriteBytes(path, text));
         LogCapture log;
-        const auto start = std::chrono::steady_clock::now();
+        // The processor's time of this program, which the other programs of
+        // a busy machine do not lengthen as they lengthen the clock's.
+        const std::clock_t start = std::clock();
         bool clean = false;
         std::unique_ptr<wxConfigBase> store = wbOpenDefinitionStore(path, &clean);
         const wxArrayString names = wbOrderedGroups(*store, wbReadGroupHeaders(path));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
         EXPECT_TRUE(clean) << log.Dump();
         ASSERT_EQ((size_t)row.definitions, names.size());
         // In the file's order.
