@@ -1030,9 +1030,12 @@ private:
         started = RunEventsUntil([runner] { return runner->GetCurrentProcess() != nullptr; }, 10000);
         report.Step(wxT("F8 builds again"), started);
         report.Step(wxT("nothing added the second time"), times(added) == 0, OutputText(output));
+        const long second = started && runner->GetCurrentProcess() ? runner->GetCurrentProcess()->GetPid() : 0;
         if (started)
             runner->StopProcess(false);
-        RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000);
+        if (!RunEventsUntil([runner] { return !runner->GetCurrentProcess(); }, 10000))
+            report.Line(wxT("the second make not stopped by Stop Current Task's own call: its process ") +
+                        ProcessState(second));
         restore();
     }
 
