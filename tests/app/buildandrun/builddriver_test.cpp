@@ -90,6 +90,16 @@ protected:
             return !m_runner.GetCurrentProcess();
         }, timeoutMs);
     }
+    // A tool of the test's own (make by default), running the script's
+    // lines, in a folder of the test's: the folder.
+    wxString WriteTool(const std::string& lines, const wxString& name = wxT("make"))
+    {
+        const wxString bin = m_dir.Path() + wxT("/bin");
+        EXPECT_TRUE(wxDirExists(bin) || wxFileName::Mkdir(bin, 0755));
+        EXPECT_TRUE(WriteBytes(bin + wxT("/") + name, "#!/bin/sh\n" + lines));
+        EXPECT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/") + name))).exitCode, 0);
+        return bin;
+    }
     wxString OutputText()
     {
         wxString text;
@@ -107,13 +117,9 @@ protected:
 TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesignersOwn)
 {
     // A make that records what it was given.
-    const wxString bin = m_dir.Path() + wxT("/bin");
     const wxString log = m_dir.Path() + wxT("/make.log");
-    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
-    ASSERT_TRUE(WriteBytes(bin + wxT("/make"),
-                           "#!/bin/sh\n{ printf '%s\\n' \"$@\"; echo \"dir=$(pwd)\"; echo \"path=$PATH\"; } > '" +
-                               Utf8(log) + "'\n"));
-    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    const wxString bin =
+        WriteTool("{ printf '%s\\n' \"$@\"; echo \"dir=$(pwd)\"; echo \"path=$PATH\"; } > '" + Utf8(log) + "'\n");
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
 
@@ -165,11 +171,8 @@ TEST_F(BuildDriverTest, ToolsRunWithTheirWordsFolderAndSearchPathLeavingTheDesig
 // included.
 TEST_F(BuildDriverTest, TheAutomaticSearchPathPutsTheCompilersBinFolderBeforeTheDesignersPath)
 {
-    const wxString bin = m_dir.Path() + wxT("/bin");
     const wxString log = m_dir.Path() + wxT("/make.log");
-    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
-    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho \"path=$PATH\" > '" + Utf8(log) + "'\n"));
-    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    const wxString bin = WriteTool("echo \"path=$PATH\" > '" + Utf8(log) + "'\n");
     m_paths.SetPath(wxT("MINGWDIR"), m_dir.Path());
     AddConfiguration(wxT("Debug"));
     wxString designerPath;
@@ -183,11 +186,8 @@ TEST_F(BuildDriverTest, TheAutomaticSearchPathPutsTheCompilersBinFolderBeforeThe
 
 TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTheToolkits)
 {
-    const wxString bin = m_dir.Path() + wxT("/bin");
     const wxString log = m_dir.Path() + wxT("/make.log");
-    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
-    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho made > '" + Utf8(log) + "'\n"));
-    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    const wxString bin = WriteTool("echo made > '" + Utf8(log) + "'\n");
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
     debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
@@ -214,11 +214,8 @@ TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTh
 
 TEST_F(BuildDriverTest, WithAUserThereTheVersionConflictDialogSettlesTheConflict)
 {
-    const wxString bin = m_dir.Path() + wxT("/bin");
     const wxString log = m_dir.Path() + wxT("/make.log");
-    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
-    ASSERT_TRUE(WriteBytes(bin + wxT("/make"), "#!/bin/sh\necho made > '" + Utf8(log) + "'\n"));
-    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/make")))).exitCode, 0);
+    const wxString bin = WriteTool("echo made > '" + Utf8(log) + "'\n");
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("PATH variable"), bin + wxT(":$(PATH)"));
     debug->SetPropertyValue(wxT("wxWidgets version"), wxT("2.8.10"));
@@ -276,12 +273,10 @@ TEST_F(BuildDriverTest, WithAUserThereTheVersionConflictDialogSettlesTheConflict
 TEST_F(BuildDriverTest, AVisualCppToolSeesTheStudioVersionTheDesignerDoesNot)
 {
     // An IDE tool that records its environment and its words.
-    const wxString bin = m_dir.Path() + wxT("/bin");
     const wxString log = m_dir.Path() + wxT("/tool.log");
-    ASSERT_TRUE(wxFileName::Mkdir(bin, 0755));
-    ASSERT_TRUE(WriteBytes(bin + wxT("/msbuild"), "#!/bin/sh\n{ echo \"VisualStudioVersion=$VisualStudioVersion\"; "
-                                                  "printf '%s\\n' \"$@\"; } > '" + Utf8(log) + "'\n"));
-    ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(bin + wxT("/msbuild")))).exitCode, 0);
+    const wxString bin = WriteTool("{ echo \"VisualStudioVersion=$VisualStudioVersion\"; printf '%s\\n' \"$@\"; } > '" +
+                                       Utf8(log) + "'\n",
+                                   wxT("msbuild"));
     // A compiler root the kind accepts.
     const wxString root = m_dir.Path() + wxT("/vs");
     ASSERT_TRUE(wxFileName::Mkdir(root + wxT("/vc/bin"), 0755, wxPATH_MKDIR_FULL));
