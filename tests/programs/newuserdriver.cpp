@@ -2187,8 +2187,18 @@ private:
         pmDocument* windows = project ? FindChildTitled(project->GetRootDocument(), wxT("Windows")) : nullptr;
         if (!report.Step(wxT("views: project"), frame && windows))
             return;
+        // The keys go to the main window once it has the keyboard, as a
+        // user waits for a window that has just come up.
+        RunEventsUntil([frame] { return fwtest::XKeyboardWindow() == frame; }, 5000);
         if (output)
-            report.Step(wxT("Debugger tab"), ShowOutputPage(output, output->GetPage(wbOutputWindow::PAGE_DEBUGGER)));
+        {
+            const wxString keyboard = fwtest::XWindowName(fwtest::XKeyboardWindow());
+            const bool shown = ShowOutputPage(output, output->GetPage(wbOutputWindow::PAGE_DEBUGGER));
+            report.Step(wxT("Debugger tab"), shown,
+                        shown ? wxString()
+                              : wxString::Format(wxT("(the keyboard was %s's; the Output pane %s)"), keyboard,
+                                                 output->IsShownOnScreen() ? wxT("shown") : wxT("hidden")));
+        }
         std::vector<pmDocument*> designs;
         for (pmDocument* child : windows->GetChildren())
             if (wxDynamicCast(child, wbDialogDocument))
