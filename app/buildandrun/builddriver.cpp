@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
@@ -487,7 +488,9 @@ bool wbBuildModule::DebugProject()
         environment.cwd = target.kind->GetMakefileFolder(target.configuration);
     if (!EnsureCompilerLocation(target.kind, target.configuration))
         return false;
-    const wxString binPath = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
+    // The comma-separated folders in the form of this system's PATH.
+    wxString binPath = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
+    binPath.Replace(wxT(","), wxPATH_SEP);
     if (!binPath.empty())
         environment.env[wxT("PATH")] = binPath;
     if (debugger->IsRunning() && !debugger->KillDebugger())

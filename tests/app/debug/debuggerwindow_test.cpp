@@ -132,6 +132,11 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
     pmProject* project = m_manager->OpenProject(folder + wxT("/hello.fwp"), false);
     ASSERT_NE(project, nullptr);
     ASSERT_EQ(m_manager->GetCurrentProject(), project);
+    // The compiler's folders as the user lists them, separated by commas.
+    std::vector<wbConfigDataDocument*> configurations;
+    GetConfigDataDocuments(project, configurations);
+    for (wbConfigDataDocument* configuration : configurations)
+        configuration->SetPropertyValue(wxT("Compiler bin path"), wxT("%Compiler location%/bin,/bin"));
     wxString error;
     ASSERT_TRUE(wbRegenerateProjectFiles(project, wbREGENERATE_CODE | wbREGENERATE_MAKEFILES, error)) << error;
     const RunResult made =
@@ -160,7 +165,7 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
     ASSERT_TRUE(WaitForText(wxT("Working directory ") + folder + wxT("."), mark)) << Console();
     mark = Console().length();
     Type(wxT("show environment PATH"));
-    ASSERT_TRUE(WaitForText(wxT("PATH = /usr/bin"), mark)) << Console();
+    ASSERT_TRUE(WaitForText(wxT("PATH = /usr/bin:/bin\n"), mark)) << Console();
 
     // Two commands given before the next poll both reach gdb, in order.
     mark = Console().length();
