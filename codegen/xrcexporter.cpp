@@ -1328,9 +1328,8 @@ wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items)
         sorted = sorted || (element->HasProperty(flag) && element->GetPropertyBool(flag));
     // A choice sorts by a style among its custom ones (it has no property
     // of its own).
-    const wxArrayString custom = wxSplit(element->GetPropertyString(wxT("Custom styles")), wxT('|'), wxT('\0'));
-    for (wxString piece : custom)
-        sorted = sorted || piece.Trim().Trim(false) == wxT("wxCB_SORT");
+    for (const wxString& piece : wbSplitXRCPieces(element->GetPropertyString(wxT("Custom styles"))))
+        sorted = sorted || piece == wxT("wxCB_SORT");
     if (!sorted)
         return items;
     std::vector<std::pair<wxString, wxString>> folded;

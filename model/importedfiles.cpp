@@ -337,9 +337,8 @@ bool wbImportedFiles::Copy(const wxString& source, const wxString& target, wbImp
         Refuse(key, wxString::Format(_("%s could not be made (%s)"), target, ImportedFileSystemReason(errno)));
         return false;
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    const bool written = WriteAllBytes(fd, bytes) && fchmod(fd, 0666 & ~mask) == 0;
+    // Made private, it gets the permissions of any new file of the user's.
+    const bool written = WriteAllBytes(fd, bytes) && CopyFilePermissionsToHandle(wxEmptyString, fd);
     const int writeError = errno;
     if (close(fd) != 0 || !written)
     {

@@ -1,7 +1,5 @@
 #include "app/buildandrun/processes.h"
 
-#include <wx/frame.h>
-
 #include "app/dialogmodule.h"
 #include "app/buildandrun/buildmodule.h"
 #include "app/buildandrun/outputwindow.h"

@@ -521,11 +521,11 @@ wxString wbForeignCtrlProxy::GenerateAuiManagerCode(const wxString& variable)
     const wxString window = managed->GetCreationVariableName();
     const wxString custom = GetPropertyString(wxT("Custom styles"));
     const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
-    wxString code = wxT("	");
+    wxString code = wxT("\t");
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += wxT("wxAuiManager* ");
     code += variable + wxT(" = new wxAuiManager(") + window + wxT(", ") + style + wxT(");\n");
-    code += wxT("	") + window + wxT("->Bind(wxEVT_DESTROY, [") + window + wxT(", ") + variable +
+    code += wxT("\t") + window + wxT("->Bind(wxEVT_DESTROY, [") + window + wxT(", ") + variable +
             wxT("](wxWindowDestroyEvent& event) {\n\t\tif (event.GetEventObject() == ") + window +
             wxT(")\n\t\t{\n\t\t\t") + variable + wxT("->UnInit();\n\t\t\twxTheApp->ScheduleForDestruction(") + variable +
             wxT(");\n\t\t}\n\t\tevent.Skip();\n\t});\n");
@@ -630,7 +630,7 @@ wxString wbForeignCtrlProxy::GenerateAuiPaneCode()
         info += wxT(".Right()");
     else if (has(wxT("center")) || has(wxT("centre")))
         info += wxT(".Center()");
-    return window->GeneratePlatformIf(false) + wxT("	") + m_parent->GetVariableName() + wxT("->AddPane(") +
+    return window->GeneratePlatformIf(false) + wxT("\t") + m_parent->GetVariableName() + wxT("->AddPane(") +
            window->GetVariableName() + wxT(", ") + info + wxT(");\n") + window->GeneratePlatformEndif(false);
 }
 
@@ -642,9 +642,9 @@ wxString wbForeignCtrlProxy::GenerateAuiManagerUpdateCode()
     wxString code;
     // The perspective is the toolkit's own text, taken as the file has it.
     if (perspective)
-        code += wxT("	") + GetVariableName() + wxT("->LoadPerspective(") +
+        code += wxT("\t") + GetVariableName() + wxT("->LoadPerspective(") +
                 GenerateStringLiteral(this, wbStringLiteral::PlainText(text), true) + wxT(");\n");
-    return code + wxT("	") + GetVariableName() + wxT("->Update();\n");
+    return code + wxT("\t") + GetVariableName() + wxT("->Update();\n");
 }
 
 bool wbForeignCtrlProxy::IsAuiToolBar(wbProxy* element)

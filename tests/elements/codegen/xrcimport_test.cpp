@@ -59,6 +59,16 @@ wxString Fixture(const wxString& name)
     return SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/") + name;
 }
 
+// The definitions the import and the code read while it lives.
+struct CustomDefinitionsInUse
+{
+    explicit CustomDefinitionsInUse(wbCustomControlDefinitions& definitions)
+    {
+        wbSetCustomControlDefinitions(&definitions);
+    }
+    ~CustomDefinitionsInUse() { wbSetCustomControlDefinitions(nullptr); }
+};
+
 // Whether the loader made the window as that class. A banner has no run-time
 // class information of its own: the language's tells.
 bool IsMadeAs(wxWindow* window, const wxString& className)
@@ -746,11 +756,7 @@ TEST_F(XRCImportKindsTest, ACustomBookComesBackWithItsTagsAndPages)
     shade->m_xrcTag = wxT("shade");
     definition->m_properties.Add(shade);
     definitions.Add(definition);
-    wbSetCustomControlDefinitions(&definitions);
-    struct Unset
-    {
-        ~Unset() { wbSetCustomControlDefinitions(nullptr); }
-    } unset;
+    const CustomDefinitionsInUse inUse(definitions);
 
     const wxString path = Write(wxT("custombook.xrc"), wxT(
         "<?xml version=\"1.0\"?><resource><object class=\"wxPanel\" name=\"ID_PANEL\">"
@@ -798,11 +804,7 @@ TEST_F(XRCImportKindsTest, ACustomControlsValuesFromAFileAreNoCode)
     turns->m_xrcTag = wxT("turns");
     definition->m_properties.Add(turns);
     definitions.Add(definition);
-    wbSetCustomControlDefinitions(&definitions);
-    struct Unset
-    {
-        ~Unset() { wbSetCustomControlDefinitions(nullptr); }
-    } unset;
+    const CustomDefinitionsInUse inUse(definitions);
 
     const wxString path = Write(wxT("customcode.xrc"), wxT(
         "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxPanel\" name=\"ID_PANEL\">"
