@@ -7,18 +7,19 @@
 
 class wbDialogDocument;
 
-// The dialog that holds an XRC-loaded dialog or panel; closing it ends its
-// modal run with OK.
+// The dialog that holds an XRC-loaded dialog or panel; closing it, or
+// Escape, ends its modal run with OK.
 class wbXRCTestDialog : public wxDialog
 {
 public:
-    wbXRCTestDialog() = default;
+    wbXRCTestDialog();
     wbXRCTestDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                     long style = wxDEFAULT_DIALOG_STYLE);
 
 private:
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(wbXRCTestDialog);
     wxDECLARE_EVENT_TABLE();

@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/apptrait.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 #include <wx/bookctrl.h>
 #include <wx/notebook.h>
@@ -179,6 +180,25 @@ wxWindow* FindTopLevelParent(wxWindow* window)
         if (up->IsTopLevel())
             return up;
     return window;
+}
+
+void TakeKeysWhenEmpty(wxWindow* topLevel)
+{
+    topLevel->Bind(wxEVT_SHOW, [topLevel](wxShowEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != topLevel || !event.IsShown())
+            return;
+        wxWeakRef<wxWindow> shown(topLevel);
+        topLevel->CallAfter([shown] {
+            if (!shown || !shown->IsShown())
+                return;
+            for (wxWindow* child : shown->GetChildren())
+                if (!child->IsTopLevel() && child->AcceptsFocusRecursively())
+                    return;
+            shown->SetCanFocus(true);
+            shown->SetFocus();
+        });
+    });
 }
 
 bool HasWindowSystem()

@@ -48,6 +48,12 @@ void SetThemedNotebookBackground(wxWindow* window);
 // The window as a book control, else null.
 wxBookCtrlBase* AsBookCtrl(wxWindow* window);
 
+// Lets a top-level window that holds no window able to take the keyboard
+// (the test window of an empty design) take the keys itself each time it
+// is shown: the toolkit hands such a window no key at all, and so not the
+// Escape that leaves it.
+void TakeKeysWhenEmpty(wxWindow* topLevel);
+
 // The first top-level window among the window and its ancestors, else the
 // window itself.
 wxWindow* FindTopLevelParent(wxWindow* window);

@@ -5,6 +5,7 @@
 #include <wx/time.h>
 #include <wx/weakref.h>
 
+#include "base/ui/windowhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
 
@@ -40,6 +41,8 @@ wbTestingDialog::wbTestingDialog(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | (extraStyle & wxDIALOG_EX_CONTEXTHELP));
     Create(parent, id, title, pos, size, style);
+    // An empty design's window takes the Escape that leaves it.
+    TakeKeysWhenEmpty(this);
 }
 
 wbTestingDialog::~wbTestingDialog()

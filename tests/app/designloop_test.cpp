@@ -185,6 +185,31 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
     EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
 }
 
+// Every modal window the designer opens, met without a window manager, is
+// left by Escape alone: the test windows (F5) and XRC test windows (F6) of
+// a design of every top-level kind, whose only button is neither OK nor
+// Cancel, and every window the commands of the main window's menus open
+// (settings, configurations, wizards, about, file choosers, ...).
+TEST(DesignLoop, EveryModalWindowIsLeftByEscapeWithoutAWindowManager)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "escape", "1280x1024x24");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"modal windows met"});
+    const size_t begin = report.find("modal windows begin");
+    const size_t end = report.find("modal windows end");
+    ASSERT_NE(begin, std::string::npos) << report;
+    ASSERT_NE(end, std::string::npos) << report;
+    const std::string walk = report.substr(begin, end - begin);
+    // The windows a user meets most, each met and left.
+    for (const char* window : {"wbXRCTestDialog", "wbTestingDialog", "View > Settings...", "Help > About...",
+                               "Build > Configurations...", "File > New Project..."})
+    {
+        EXPECT_NE(walk.find(std::string("Escape closes ")), std::string::npos) << walk;
+        EXPECT_NE(walk.find(window), std::string::npos) << window << "\n" << walk;
+    }
+}
+
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
 // ends the test window, as plain buttons do, and the click never reaches
 // the designer, whose tree and property grid keep the design.

@@ -152,6 +152,11 @@
 //                       Multi-Document Mode; each step given seconds to
 //                       settle, all between "imported designs begins" and
 //                       "... ends";
+//   FW_LOOP=escape      every modal window met as a user meets it and
+//                       left by Escape: the test windows (F5, F6) of a
+//                       design of every top-level kind, then each command
+//                       of the main window's menus that opens one, each
+//                       window between "modal windows begin" and "... end";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -190,6 +195,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -239,6 +245,7 @@
 #include "framework/settingsdialog.h"
 #include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -338,6 +345,18 @@ bool AnswerNewDialog(int kind, const wxString&, const wxString&, wxWindow*, wbNe
     answers.m_implementationFilename = answers.m_className.Lower() + wxT(".cpp");
     answers.m_headerFilename = answers.m_className.Lower() + wxT(".h");
     answers.m_baseClass = frame ? wxT("wxFrame") : wxT("wxDialog");
+    return true;
+}
+
+// A design of any top-level kind, named after its kind's number, with the
+// base class its kind starts from.
+bool AnswerTopLevelKind(int kind, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
+{
+    answers.m_title = wxString::Format(wxT("Kind%d"), kind);
+    answers.m_className = answers.m_title;
+    answers.m_implementationFilename = answers.m_className.Lower() + wxT(".cpp");
+    answers.m_headerFilename = answers.m_className.Lower() + wxT(".h");
+    answers.m_baseClass = wbGetNewElementBaseClass(kind);
     return true;
 }
 
@@ -528,7 +547,8 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (wxDynamicCast(dialog, wbTestingDialog) || wxDynamicCast(dialog, wbXRCTestDialog))
+        // "aside": another user meets the test windows.
+        if (m_way != wxT("aside") && (wxDynamicCast(dialog, wbTestingDialog) || wxDynamicCast(dialog, wbXRCTestDialog)))
             dialog->CallAfter([this, dialog] { Leave(dialog); });
         return wxID_NONE;
     }
@@ -643,6 +663,81 @@ private:
     wxTimer m_timer;
     int m_seen = 0;
     int m_played = 0;
+};
+
+// Every modal window met while it lives is left by Escape alone, pressed
+// with the pointer resting on it (without a window manager the window
+// under the pointer takes the keys), once its own event loop runs (see
+// DialogUser). The report names each window and whether Escape closed it;
+// one left open is cancelled, so that the run goes on.
+class EscapeUser : public wxModalDialogHook
+{
+public:
+    explicit EscapeUser(Report& report) : m_report(report)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
+        Register();
+    }
+    ~EscapeUser() override { Unregister(); }
+    // Where the next windows come from, for the report.
+    void From(const wxString& where) { m_from = where; }
+    int Seen() const { return m_seen; }
+    int Left() const { return m_left; }
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        // A window this one opens is met after it.
+        if (!m_dialog)
+        {
+            m_dialog = dialog;
+            m_timer.StartOnce(100);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Start()
+    {
+        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop && loop->IsYielding())
+        {
+            m_timer.StartOnce(100);
+            return;
+        }
+        wxWeakRef<wxDialog> dialog(m_dialog);
+        ++m_seen;
+        RunEventsUntil([dialog] { return !dialog || dialog->IsShownOnScreen(); }, 3000);
+        RunEventsFor(300);
+        if (!dialog)
+        {
+            m_dialog = nullptr;
+            return;
+        }
+        const wxString name = wxString::Format(wxT("%s \"%s\""), dialog->GetClassInfo()->GetClassName(),
+                                               dialog->GetTitle());
+        m_report.Line(wxT("modal window ") + name + wxT(" from ") + m_from);
+        const wxRect rect = dialog->GetScreenRect();
+        XKeys(dialog, wxT("Escape"));
+        const wxString keys = XWindowName(XKeyboardWindow());
+        const bool closed = RunEventsUntil([dialog] { return !dialog || !dialog->IsModal(); }, 3000);
+        m_report.Step(wxT("Escape closes ") + name + wxT(" from ") + m_from, closed,
+                      closed ? wxString()
+                             : wxString::Format(wxT("(at %d,%d %dx%d; the keys went to %s)"), rect.x, rect.y,
+                                                rect.width, rect.height, keys));
+        if (dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+        ++m_left;
+        m_dialog = nullptr;
+    }
+
+    Report& m_report;
+    wxString m_from;
+    wxDialog* m_dialog = nullptr;
+    wxTimer m_timer;
+    int m_seen = 0;
+    int m_left = 0;
 };
 
 namespace
@@ -824,6 +919,8 @@ private:
                 ImportedDesigns(report);
             else if (mode == wxT("keptname"))
                 TestWindowOfAKeptName(report);
+            else if (mode == wxT("escape"))
+                EveryModalWindowLeavesByEscape(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -3262,6 +3359,143 @@ private:
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         RunEventsFor(500);
         FollowFindingLink(report, panel, sizer, other, wxT("in multi-document mode"));
+    }
+
+    // --- every modal window left by Escape -------------------------------------------------------
+
+    // A design of every top-level kind that shows a window of its own,
+    // added by the Element menu's command of the kind as the catalogue
+    // lists them.
+    std::vector<wbDialogDocument*> AddEveryTopLevelKind(Report& report)
+    {
+        std::vector<wbDialogDocument*> designs{m_design};
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        wbSetNewElementAsker(&AnswerTopLevelKind);
+        for (const wbElementKind& kind : wbGetElementKinds())
+        {
+            if (!kind.GetNewDesign().ofItsClass || !*kind.GetNewDesign().baseClasses || kind.GetId() == wbKIND_DIALOG)
+                continue;
+            const size_t count = windows ? windows->GetChildren().size() : 0;
+            Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kind.GetId()));
+            const bool added = windows && RunEventsUntil([windows, count] {
+                return windows->GetChildren().size() > count;
+            }, 5000);
+            if (report.Step(wxString::Format(wxT("add a design of kind %d (%s)"), kind.GetId(), kind.GetName()),
+                            added))
+                designs.push_back(wxDynamicCast(windows->GetChildren().back(), wbDialogDocument));
+        }
+        wbSetNewElementAsker(&AnswerNewDialog);
+        return designs;
+    }
+
+    // The top-level windows that are not the designer's own and that
+    // opened since: test frames, which live on, are closed.
+    static void CloseNewFrames(const wxWindowList& before)
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!before.Find(window) && window->IsShown() && wxDynamicCast(window, wxFrame))
+                window->Close(true);
+        RunEventsFor(300);
+    }
+
+    // Each of the designer's modal windows met as a user meets them, without
+    // a window manager, and left by Escape: the test windows (F5) and XRC
+    // test windows (F6) of a design of every top-level kind, then every
+    // command of the main window's menus that opens one, picked by its keys
+    // (commands that only change the project, the session or the layout,
+    // start a build, or go to a browser are left out; they open no
+    // window). Each window between "modal windows begin" and "... end".
+    void EveryModalWindowLeavesByEscape(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        // A button that is no OK or Cancel: Escape is all the design gives.
+        InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        std::vector<wbDialogDocument*> designs = AddEveryTopLevelKind(report);
+        m_testWindows->Next(wxT("aside"));
+        EscapeUser user(report);
+        report.Line(wxT("modal windows begin"));
+        for (wbDialogDocument* design : designs)
+        {
+            if (!design)
+                continue;
+            if (!ViewOf(design))
+                manager->OpenDocument(design, true);
+            RunEventsUntil([design] { return ViewOf(design); }, 5000);
+            for (const wxChar* key : {wxT("F5"), wxT("F6")})
+            {
+                SelectInTree(manager, design);
+                const wxWindowList before = wxTopLevelWindows;
+                user.From(wxString(key) + wxT(" on ") + design->GetTitle());
+                const int seen = user.Seen();
+                const int left = user.Left();
+                XKeys(Frame(), key);
+                const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 4000);
+                if (modal)
+                    RunEventsUntil([&user, left] { return user.Left() > left; }, 15000);
+                report.Line(wxString(key) + wxT(" on ") + design->GetTitle() +
+                            (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
+                CloseNewFrames(before);
+                RunEventsUntil(NoTestWindowOpen, 5000);
+            }
+        }
+        SelectInTree(manager, m_design);
+
+        // The menus' commands, with the designer's own dialogs: the
+        // new-project wizard and the new-design dialog as the user meets
+        // them.
+        wbSetNewProjectWizardAnswerer(wbNewProjectWizardAnswerer());
+        wbSetNewElementAsker(&wbRunNewElementDialog);
+        const std::set<int> leftOut = {
+            wxID_CLOSE, pmID_CLOSE_ALL_PROJECTS, wxID_SAVE, pmID_CLOSE_WINDOW, wxID_EXIT,
+            wxID_UNDO, wxID_REDO, pmID_DELETE_DOCUMENT, pmID_EDIT_TITLE, wxID_CUT, wxID_COPY, wxID_PASTE,
+            wbID_PASTE_PRESERVING_IDS, wbID_PASTE_NEW_IMAGE,
+            wbID_GENERATE_MAKEFILE, wbID_BUILD_PROJECT, wbID_REBUILD_PROJECT, wbID_CLEAN_PROJECT,
+            wbID_GO_TO_SOURCE_LINE, wbID_RUN_PROJECT, wbID_BUILD_AND_RUN_PROJECT, wbID_DEBUG_PROJECT,
+            wbID_BUILD_WXWIDGETS, wbID_CLEAN_WXWIDGETS, wbID_STOP_CURRENT_TASK,
+            pmID_PREVIOUS_DOCUMENT, pmID_NEXT_DOCUMENT, pmID_DOCK_WINDOW, wbID_RESTORE_DEFAULT_LAYOUT,
+            pmID_CLOSE_DOCUMENT, wbID_SHOW_DIALOG_EDITOR, wbID_SHOW_HEADER_SOURCE,
+            wbID_SHOW_IMPLEMENTATION_SOURCE, wbID_SHOW_XRC_SOURCE,
+            wxID_HELP, wxID_CONTEXT_HELP, wbID_SUPPORT, wbID_HELP_ON_CLASS, wbID_WEB_SITE,
+            wbID_TEST_WINDOW, wbID_TEST_WITH_XRC};
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+        {
+            const wxString menuLabel = wxMenuItem::GetLabelText(bar->GetMenuLabel(m));
+            const wxString menuKey = MenuMnemonicOf(bar->GetMenuLabel(m));
+            // The menu's items as it holds them now: a command may remake it.
+            std::vector<std::pair<int, wxString>> items;
+            for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
+                if (!item->IsSeparator() && !item->IsSubMenu() && !item->IsCheckable() &&
+                    !leftOut.count(item->GetId()))
+                    items.emplace_back(item->GetId(), item->GetItemLabelText());
+            for (const auto& entry : items)
+            {
+                wxMenuItem* item = bar->FindItem(entry.first);
+                const wxString where = menuLabel + wxT(" > ") + entry.second;
+                if (!item || !item->IsEnabled())
+                {
+                    report.Line(where + wxT(" is disabled"));
+                    continue;
+                }
+                const wxWindowList before = wxTopLevelWindows;
+                user.From(where);
+                const int seen = user.Seen();
+                const int left = user.Left();
+                if (!XPickMenuItem(Frame(), menuKey, item))
+                {
+                    report.Line(where + wxT(" not picked by its keys"));
+                    continue;
+                }
+                const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 2500);
+                if (modal)
+                    RunEventsUntil([&user, left] { return user.Left() > left; }, 15000);
+                report.Line(where + (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
+                CloseNewFrames(before);
+            }
+        }
+        report.Line(wxT("modal windows end"));
+        report.Step(wxT("modal windows met"), user.Seen() > 0, wxString::Format(wxT("(%d)"), user.Seen()));
+        wbSetNewElementAsker(&AnswerNewDialog);
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------
