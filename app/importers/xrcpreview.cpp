@@ -146,7 +146,8 @@ void AddElementImages(wbProxy* element, pmProject* project, MemoryImages& images
 // with a sizer has its content moved into a scrolled window, as the test
 // run's own window does; what is still too large is cut to the display.
 // It comes in the middle, as the test run's own windows come: a dialog over
-// the designer, a frame on the screen.
+// the designer, a frame on the screen (the toolkit keeps a centred window
+// within the display).
 void KeepOnDisplay(wxTopLevelWindow* window)
 {
     if (auto* dialog = wxDynamicCast(window, wxDialog))
@@ -155,6 +156,11 @@ void KeepOnDisplay(wxTopLevelWindow* window)
         if (dialog->GetSizer() && dialog->CanDoLayoutAdaptation())
             dialog->DoLayoutAdaptation();
     }
+    // A window too small to be seen (an empty design) is given room, as
+    // the test run gives it.
+    const wxSize client = window->GetClientSize();
+    if (client.x < 50 || client.y < 50)
+        window->SetClientSize(wxSize(wxMax(client.x, 100), wxMax(client.y, 100)));
     const int index = wxDisplay::GetFromWindow(window->GetParent() ? window->GetParent() : window);
     const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
     wxSize size = window->GetSize();
@@ -164,16 +170,10 @@ void KeepOnDisplay(wxTopLevelWindow* window)
         window->SetMinSize(wxDefaultSize);
         window->SetSize(size);
     }
-    if (wxDynamicCast(window, wxDialog) && window->GetParent())
-        window->Centre(wxBOTH);
+    if (auto* test = wxDynamicCast(window, wbXRCTestDialog))
+        test->KeepCentred();
     else
         window->CentreOnScreen(wxBOTH);
-    // Centred on a parent near the display's edge, it is kept within the
-    // display all the same.
-    wxRect rect = window->GetRect();
-    rect.x = wxMax(area.x, wxMin(rect.x, area.GetRight() + 1 - rect.width));
-    rect.y = wxMax(area.y, wxMin(rect.y, area.GetBottom() + 1 - rect.height));
-    window->Move(rect.GetPosition());
 }
 
 // Fits a loaded top-level window to its sizer when the element asks for it.

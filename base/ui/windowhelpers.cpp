@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/apptrait.h>
 #include <wx/utils.h>
+#include <wx/time.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 #include <wx/bookctrl.h>
@@ -198,6 +199,41 @@ void TakeKeysWhenEmpty(wxWindow* topLevel)
             shown->SetCanFocus(true);
             shown->SetFocus();
         });
+    });
+}
+
+wbKeptCentred::wbKeptCentred(wxWindow* window) : m_window(window)
+{
+    window->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        OnMove();
+    });
+}
+
+void wbKeptCentred::Centre()
+{
+    m_window->Centre(wxBOTH);
+    m_centredAt = m_window->GetPosition();
+    m_recentres = 3;
+    m_centredTime = wxGetLocalTimeMillis().GetValue();
+}
+
+void wbKeptCentred::OnMove()
+{
+    if (m_recentres <= 0 || !m_window->IsShown() || m_window->GetPosition() == m_centredAt)
+        return;
+    if (wxGetLocalTimeMillis().GetValue() - m_centredTime > 2000)
+    {
+        m_recentres = 0;
+        return;
+    }
+    --m_recentres;
+    wxWeakRef<wxWindow> window(m_window);
+    m_window->CallAfter([this, window] {
+        if (!window || !window->IsShown())
+            return;
+        window->Centre(wxBOTH);
+        m_centredAt = window->GetPosition();
     });
 }
 

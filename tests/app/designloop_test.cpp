@@ -210,6 +210,30 @@ TEST(DesignLoop, EveryModalWindowIsLeftByEscapeWithoutAWindowManager)
     }
 }
 
+// The XRC test (F6) shows what the loader builds, where a user sees it: an
+// imported frame laid out by an AUI manager with the loader's panes, an
+// imported MDI parent frame with its child frame, each within the display
+// and in its middle; a dialog taller than the display over the designer's middle and
+// within the display. On a small display, without a window manager and
+// under openbox.
+TEST(DesignLoop, TheXRCTestShowsFramesAsTheLoaderBuildsThemCentredOnTheDisplay)
+{
+    const DisplayRun kRuns[] = {{false, "1024x600x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "previews", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"F6 on Managed shows a frame", "the AUI frame has the loader's panes",
+                             "the AUI frame within the display", "the AUI frame in the middle of the display",
+                             "F6 on Documents shows a frame", "the MDI parent frame is the loader's",
+                             "the MDI parent frame within the display",
+                             "the MDI parent frame in the middle of the display", "XRC test window within the display",
+                             "XRC test window centred on the designer"});
+    }
+}
+
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
 // ends the test window, as plain buttons do, and the click never reaches
 // the designer, whose tree and property grid keep the design.

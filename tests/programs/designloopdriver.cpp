@@ -157,6 +157,11 @@
 //                       design of every top-level kind, then each command
 //                       of the main window's menus that opens one, each
 //                       window between "modal windows begin" and "... end";
+//   FW_LOOP=previews    an imported frame laid out by an AUI manager, an
+//                       imported MDI parent frame with a child frame and a
+//                       dialog design taller than the display, each tested
+//                       with XRC (F6), between "previews begin" and
+//                       "previews end";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -188,6 +193,8 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 #include <wx/treectrl.h>
+#include <wx/mdi.h>
+#include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -249,6 +256,7 @@
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "support/programs/windowtree.h"
 #include "support/uisupport.h"
 #include "support/xinput.h"
 
@@ -578,6 +586,13 @@ private:
             m_report.Step(wxT("XRC test window within the display"), area.Contains(rect),
                           wxString::Format(wxT("(display %dx%d, window %d,%d %dx%d)"), area.width, area.height,
                                            rect.x, rect.y, rect.width, rect.height));
+            // Over the designer's middle, as the test run's own window
+            // comes; the title bar moves the content's middle down.
+            const wxPoint off(m_place.x + m_place.width / 2 - m_designer.x - m_designer.width / 2,
+                              m_place.y + m_place.height / 2 - m_designer.y - m_designer.height / 2);
+            m_report.Step(wxT("XRC test window centred on the designer"), std::abs(off.x) <= 4 && std::abs(off.y) <= 40,
+                          wxString::Format(wxT("(content at %d,%d %dx%d, %+d,%+d from the designer's middle)"),
+                                           m_place.x, m_place.y, m_place.width, m_place.height, off.x, off.y));
             dialog->Close();
         }
         else if (m_way == wxT("ok") || m_way == wxT("cancel"))
@@ -921,6 +936,8 @@ private:
                 TestWindowOfAKeptName(report);
             else if (mode == wxT("escape"))
                 EveryModalWindowLeavesByEscape(report);
+            else if (mode == wxT("previews"))
+                PreviewsAsTheLoaderBuildsThem(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -3359,6 +3376,199 @@ private:
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         RunEventsFor(500);
         FollowFindingLink(report, panel, sizer, other, wxT("in multi-document mode"));
+    }
+
+    // --- XRC tests (F6) of frames and of a tall dialog ------------------------------------------
+
+    // The frame the F6 of the design shows, found among the windows that
+    // opened since; null when none opened.
+    wxFrame* FrameShownByF6(Report& report, wbDialogDocument* design)
+    {
+        SelectInTree(GetProjectManager(), design);
+        const wxWindowList before = wxTopLevelWindows;
+        wxFrame* shown = nullptr;
+        auto opened = [&before, &shown] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (!before.Find(window) && window->IsShownOnScreen() && wxDynamicCast(window, wxFrame))
+                    shown = wxStaticCast(window, wxFrame);
+            return shown != nullptr;
+        };
+        XKeys(Frame(), wxT("F6"));
+        report.Step(wxT("F6 on ") + design->GetTitle() + wxT(" shows a frame"), RunEventsUntil(opened, 10000),
+                    m_answers->LastMessage());
+        // A window manager places and frames it as it maps it.
+        RunEventsFor(1500);
+        return shown;
+    }
+
+    // The frame's place: within the display and in its middle.
+    void ExpectOnTheDisplay(Report& report, wxFrame* frame, const wxString& what)
+    {
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        const wxRect rect = frame->GetScreenRect();
+        const wxString where = wxString::Format(wxT("(display %d,%d %dx%d, window %d,%d %dx%d)"), area.x, area.y,
+                                                area.width, area.height, rect.x, rect.y, rect.width, rect.height);
+        report.Step(what + wxT(" within the display"), area.Contains(rect), where);
+        const wxPoint off(rect.x + rect.width / 2 - area.x - area.width / 2,
+                          rect.y + rect.height / 2 - area.y - area.height / 2);
+        report.Step(what + wxT(" in the middle of the display"), std::abs(off.x) <= 40 && std::abs(off.y) <= 40,
+                    where);
+    }
+
+    // The lines of a description of a window tree that name the panes of
+    // an AUI manager and the classes of the windows, without names.
+    static std::string PanesAndClasses(const std::string& description)
+    {
+        std::string out;
+        size_t start = 0;
+        while (start < description.size())
+        {
+            size_t end = description.find('\n', start);
+            if (end == std::string::npos)
+                end = description.size();
+            const std::string line = description.substr(start, end - start);
+            const size_t pane = line.find(" pane ");
+            if (pane != std::string::npos)
+                out += line.substr(pane, line.find(" window=") - pane) + line.substr(line.find(" caption=")) + "\n";
+            else if (line.find(" name=") != std::string::npos)
+                out += line.substr(0, line.find(" name=")) + "\n";
+            start = end + 1;
+        }
+        return out;
+    }
+
+    // An imported frame laid out by an AUI manager, an imported MDI parent
+    // frame with a child frame and a dialog design taller than the display,
+    // each tested with XRC (F6): each frame is the class its file names,
+    // with the windows and panes the loader gives it, within the display and
+    // in its middle;
+    // the dialog comes over the designer's middle, within the display.
+    void PreviewsAsTheLoaderBuildsThem(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        const wxString folder = Env("FW_LOOP_FOLDER");
+        const wxString xrc = folder + wxT("/managed.xrc");
+        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                                         "  <object class=\"wxFrame\" name=\"ID_MANAGED\">\n"
+                                         "    <title>Managed</title>\n"
+                                         "    <size>480,360</size>\n"
+                                         "    <object class=\"wxAuiManager\">\n"
+                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_CENTRE_PANE\">\n"
+                                         "        <centre_pane>1</centre_pane>\n"
+                                         "        <object class=\"wxTextCtrl\" name=\"ID_TEXT\">\n"
+                                         "          <style>wxTE_MULTILINE</style>\n"
+                                         "        </object>\n"
+                                         "      </object>\n"
+                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_TOOLS_PANE\">\n"
+                                         "        <caption>Tools</caption>\n"
+                                         "        <left>1</left>\n"
+                                         "        <best_size>120,200</best_size>\n"
+                                         "        <object class=\"wxListBox\" name=\"ID_LIST\"/>\n"
+                                         "      </object>\n"
+                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_STATUS_PANE\">\n"
+                                         "        <caption>Status</caption>\n"
+                                         "        <bottom>1</bottom>\n"
+                                         "        <min_size>100,40</min_size>\n"
+                                         "        <object class=\"wxPanel\" name=\"ID_PANEL\"/>\n"
+                                         "      </object>\n"
+                                         "    </object>\n"
+                                         "  </object>\n"
+                                         "</resource>\n"));
+        report.Line(wxT("previews begin"));
+        wbDialogDocument* managed = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_MANAGED"));
+        if (managed)
+        {
+            if (!ViewOf(managed))
+                manager->OpenDocument(managed, true);
+            RunEventsUntil([managed] { return ViewOf(managed); }, 5000);
+            wxFrame* frame = FrameShownByF6(report, managed);
+            if (frame)
+            {
+                // The loader's own frame of the file, with the AUI handler.
+                wxXmlResource loader(wxXRC_USE_LOCALE);
+                loader.InitAllHandlers();
+                loader.AddHandler(new wxAuiXmlHandler);
+                wxFrame own;
+                std::string expected;
+                if (loader.Load(xrc) && loader.LoadFrame(&own, nullptr, wxT("ID_MANAGED")))
+                {
+                    expected = PanesAndClasses(fwtree::DescribeTree(&own));
+                    if (wxAuiManager* ownManager = wxAuiManager::GetManager(&own))
+                    {
+                        ownManager->UnInit();
+                        delete ownManager;
+                    }
+                }
+                const std::string shown = PanesAndClasses(fwtree::DescribeTree(frame));
+                report.Step(wxT("the AUI frame has the loader's panes"),
+                            !expected.empty() && shown == expected && shown.find(" pane ") != std::string::npos,
+                            wxString::FromUTF8(("(shown:\n" + shown + "loader's:\n" + expected + ")").c_str()));
+                ExpectOnTheDisplay(report, frame, wxT("the AUI frame"));
+                frame->Close(true);
+                RunEventsFor(500);
+            }
+        }
+
+        const wxString mdiFile = folder + wxT("/documents.xrc");
+        wxFFile(mdiFile, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                             "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+                                             "  <object class=\"wxMDIParentFrame\" name=\"ID_DOCUMENTS\">\n"
+                                             "    <title>Documents</title>\n"
+                                             "    <size>500,400</size>\n"
+                                             "    <object class=\"wxMDIChildFrame\" name=\"ID_DOCUMENT\">\n"
+                                             "      <title>First document</title>\n"
+                                             "      <size>300,200</size>\n"
+                                             "      <object class=\"wxTextCtrl\" name=\"ID_DOCUMENT_TEXT\">\n"
+                                             "        <style>wxTE_MULTILINE</style>\n"
+                                             "      </object>\n"
+                                             "    </object>\n"
+                                             "  </object>\n"
+                                             "</resource>\n"));
+        wbDialogDocument* documents = ImportDesign(report, mdiFile, wxT("i"), wxT("XRC"), wxT("ID_DOCUMENTS"));
+        if (documents)
+        {
+            if (!ViewOf(documents))
+                manager->OpenDocument(documents, true);
+            RunEventsUntil([documents] { return ViewOf(documents); }, 5000);
+            if (wxFrame* frame = FrameShownByF6(report, documents))
+            {
+                wxXmlResource loader(wxXRC_USE_LOCALE);
+                loader.InitAllHandlers();
+                std::string expected;
+                if (loader.Load(mdiFile))
+                    if (auto* own = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_DOCUMENTS"), wxT("wxMDIParentFrame")),
+                                                  wxWindow))
+                    {
+                        expected = PanesAndClasses(fwtree::DescribeTree(own));
+                        own->Destroy();
+                    }
+                const std::string shown = PanesAndClasses(fwtree::DescribeTree(frame));
+                report.Step(wxT("the MDI parent frame is the loader's"),
+                            wxDynamicCast(frame, wxMDIParentFrame) && !expected.empty() && shown == expected,
+                            wxString::FromUTF8(("(shown:\n" + shown + "loader's:\n" + expected + ")").c_str()));
+                ExpectOnTheDisplay(report, frame, wxT("the MDI parent frame"));
+                frame->Close(true);
+                RunEventsFor(500);
+            }
+        }
+
+        // A dialog taller than the display.
+        wbProxy* tall = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        wbPropertyEditor* editor = ViewOf(m_design)->GetPropertyEditor();
+        if (report.Step(wxT("insert wxButton"), tall != nullptr))
+        {
+            RunEventsUntil([this, tall] { return ShownInGrid(m_design) == tall; }, 3000);
+            report.Step(wxT("type height"), TypeIntoProperty(editor, tall, wbPROP_HEIGHT, wxT("1400")));
+            SelectInTree(manager, m_design);
+            TestWindowUser* user = m_testWindows.get();
+            const int seen = user->Seen();
+            XKeys(Frame(), wxT("F6"));
+            report.Step(wxT("F6 shows the XRC test window"),
+                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000));
+            RunEventsUntil(NoTestWindowOpen, 5000);
+        }
+        report.Line(wxT("previews end"));
     }
 
     // --- every modal window left by Escape -------------------------------------------------------
