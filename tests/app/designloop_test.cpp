@@ -234,6 +234,18 @@ TEST(DesignLoop, TheXRCTestShowsFramesAsTheLoaderBuildsThemCentredOnTheDisplay)
     }
 }
 
+// A panel put on a new property sheet from the palette is a page with the
+// room of an empty design, and the toolkit says nothing of it.
+TEST(DesignLoop, ASheetsEmptyPageKeepsTheRoomOfAnEmptyDesign)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "sheetpage");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"Element > Add Property Sheet Dialog", "insert wxPanel",
+                         "the page has the room of an empty design"});
+    ExpectToolkitQuietDuring(report, "sheet page");
+}
+
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
 // ends the test window, as plain buttons do, and the click never reaches
 // the designer, whose tree and property grid keep the design.

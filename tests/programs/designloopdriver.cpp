@@ -162,6 +162,9 @@
 //                       dialog design taller than the display, each tested
 //                       with XRC (F6), between "previews begin" and
 //                       "previews end";
+//   FW_LOOP=sheetpage   Element > Add Property Sheet Dialog, then a panel
+//                       from the palette as its page, between "sheet page
+//                       begins" and "sheet page ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -938,6 +941,8 @@ private:
                 EveryModalWindowLeavesByEscape(report);
             else if (mode == wxT("previews"))
                 PreviewsAsTheLoaderBuildsThem(report);
+            else if (mode == wxT("sheetpage"))
+                SheetPage(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -994,6 +999,17 @@ private:
     bool PickMenu(const wxString& menuKey, const wxString& itemKey, wxFrame* frame = nullptr)
     {
         return fwtest::XPickMenu(frame ? frame : Frame(), menuKey, itemKey);
+    }
+
+    // The command of the main window's menus with that identifier, picked
+    // by the keys of its menu and item.
+    bool PickCommand(int id)
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+            if (wxMenuItem* item = bar->GetMenu(m)->FindItem(id))
+                return XPickMenuItem(Frame(), MenuMnemonicOf(bar->GetMenuLabel(m)), item);
+        return false;
     }
 
     bool Asked(const wxString& part)
@@ -3569,6 +3585,43 @@ private:
             RunEventsUntil(NoTestWindowOpen, 5000);
         }
         report.Line(wxT("previews end"));
+    }
+
+    // --- a property sheet's empty page --------------------------------------------------------
+
+    // Element > Add Property Sheet Dialog, then a panel from the palette as
+    // its page: the page shows with the room of an empty design.
+    void SheetPage(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t count = windows ? windows->GetChildren().size() : 0;
+        wbSetNewElementAsker(&AnswerTopLevelKind);
+        report.Step(wxT("Element > Add Property Sheet Dialog"),
+                    PickCommand(wbKIND_PROPERTY_SHEET) && windows &&
+                        RunEventsUntil([windows, count] { return windows->GetChildren().size() > count; }, 5000));
+        wbSetNewElementAsker(&AnswerNewDialog);
+        auto* design = windows && windows->GetChildren().size() > count
+                           ? wxDynamicCast(windows->GetChildren().back(), wbDialogDocument)
+                           : nullptr;
+        wbProxy* sheet = design ? design->GetElement() : nullptr;
+        if (!report.Step(wxT("a property sheet design"), sheet && sheet->HasTrait(wbTRAIT_PROPERTY_SHEET)))
+            return;
+        if (!ViewOf(design))
+            manager->OpenDocument(design, true);
+        RunEventsUntil([design] { return ViewOf(design); }, 5000);
+        report.Line(wxT("sheet page begins"));
+        wbProxy* page = InsertFromPalette(manager, sheet, wxT("wxPanel"));
+        RunEventsFor(1500);
+        report.Line(wxT("sheet page ends"));
+        wxWindow* live = page ? page->GetLiveWindow() : nullptr;
+        if (!report.Step(wxT("insert wxPanel"), live != nullptr))
+            return;
+        ShowWorkspacePageOf(manager, ViewOf(design)->GetViewWindow());
+        RunEventsUntil([live] { return live->IsShownOnScreen(); }, 3000);
+        const wxSize size = live->GetSize();
+        report.Step(wxT("the page has the room of an empty design"), size.x >= 200 && size.y >= 150,
+                    wxString::Format(wxT("(%dx%d)"), size.x, size.y));
     }
 
     // --- every modal window left by Escape -------------------------------------------------------
