@@ -206,6 +206,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -260,6 +261,7 @@
 #include "model/propertynames.h"
 #include "model/proxy.h"
 #include "support/programs/windowtree.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "support/xinput.h"
 
@@ -627,11 +629,15 @@ private:
 // runs (the keys that opened it came while the main loop was yielding, and
 // a yield inside that one would handle nothing the user sends): the play
 // does the user's part. A dialog the play leaves open is cancelled, so that
-// the run goes on.
+// the run goes on. A dialog that a played one opens is met after it. The
+// keyboard is handed to the dialog first unless the user meets it without
+// that help (without a window manager the window under the pointer takes
+// the keys).
 class DialogUser : public wxModalDialogHook
 {
 public:
-    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play) : m_kind(kind), m_play(std::move(play))
+    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play, bool handKeyboard = true)
+        : m_kind(kind), m_play(std::move(play)), m_handKeyboard(handKeyboard)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
         Register();
@@ -644,69 +650,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dialog->IsKindOf(m_kind))
-        {
-            m_dialog = dialog;
-            m_timer.StartOnce(100);
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    void Start()
-    {
-        wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-        if (loop && loop->IsYielding())
-        {
-            m_timer.StartOnce(100);
-            return;
-        }
-        wxDialog* dialog = m_dialog;
-        ++m_seen;
-        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
-        RunEventsFor(300);
-        // Without a window manager nobody hands the new window the keyboard.
-        dialog->Raise();
-        dialog->SetFocus();
-        m_play(dialog);
-        if (dialog->IsModal())
-            dialog->EndModal(wxID_CANCEL);
-        ++m_played;
-    }
-
-    wxClassInfo* m_kind;
-    std::function<void(wxDialog*)> m_play;
-    wxDialog* m_dialog = nullptr;
-    wxTimer m_timer;
-    int m_seen = 0;
-    int m_played = 0;
-};
-
-// Every modal window met while it lives is left by Escape alone, pressed
-// with the pointer resting on it (without a window manager the window
-// under the pointer takes the keys), once its own event loop runs (see
-// DialogUser). The report names each window and whether Escape closed it;
-// one left open is cancelled, so that the run goes on.
-class EscapeUser : public wxModalDialogHook
-{
-public:
-    explicit EscapeUser(Report& report) : m_report(report)
-    {
-        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
-        Register();
-    }
-    ~EscapeUser() override { Unregister(); }
-    // Where the next windows come from, for the report.
-    void From(const wxString& where) { m_from = where; }
-    int Seen() const { return m_seen; }
-    int Left() const { return m_left; }
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        // A window this one opens is met after it.
-        if (!m_dialog)
+        if (dialog->IsKindOf(m_kind) && !m_dialog)
         {
             m_dialog = dialog;
             m_timer.StartOnce(100);
@@ -728,35 +672,46 @@ private:
         ++m_seen;
         RunEventsUntil([dialog] { return !dialog || dialog->IsShownOnScreen(); }, 3000);
         RunEventsFor(300);
-        if (!dialog)
+        if (dialog && m_handKeyboard)
         {
-            m_dialog = nullptr;
-            return;
+            dialog->Raise();
+            dialog->SetFocus();
         }
-        const wxString name = wxString::Format(wxT("%s \"%s\""), dialog->GetClassInfo()->GetClassName(),
-                                               dialog->GetTitle());
-        m_report.Line(wxT("modal window ") + name + wxT(" from ") + m_from);
-        const wxRect rect = dialog->GetScreenRect();
-        XKeys(dialog, wxT("Escape"));
-        const wxString keys = XWindowName(XKeyboardWindow());
-        const bool closed = RunEventsUntil([dialog] { return !dialog || !dialog->IsModal(); }, 3000);
-        m_report.Step(wxT("Escape closes ") + name + wxT(" from ") + m_from, closed,
-                      closed ? wxString()
-                             : wxString::Format(wxT("(at %d,%d %dx%d; the keys went to %s)"), rect.x, rect.y,
-                                                rect.width, rect.height, keys));
+        if (dialog)
+            m_play(dialog);
         if (dialog && dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
-        ++m_left;
+        ++m_played;
         m_dialog = nullptr;
     }
 
-    Report& m_report;
-    wxString m_from;
+    wxClassInfo* m_kind;
+    std::function<void(wxDialog*)> m_play;
+    bool m_handKeyboard;
     wxDialog* m_dialog = nullptr;
     wxTimer m_timer;
     int m_seen = 0;
-    int m_left = 0;
+    int m_played = 0;
 };
+
+// Leaves the dialog by Escape alone, pressed with the pointer resting on
+// it; the report names the window, where it came from, and whether Escape
+// closed it.
+void LeaveByEscape(Report& report, wxDialog* shown, const wxString& from)
+{
+    wxWeakRef<wxDialog> dialog(shown);
+    const wxString name =
+        wxString::Format(wxT("%s \"%s\""), dialog->GetClassInfo()->GetClassName(), dialog->GetTitle());
+    report.Line(wxT("modal window ") + name + wxT(" from ") + from);
+    const wxRect rect = dialog->GetScreenRect();
+    XKeys(dialog, wxT("Escape"));
+    const wxString keys = XWindowName(XKeyboardWindow());
+    const bool closed = RunEventsUntil([dialog] { return !dialog || !dialog->IsModal(); }, 3000);
+    report.Step(wxT("Escape closes ") + name + wxT(" from ") + from, closed,
+                closed ? wxString()
+                       : wxString::Format(wxT("(at %d,%d %dx%d; the keys went to %s)"), rect.x, rect.y, rect.width,
+                                          rect.height, keys));
+}
 
 namespace
 {
@@ -3436,19 +3391,14 @@ private:
     static std::string PanesAndClasses(const std::string& description)
     {
         std::string out;
-        size_t start = 0;
-        while (start < description.size())
+        std::istringstream lines(description);
+        for (std::string line; std::getline(lines, line);)
         {
-            size_t end = description.find('\n', start);
-            if (end == std::string::npos)
-                end = description.size();
-            const std::string line = description.substr(start, end - start);
             const size_t pane = line.find(" pane ");
             if (pane != std::string::npos)
                 out += line.substr(pane, line.find(" window=") - pane) + line.substr(line.find(" caption=")) + "\n";
             else if (line.find(" name=") != std::string::npos)
                 out += line.substr(0, line.find(" name=")) + "\n";
-            start = end + 1;
         }
         return out;
     }
@@ -3463,36 +3413,14 @@ private:
     {
         pmProjectManager* manager = GetProjectManager();
         const wxString folder = Env("FW_LOOP_FOLDER");
-        const wxString xrc = folder + wxT("/managed.xrc");
-        wxFFile(xrc, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                         "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
-                                         "  <object class=\"wxFrame\" name=\"ID_MANAGED\">\n"
-                                         "    <title>Managed</title>\n"
-                                         "    <size>480,360</size>\n"
-                                         "    <object class=\"wxAuiManager\">\n"
-                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_CENTRE_PANE\">\n"
-                                         "        <centre_pane>1</centre_pane>\n"
-                                         "        <object class=\"wxTextCtrl\" name=\"ID_TEXT\">\n"
-                                         "          <style>wxTE_MULTILINE</style>\n"
-                                         "        </object>\n"
-                                         "      </object>\n"
-                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_TOOLS_PANE\">\n"
-                                         "        <caption>Tools</caption>\n"
-                                         "        <left>1</left>\n"
-                                         "        <best_size>120,200</best_size>\n"
-                                         "        <object class=\"wxListBox\" name=\"ID_LIST\"/>\n"
-                                         "      </object>\n"
-                                         "      <object class=\"wxAuiPaneInfo\" name=\"ID_STATUS_PANE\">\n"
-                                         "        <caption>Status</caption>\n"
-                                         "        <bottom>1</bottom>\n"
-                                         "        <min_size>100,40</min_size>\n"
-                                         "        <object class=\"wxPanel\" name=\"ID_PANEL\"/>\n"
-                                         "      </object>\n"
-                                         "    </object>\n"
-                                         "  </object>\n"
-                                         "</resource>\n"));
+        // The hand-written files of the import tests, as a user's own.
+        const wxString files = SourceDir() + wxT("/tests/app/importers/data/handwritten/");
+        const wxString xrc = folder + wxT("/auimanaged.xrc");
+        const wxString mdiFile = folder + wxT("/mdi.xrc");
+        wxCopyFile(files + wxT("auimanaged.xrc"), xrc);
+        wxCopyFile(files + wxT("mdi.xrc"), mdiFile);
         report.Line(wxT("previews begin"));
-        wbDialogDocument* managed = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_MANAGED"));
+        wbDialogDocument* managed = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_MANAGED_FRAME"));
         if (managed)
         {
             if (!ViewOf(managed))
@@ -3507,7 +3435,7 @@ private:
                 loader.AddHandler(new wxAuiXmlHandler);
                 wxFrame own;
                 std::string expected;
-                if (loader.Load(xrc) && loader.LoadFrame(&own, nullptr, wxT("ID_MANAGED")))
+                if (loader.Load(xrc) && loader.LoadFrame(&own, nullptr, wxT("ID_MANAGED_FRAME")))
                 {
                     expected = PanesAndClasses(fwtree::DescribeTree(&own));
                     if (wxAuiManager* ownManager = wxAuiManager::GetManager(&own))
@@ -3526,22 +3454,7 @@ private:
             }
         }
 
-        const wxString mdiFile = folder + wxT("/documents.xrc");
-        wxFFile(mdiFile, wxT("w")).Write(wxT("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                             "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
-                                             "  <object class=\"wxMDIParentFrame\" name=\"ID_DOCUMENTS\">\n"
-                                             "    <title>Documents</title>\n"
-                                             "    <size>500,400</size>\n"
-                                             "    <object class=\"wxMDIChildFrame\" name=\"ID_DOCUMENT\">\n"
-                                             "      <title>First document</title>\n"
-                                             "      <size>300,200</size>\n"
-                                             "      <object class=\"wxTextCtrl\" name=\"ID_DOCUMENT_TEXT\">\n"
-                                             "        <style>wxTE_MULTILINE</style>\n"
-                                             "      </object>\n"
-                                             "    </object>\n"
-                                             "  </object>\n"
-                                             "</resource>\n"));
-        wbDialogDocument* documents = ImportDesign(report, mdiFile, wxT("i"), wxT("XRC"), wxT("ID_DOCUMENTS"));
+        wbDialogDocument* documents = ImportDesign(report, mdiFile, wxT("i"), wxT("XRC"), wxT("ID_MDI_PARENT"));
         if (documents)
         {
             if (!ViewOf(documents))
@@ -3553,7 +3466,7 @@ private:
                 loader.InitAllHandlers();
                 std::string expected;
                 if (loader.Load(mdiFile))
-                    if (auto* own = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_DOCUMENTS"), wxT("wxMDIParentFrame")),
+                    if (auto* own = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_MDI_PARENT"), wxT("wxMDIParentFrame")),
                                                   wxWindow))
                     {
                         expected = PanesAndClasses(fwtree::DescribeTree(own));
@@ -3675,7 +3588,10 @@ private:
         InsertFromPalette(manager, m_holder, wxT("wxButton"));
         std::vector<wbDialogDocument*> designs = AddEveryTopLevelKind(report);
         m_testWindows->Next(wxT("aside"));
-        EscapeUser user(report);
+        wxString from;
+        DialogUser user(
+            wxCLASSINFO(wxDialog), [&report, &from](wxDialog* dialog) { LeaveByEscape(report, dialog, from); },
+            false);
         report.Line(wxT("modal windows begin"));
         for (wbDialogDocument* design : designs)
         {
@@ -3688,13 +3604,13 @@ private:
             {
                 SelectInTree(manager, design);
                 const wxWindowList before = wxTopLevelWindows;
-                user.From(wxString(key) + wxT(" on ") + design->GetTitle());
+                from = wxString(key) + wxT(" on ") + design->GetTitle();
                 const int seen = user.Seen();
-                const int left = user.Left();
+                const int left = user.Played();
                 XKeys(Frame(), key);
                 const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 4000);
                 if (modal)
-                    RunEventsUntil([&user, left] { return user.Left() > left; }, 15000);
+                    RunEventsUntil([&user, left] { return user.Played() > left; }, 15000);
                 report.Line(wxString(key) + wxT(" on ") + design->GetTitle() +
                             (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
                 CloseNewFrames(before);
@@ -3741,9 +3657,9 @@ private:
                     continue;
                 }
                 const wxWindowList before = wxTopLevelWindows;
-                user.From(where);
+                from = where;
                 const int seen = user.Seen();
-                const int left = user.Left();
+                const int left = user.Played();
                 if (!XPickMenuItem(Frame(), menuKey, item))
                 {
                     report.Line(where + wxT(" not picked by its keys"));
@@ -3751,7 +3667,7 @@ private:
                 }
                 const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 2500);
                 if (modal)
-                    RunEventsUntil([&user, left] { return user.Left() > left; }, 15000);
+                    RunEventsUntil([&user, left] { return user.Played() > left; }, 15000);
                 report.Line(where + (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
                 CloseNewFrames(before);
             }

@@ -25,6 +25,11 @@ bool StartTestProgram(wxApp& app)
         std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
     }
     MySheet* sheet = new MySheet(nullptr);
+    // Shown for a moment, as a user sees it.
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [sheet](wxTimerEvent&) { sheet->EndModal(wxID_OK); });
+    timer.StartOnce(500);
+    sheet->ShowModal();
     wxBookCtrlBase* book = sheet->GetBookCtrl();
     std::printf("treebook %d\n", wxDynamicCast(book, wxTreebook) ? 1 : 0);
     std::printf("pages %d\n", book ? int(book->GetPageCount()) : -1);
@@ -32,6 +37,9 @@ bool StartTestProgram(wxApp& app)
         std::printf("page %s %d\n", (const char*) book->GetPageText(i).utf8_str(), book->GetPageImage(i));
     std::printf("ok %d cancel %d help %d\n", sheet->FindWindow(wxID_OK) ? 1 : 0,
                 sheet->FindWindow(wxID_CANCEL) ? 1 : 0, sheet->FindWindow(wxID_HELP) ? 1 : 0);
+    for (size_t i = 0; book && i < book->GetPageCount(); ++i)
+        std::printf("page %s min %dx%d\n", (const char*) book->GetPageText(i).utf8_str(),
+                    book->GetPage(i)->GetMinSize().x, book->GetPage(i)->GetMinSize().y);
     std::fflush(stdout);
     sheet->Destroy();
     return false;
@@ -113,38 +121,6 @@ TEST_F(SheetProgramTest, XrcModeLoadsTheSheetWithItsPages)
     EXPECT_NE(out.find("page Advanced"), std::string::npos) << out;
     EXPECT_NE(out.find("page About"), std::string::npos) << out;
 }
-// Shows the sheet for a moment, as a user sees it, then prints each page's
-// minimum size; from the resource given as the argument, or from its code.
-const char* const kShownMain = R"(#include <wx/wx.h>
-#include <wx/bookctrl.h>
-#include <wx/xrc/xmlres.h>
-#include <cstdio>
-#include "mysheet.h"
-bool StartTestProgram(wxApp& app)
-{
-    wxInitAllImageHandlers();
-    wxSetWorkingDirectory(wxT("@FOLDER@"));
-    if (app.argc > 1)
-    {
-        wxXmlResource::Get()->InitAllHandlers();
-        std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
-    }
-    MySheet* sheet = new MySheet(nullptr);
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [sheet](wxTimerEvent&) { sheet->EndModal(wxID_OK); });
-    timer.StartOnce(800);
-    sheet->ShowModal();
-    wxBookCtrlBase* book = sheet->GetBookCtrl();
-    for (size_t i = 0; book && i < book->GetPageCount(); ++i)
-        std::printf("page %s min %dx%d height %d\n", (const char*) book->GetPageText(i).utf8_str(),
-                    book->GetPage(i)->GetMinSize().x, book->GetPage(i)->GetMinSize().y,
-                    book->GetPage(i)->GetSize().y);
-    std::fflush(stdout);
-    sheet->Destroy();
-    return false;
-}
-)";
-
 // Pages without a window and without a size of their own keep the room of
 // an empty design, as a book's pages do: on the surface, and in the program
 // built from the generated C++ or from the XRC, which shows them without a
@@ -159,16 +135,13 @@ TEST_F(SheetProgramTest, EmptyPagesKeepTheRoomOfAnEmptyDesign)
         m_data.m_workingMode = mode;
         ASSERT_TRUE(Save());
         const std::string xrc = std::string(m_dir.File(wxT("mysheet.xrc")).utf8_str());
-        fwtest::CompileRunResult run = fwtest::CompileAndRun(
-            Files(kShownMain), mode == wbWORKING_MODE_CPP ? std::string() : fwtest::ShellQuote(xrc));
-        ASSERT_TRUE(run.Compiled()) << run.compile.output;
-        const std::string& out = run.run.output;
+        const std::string out = Run(mode == wbWORKING_MODE_CPP ? std::string() : fwtest::ShellQuote(xrc));
         for (const char* level : {"-CRITICAL **", "-WARNING **"})
             EXPECT_EQ(out.find(level), std::string::npos) << out << Read(wxT(".cpp"));
         for (const char* page : {"General", "Advanced"})
-            EXPECT_NE(out.find(std::string("page ") + page + " min 200x150 height "), std::string::npos)
+            EXPECT_NE(out.find(std::string("page ") + page + " min 200x150\n"), std::string::npos)
                 << out << Read(wxT(".cpp")) << Read(wxT(".xrc"));
-        EXPECT_NE(out.find("page About min -1x-1 height "), std::string::npos) << out;
+        EXPECT_NE(out.find("page About min -1x-1\n"), std::string::npos) << out;
     }
 
     // The surface gives the same pages the same room.
