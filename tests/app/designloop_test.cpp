@@ -8,6 +8,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/programrun.h"
@@ -185,28 +186,39 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
     EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
 }
 
-// Every modal window the designer opens, met without a window manager, is
-// left by Escape alone: the test windows (F5) and XRC test windows (F6) of
-// a design of every top-level kind, whose only button is neither OK nor
-// Cancel, and every window the commands of the main window's menus open
-// (settings, configurations, wizards, about, file choosers, ...).
-TEST(DesignLoop, EveryModalWindowIsLeftByEscapeWithoutAWindowManager)
+// Every modal window the designer opens is left by Escape alone, without a
+// window manager and under openbox on a small display: the test windows
+// (F5) and XRC test windows (F6) of a design of every top-level kind, whose
+// only button is neither OK nor Cancel, and every window the commands of
+// the main window's menus open (settings, configurations, wizards, about,
+// file choosers, ...).
+TEST(DesignLoop, EveryModalWindowIsLeftByEscape)
 {
-    TempDir home, work;
-    const std::string report = RunLoop(home, work, "escape", "1280x1024x24");
-    EXPECT_TRUE(EndedWell(report)) << report;
-    ExpectSteps(report, {"modal windows met"});
-    const size_t begin = report.find("modal windows begin");
-    const size_t end = report.find("modal windows end");
-    ASSERT_NE(begin, std::string::npos) << report;
-    ASSERT_NE(end, std::string::npos) << report;
-    const std::string walk = report.substr(begin, end - begin);
-    // The windows a user meets most, each met and left.
-    for (const char* window : {"wbXRCTestDialog", "wbTestingDialog", "View > Settings...", "Help > About...",
-                               "Build > Configurations...", "File > New Project..."})
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
     {
-        EXPECT_NE(walk.find(std::string("Escape closes ")), std::string::npos) << walk;
-        EXPECT_NE(walk.find(window), std::string::npos) << window << "\n" << walk;
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "escape", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"modal windows met"});
+        const size_t begin = report.find("modal windows begin");
+        const size_t end = report.find("modal windows end");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string walk = report.substr(begin, end - begin);
+        // The windows a user meets most, each met and left.
+        for (const char* window : {"wbXRCTestDialog", "wbTestingDialog", "from View > Settings...",
+                                   "from Help > About...", "from Build > Configurations...",
+                                   "from File > New Project..."})
+        {
+            bool left = false;
+            std::istringstream lines(walk);
+            for (std::string line; std::getline(lines, line);)
+                left = left || (line.rfind("Escape closes ", 0) == 0 && line.find(window) != std::string::npos &&
+                                line.size() > 3 && line.compare(line.size() - 3, 3, " ok") == 0);
+            EXPECT_TRUE(left) << window << "\n" << walk;
+        }
     }
 }
 
