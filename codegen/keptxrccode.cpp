@@ -6,11 +6,14 @@
 #include <wx/xml/xml.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcnodes.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
 #include "model/keptcodeservice.h"
@@ -21,11 +24,30 @@
 
 namespace
 {
-// The kept tags of the property as a document whose root holds them; null
-// when there are none or they are not well-formed.
+// The kept tags of the property that the code makes, as a document whose
+// root holds them; null when there are none or they are not well-formed.
+// As the loader, the code reads of each tag the first value given for the
+// platform it runs on (a design holds that platform's values): the others
+// stay for the XRC file.
 std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
 {
-    return wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    if (!document)
+        return document;
+    wxXmlNode* root = document->GetRoot();
+    std::set<wxString> read;
+    for (wxXmlNode* node = root->GetChildren(); node;)
+    {
+        wxXmlNode* next = node->GetNext();
+        const bool once = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() != wxT("object");
+        if (once && (!wbIsXRCNodeForThisPlatform(node) || !read.insert(node->GetName()).second))
+        {
+            root->RemoveChild(node);
+            delete node;
+        }
+        node = next;
+    }
+    return document;
 }
 
 wxString KeptContent(const wxXmlNode* node)
@@ -556,6 +578,13 @@ bool wbKeptXRCHasLoaderIds(const wxXmlNode* node)
              wbKeptXRCHasLoaderIds(child)))
             return true;
     return false;
+}
+
+bool wbShowsUnselectedValue(wbProxy* element)
+{
+    const wxString unselected = element->GetPropertyString(wbPROP_XRC_UNSELECTED_VALUE);
+    return !unselected.empty() &&
+           wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE)) == unselected;
 }
 
 bool wbIsXRCTrue(const wxString& text)

@@ -118,6 +118,11 @@ wxString wbKeptXRCItemRatioArguments(wbProxy* element);
 // it (wbPROP_XRC_SUBCLASS), which no header the code knows declares; the
 // name otherwise.
 wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className);
+// Whether an imported list shows its initial value without selecting the
+// item of that text, as the loader does where the file gave a value and no
+// selection (wbPROP_XRC_UNSELECTED_VALUE): the code and the XRC then select
+// nothing, until the value is changed.
+bool wbShowsUnselectedValue(wbProxy* element);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

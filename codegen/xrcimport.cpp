@@ -10,7 +10,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -34,7 +33,9 @@
 #include <cwchar>
 #include <string>
 
+#include "base/graphics/installedfaces.h"
 #include "base/text/numbertext.h"
+#include "base/text/stringlists.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
@@ -523,12 +524,12 @@ bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClas
            g_customClassLookup(className, useExistingBaseClass, isBook);
 }
 
-void wbSetImportedFitToContent(wbProxy* element)
+void wbSetImportedFitToContent(wbProxy* element, bool topLevelWindow)
 {
     if (!element->HasProperty(wbPROP_FIT_TO_CONTENT))
         return;
-    const bool fit = element->HasSizer() && element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
-                     element->GetPropertyLong(wbPROP_HEIGHT) == -1;
+    const bool fit = element->HasSizer() && (topLevelWindow || (element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+                                                                 element->GetPropertyLong(wbPROP_HEIGHT) == -1));
     element->GetProperties().SetPropertyBool(wbPROP_FIT_TO_CONTENT, fit);
 }
 
@@ -814,7 +815,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     // the design's texts, which the code writes as literals.
     wbStoreImportedTexts(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
-        wbSetImportedFitToContent(element);
+        wbSetImportedFitToContent(element, className != wxT("wxPanel"));
     document->CreateAllElementDocuments();
     if (pmProject* project = targetFolder->GetProject())
         project->SetModified(true);
@@ -923,9 +924,8 @@ bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, cons
     {
         if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
             continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
+        // An empty item is an item of the loader's too.
+        items.Add(GetNodeContent(child));
     }
     return true;
 }
@@ -936,7 +936,7 @@ bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxSt
     wxArrayString items;
     if (!CollectParamItems(node, tag, itemTag, items))
         return false;
-    output = wxJoin(items, wxT('|'), 0);
+    output = JoinStringListItems(items);
     return true;
 }
 
@@ -1153,6 +1153,12 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         }
         element->SetPropertyString(propertyName, file);
     }
+    else
+    {
+        // The loader makes no picture of a tag that names no file and no
+        // art it has: the element has none, whatever a new one starts with.
+        element->SetPropertyString(propertyName, wxEmptyString);
+    }
 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
@@ -1307,27 +1313,9 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
             family = entry.family;
     const bool underlined = GetBool(font, wxT("underlined"), false);
 
-    wxString face;
-    const wxString faces = GetParamValue(font, wxT("face"));
-    if (!faces.empty())
-    {
-        const wxArrayString wanted = wxSplit(faces, wxT(','), 0);
-        if (WindowSystemAvailable())
-        {
-            const wxArrayString known = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-            for (size_t i = 0; i < wanted.size() && face.empty(); ++i)
-                for (const wxString& name : known)
-                    if (name.CmpNoCase(wanted[i]) == 0)
-                    {
-                        face = name;
-                        break;
-                    }
-        }
-        else if (!wanted.empty())
-            // Without the window system the fonts cannot be listed: the first
-            // face is kept as the file names it.
-            face = wanted[0];
-    }
+    // The first face of the list that is installed, as the loader selects
+    // it, with the window system or without (a batch run).
+    const wxString face = SelectInstalledFace(GetParamValue(font, wxT("face")));
     const wxString relativeText = GetParamValue(font, wxT("relativesize"));
     float relative = GetFloat(font, wxT("relativesize"), 0);
     // A factor is a finite number above nothing ("inf" and "1e999" are

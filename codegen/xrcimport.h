@@ -48,8 +48,10 @@ bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxStrin
 bool wbIsXRCLoaderDefaultStyleName(const wxString& xrcClass, const wxString& name);
 
 // Sets an imported element's "Fit to content", where it has one: on when it
-// has a sizer and no size of its own.
-void wbSetImportedFitToContent(wbProxy* element);
+// has a sizer and no size of its own, or has a sizer and is a top-level
+// window (a dialog, a frame), which the loader fits to its sizer and gives
+// its minimum size whatever size the file gives.
+void wbSetImportedFitToContent(wbProxy* element, bool topLevelWindow = false);
 
 // Where the custom control definitions are found (the custom-control
 // subsystem registers it): whether a class names one, whether that one

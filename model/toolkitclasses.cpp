@@ -74,6 +74,11 @@ struct Row : wbToolkitClass
         m_loaderMakes = false;
         return *this;
     }
+    Row& Absent(const wxChar* tag, const wxChar* value)
+    {
+        m_absent.push_back({tag, value});
+        return *this;
+    }
 };
 
 const wxChar* const kDataViewStyles = wxT("wxDV_SINGLE wxDV_MULTIPLE wxDV_NO_HEADER wxDV_HORIZ_RULES "
@@ -243,7 +248,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxFNTP_DEFAULT_STYLE")),
         Row(wxT("wxGenericDirCtrl")).Header(wxT("wx/dirctrl.h")).MadeByOwnHandlerOnly()
-            .Styles(wxT("wxDIRCTRL_MULTIPLE")),
+            .Styles(wxT("wxDIRCTRL_MULTIPLE"))
+            .Absent(wxT("filter"), wxT("")),
         Row(wxT("wxGrid")).Header(wxT("wx/grid.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHeaderCtrl")).Header(wxT("wx/headerctrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlListBox")).Header(wxT("wx/htmllbox.h")).MadeByOwnHandlerOnly(),
@@ -299,6 +305,15 @@ std::vector<wbToolkitClass> MakeRecords()
                        wxT("wxWIZARD_VALIGN_TOP wxWIZARD_VALIGN_CENTRE wxWIZARD_VALIGN_BOTTOM wxWIZARD_HALIGN_LEFT "
                            "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE")),
         Row(wxT("wxPanel")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTAB_TRAVERSAL")),
+        // The frame handler takes the dialog's style, the shaped frame's and
+        // the metal extra style's names as styles.
+        Row(wxT("wxFrame"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_EX_METAL"))
+            .Absent(wxT("title"), wxT("")),
+        // A combo box without a selection selects nothing, whatever its
+        // value.
+        Row(wxT("wxComboBox")).MadeByOwnHandlerOnly().Absent(wxT("selection"), wxT("-1")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
         Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .Styles(wxT("wxALIGN_CENTER wxALIGN_LEFT wxALIGN_RIGHT wxSP_HORIZONTAL wxSP_VERTICAL")),
@@ -324,7 +339,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/tglbtn.h"))
             .Made(wxT("{parent}, {id}, {picture:bitmap}, {pos}, {size}, {style}"))
             .ButtonPictures(),
-        Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL")),
+        Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL"))
+            .Absent(wxT("content"), wxT("")),
         Row(wxT("wxSlider"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxSL_BOTH wxSL_BOTTOM wxSL_MIN_MAX_LABELS wxSL_VALUE_LABEL")),
@@ -362,16 +378,19 @@ std::vector<wbToolkitClass> MakeRecords()
             .Pictures(wxT("bitmap small-bitmap disabled-bitmap small-disabled-bitmap"), wxT("wxRibbonButtonBar")),
         Row(wxT("listcol")),
         Row(wxT("listitem")),
-        Row(wxT("tool")),
+        // A tool without a picture has none.
+        Row(wxT("tool")).Absent(wxT("bitmap"), wxT("")),
         Row(wxT("space")),
         Row(wxT("separator")),
         Row(wxT("break")),
         Row(wxT("label")),
         Row(wxT("wxMenuItem")),
-        Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")),
+        Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")).Absent(wxT("title"), wxT("")),
         Row(wxT("wxWizardPage")),
         Row(wxT("wxWizardPageSimple")),
-        Row(wxT("wxCheckList")),
+        // The old check list, which the 3.2 loader has no handler for: the
+        // import reads it as a check list box.
+        Row(wxT("wxCheckList")).MadeByOwnHandlerOnly(),
         Row(wxT("notebookpage")),
         Row(wxT("choicebookpage")),
         Row(wxT("listbookpage")),
@@ -467,6 +486,18 @@ wxString wbLoaderPictureTags(const wxString& className, const wxString& holderCl
 bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag)
 {
     return (wxT(" ") + wbLoaderPictureTags(className, holderClass) + wxT(" ")).Contains(wxT(" ") + tag + wxT(" "));
+}
+
+bool wbLoaderAbsentTagValue(const wxString& className, const wxString& tag, wxString& value)
+{
+    if (const wbToolkitClass* record = wbFindToolkitClass(className))
+        for (const wbAbsentTag& absent : record->m_absent)
+            if (tag == absent.m_tag)
+            {
+                value = absent.m_value;
+                return true;
+            }
+    return false;
 }
 
 wxString wbToolkitHeaderOf(const wxString& className)

@@ -80,6 +80,15 @@ struct wbPictureTags
     const wxChar* m_tags;
 };
 
+// A tag the loader's handler reads for the class, and what an object that
+// leaves it out gets, as the text of the tag that gives the same window (an
+// empty text: an empty tag).
+struct wbAbsentTag
+{
+    const wxChar* m_tag;
+    const wxChar* m_value;
+};
+
 struct wbToolkitClass
 {
     const wxChar* m_className = nullptr;
@@ -129,6 +138,10 @@ struct wbToolkitClass
     // False for a class the loader makes only where a handler named after
     // it exists (wxButtonXmlHandler), or not at all.
     bool m_loaderMakes = true;
+    // The tags whose absence gives another window than the one a new
+    // element of the designer starts with: an object read from a file
+    // starts from these, and what the file left out is not written back.
+    std::vector<wbAbsentTag> m_absent;
 };
 
 // The record of the class; null for a class the loader does not make under
@@ -171,6 +184,9 @@ bool wbIsLoaderPseudoClass(const wxString& className);
 wxString wbLoaderPictureTags(const wxString& className, const wxString& holderClass = wxString());
 // Whether the tag is one of those.
 bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag);
+// What the loader gives an object of the class that leaves the tag out
+// (see wbToolkitClass::m_absent); false when the record names nothing for it.
+bool wbLoaderAbsentTagValue(const wxString& className, const wxString& tag, wxString& value);
 // The toolkit's header that declares the class; empty for a class the
 // toolkit's common header declares and for the user's own classes.
 wxString wbToolkitHeaderOf(const wxString& className);

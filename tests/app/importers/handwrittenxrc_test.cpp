@@ -199,6 +199,21 @@ const struct
     {"bitmaptoggle", CodeBuilds::TheSameWindows},
     // An MDI parent frame with its menu bar and a child frame.
     {"mdi", CodeBuilds::TheSameWindows},
+    // Tags left out or empty, which give the loader's defaults, never a
+    // new element's: a radio box without items, a folder control without
+    // a filter, combo boxes with a value and no selection (or one that
+    // overrides it), empty styles, a frame without a title, a tool without
+    // a picture.
+    {"absent", CodeBuilds::TheSameWindows},
+    // Values that come back as the file gives them: a three-state check
+    // box's third state, empty items, an empty name, a sizer item's
+    // minimum size around a window of a subclass, a spacer of no size.
+    {"lost", CodeBuilds::TheSameWindows},
+    // A variant for another platform; a face list whose first face is not
+    // installed.
+    {"platforms", CodeBuilds::TheSameWindows},
+    // Dialogs given a size and a sizer, which the loader fits to the sizer.
+    {"sizeddialog", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

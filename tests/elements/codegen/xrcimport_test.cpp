@@ -1344,7 +1344,9 @@ std::set<wxString> DeclaredStylePrefixes(const wxString& className)
 // ribbon bar.
 bool NeedsItsHolder(const wxString& className)
 {
-    return className.Contains(wxT("ChildFrame")) || (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
+    return className.Contains(wxT("ChildFrame")) || className == wxT("wxAuiPaneInfo") ||
+           className.StartsWith(wxT("wxWizardPage")) || className == wxT("wxMenuItem") ||
+           (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
 }
 
 bool IsTopLevelClass(const wxString& className)
@@ -1691,6 +1693,12 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
         if (!className.StartsWith(wxT("wx")) || NeedsItsHolder(className))
             continue;
         const Loaded plain = LoadWithLoader(folder, className, wxString());
+        // The loader has a handler for each class the record says it makes
+        // (none for the old check list).
+        if (wbLoaderMakesClass(className))
+        {
+            EXPECT_FALSE(plain.complaint.Contains(wxT("no handler found"))) << Utf8(plain.complaint);
+        }
         if (!plain.made)
             continue;
         wxString style;
