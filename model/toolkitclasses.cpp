@@ -256,7 +256,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxHtmlWindow")).Header(wxT("wx/html/htmlwin.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHW_SCROLLBAR_AUTO")),
         Row(wxT("wxHyperlinkCtrl")).Header(wxT("wx/hyperlink.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHL_DEFAULT_STYLE")),
         Row(wxT("wxListbook")).Header(wxT("wx/listbook.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly(),
+        // The loader makes a list control without a style with no view
+        // mode, on which the toolkit asserts and which shows no items: an
+        // import gives it the control's own default view.
+        Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxLC_ICON")),
         // A list view, which the loader makes as a list control's
         // subclass, takes the list control's styles.
         Row(wxT("wxListView"))

@@ -121,7 +121,9 @@ struct wbToolkitClass
     // class's elements offer no flags for need be named.
     const wxChar* m_styles = nullptr;
     // The style the loader's handler gives an object that has no "style"
-    // tag, as the element's flags name it; null for none. The expansion,
+    // tag, as the element's flags name it; null for none. Where the window
+    // the loader makes then is one the toolkit asserts on (a list control
+    // without a view), the toolkit's own default for the class. The expansion,
     // where given, is what the named style stands for, for an element that
     // has no flag of the style's own name.
     const wxChar* m_defaultStyle = nullptr;

@@ -1369,12 +1369,14 @@ wxString ResourceText(const wxString& className, const std::vector<std::pair<wxS
     {
         const wxString styleTag = style.empty() ? wxString() : wxT("<style>") + style + wxT("</style>");
         // What the loader needs an object of a few classes to hold: a
-        // splitter's window, a collapsible pane's label.
+        // splitter's window, a collapsible pane's label, a link's address.
         wxString content;
         if (className == wxT("wxSplitterWindow"))
             content = wxT("<object class=\"wxPanel\" name=\"") + name + wxT("_PANE\"/>");
         else if (className == wxT("wxCollapsiblePane"))
             content = wxT("<label>Details</label>");
+        else if (className == wxT("wxHyperlinkCtrl"))
+            content = wxT("<label>Site</label><url>https://example.org/</url>");
         wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
                           styleTag + content + wxT("</object>");
         // A sizer stands in a sizer item, as files give it: the loader
@@ -1399,9 +1401,16 @@ struct Loaded
     bool made = false;
     long style = 0;
     wxString complaint;
+    // Whether the toolkit asserted while the loader made it.
+    bool asserted = false;
 };
 
-void NoteAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) {}
+int g_probeAsserts = 0;
+
+void NoteAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++g_probeAsserts;
+}
 
 Loaded LoadWithLoader(const wxString& folder, const wxString& className, const wxString& style,
                       const wxString& extraTags = wxString())
@@ -1432,6 +1441,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
     wxXmlResource& loader = *shared;
     LogCapture log;
     const wxAssertHandler_t previous = wxSetAssertHandler(NoteAssert);
+    const int asserts = g_probeAsserts;
     wxWindow* window = nullptr;
     if (loader.Load(path))
     {
@@ -1463,6 +1473,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
     }
     loader.Unload(path);
     wxSetAssertHandler(previous);
+    loaded.asserted = g_probeAsserts != asserts;
     // A style the toolkit asserts on is one the loader took; what the
     // window then makes of it is the toolkit's, whoever passes it.
     for (const wxString& message : log.Messages())
@@ -1711,8 +1722,19 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
                     continue;
                 const Loaded styled = LoadWithLoader(folder, className, written);
                 EXPECT_TRUE(styled.made) << Utf8(written) << ": " << Utf8(styled.complaint);
-                EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+                EXPECT_FALSE(styled.asserted) << Utf8(written);
+                // Where the loader's own window without a style is one the
+                // toolkit asserts on (a list control without a view), the
+                // import gives the window the toolkit's default instead.
+                if (!plain.asserted)
+                {
+                    EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+                }
             }
+        }
+        else
+        {
+            EXPECT_FALSE(plain.asserted) << "the record gives no sound style for an object without one";
         }
         for (const wbKeptTagNames& tag : record.m_keptNames)
             for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))
