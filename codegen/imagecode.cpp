@@ -205,6 +205,36 @@ wxString ArtNameCode(const wxString& name, bool client)
     return CppWideLiteral(client ? name + wxT("_C") : name);
 }
 
+}  // namespace
+
+wxString wbGenerateArtIconBundleExpression(const wxString& value)
+{
+    wxString artId, artClient;
+    if (!ParseArtProviderSpec(value, artId, artClient) || artId.empty() || artClient.empty())
+        return wxString();
+    return wxT("wxArtProvider::GetIconBundle(") + ArtNameCode(artId, false) + wxT(", ") + ArtNameCode(artClient, true) +
+           wxT(")");
+}
+
+wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon)
+{
+    if (icon.empty())
+        return wxString();
+    const wxString bundle = wbGenerateArtIconBundleExpression(icon);
+    if (!bundle.empty())
+        return wxT("\tSetIcons(") + bundle + wxT(");\n");
+    wxString expression = element->GenerateImageExpression(icon, wbIMAGE_ICONS);
+    if (expression.empty())
+    {
+        wxString file = icon;
+        file.Replace(wxT("\\"), wxT("/"));
+        expression = wxT("GetIconResource(") + CppWideLiteral(file) + wxT(")");
+    }
+    return wxT("\tSetIcon(") + expression + wxT(");\n");
+}
+
+namespace
+{
 // The path made absolute, with "." and ".." taken out.
 wxString NormalPath(const wxString& path)
 {

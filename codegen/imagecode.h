@@ -30,6 +30,15 @@ bool wbIsGeneratedImageFile(const wxString& path);
 // branches of GetBitmapResource or GetIconResource for its images.
 wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags);
 wxString wbGenerateImageResourceCode(wbProxy* element, int flags);
+// The expression of the icon bundle the art provider gives for an art
+// reference ("id,client"), as the resource loader sets a top-level
+// window's stock icon (every size the art has); empty for any other value.
+// The file needs "wx/artprov.h".
+wxString wbGenerateArtIconBundleExpression(const wxString& value);
+// The statement that gives a top-level window (the class's own) its icon:
+// the art's bundle for an art reference, else the picture of the
+// element's images; empty for none.
+wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon);
 // Whether the element's tree (nested classes left out) names a picture of
 // the art provider, whose functions the toolkit's main header does not
 // declare.

@@ -2,6 +2,7 @@
 // reader of each class that fills the element from its object.
 #include "codegen/xrcimport.h"
 
+#include <wx/artprov.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stockitem.h>
@@ -16,6 +17,7 @@
 
 #include "base/text/identifiers.h"
 #include "base/text/stringlists.h"
+#include "base/ui/windowhelpers.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
@@ -826,7 +828,16 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
         (className == wxT("wxDialog") || className == wxT("wxWizard") || className == wxT("wxPropertySheetDialog")))
         element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
-    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+    // The loader gives a window a stock icon as the art's whole bundle
+    // (every size its provider has), asked as a frame's icon where the file
+    // names no client: the design keeps the art, not a picture of one size.
+    wxXmlNode* icon = FindParamNode(node, wxT("icon"));
+    const wxString stockId = icon ? icon->GetAttribute(wxT("stock_id"), wxEmptyString) : wxString();
+    const wxString client = icon ? icon->GetAttribute(wxT("stock_client"), wxT("wxART_FRAME_ICON")) : wxString();
+    if (!stockId.empty() && (!HasWindowSystem() || wxArtProvider::GetIconBundle(stockId, client + wxT("_C")).IsOk()))
+        element->SetPropertyString(wbPROP_ICON, stockId + wxT(",") + client);
+    else
+        ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
 }
 
 bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)

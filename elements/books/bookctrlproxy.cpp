@@ -646,6 +646,7 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
     wxString code;
     if (!HasOwnClass())
     {
+        code += GenerateExtraStyleCode(var);
         code += GenerateHelpTextCode(false, false);
         code += GenerateFontColourCode(var);
         EnsureTrailingBlankLine(code);

@@ -572,9 +572,7 @@ void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
         body += wxT("\tCreateButtons(") + wxJoin(buttons, wxT('|'), 0) + wxT(");\n");
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
-    const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
-        body += wxT("\tSetIcon(") + GenerateImageExpression(icon, wbIMAGE_ICONS) + wxT(");\n");
+    body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
     body += wxT("\tLayoutDialog();\n");
     if (GetPropertyBool(wxT("Centre")))
         body += wxT("\tCentre();\n");

@@ -214,6 +214,10 @@ const struct
     {"platforms", CodeBuilds::TheSameWindows},
     // Dialogs given a size and a sizer, which the loader fits to the sizer.
     {"sizeddialog", CodeBuilds::TheSameWindows},
+    // Tags the loader makes: a control's extra styles, a report column's
+    // image, a status bar with fewer widths than fields, frames' stock
+    // icons.
+    {"moretags", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

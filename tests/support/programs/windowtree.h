@@ -31,7 +31,9 @@
 // gauge's value and range, a scrolled window's rate, a splitter's mode, an
 // HTML window's borders, a grid's rows and columns, a shaped item's ratio
 // and a grid bag sizer's empty cell size. A font shows its face too, a
-// combo box the text of its field, a folder control its filter.
+// combo box the text of its field, a folder control its filter, a top-level
+// window its icons' sizes, a report its columns' images, a status bar each
+// field's width.
 #pragma once
 
 #include <wx/animate.h>
@@ -190,8 +192,19 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     if (const wxToolTip* tip = window->GetToolTip())
         out += indent + "  tip=" + Utf8(tip->GetTip()) + "\n";
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
+    {
         if (wxWindow* item = top->GetDefaultItem())
             out += indent + "  default item=" + ToolkitClassName(item) + " " + Utf8(item->GetLabel()) + "\n";
+        const wxIconBundle& icons = top->GetIcons();
+        if (!icons.IsEmpty())
+        {
+            out += indent + "  icons";
+            for (size_t i = 0; i < icons.GetIconCount(); ++i)
+                out += " " + Number(icons.GetIconByIndex(i).GetWidth()) + "x" +
+                       Number(icons.GetIconByIndex(i).GetHeight());
+            out += "\n";
+        }
+    }
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
         auto* checks = dynamic_cast<wxCheckListBox*>(window);
@@ -334,6 +347,15 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                        (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") +
                        ",image=" + Number(item.GetImage()) + ")";
             }
+            // A report's columns: their texts and images.
+            if (list->InReportView())
+                for (int i = 0; i < list->GetColumnCount(); ++i)
+                {
+                    wxListItem column;
+                    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+                    list->GetColumn(i, column);
+                    out += " column " + Utf8(column.GetText()) + "(image=" + Number(column.GetImage()) + ")";
+                }
             // The image lists: their pictures' count and size.
             for (int which : {int(wxIMAGE_LIST_NORMAL), int(wxIMAGE_LIST_SMALL)})
             {
@@ -446,7 +468,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     {
         out += indent + "  fields";
         for (int i = 0; i < status->GetFieldsCount(); ++i)
-            out += " " + Number(status->GetField(i).GetStyle());
+            out += " " + Number(status->GetField(i).GetStyle()) + "/" + Number(status->GetStatusWidth(i));
         out += "\n";
     }
     if (auto* frame = dynamic_cast<wxFrame*>(window))
