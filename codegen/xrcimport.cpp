@@ -954,6 +954,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             property->SetValue(false);
     }
     wxArrayString unmatched, notForCode;
+    const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
     for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
@@ -976,6 +977,19 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
                     break;
                 }
             }
+        // A name the loader takes for the class that the element offers
+        // under another of its names (a notebook's "wxBK_BOTTOM", its
+        // "wxNB_BOTTOM") sets that flag.
+        if (!property && !extended && wbIsLoaderStyleName(xrcClass, piece, false))
+            for (const wxString& alias : wbStyleNameAliases(piece))
+            {
+                wbProperty* named = properties.FindProperty(alias);
+                if (named && named->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
+                {
+                    property = named;
+                    break;
+                }
+            }
         if (!property)
         {
             // A style every window takes is code as the element's own flags
@@ -983,7 +997,6 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
             if (piece.empty())
                 continue;
-            const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
             if (wbIsLoaderStyleName(xrcClass, piece, extended) ||
                 (!extended && wbIsXRCLoaderDefaultStyleName(xrcClass, piece)))
                 unmatched.Add(piece);

@@ -135,6 +135,17 @@ const SourceFile& TestProgramMain();
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
 
+// The names among the given ones that a C++ source including the toolkit's
+// main header and the given headers ("wx/notebook.h") does not declare, as
+// the compiler reports them; the compiler's messages when anything else
+// went wrong (empty when nothing did).
+struct UndeclaredNames
+{
+    std::vector<std::string> names;
+    std::string otherErrors;
+};
+UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers);
+
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);
 
