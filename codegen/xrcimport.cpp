@@ -1137,7 +1137,8 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName, const wxSize& stockSize)
+                                       const wxString& propertyName, const wxSize& stockSize,
+                                       const wxString& defaultClient)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1170,14 +1171,19 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
         return false;
-    const wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
-    const wxString client = clientName.empty() ? wxString(wxT("wxART_OTHER_C")) : clientName + wxT("_C");
+    wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
+    if (clientName.empty())
+        clientName = defaultClient;
+    const wxString client = clientName + wxT("_C");
     if (!WindowSystemAvailable())
     {
         // Without the window system no picture can be drawn: the property
-        // keeps the art reference, which the resource writer writes back.
-        element->SetPropertyString(propertyName,
-                                   stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
+        // keeps the art reference, which the resource writer writes back,
+        // with the size the loader asks for, which the code asks for too.
+        wxString reference = stockId + wxT(",") + clientName;
+        if (stockSize != wxDefaultSize)
+            reference += wxString::Format(wxT(",%d,%d"), stockSize.x, stockSize.y);
+        element->SetPropertyString(propertyName, reference);
         return true;
     }
     const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);

@@ -167,9 +167,12 @@ public:
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
     // Stock art is drawn at the size given (a tool's at its bar's bitmap
-    // size, as the loader draws it), or at its client's own.
+    // size, as the loader draws it), or at its client's own; art that names
+    // no client is asked for the one the loader asks for the tag (a tool's
+    // "wxART_TOOLBAR").
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize,
+                            const wxString& defaultClient = wxT("wxART_OTHER"));
     static wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------
