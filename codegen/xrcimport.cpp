@@ -1,6 +1,7 @@
 // The XRC reader: the file, the resources the caller chooses, the top-level elements
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
+#include "codegen/xrcsizerflags.h"
 
 #include <sys/stat.h>
 
@@ -1061,77 +1062,55 @@ wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty*
     return nullptr;
 }
 
-bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
+bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object)
 {
     if (!element || !element->GetParent())
         return false;
     wbProxy* parent = element->GetParent();
-    for (const wxChar* side : {wxT("wxLEFT"), wxT("wxTOP"), wxT("wxRIGHT"), wxT("wxBOTTOM")})
-        element->SetPropertyBool(side, false);
-    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
-    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
     const bool horizontal = parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
     const bool vertical = parent->CanAlignChildren(wbALIGN_VERTICALLY);
-    auto alignH = [&](const wxChar* value) {
-        if (horizontal)
-            element->SetPropertyString(wxT("AlignH"), value);
-    };
-    auto alignV = [&](const wxChar* value) {
-        if (vertical)
-            element->SetPropertyString(wxT("AlignV"), value);
-    };
-    // The loader drops wxEXPAND beside an alignment it conflicts with (and
-    // complains): in a box, one across the box; in a grid, one in each
-    // direction.
-    const wxArrayString pieces = wbSplitXRCPieces(flags);
-    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
-        for (const wxChar* name : names)
-            if (pieces.Index(name, true) != wxNOT_FOUND)
-                return true;
-        return false;
-    };
-    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
-    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
-        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
-                       "and so does the import."),
-                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
-                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
-                     flags);
-    for (const wxString& piece : pieces)
+    // The flags the loader gives the item, having left out what does not go
+    // together in the parent sizer (and complained): the design holds
+    // those, whatever order the file names them in.
+    const wbXRCSizerFlags read = wbReadXRCSizerFlags(
+        flags, horizontal && !vertical   ? wbXRCSizerShape::VerticalBox
+               : vertical && !horizontal ? wbXRCSizerShape::HorizontalBox
+                                         : wbXRCSizerShape::Grid);
+    const long bits = read.m_flags;
+    const struct
     {
-        if (piece == wxT("wxALL"))
-            for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
-                element->SetPropertyBool(side, true);
-        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
-            continue;
-        else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
-        {
-            alignH(wxT("Expand"));
-            alignV(wxT("Expand"));
-        }
-        else if (piece == wxT("wxALIGN_LEFT"))
-            alignH(wxT("Left"));
-        else if (piece == wxT("wxALIGN_RIGHT"))
-            alignH(wxT("Right"));
-        else if (piece == wxT("wxALIGN_TOP"))
-            alignV(wxT("Top"));
-        else if (piece == wxT("wxALIGN_BOTTOM"))
-            alignV(wxT("Bottom"));
-        else if (piece == wxT("wxALIGN_CENTER_HORIZONTAL") || piece == wxT("wxALIGN_CENTRE_HORIZONTAL"))
-            alignH(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER_VERTICAL") || piece == wxT("wxALIGN_CENTRE_VERTICAL"))
-            alignV(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER") || piece == wxT("wxALIGN_CENTRE"))
-        {
-            alignH(wxT("Centre"));
-            alignV(wxT("Centre"));
-        }
-        else if (!piece.empty() && element->HasProperty(piece))
+        const wxChar* name;
+        long bit;
+    } sides[] = {{wxT("wxLEFT"), wxLEFT}, {wxT("wxTOP"), wxTOP}, {wxT("wxRIGHT"), wxRIGHT}, {wxT("wxBOTTOM"), wxBOTTOM}};
+    for (const auto& side : sides)
+        element->SetPropertyBool(side.name, (bits & side.bit) != 0);
+    // An alignment of a direction stands before wxEXPAND, as the sizers lay
+    // the item out.
+    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
+    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
+    if (horizontal)
+        element->SetPropertyString(wxT("AlignH"), (bits & wxALIGN_CENTRE_HORIZONTAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_RIGHT)           ? wxT("Right")
+                                                  : (bits & wxEXPAND)                ? wxT("Expand")
+                                                                                     : wxT("Left"));
+    if (vertical)
+        element->SetPropertyString(wxT("AlignV"), (bits & wxALIGN_CENTRE_VERTICAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_BOTTOM)        ? wxT("Bottom")
+                                                  : (bits & wxEXPAND)              ? wxT("Expand")
+                                                                                   : wxT("Top"));
+    // The item's other flags (wxSHAPED, wxFIXED_MINSIZE, ...) by name.
+    for (const wxString& piece : wbSplitXRCPieces(flags))
+        if (!piece.StartsWith(wxT("wxALIGN_")) && piece != wxT("wxEXPAND") && piece != wxT("wxGROW") &&
+            !piece.empty() && element->HasProperty(piece))
             element->SetPropertyBool(piece, true);
+    if (!read.m_complaints.empty())
+    {
+        const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+        wxLogWarning(_("The <flag> of the sizer item of the object %s (class %s) on line %d gives \"%s\", which the "
+                       "XRC loader reads without what it cannot use (%s); the import reads it so too."),
+                     name.empty() ? wxString(_("without a name")) : name,
+                     object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(element->GetWxClassName()),
+                     object ? object->GetLineNumber() : 0, flags, wxJoin(read.m_complaints, wxT(';'), 0));
     }
     return true;
 }
