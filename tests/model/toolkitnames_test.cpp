@@ -75,12 +75,6 @@ TEST(ToolkitNames, EveryNameTheRecordsGiveTheCodeIsDeclaredByTheInstalledHeaders
     // The wizard's header, which its element's code includes.
     headers.insert("wx/wizard.h");
     ASSERT_GT(names.size(), 100u);
-    std::vector<std::string> list;
-    for (const auto& entry : names)
-        list.push_back(entry.first);
-    const fwtest::UndeclaredNames undeclared =
-        fwtest::FindUndeclaredNames(list, std::vector<std::string>(headers.begin(), headers.end()));
-    EXPECT_EQ(undeclared.otherErrors, "");
-    for (const std::string& name : undeclared.names)
-        ADD_FAILURE() << name << " (" << names[name] << ") is not declared by the installed headers";
+    for (const std::string& failure : fwtest::UndeclaredNameFailures(names, {headers.begin(), headers.end()}))
+        ADD_FAILURE() << failure;
 }

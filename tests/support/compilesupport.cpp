@@ -380,4 +380,23 @@ UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const
     return result;
 }
 
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : whereFrom)
+        names.push_back(entry.first);
+    const UndeclaredNames undeclared = FindUndeclaredNames(names, headers);
+    std::vector<std::string> failures;
+    for (const std::string& name : undeclared.names)
+    {
+        const auto found = whereFrom.find(name);
+        failures.push_back(name + " (" + (found == whereFrom.end() ? std::string() : found->second) +
+                           ") is not declared by the installed headers");
+    }
+    if (!undeclared.otherErrors.empty())
+        failures.push_back("the names did not compile:\n" + undeclared.otherErrors);
+    return failures;
+}
+
 }  // namespace fwtest

@@ -145,6 +145,11 @@ struct UndeclaredNames
     std::string otherErrors;
 };
 UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers);
+// The same for names each said with where it comes from: a line for each
+// name the headers do not declare, and one of the compiler's other errors;
+// none when every name is declared.
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers);
 
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);

@@ -548,12 +548,6 @@ TEST(ElementKinds, EveryStyleFlagTheCodeMayWriteIsDeclaredByTheInstalledHeaders)
         }
     }
     ASSERT_GT(flags.size(), 200u);
-    std::vector<std::string> names;
-    for (const auto& entry : flags)
-        names.push_back(entry.first);
-    const fwtest::UndeclaredNames undeclared =
-        fwtest::FindUndeclaredNames(names, std::vector<std::string>(headers.begin(), headers.end()));
-    EXPECT_EQ(undeclared.otherErrors, "");
-    for (const std::string& name : undeclared.names)
-        ADD_FAILURE() << name << " (" << flags[name] << ") is not declared by the installed headers";
+    for (const std::string& failure : fwtest::UndeclaredNameFailures(flags, {headers.begin(), headers.end()}))
+        ADD_FAILURE() << failure;
 }
