@@ -91,6 +91,7 @@ const wxChar* const kCommonArguments = wxT("{parent}, {id}, {pos}, {size}, {styl
 
 std::vector<wbToolkitClass> MakeRecords()
 {
+    static const wxString auiNotebookStyles = wxString(kAuiManagerStyles) + wxT(" wxAUI_NB_MIDDLE_CLICK_CLOSE");
     const Row rows[] = {
         // The classes whose handlers the application adds itself, in the
         // order it adds them.
@@ -100,12 +101,14 @@ std::vector<wbToolkitClass> MakeRecords()
             .Handler(wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"))
             .Styles(wxT("wxTE_MULTILINE wxTE_PROCESS_ENTER wxTE_PROCESS_TAB wxRE_READONLY wxRE_CENTRE_CARET")),
         // One handler reads the styles of both with one table: a notebook
-        // takes the manager's names too (as the bits they stand for).
+        // takes the manager's names too (as the bits they stand for), and
+        // the middle click's close, which its element holds in its default
+        // style alone.
         Row(wxT("wxAuiNotebook"))
             .Header(wxT("wx/aui/auibook.h"))
             .MadeByOwnHandlerOnly()
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
-            .Styles(kAuiManagerStyles),
+            .Styles(auiNotebookStyles.wx_str()),
         Row(wxT("wxAuiManager"))
             .Header(wxT("wx/aui/framemanager.h"))
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))

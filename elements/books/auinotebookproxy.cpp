@@ -94,8 +94,7 @@ void wbAuiNotebookProxy::DefineProperties(wbProxy* parent)
         this,
         {{wxT("wxAUI_NB_DEFAULT_STYLE"), wxAUI_NB_DEFAULT_STYLE, true, placement,
           "Specifies the default style, defined as "
-          "wxAUI_NB_TOP|wxAUI_NB_TAB_SPLIT|wxAUI_NB_TAB_MOVE|wxAUI_NB_SCROLL_BUTTONS|wxAUI_NB_CLOSE_ON_ACTIVE_TAB|"
-          "wxAUI_NB_MIDDLE_CLICK_CLOSE."},
+          "wxAUI_NB_TOP|wxAUI_NB_TAB_SPLIT|wxAUI_NB_TAB_MOVE|wxAUI_NB_SCROLL_BUTTONS|wxAUI_NB_CLOSE_ON_ACTIVE_TAB."},
          {wxT("wxAUI_NB_TOP"), wxAUI_NB_TOP, true, placement, "Place tabs along the top of the notebook."},
          {wxT("wxAUI_NB_BOTTOM"), wxAUI_NB_BOTTOM, false, placement, "Place tabs along the bottom of the notebook."},
          {wxT("wxAUI_NB_TAB_SPLIT"), wxAUI_NB_TAB_SPLIT, false, wxT(""),
@@ -115,9 +114,7 @@ void wbAuiNotebookProxy::DefineProperties(wbProxy* parent)
          {wxT("wxAUI_NB_CLOSE_ON_ACTIVE_TAB"), wxAUI_NB_CLOSE_ON_ACTIVE_TAB, false, wxT(""),
           "With this style, the close button is visible on the active tab."},
          {wxT("wxAUI_NB_CLOSE_ON_ALL_TABS"), wxAUI_NB_CLOSE_ON_ALL_TABS, false, wxT(""),
-          "With this style, the close button is visible on all tabs."},
-         {wxT("wxAUI_NB_MIDDLE_CLICK_CLOSE"), wxAUI_NB_MIDDLE_CLICK_CLOSE, false, wxT(""),
-          "With this style, a click of the middle mouse button on a tab closes its page."}},
+          "With this style, the close button is visible on all tabs."}},
         wbBOOK_STYLE_MASK, 1);
     DefineLayoutProperties(parent);
     AddCustomArgumentsProperties();
