@@ -533,7 +533,7 @@ void wbSetImportedFitToContent(wbProxy* element)
 }
 
 wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_units(dialogUnitWindow, dialogUnits, m_problems)
+    : m_units(dialogUnitWindow, dialogUnits, m_problems, m_reading)
 {
 }
 
@@ -684,7 +684,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     m_fileEncoding = document.GetFileEncoding();
     // Texts are read by the rules of the file's version, as the loader
     // reads them.
-    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
+    m_reading.SetFileVersion(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -824,122 +824,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 
 // --- value readers ----------------------------------------------------------------
 
-
-namespace
-{
-wbXRCImporter::TagsAsked* s_xrcTagsAsked = nullptr;
-}  // namespace
-
-wbXRCImporter::TagsAsked* wbXRCImporter::RecordTagsAsked(TagsAsked* record)
-{
-    TagsAsked* previous = s_xrcTagsAsked;
-    s_xrcTagsAsked = record;
-    return previous;
-}
-
-wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
-{
-    if (!node)
-        return nullptr;
-    if (s_xrcTagsAsked)
-        (*s_xrcTagsAsked)[node].insert(tag);
-    // A value given for other platforms only is not this platform's: the
-    // toolkit's loader passes over it, and so does the reader.
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
-            return child;
-    return nullptr;
-}
-
-
-wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
-{
-    if (!node)
-        return wxString();
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            return child->GetContent();
-    return wxString();
-}
-
-wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
-{
-    if (tag.empty())
-        return GetNodeContent(node);
-    return GetNodeContent(FindParamNode(node, tag));
-}
-
-
-wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
-{
-    return wbUnescapeXRCText(GetParamValue(node, tag));
-}
-
-long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    long value = 0;
-    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
-}
-
-float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        return defaultValue;
-    // A "." in the file is the decimal separator whatever the locale.
-    const lconv* conventions = std::localeconv();
-    const wxString separator = conventions && conventions->decimal_point ? wxString(conventions->decimal_point)
-                                                                          : wxString(wxT("."));
-    text.Replace(wxT("."), separator);
-    const std::wstring wide = text.ToStdWstring();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double value = std::wcstod(wide.c_str(), &end);
-    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
-        return defaultValue;
-    return float(value);
-}
-
-bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
-{
-    const wxString value = GetParamValue(node, tag).Lower();
-    if (value.empty())
-        return defaultValue;
-    return value == wxT("1");
-}
-
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
 {
     return m_units.GetSize(node, tag);
 }
-
-bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
-                                      wxArrayString& items)
-{
-    wxXmlNode* list = FindParamNode(node, tag);
-    if (!list)
-        return false;
-    for (wxXmlNode* child = list->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
-            continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
-    }
-    return true;
-}
-
-bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
-                                   const wxString& itemTag)
-{
-    wxArrayString items;
-    if (!CollectParamItems(node, tag, itemTag, items))
-        return false;
-    output = wxJoin(items, wxT('|'), 0);
-    return true;
-}
-
 
 bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended, const wxXmlNode* object)
 {
