@@ -24,6 +24,8 @@ import json, os, shlex, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
 
 json_path, source_dir, jobs, stamps = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+# The compilers run in the build tree: the stamps' folder is named whole.
+stamps = os.path.abspath(stamps) if stamps else ""
 # The program's libraries: every top folder but the tests, the benchmarks
 # and the sample projects, whose sources are no part of the program.
 skipped = ("tests", "benchmarks", "samples")
