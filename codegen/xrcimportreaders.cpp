@@ -1039,10 +1039,9 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     // The generated code makes a window of a toolkit class the loader makes
     // too, the loader's placeholder and an AUI manager with its panes; one
     // of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr ||
-                                                        className == wbXRC_PLACEHOLDER_CLASS ||
-                                                        className == wxT("wxAuiManager") ||
-                                                        className == wxT("wxAuiPaneInfo"));
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    element->SetPropertyBool(wxT("Create in situ"),
+                             (record && record->m_codeMakes) || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

@@ -6,7 +6,9 @@
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "elements/controls/listitemcode.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
@@ -231,4 +233,10 @@ std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
             .ReadsXRC("wxListCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
     };
+}
+
+wxString wbListCtrlProxy::GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags)
+{
+    auto* kept = wxDynamicCast(item, wbForeignCtrlProxy);
+    return kept ? wbGenerateListItemCode(this, *kept, itemClass, flags) : wxString();
 }

@@ -1,6 +1,5 @@
 #include "elements/window/windowproxy.h"
 
-#include "elements/controls/foreignctrlproxy.h"
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -71,7 +70,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     // An AUI manager and its panes read from XRC are no windows: the
     // window they manage parents the panes' windows, as the loader makes
     // them.
-    while (container && wbForeignCtrlProxy::IsAuiManagerObject(container))
+    while (container && container->IsWindowlessLayout())
         container = container->GetParentContainer(false);
     if (!container)
         return wxString();
