@@ -16,13 +16,16 @@ wbXRCReadingContext::TagsAsked* wbXRCReadingContext::RecordTagsAsked(TagsAsked* 
 
 wxXmlNode* wbXRCReadingContext::FindParamNode(wxXmlNode* node, const wxString& tag)
 {
-    if (!node)
-        return nullptr;
-    if (m_tagsAsked)
+    if (node && m_tagsAsked)
         (*m_tagsAsked)[node].insert(tag);
+    return FindUnaskedParamNode(node, tag);
+}
+
+wxXmlNode* wbXRCReadingContext::FindUnaskedParamNode(wxXmlNode* node, const wxString& tag)
+{
     // A value given for other platforms only is not this platform's: the
     // toolkit's loader passes over it, and so does the reader.
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+    for (wxXmlNode* child = node ? node->GetChildren() : nullptr; child; child = child->GetNext())
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
             return child;
     return nullptr;

@@ -34,6 +34,10 @@ public:
     // The first child tag of that name whose "platform" attribute, if any,
     // names the platform the program runs on.
     wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
+    // The same tag without noting that a reader asked for it: a reader that
+    // leaves a tag to be kept as it came (see wbXRCImporter::ReadAndKeepTags)
+    // looks at it so.
+    static wxXmlNode* FindUnaskedParamNode(wxXmlNode* node, const wxString& tag);
     static wxString GetNodeContent(const wxXmlNode* node);
     wxString GetParamValue(wxXmlNode* node, const wxString& tag);
     // The tag's value with the XRC text escapes undone by the file's rules

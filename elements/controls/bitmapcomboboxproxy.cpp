@@ -103,7 +103,7 @@ int wbBitmapComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbBitmapComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    AddKindHeader(includes, wxT("wx/bmpcbox.h"));
+    wbOwnerDrawnComboBoxProxy::GetHeaderIncludes(includes);
     if (GenerateItemsCode().Contains(wxT("wxArtProvider")) && includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/artprov.h"));
 }

@@ -192,8 +192,9 @@ void wbListCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 
 void wbListCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/listctrl.h"));
 }
 
 void wbListCtrlProxy::GetImplementationIncludes(wxArrayString& includes)

@@ -510,7 +510,8 @@ namespace importedtexts
 {
 // Where an object of a class may stand in a file: a resource of its own,
 // an item of a dialog's sizer, a page of a wizard, in a tool bar, a menu, a
-// frame. Each wraps the objects given in a resource named after it.
+// frame, an AUI tool bar. Each wraps the objects given in a resource named
+// after it.
 enum Placement
 {
     TOP,
@@ -518,7 +519,8 @@ enum Placement
     WIZARD,
     TOOLS,
     MENU,
-    FRAMED
+    FRAMED,
+    AUI_TOOLS
 };
 const struct
 {
@@ -533,6 +535,8 @@ const struct
     {"MENU", "<object class=\"wxFrame\" name=\"ID_MENU\"><object class=\"wxMenuBar\"><object class=\"wxMenu\">",
      "</object></object></object>"},
     {"FRAMED", "<object class=\"wxFrame\" name=\"ID_FRAMED\">", "</object>"},
+    {"AUITOOLS", "<object class=\"wxFrame\" name=\"ID_AUITOOLS\"><object class=\"wxAuiToolBar\">",
+     "</object></object>"},
 };
 const size_t kPlacementCount = sizeof(kPlacements) / sizeof(kPlacements[0]);
 
@@ -547,8 +551,12 @@ struct ReadClass
     bool named = true;
     bool tool = false;
     bool wizardPage = false;
+    // Read so inside an AUI tool bar only (its own tools, labels, spaces).
+    bool auiItem = false;
     bool Allows(size_t placement) const
     {
+        if ((placement == AUI_TOOLS) != auiItem)
+            return false;
         if ((placement == TOP) != topLevel)
             return false;
         if (placement == TOOLS || placement == WIZARD || placement == SIZED)
@@ -575,9 +583,10 @@ std::vector<ReadClass> ReadClasses()
                 read.tool = rule != rules.end() &&
                             (rule->second == wbPARENT_TOOLBAR || rule->second == wbPARENT_TOOLBAR_DOCUMENT);
                 read.wizardPage = read.name.find("WizardPage") != std::string::npos;
+                read.auiItem = reading->m_parentTraits == wbTRAIT_AUI_TOOL_BAR;
                 std::unique_ptr<wbProxy> made(wbCreateElement(element));
                 read.named = made && made->HasProperty(wbPROP_ID_NAME);
-                classes.emplace(read.name, read);
+                classes.emplace(read.name + (read.auiItem ? " in an AUI tool bar" : ""), read);
             }
     std::vector<ReadClass> list;
     for (const auto& entry : classes)
@@ -657,7 +666,8 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     std::vector<size_t> placed(classes.size(), kPlacementCount);
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t p = 0; p < kPlacementCount && placed[c] == kPlacementCount; ++p)
-            if (classes[c].Allows(p) && (made.count(named(p, c, "")) || (!classes[c].named && p == SIZED)))
+            if (classes[c].Allows(p) &&
+                (made.count(named(p, c, "")) || (!classes[c].named && (p == SIZED || p == AUI_TOOLS))))
                 placed[c] = p;
     std::string unplaced;
     for (size_t c = 0; c < classes.size(); ++c)
