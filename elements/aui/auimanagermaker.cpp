@@ -118,21 +118,19 @@ wxString wbAuiPaneMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, i
     // last.
     if (has(wxT("caption")))
         info += wxT(".Caption(") + GenerateStringLiteral(&element, kept.PlainText(wxT("caption"))) + wxT(")");
-    static const struct
+    // A tag the loader reads as a yes or no, and the pane's call it makes.
+    struct Switch
     {
         const wxChar* tag;
         const wxChar* call;
-    } kSwitches[] = {
+    };
+    static const Switch kSwitches[] = {
         {wxT("caption_visible"), wxT("CaptionVisible")}, {wxT("close_button"), wxT("CloseButton")},
         {wxT("minimize_button"), wxT("MinimizeButton")}, {wxT("maximize_button"), wxT("MaximizeButton")},
         {wxT("pin_button"), wxT("PinButton")},           {wxT("gripper"), wxT("Gripper")},
         {wxT("pane_border"), wxT("PaneBorder")},
     };
-    static const struct
-    {
-        const wxChar* tag;
-        const wxChar* call;
-    } kDocking[] = {
+    static const Switch kDocking[] = {
         {wxT("top_dockable"), wxT("TopDockable")},     {wxT("bottom_dockable"), wxT("BottomDockable")},
         {wxT("left_dockable"), wxT("LeftDockable")},   {wxT("right_dockable"), wxT("RightDockable")},
         {wxT("dock_fixed"), wxT("DockFixed")},         {wxT("resizable"), wxT("Resizable")},
