@@ -96,7 +96,9 @@ bool WindowSystemAvailable()
 }
 
 
-wxString JoinPath(const wxString& folder, const wxString& file)
+// A file a resource names, in the resource's folder unless its path is
+// absolute.
+wxString ResourceRelativePath(const wxString& folder, const wxString& file)
 {
     if (folder.empty() || wxIsAbsolutePath(file))
         return file;
@@ -534,7 +536,7 @@ void wbSetImportedFitToContent(wbProxy* element)
 }
 
 wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_units(dialogUnitWindow, dialogUnits, m_problems)
+    : m_units(dialogUnitWindow, dialogUnits, m_problems, m_reading)
 {
 }
 
@@ -685,7 +687,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     m_fileEncoding = document.GetFileEncoding();
     // Texts are read by the rules of the file's version, as the loader
     // reads them.
-    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
+    m_reading.SetFileVersion(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -825,122 +827,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 
 // --- value readers ----------------------------------------------------------------
 
-
-namespace
-{
-wbXRCImporter::TagsAsked* s_xrcTagsAsked = nullptr;
-}  // namespace
-
-wbXRCImporter::TagsAsked* wbXRCImporter::RecordTagsAsked(TagsAsked* record)
-{
-    TagsAsked* previous = s_xrcTagsAsked;
-    s_xrcTagsAsked = record;
-    return previous;
-}
-
-wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
-{
-    if (!node)
-        return nullptr;
-    if (s_xrcTagsAsked)
-        (*s_xrcTagsAsked)[node].insert(tag);
-    // A value given for other platforms only is not this platform's: the
-    // toolkit's loader passes over it, and so does the reader.
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
-            return child;
-    return nullptr;
-}
-
-
-wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
-{
-    if (!node)
-        return wxString();
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            return child->GetContent();
-    return wxString();
-}
-
-wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
-{
-    if (tag.empty())
-        return GetNodeContent(node);
-    return GetNodeContent(FindParamNode(node, tag));
-}
-
-
-wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
-{
-    return wbUnescapeXRCText(GetParamValue(node, tag));
-}
-
-long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    long value = 0;
-    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
-}
-
-float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        return defaultValue;
-    // A "." in the file is the decimal separator whatever the locale.
-    const lconv* conventions = std::localeconv();
-    const wxString separator = conventions && conventions->decimal_point ? wxString(conventions->decimal_point)
-                                                                          : wxString(wxT("."));
-    text.Replace(wxT("."), separator);
-    const std::wstring wide = text.ToStdWstring();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double value = std::wcstod(wide.c_str(), &end);
-    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
-        return defaultValue;
-    return float(value);
-}
-
-bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
-{
-    const wxString value = GetParamValue(node, tag).Lower();
-    if (value.empty())
-        return defaultValue;
-    return value == wxT("1");
-}
-
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
 {
     return m_units.GetSize(node, tag);
 }
-
-bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
-                                      wxArrayString& items)
-{
-    wxXmlNode* list = FindParamNode(node, tag);
-    if (!list)
-        return false;
-    for (wxXmlNode* child = list->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
-            continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
-    }
-    return true;
-}
-
-bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
-                                   const wxString& itemTag)
-{
-    wxArrayString items;
-    if (!CollectParamItems(node, tag, itemTag, items))
-        return false;
-    output = wxJoin(items, wxT('|'), 0);
-    return true;
-}
-
 
 bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended, const wxXmlNode* object)
 {
@@ -1128,7 +1018,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        const wxString path = JoinPath(m_xrcFolder, file);
+        const wxString path = ResourceRelativePath(m_xrcFolder, file);
         if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
@@ -1191,7 +1081,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     if (folder.empty())
         folder = m_xrcFolder;
     const wxString kept = UniqueFileName(folder, imageName);
-    if (!wxCopyFile(drawn, JoinPath(folder, kept), false))
+    if (!wxCopyFile(drawn, ResourceRelativePath(folder, kept), false))
         return false;
     element->SetPropertyString(propertyName, kept);
     return true;
@@ -1203,7 +1093,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     // are relative to the resource file.
     wxString file = written;
     file.Replace(wxT("\\"), wxT("/"));
-    const wxString path = JoinPath(m_xrcFolder, file);
+    const wxString path = ResourceRelativePath(m_xrcFolder, file);
     if (file.empty() || !AnythingAt(path))
         return wxString();
     wxFileName source(path);
@@ -1227,7 +1117,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         // Only what is what the resource names it for is copied, and the
         // copy is said.
         const wxString copy = UniqueFileName(folder, source.GetFullName());
-        if (ImportedFiles().Copy(path, JoinPath(folder, copy), kind))
+        if (ImportedFiles().Copy(path, ResourceRelativePath(folder, copy), kind))
             name = copy;
     }
     return name;
