@@ -13,7 +13,6 @@
 #include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -34,6 +33,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/files/xmlload.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
@@ -308,13 +308,15 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     XML_SetEntityDeclHandler(check.parser, OnEntityDeclaration);
     XML_SetElementHandler(check.parser, OnElementStart, OnElementEnd);
     XML_SetUnknownEncodingHandler(check.parser, OnUnknownEncoding, nullptr);
-    const size_t chunk = size_t(1) << 20;
-    for (size_t offset = 0; offset <= bytes.size(); offset += chunk)
+    // Each block as large as all before it: a token the blocks cut (a long
+    // comment) is read again only as often as the file doubles.
+    for (size_t offset = 0;;)
     {
-        const size_t length = std::min(chunk, bytes.size() - offset);
+        const size_t length = std::min({std::max(size_t(1) << 20, offset), bytes.size() - offset, size_t(1) << 30});
         const bool last = offset + length >= bytes.size();
         if (XML_Parse(check.parser, bytes.data() + offset, int(length), last) != XML_STATUS_OK || last)
             break;
+        offset += length;
     }
     if (check.declaresEntities)
     {
@@ -665,9 +667,8 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
                 Problem(problem);
                 return false;
             }
-            wxMemoryInputStream memory(bytes.data(), bytes.size());
             wxLogNull quiet;
-            loaded = document.Load(memory);
+            loaded = wbLoadXmlDocument(document, bytes);
         }
         if (!loaded || !document.GetRoot())
         {
