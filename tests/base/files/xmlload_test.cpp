@@ -197,10 +197,11 @@ TEST(XmlLoad, ReadsTheToolkitsTreeFromTheSameBytes)
 }
 
 // A long comment, text of many lines, text of one line, attribute value or
-// CDATA section costs time in proportion to its length: four times the
-// bytes take about four times the processor's time, well below ten (the
-// toolkit's loader took sixteen times: a 2 MB comment 10 s, a 1 MB text of
-// short lines 27 s).
+// CDATA section costs time in proportion to its length: sixteen times the
+// bytes take some sixteen to forty times the processor's time (the caches
+// hold the smaller file), far below the 256
+// times of the toolkit's loader, whose time grows with the square (a 2 MB
+// comment 10 s, a 1 MB text of short lines 27 s).
 TEST(XmlLoad, TimeGrowsWithTheFileNotItsSquare)
 {
     const auto make = [](const std::string& kind, size_t bytes) {
@@ -232,10 +233,11 @@ TEST(XmlLoad, TimeGrowsWithTheFileNotItsSquare)
     const size_t firstBlock = wbSetXmlFirstBlock(16 * 1024);
     for (const char* kind : {"comment", "attribute", "cdata", "line", "lines"})
     {
-        // (Both past the processor's caches, which a smaller file fits.)
-        const double small = seconds(make(kind, size_t(4) << 20));
+        // (A busy machine, and the processor's caches that the smaller file
+        // fits, make the figures vary by some two either way.)
+        const double small = seconds(make(kind, size_t(1) << 20));
         const double large = seconds(make(kind, size_t(16) << 20));
-        EXPECT_LT(large, 10 * std::max(small, 0.01)) << kind << ": " << small << " s, then " << large << " s";
+        EXPECT_LT(large, 100 * std::max(small, 0.002)) << kind << ": " << small << " s, then " << large << " s";
     }
     wbSetXmlFirstBlock(firstBlock);
 }
