@@ -1,5 +1,6 @@
 #include "codeeditor/codeeditorctrl.h"
 
+#include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/ui/windowhelpers.h"
 #include "codeeditor/editorsettings.h"
@@ -454,6 +455,8 @@ bool wbCodeEditorCtrl::LoadFromFile(const wxString& path, const wxString& encodi
     }
     std::string bytes;
     wxFileOffset length = file.Length();
+    if (!CheckFileSizeForReading(path, wbSOURCE_FILE_LIMIT, length))
+        return false;
     if (length > 0)
     {
         bytes.resize(static_cast<size_t>(length));
