@@ -3,7 +3,6 @@
 #include <wx/ffile.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/stream.h>
 #include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
@@ -330,20 +329,6 @@ bool wbLoadXmlDocument(wxXmlDocument& document, const char* data, size_t size, i
     document.SetDoctype(context.doctype);
     document.SetDocumentNode(root.release());
     return true;
-}
-
-bool wbLoadXmlDocument(wxXmlDocument& document, wxInputStream& stream, int flags)
-{
-    std::string bytes;
-    char buffer[65536];
-    while (stream.CanRead() && !stream.Eof())
-    {
-        stream.Read(buffer, sizeof buffer);
-        if (stream.LastRead() == 0)
-            break;
-        bytes.append(buffer, stream.LastRead());
-    }
-    return wbLoadXmlDocument(document, bytes, flags);
 }
 
 bool wbLoadXmlFile(wxXmlDocument& document, const wxString& path, int flags)

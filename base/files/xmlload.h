@@ -16,7 +16,6 @@
 #include <functional>
 #include <string>
 
-class wxInputStream;
 class wxXmlDocument;
 
 // Called between blocks with the bytes parsed so far and the whole; false
@@ -34,8 +33,6 @@ inline bool wbLoadXmlDocument(wxXmlDocument& document, const std::string& bytes,
 {
     return wbLoadXmlDocument(document, bytes.data(), bytes.size(), flags, progress);
 }
-// The same from what the stream holds, read to its end.
-bool wbLoadXmlDocument(wxXmlDocument& document, wxInputStream& stream, int flags = 0);
 // The same from the file; false too when it cannot be read.
 bool wbLoadXmlFile(wxXmlDocument& document, const wxString& path, int flags = 0);
 

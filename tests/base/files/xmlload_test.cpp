@@ -199,9 +199,9 @@ TEST(XmlLoad, ReadsTheToolkitsTreeFromTheSameBytes)
 // A long comment, text of many lines, text of one line, attribute value or
 // CDATA section costs time in proportion to its length: sixteen times the
 // bytes take some sixteen to forty times the processor's time (the caches
-// hold the smaller file), far below the 256
-// times of the toolkit's loader, whose time grows with the square (a 2 MB
-// comment 10 s, a 1 MB text of short lines 27 s).
+// hold the smaller file), far below the 256 times of the toolkit's loader,
+// whose time grows with the square (a 2 MB comment 10 s, a 1 MB text of
+// short lines 27 s).
 TEST(XmlLoad, TimeGrowsWithTheFileNotItsSquare)
 {
     const auto make = [](const std::string& kind, size_t bytes) {

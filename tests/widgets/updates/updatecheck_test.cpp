@@ -8,6 +8,7 @@
 #include <wx/time.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/httpserversupport.h"
 #include "support/launchrecorder.h"
@@ -243,14 +244,18 @@ TEST(UpdateCheck, RequestsBytesAndTimeAreBounded)
         return answers.Asked().size() == 1 ? answers.Asked()[0].message : wxString();
     };
     const std::string info = "[Info]\nName=Good\nVersion=9.00\nPlatform=Linux\nUnicode=1\n";
+    // An index of that many entries, each the line of its number.
+    const auto writeIndex = [](const TempDir& folder, int count, const std::function<std::string(int)>& line) {
+        std::string index = "[Distributions]\n";
+        for (int i = 0; i < count; ++i)
+            index += line(i);
+        WriteBytes(folder.File("distributions_v5.inf"), index);
+    };
 
     // An index of 200,000 packages is past the index's bound: one request.
     {
         TempDir folder;
-        std::string index = "[Distributions]\n";
-        for (int i = 0; i < 200000; ++i)
-            index += "e" + std::to_string(i) + "=p" + std::to_string(i) + ".deb\n";
-        WriteBytes(folder.File("distributions_v5.inf"), index);
+        writeIndex(folder, 200000, [](int i) { return "e" + std::to_string(i) + "=p" + std::to_string(i) + ".deb\n"; });
         LocalHttpServer server(folder.Path());
         ASSERT_TRUE(server.IsRunning());
         ScriptedAnswerer answers;
@@ -264,11 +269,8 @@ TEST(UpdateCheck, RequestsBytesAndTimeAreBounded)
     // information file past its bound (a megabyte) is left out.
     {
         TempDir folder;
-        std::string index = "[Distributions]\n";
         // (The entries are read in the order of their names.)
-        for (int i = 0; i < 150; ++i)
-            index += wxString::Format("e%03d=p%d.deb\n", i, i).ToStdString();
-        WriteBytes(folder.File("distributions_v5.inf"), index);
+        writeIndex(folder, 150, [](int i) { return wxString::Format("e%03d=p%d.deb\n", i, i).ToStdString(); });
         WriteBytes(folder.File("p0.deb.inf"), info);
         WriteBytes(folder.File("p1.deb.inf"), info + "; " + std::string(1 << 20, 'x') + "\n");
         WriteBytes(folder.File("p120.deb.inf"), info);
@@ -286,10 +288,7 @@ TEST(UpdateCheck, RequestsBytesAndTimeAreBounded)
     // A server that trickles holds the check no longer than its time.
     {
         TempDir folder;
-        std::string index = "[Distributions]\n";
-        for (int i = 0; i < 50; ++i)
-            index += "e" + std::to_string(i) + "=trickle-" + std::to_string(i) + ".deb\n";
-        WriteBytes(folder.File("distributions_v5.inf"), index);
+        writeIndex(folder, 50, [](int i) { return "e" + std::to_string(i) + "=trickle-" + std::to_string(i) + ".deb\n"; });
         LocalHttpServer server(folder.Path());
         ASSERT_TRUE(server.IsRunning());
         wxUpdateCheckLimits shortCheck;
