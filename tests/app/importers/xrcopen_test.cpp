@@ -563,6 +563,31 @@ TEST(XRCOpen, ARunThatCannotImportEveryResourceAsksNothingAndWritesNothing)
     EXPECT_EQ(FolderContents(folder.Path()), before);
 }
 
+// A value larger than a project file may hold imports, but the project
+// cannot be saved: the run says so, fails, and leaves the folder as it was,
+// the project file that was there under its own name.
+TEST(XRCOpen, ARunWhoseProjectCannotBeSavedFailsAndPutsTheOldProjectBack)
+{
+    const std::string label(2 * 1024 * 1024, 'A');
+    const std::string text = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+                             "<object class=\"wxDialog\" name=\"big_dialog\"><title>Big</title>\n"
+                             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+                             "<object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"big_text\"><label>" +
+                             label + "</label></object></object>\n</object></object></resource>\n";
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("big.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, text));
+    ASSERT_TRUE(WriteBytes(folder.File(wxT("big.fwp")), "the user's own project file\n"));
+    const std::map<std::string, std::string> before = FolderContents(folder.Path());
+
+    ProgramRun run = RunDesigner(home, "--generate " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Could not write the project file"), std::string::npos) << run.output;
+    // The message names the user's file, never the temporary beside it.
+    EXPECT_EQ(run.output.find(".fwtmp-"), std::string::npos) << run.output;
+    EXPECT_EQ(FolderContents(folder.Path()), before);
+}
+
 namespace
 {
 class XRCOpenInDesigner : public DesignModuleTest
