@@ -2,7 +2,6 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/xmlload.h"
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "codegen/stringliteral.h"
@@ -520,10 +520,9 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup)
     if (markup.empty())
         return nullptr;
     const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
     auto document = std::make_unique<wxXmlDocument>();
     wxLogNull quiet;
-    if (!document->Load(input, wxT("UTF-8")) || !document->GetRoot())
+    if (!wbLoadXmlDocument(*document, bytes) || !document->GetRoot())
         return nullptr;
     return document;
 }
@@ -596,6 +595,12 @@ wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
 {
     if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
         return className;
+    // A foreign window of the user's own class a file names, which the
+    // user's code makes, is held as the class every window is: nothing the
+    // code includes declares its own. One the code makes in situ is the
+    // user's to declare.
+    if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL) && !element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
+        return element->GetPropertyBool(wxT("Create in situ")) ? className : wxString(wxT("wxWindow"));
     const wxString base = element->GetWxClassName();
     return base.empty() ? className : base;
 }

@@ -115,8 +115,10 @@ bool wbKeptXRCHasLoaderIds(const wxXmlNode* node);
 wxString wbKeptXRCItemRatioArguments(wbProxy* element);
 // The class the C++ makes for the class name given: the element's base
 // class where the name is the subclass of the program's own a resource gave
-// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares; the
-// name otherwise.
+// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares;
+// wxWindow for a foreign window the user's code makes (not "Create in
+// situ") whose class the resource named and no record knows (the user's
+// own, marked so too); the name otherwise.
 wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className);
 // Whether an imported list shows its initial value without selecting the
 // item of that text, as the loader does where the file gave a value and no

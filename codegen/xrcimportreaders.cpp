@@ -231,14 +231,11 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
-        if (KeepsUnreadTags(element))
-        {
-            wbNoteXRCOtherPlatformValues(object, [](const wxString& tag) { return !IsWindowObjectTag(tag); });
-            ReadObjectProperties(className, element, object);
-        }
-        else
-            ReadAndKeepTags(element, object, node,
-                            [&]() { ReadObjectProperties(className, element, object); });
+        // A foreign window's reader keeps its object's own tags; the sizer
+        // item or page around it keeps what was not read of it as any
+        // other window's does.
+        ReadAndKeepTags(element, object, node, [&]() { ReadObjectProperties(className, element, object); },
+                        KeepsUnreadTags(element));
         if (recurse)
             CreateChildElements(element, object);
         if (fit)
@@ -301,7 +298,7 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
     }
     if (IsWrapperOf(wrapper, false))
     {
-        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")));
+        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")), node ? node : wrapper);
         // Borders are lengths like sizes: in dialog units when the file
         // marks them so, converted when the import stores the other unit.
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
@@ -404,7 +401,7 @@ void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
 }  // namespace
 
 void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
-                                    const std::function<void()>& read)
+                                    const std::function<void()>& read, bool readerKeepsObjectTags)
 {
     // What the file leaves out of the object reads as what the loader gives
     // for it, never as a new element's default: the reader meets the tags
@@ -413,9 +410,9 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     // back while it holds those values.
     std::vector<wxXmlNode*> supplied = SupplyAbsentTags(object);
     TagsAsked asked;
-    TagsAsked* previous = RecordTagsAsked(&asked);
+    TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
-    RecordTagsAsked(previous);
+    m_reading.RecordTagsAsked(previous);
     wxString leftOut;
     for (wxXmlNode* node : supplied)
     {
@@ -435,6 +432,8 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     // the others are kept as they stand.
     const auto own = asked.find(object);
     wbNoteXRCOtherPlatformValues(object, [&](const wxString& tag) {
+        if (readerKeepsObjectTags)
+            return !IsWindowObjectTag(tag);
         return own == asked.end() || !own->second.count(tag);
     });
     const bool wrapped = wrapper && wrapper != object && (IsWrapperOf(wrapper, false) || IsWrapperOf(wrapper, true));
@@ -448,7 +447,7 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
             if (!fontTags.empty())
                 wbSetKeptValue(element, wbPROP_KEPT_XRC_FONT_TAGS, fontTags);
         }
-    wxString objectTags = UnreadTagsOf(object, asked, false);
+    wxString objectTags = readerKeepsObjectTags ? wxString() : UnreadTagsOf(object, asked, false);
     if (!objectTags.empty() && !itself)
         objectTags = KeptPicturesInProject(element, objectTags);
     if (!objectTags.empty())
@@ -942,8 +941,8 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // The toolkit's loader puts the accelerator after a tab in the label,
     // where the design keeps it.
     // The two are one text, read as one.
-    const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
-    const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
+    const wxString accelerator = GetText(node, wxT("accel"));
+    const wxString label = GetText(node, wxT("label"));
     element->SetPropertyString(wbPROP_LABEL, label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
@@ -1101,13 +1100,17 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
 {
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     element->SetPropertyString(wbPROP_CLASS, className);
+    // A class no record knows is the program's own, which no header the
+    // generated code includes declares.
+    if (!wbFindToolkitClass(className) && className != wbXRC_PLACEHOLDER_CLASS &&
+        !element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
+        wbSetKeptValue(element, wbPROP_XRC_SUBCLASS, className);
     // The generated code makes a window of a toolkit class the loader makes
     // too, the loader's placeholder and an AUI manager with its panes; one
     // of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr ||
-                                                        className == wbXRC_PLACEHOLDER_CLASS ||
-                                                        className == wxT("wxAuiManager") ||
-                                                        className == wxT("wxAuiPaneInfo"));
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    element->SetPropertyBool(wxT("Create in situ"),
+                             (record && record->m_codeMakes) || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

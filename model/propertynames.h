@@ -103,7 +103,9 @@ constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
 // design (its "subclass" attribute, also its "Class"), which the loader
 // makes through the class's run-time information: while the window's class
 // is that subclass, the generated C++ makes the base class, as no header
-// the code can know declares the subclass.
+// the code can know declares the subclass. A foreign window of a class of
+// the program's own (the object's class) is marked so too: the code fetches
+// it as a wxWindow.
 constexpr const wxChar* wbPROP_XRC_SUBCLASS = wxT("XRC subclass");
 // Set ("1") on an object read from a resource that gave it help and no
 // tooltip: its help text does not stand in for the tooltip, whatever the
@@ -136,6 +138,12 @@ constexpr const wxChar* wbPROP_PAGE_SIZED_BY_RESOURCE = wxT("Page sized by resou
 // (-1) is the loader's -1, which takes a pixel from the sizer's sum, not
 // the no space at all a spacer made in the designer gets.
 constexpr const wxChar* wbPROP_LOADER_SPACER_EXTENTS = wxT("Loader's spacer extents");
+
+// Set on a grid bag sizer read from an XRC file that gives it no
+// "empty_cellsize": its empty cells keep the toolkit's own size (10 by 20
+// pixels), which the generated code and the XRC written back leave as they
+// are, until the user sets a size.
+constexpr const wxChar* wbPROP_LOADER_EMPTY_CELL_SIZE = wxT("Loader's empty cell size");
 
 // Style groups: which flags a style property holds.
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");

@@ -7,8 +7,6 @@
 // without a warning and build the trees the loader built.
 #include <gtest/gtest.h>
 
-#include <wx/aui/auibook.h>
-#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -17,13 +15,11 @@
 #include <wx/propgrid/manager.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xh_aui.h>
-#include <wx/xrc/xh_auitoolb.h>
-#include <wx/xrc/xh_ribbon.h>
-#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +31,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
+#include "support/loadermadefixture.h"
 #include "support/logcapture.h"
 #include "support/programs/windowtree.h"
 #include "support/testsupport.h"
@@ -199,6 +196,12 @@ const struct
     {"bitmaptoggle", CodeBuilds::TheSameWindows},
     // An MDI parent frame with its menu bar and a child frame.
     {"mdi", CodeBuilds::TheSameWindows},
+    // Tools' stock art, of a plain and an AUI tool bar, at the bars' sizes
+    // in a frame sized in dialog units, and at the tool bar art's size.
+    {"stocktools", CodeBuilds::TheSameWindows},
+    // A grid bag sizer's empty cells in dialog units given only as the
+    // loader does not read them.
+    {"emptycells", CodeBuilds::TheSameWindows},
     // Tags left out or empty, which give the loader's defaults, never a
     // new element's: a radio box without items, a folder control without
     // a filter, combo boxes with a value and no selection (or one that
@@ -218,6 +221,14 @@ const struct
     // image, a status bar with fewer widths than fields, frames' stock
     // icons.
     {"moretags", CodeBuilds::TheSameWindows},
+    // AUI panes without a best size, a centre pane's panel fitted to its
+    // sizer among them.
+    {"auicentre", CodeBuilds::TheSameWindows},
+    // Windows of classes the loader has no handler for: a toolkit class of
+    // a header of its own, the user's own classes (one in a sizer item with
+    // a minimum size), whose code compiles.
+    {"ownclasses", CodeBuilds::Nothing, false, LoaderComplains::WrittenBackAsItStands,
+     "wxGenericCalendarCtrl, MyWidget, MyOtherWidget"},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -251,16 +262,12 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
-// The loader's handlers: the toolkit's own, and those in the libraries of
-// the styled text control and the AUI classes (the AUI tool bar's among
-// them) and the ribbon's, which a program that loads one adds.
+// The loader's handlers: every one a program adds (the toolkit's own, the
+// styled text control's, the AUI classes', the ribbon's) and the
+// property grid manager's of the program's own.
 void AddHandlers(wxXmlResource& loader)
 {
-    loader.InitAllHandlers();
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
-    loader.AddHandler(new wxAuiXmlHandler);
-    loader.AddHandler(new wxAuiToolBarXmlHandler);
-    loader.AddHandler(new wxRibbonXmlHandler);
+    AddEveryLoaderHandler(loader);
     loader.AddHandler(new HandWrittenManagerHandler);
 }
 
@@ -273,23 +280,6 @@ wxWindow* PanelHost()
 }
 
 // The parent the loader makes the top-level object of the class in.
-// The loader makes a managing window's wxAuiManager on the heap and leaves
-// it to the program, which un-initialises and deletes it before the window
-// goes, as the test does here. A notebook's own manager is its own.
-void ReleaseLoaderManagers(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-        ReleaseLoaderManagers(child);
-    if (wxDynamicCast(window, wxAuiNotebook))
-        return;
-    wxAuiManager* manager = wxAuiManager::GetManager(window);
-    if (manager && manager->GetManagedWindow() == window)
-    {
-        manager->UnInit();
-        delete manager;
-    }
-}
-
 wxWindow* ParentFor(const wxString& className)
 {
     return className == wxT("wxPanel") ? PanelHost() : nullptr;
@@ -329,32 +319,6 @@ std::string LoadedTrees(const wxString& path)
 std::string WithoutLog(const std::string& description)
 {
     return description.substr(0, description.find("log: "));
-}
-
-// The lines of a description without the windows' names, which only the
-// resource gives them: the generated code makes them with the class's.
-std::string WithoutNames(const std::string& description)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < description.size())
-    {
-        size_t end = description.find('\n', start);
-        if (end == std::string::npos)
-            end = description.size();
-        std::string line = description.substr(start, end - start);
-        for (const char* key : {" name=", " window="})
-        {
-            const size_t at = line.find(key);
-            if (at == std::string::npos)
-                continue;
-            const size_t stop = line.find(' ', at + 1);
-            line.erase(at, stop == std::string::npos ? std::string::npos : stop - at);
-        }
-        out += line + "\n";
-        start = end + 1;
-    }
-    return out;
 }
 
 // The loader's window as it shows, its sizes compared with those the
@@ -527,7 +491,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
-            loaded[base] = WithoutNames(fwtree::DescribeTree(window));
+            loaded[base] = WithoutWindowNames(fwtree::DescribeTree(window));
             ReleaseLoaderManagers(window);
             window->Destroy();
         }
@@ -586,8 +550,104 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         const size_t start = at + marker.size();
         const size_t end = output.find("== ", start);
         const std::string built = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        EXPECT_EQ(WithoutNames(built), entry.second);
+        EXPECT_EQ(WithoutWindowNames(built), entry.second);
     }
+}
+
+// Stand-alone menus and menu bars of one file, two of whose names give one
+// function name as they stand ("menu" and "ID_MENU"): each gets a creation
+// function of its own, named after its name, and the program that calls
+// them all compiles and makes the menus the loader makes.
+TEST_F(HandWrittenXRCTest, StandAloneMenusEachHaveTheirOwnFunction)
+{
+    const wxString path = HandWrittenFile("standalonemenus");
+    pmProject* project = MakeProject(wxT("menus.fwp"));
+    auto* data = new wbDialogModuleClientData;
+    data->m_workingMode = wbWORKING_MODE_CPP;
+    wbAttachProjectDesignData(project, data);
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+    std::map<std::string, std::string> functions;  // by the file's name
+    std::string className;
+    for (pmDocument* child : project->GetRootDocument()->GetChildren())
+        if (auto* document = wxDynamicCast(child, wbDialogDocument))
+            if (wbProxy* root = document->GetElement())
+            {
+                functions[fwtree::Utf8(wbXRCObjectName(root))] =
+                    fwtree::Utf8(root->GetPropertyString(wxT("Resource function")));
+                className = fwtree::Utf8(wbGetResourceClassName(root));
+            }
+    ASSERT_EQ(functions.size(), 6u);
+    std::set<std::string> distinct;
+    std::string named;
+    for (const auto& entry : functions)
+    {
+        distinct.insert(entry.second);
+        named += entry.first + ": " + entry.second + "\n";
+    }
+    EXPECT_EQ(distinct.size(), 6u) << named;
+    EXPECT_EQ(functions["EditMenu"], "CreateMenuEditMenu") << named;
+    EXPECT_EQ(functions["OtherBar"], "CreateMenuOtherBar") << named;
+
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, data, run, error)) << error;
+    std::vector<SourceFile> program;
+    for (const std::string generated : {"app_resources.h", "app_resources.cpp"})
+        program.push_back({generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+    std::string calls;
+    for (const auto& entry : functions)
+    {
+        const bool bar = entry.first.find("Bar") != std::string::npos;
+        calls += "\tstd::printf(\"== " + entry.first + "\\n\");\n";
+        calls += bar ? "\t{\n\t\twxMenuBar* made = " + className + "::" + entry.second +
+                           "();\n\t\tfor (size_t i = 0; i < made->GetMenuCount(); ++i)\n\t\t{\n\t\t\tstd::string "
+                           "out;\n\t\t\tfwtree::DescribeTreeMenu(made->GetMenu(i), out);\n\t\t\tstd::printf(\"%s "
+                           "%s\\n\", fwtree::Utf8(made->GetMenuLabel(i)).c_str(), out.c_str());\n\t\t}\n\t\tdelete "
+                           "made;\n\t}\n"
+                     : "\t{\n\t\twxMenu* made = " + className + "::" + entry.second +
+                           "();\n\t\tstd::string out;\n\t\tfwtree::DescribeTreeMenu(made, out);\n\t\tstd::printf(\"%s "
+                           "%s\\n\", fwtree::Utf8(made->GetTitle()).c_str(), out.c_str());\n\t\tdelete made;\n\t}\n";
+    }
+    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
+    program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"app_resources.h\"\n"
+                                   "#include \"windowtree.h\"\nbool StartTestProgram(wxApp&)\n{\n" +
+                                       calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
+    program.push_back(TestProgramMain());
+    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+
+    // The loader's menus of the file, described alike.
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    loader.InitAllHandlers();
+    ASSERT_TRUE(loader.Load(path));
+    std::string loaded;
+    for (const auto& entry : functions)
+    {
+        loaded += "== " + entry.first + "\n";
+        if (entry.first.find("Bar") != std::string::npos)
+        {
+            std::unique_ptr<wxMenuBar> made(loader.LoadMenuBar(wxString::FromUTF8(entry.first)));
+            ASSERT_NE(made, nullptr);
+            for (size_t i = 0; i < made->GetMenuCount(); ++i)
+            {
+                std::string out;
+                fwtree::DescribeTreeMenu(made->GetMenu(i), out);
+                loaded += fwtree::Utf8(made->GetMenuLabel(i)) + " " + out + "\n";
+            }
+        }
+        else
+        {
+            std::unique_ptr<wxMenu> made(loader.LoadMenu(wxString::FromUTF8(entry.first)));
+            ASSERT_NE(made, nullptr);
+            std::string out;
+            fwtree::DescribeTreeMenu(made.get(), out);
+            loaded += fwtree::Utf8(made->GetTitle()) + " " + out + "\n";
+        }
+    }
+    EXPECT_EQ(result.run.output, loaded);
 }
 
 // An application that loads the project's XRC file at run time: the

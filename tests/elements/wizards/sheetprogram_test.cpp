@@ -9,7 +9,7 @@
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kSheetMain = R"(#include <wx/wx.h>
 #include <wx/bookctrl.h>
 #include <wx/treebook.h>
 #include <wx/xrc/xmlres.h>
@@ -77,7 +77,7 @@ protected:
 
     std::string Run(const std::string& arguments = std::string())
     {
-        fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kMain), arguments);
+        fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kSheetMain), arguments);
         EXPECT_TRUE(run.Compiled()) << run.compile.output << Read(wxT(".h")) << Read(wxT(".cpp"));
         return run.run.output;
     }
