@@ -20,6 +20,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "elements/controls/controlhelpers.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
@@ -519,7 +520,7 @@ wxString wbForeignCtrlProxy::GenerateAuiManagerCode(const wxString& variable)
     if (!managed)
         return wxString();
     const wxString window = managed->GetCreationVariableName();
-    const wxString custom = GetPropertyString(wxT("Custom styles"));
+    const wxString custom = wbUserCode(this, wxT("Custom styles"));
     const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
     wxString code = wxT("\t");
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))

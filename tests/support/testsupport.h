@@ -135,6 +135,13 @@ const SourceFile& TestProgramMain();
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
 
+// Checks the given ".cpp" files one after another (g++ -fsyntax-only) under
+// the language standard named ("c++11", "c++14", "c++17"), with -Wall and
+// -Wextra and the toolkit's headers as system headers: the output holds
+// every warning of the code itself. CompileOnly and CompileAndRun silence
+// warnings.
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard);
+
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);
 
