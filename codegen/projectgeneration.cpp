@@ -606,8 +606,8 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
         error = _("There is no project to regenerate.");
         return false;
     }
-    // A run says again what the code leaves out.
-    wbForgetLeftOutOfCode();
+    // A run says again what the code leaves out, each value once.
+    const wbLeftOutOfCodeRun saying;
     const bool overwrite = run.m_overwrite;
     const bool code = run.m_code;
     const bool xrc = run.m_elementXRC;

@@ -269,9 +269,20 @@ void wbNoteLeftOutOfCode(wbProxy* element, const wxString& property, const wxStr
                  property, value, label);
 }
 
-void wbForgetLeftOutOfCode()
+namespace
 {
-    LeftOut().clear();
+int g_runs = 0;
+}  // namespace
+
+wbLeftOutOfCodeRun::wbLeftOutOfCodeRun()
+{
+    if (g_runs++ == 0)
+        LeftOut().clear();
+}
+
+wbLeftOutOfCodeRun::~wbLeftOutOfCodeRun()
+{
+    --g_runs;
 }
 
 void wbSetKeptProperty(wbProxy* element, const wxString& name, const wxString& value)

@@ -79,9 +79,18 @@ typedef bool (*wbOwnDefinitionValueTest)(const wbProxy* element, const wxString&
 void wbSetOwnDefinitionValueTest(wbOwnDefinitionValueTest test);
 
 // Says, once a generation run, that the value of the element's property was
-// left out of the code (a value once, whichever elements hold it); a run of the generators forgets what it said.
+// left out of the code (a value once, whichever elements hold it).
 void wbNoteLeftOutOfCode(wbProxy* element, const wxString& property, const wxString& value);
-void wbForgetLeftOutOfCode();
+// A generation run while it lives: the outermost one forgets, as it
+// starts, what an earlier run said.
+class wbLeftOutOfCodeRun
+{
+public:
+    wbLeftOutOfCodeRun();
+    ~wbLeftOutOfCodeRun();
+    wbLeftOutOfCodeRun(const wbLeftOutOfCodeRun&) = delete;
+    wbLeftOutOfCodeRun& operator=(const wbLeftOutOfCodeRun&) = delete;
+};
 
 // Sets a property that the element's class does not define, adding it as
 // one kept for the XRC file: the code never reads it as a value.

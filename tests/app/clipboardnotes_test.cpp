@@ -110,6 +110,29 @@ TEST_F(ClipboardNotes, PastedClipboardTextBecomesATextNoteWithItsFile)
     EXPECT_EQ(fwtest::ReadBytes(note->GetFullPath()), std::string(text.utf8_str()));
 }
 
+// XML on the system clipboard, an XRC resource with code in its platform and
+// texts among it, is a text like any other: the paste makes a note of it,
+// never a design, so nothing of it reaches generated code.
+TEST_F(ClipboardNotes, PastedXRCBecomesANoteAndNoDesign)
+{
+    const wxString text = wxT("<?xml version=\"1.0\"?>\n<resource version=\"2.3.0.1\">\n"
+                              "<object class=\"wxDialog\" name=\"ID_PASTED\"><title>=_(system(\"x\"))</title>\n"
+                              "<object class=\"wxButton\" platform=\"unix|Y)&#10;#endif&#10;int X;\"/>\n"
+                              "</object>\n</resource>\n");
+    ASSERT_TRUE(PutTextOnClipboard(text));
+    pmDocument* windows = FolderOf(m_project, wxT("Windows"));
+    ASSERT_NE(windows, nullptr);
+    Select(windows);
+    ASSERT_TRUE(PasteEnabled());
+    const size_t before = windows->GetChildren().size();
+    Paste();
+    ASSERT_EQ(windows->GetChildren().size(), before + 1);
+    EXPECT_NE(wxDynamicCast(windows->GetChildren().back(), pmTextNoteDocument), nullptr);
+    for (pmDocument* child : windows->GetChildren())
+        EXPECT_FALSE(child->GetClassInfo()->IsKindOf(wxClassInfo::FindClass(wxT("wbDialogDocument"))))
+            << child->GetTitle();
+}
+
 TEST_F(ClipboardNotes, NothingIsPastedFromABusyOrTextlessClipboard)
 {
     Select(m_project->GetRootDocument()->GetChildren().front());

@@ -13,6 +13,7 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +23,9 @@
 #include <vector>
 
 #include "codegen/importedtexts.h"
+#include "codegen/xrcimport.h"
 #include "codegen/projectgeneration.h"
+#include "codegen/xrcexporter.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
@@ -30,9 +33,12 @@
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "support/cpptokens.h"
+#include "support/designerrun.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
+#include "support/textsupport.h"
+#include "support/xrcclasses.h"
 
 using namespace fwtest;
 
@@ -69,9 +75,68 @@ struct SetValue
     std::string where;   // kind, class and property, for a failure
 };
 
+// The resource around the objects each placement's function gives.
+std::string Resource(const std::function<std::string(int placement)>& objectsOf)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n";
+    for (int p = 0; p < XRC_PLACEMENTS; ++p)
+    {
+        const std::string objects = objectsOf(p);
+        if (!objects.empty())
+            text += std::string(XrcPlacementOf(p).before) + objects + XrcPlacementOf(p).after + "\n";
+    }
+    return text + "</resource>\n";
+}
+
+// An object of the class in a placement, its attributes and tags given; in
+// a dialog's sizer it stands in a sizer item (a spacer is one).
+std::string Object(const XrcReadClass& read, int placement, const std::string& attributes, const std::string& tags)
+{
+    const std::string made = "<object class=\"" + read.name + "\"" + attributes + ">" + tags +
+                             (placement == XRC_TOP ? "<title>T</title>" : "") + "</object>";
+    return placement == XRC_SIZED && read.name != "spacer" ? "<object class=\"sizeritem\">" + made + "</object>\n"
+                                                           : made + "\n";
+}
+
+// The designer's answers where a design's class names are made unique:
+// every design of the element's project counts.
+class ProjectWideServices : public DesignProjectServices
+{
+public:
+    void CollectDocumentRoots(wbProxy* element, bool wholeProject, std::vector<wbProxy*>& roots) override
+    {
+        pmProject* project = element ? element->GetProject() : nullptr;
+        if (!wholeProject || !project)
+        {
+            DesignProjectServices::CollectDocumentRoots(element, wholeProject, roots);
+            return;
+        }
+        std::function<void(pmDocument*)> walk = [&](pmDocument* document) {
+            for (pmDocument* child : document->GetChildren())
+            {
+                auto* design = wxDynamicCast(child, wbDialogDocument);
+                if (design && design->GetElement() && design->GetTopDialogDocument() == design)
+                    roots.push_back(design->GetElement());
+                else
+                    walk(child);
+            }
+        };
+        walk(project->GetRootDocument());
+        wbProxy* own = element->GetRootProxy(false);
+        if (own && std::find(roots.begin(), roots.end(), own) == roots.end())
+            roots.push_back(own);
+    }
+};
+
 class ValueKindsTest : public DesignProjectTest
 {
 protected:
+    void SetUp() override
+    {
+        DesignProjectTest::SetUp();
+        wbSetModelServices(&m_projectWide);
+    }
+
     // A project of the mode, its designs writing their files into the
     // project's folder.
     pmProject* CodeProject(const wxString& name, long mode)
@@ -218,6 +283,92 @@ protected:
         return warnings;
     }
 
+    // Imports the XRC text into the project (its classes named after the
+    // file, its files beside the project); the names of the elements made
+    // (identifiers and the names their resource keeps) when asked.
+    bool ImportXRC(pmProject* project, const std::string& name, const std::string& text,
+                   std::set<std::string>* made = nullptr)
+    {
+        const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
+        if (!WriteBytes(path, text))
+            return false;
+        const size_t before = project->GetRootDocument()->GetChildren().size();
+        wbXRCImporter importer(nullptr, false);
+        if (!importer.Import(project->GetRootDocument(), path))
+            return false;
+        size_t index = 0;
+        for (pmDocument* child : project->GetRootDocument()->GetChildren())
+        {
+            auto* document = wxDynamicCast(child, wbDialogDocument);
+            if (index++ < before || !document || !document->GetElement())
+                continue;
+            wbProxy* root = document->GetElement();
+            m_roots.push_back(root);
+            if (made)
+                CollectNames(root, *made);
+            if (root->IsStandalone())
+                continue;
+            const wxString stem = wxString::Format(wxT("xrc%d"), ++m_designs);
+            root->SetPropertyString(wbPROP_CLASS, wxT("Imported_") + stem);
+            root->SetPropertyString(wbPROP_HEADER_FILENAME, stem + wxT(".h"));
+            root->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, stem + wxT(".cpp"));
+        }
+        return true;
+    }
+    static void CollectNames(wbProxy* element, std::set<std::string>& names)
+    {
+        for (const wxChar* name : {wbPROP_ID_NAME, wbPROP_KEPT_XRC_NAME})
+            if (element->HasProperty(name))
+                names.insert(Utf8(element->GetPropertyString(name)));
+        for (wbProxy* child : element->GetChildren())
+            CollectNames(child, names);
+    }
+
+    ProjectWideServices m_projectWide;
+    // Where each class's objects make an element (the first place of those
+    // it allows; XRC_PLACEMENTS for none), and the tags the readers ask
+    // for: an import of every class in every place.
+    void PlaceReadClasses(const std::vector<XrcReadClass>& classes, std::vector<int>& placed,
+                          std::set<std::string>& tags)
+    {
+        wbXRCImporter::TagsAsked asked;
+        std::set<std::string> made;
+        auto probeName = [](int p, size_t c) {
+            return "ID_" + std::string(XrcPlacementOf(p).name) + "P" + std::to_string(c);
+        };
+        {
+            pmProject* probe = CodeProject(wxT("probe"), wbWORKING_MODE_CPP);
+            wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
+            LogCapture quiet;
+            ImportXRC(probe, "probe", Resource([&](int p) {
+                          std::string objects;
+                          for (size_t c = 0; c < classes.size(); ++c)
+                              if (classes[c].Allows(p))
+                                  objects += Object(classes[c], p, " name=\"" + probeName(p, c) + "\"", "");
+                          return objects;
+                      }),
+                      &made);
+            wbXRCImporter::RecordTagsAsked(previous);
+            CloseProject(probe);
+            m_roots.clear();
+        }
+        for (const auto& node : asked)
+            for (const wxString& tag : node.second)
+                if (tag != wxT("object") && tag != wxT("title"))
+                    tags.insert(Utf8(tag));
+        placed.assign(classes.size(), XRC_PLACEMENTS);
+        std::string unplaced;
+        for (size_t c = 0; c < classes.size(); ++c)
+        {
+            for (int p = 0; p < XRC_PLACEMENTS && placed[c] == XRC_PLACEMENTS; ++p)
+                if (classes[c].Allows(p) && (made.count(probeName(p, c)) || (!classes[c].named && p == XRC_SIZED)))
+                    placed[c] = p;
+            if (placed[c] == XRC_PLACEMENTS)
+                unplaced += " " + classes[c].name;
+        }
+        EXPECT_EQ(unplaced, "");
+    }
+
     int m_designs = 0;
     size_t m_owned = 0;
     std::vector<wbProxy*> m_roots;
@@ -342,4 +493,231 @@ TEST_F(ValueKindsTest, EveryPropertyOfEveryKindReachesTheCodeOnlyThroughItsKind)
         CloseProject(project);
     }
     EXPECT_EQ(unplaced, "");
+}
+
+
+// A file's platform names the toolkit's loader's platforms: whatever else
+// an object, a sizer item, a spacer, a menu item or a tool says there is
+// left out of the code (said once) and kept for the XRC file, and an object
+// for no platform the toolkit knows is made on none, as the loader makes it.
+// The file that once had the compiled program run a command now builds one
+// that runs nothing.
+TEST_F(ValueKindsTest, APlatformOfAFileIsTestedOnlyForTheToolkitsPlatforms)
+{
+    const wxString witness = m_dir.File(wxT("P"));
+    const std::string injected = "unix|Y9)&#10;#endif&#10;int X = system(&quot;touch " + Utf8(witness) +
+                                 "&quot;);&#10;#if !defined(Y9";
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+        "<object class=\"wxDialog\" name=\"ID_HOST\"><title>H</title>\n"
+        "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_INJECTED\" platform=\"" + injected +
+        "\"><label>B</label></object></object>\n"
+        "<object class=\"sizeritem\" platform=\"" + injected +
+        "\"><object class=\"wxButton\" name=\"ID_ITEM\"><label>I</label></object></object>\n"
+        "<object class=\"spacer\" platform=\"" + injected + "\"><size>5,5</size></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_UNIX\" platform=\"unix\">"
+        "<label>U</label></object></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_MACMSW\" platform=\"mac msw\">"
+        "<label>M</label></object></object>\n"
+        "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_NOWHERE\" platform=\"gtk|linux\">"
+        "<label>N</label></object></object>\n"
+        "</object></object>\n"
+        "<object class=\"wxDialog\" name=\"ID_WHOLE\" platform=\"" + injected + "\"><title>W</title></object>\n"
+        "<object class=\"wxFrame\" name=\"ID_FRAME\"><title>F</title>\n"
+        "<object class=\"wxMenuBar\"><object class=\"wxMenu\"><label>M</label>"
+        "<object class=\"wxMenuItem\" name=\"ID_MENUITEM\" platform=\"" + injected +
+        "\"><label>I</label></object></object></object>\n"
+        "<object class=\"wxToolBar\"><object class=\"tool\" name=\"ID_TOOL\" platform=\"" + injected +
+        "\"><label>T</label><bitmap stock_id=\"wxART_NEW\"/></object></object>\n"
+        "</object>\n</resource>\n";
+    pmProject* project = CodeProject(wxT("platforms"), wbWORKING_MODE_CPP);
+    LogCapture log;
+    ASSERT_TRUE(ImportXRC(project, "platforms", text));
+    const std::vector<SourceFile> files = Generate(project);
+    std::string code;
+    for (const SourceFile& file : files)
+        code += file.contents;
+    for (const char* name : {"system", "touch", "Y9", "X"})
+        EXPECT_FALSE(CppCodeHasIdentifier(code, name)) << name << "\n" << code;
+    // Said once, however many objects hold it.
+    const std::string said = Utf8(log.Dump());
+    const size_t first = said.find("Y9)");
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find("Y9)", said.find('\n', first)), std::string::npos) << said;
+    // The XRC file written from the designs gives the names back.
+    wbXRCExporter exporter;
+    wxString xrc;
+    ASSERT_TRUE(exporter.ExportToString(project->GetRootDocument(), wxT("UTF-8"), xrc));
+    EXPECT_NE(Utf8(xrc).find("Y9)&#10;#endif"), std::string::npos) << Utf8(xrc);
+
+    // The windows the compiled dialog makes, by their identifiers.
+    std::vector<SourceFile> program = files;
+    std::string className, header;
+    for (wbProxy* root : m_roots)
+        if (root->GetPropertyString(wbPROP_ID_NAME) == wxT("ID_HOST"))
+        {
+            className = Utf8(root->GetPropertyString(wbPROP_CLASS));
+            header = Utf8(root->GetPropertyString(wbPROP_HEADER_FILENAME));
+        }
+    ASSERT_FALSE(className.empty());
+    program.push_back({"main.cpp", "#include <cstdio>\n#include \"" + header + "\"\n"
+                                   "bool StartTestProgram(wxApp&)\n{\n"
+                                   "\tauto* dialog = new " + className + "(nullptr);\n"
+                                   "\tfor (const char* label : {\"B\", \"I\", \"U\", \"M\", \"N\"})\n"
+                                   "\t\tstd::printf(\"%s %d\\n\", label, "
+                                   "wxWindow::FindWindowByLabel(label, dialog) != nullptr);\n"
+                                   "\tdialog->Destroy();\n\treturn false;\n}\n"});
+    program.push_back(TestProgramMain());
+    for (SourceFile& file : program)
+        if (file.name != TestProgramMain().name)
+            file.contents = "#include <wx/wx.h>\n#include <wx/xrc/xmlres.h>\n" + file.contents;
+    const CompileRunResult result = CompileAndRun(program);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_FALSE(wxFileExists(witness));
+    EXPECT_NE(result.run.output.find("U 1"), std::string::npos) << result.run.output;
+    EXPECT_NE(result.run.output.find("M 0"), std::string::npos) << result.run.output;
+    EXPECT_NE(result.run.output.find("N 0"), std::string::npos) << result.run.output;
+    // "unix" among the names: made here, as the loader makes it.
+    EXPECT_NE(result.run.output.find("B 1"), std::string::npos) << result.run.output;
+    EXPECT_NE(result.run.output.find("I 1"), std::string::npos) << result.run.output;
+}
+
+// Every class the XRC readers read, where it stands in a file, with every
+// tag they ask for and every attribute an object or its tags carries
+// (name, platform, stock_id, stock_client, and an item's checked, enabled
+// and hidden), each holding each payload: in every working mode that
+// writes C++ the code holds no payload as code and compiles cleanly.
+TEST_F(ValueKindsTest, EveryTagAndAttributeTheReadersReadReachesTheCodeOnlyThroughItsKind)
+{
+    const std::vector<XrcReadClass> classes = XrcReadClasses();
+    ASSERT_GT(classes.size(), 50u);
+    std::vector<int> placed;
+    std::set<std::string> tags;
+    PlaceReadClasses(classes, placed, tags);
+    ASSERT_GT(tags.size(), 60u);
+
+    for (long mode : kCodeModes)
+    {
+        SCOPED_TRACE(mode);
+        m_roots.clear();
+        pmProject* project = CodeProject(wxString::Format(wxT("tags%ld"), mode), mode);
+        for (const PayloadForm& form : kForms)
+        {
+            SCOPED_TRACE(form.name);
+            auto payload = [&](const std::string& where) {
+                const std::string id = "FWPWN" + std::to_string(m_payloads.size()) + "Q";
+                m_payloads[id] = where + " (" + form.name + ")";
+                return form.make(id);
+            };
+            const std::string text = Resource([&](int p) {
+                std::string objects;
+                for (size_t c = 0; c < classes.size(); ++c)
+                {
+                    if (placed[c] != p)
+                        continue;
+                    const std::string where = classes[c].name + " ";
+                    std::string body;
+                    for (const std::string& tag : tags)
+                    {
+                        const std::string attributes =
+                            " stock_id=\"" + XmlEscaped(payload(where + tag + " stock_id"), true) +
+                            "\" stock_client=\"" + XmlEscaped(payload(where + tag + " stock_client"), true) + "\"";
+                        const std::string item = "<item checked=\"" + XmlEscaped(payload(where + tag + " checked"), true) +
+                                                 "\" enabled=\"" + XmlEscaped(payload(where + tag + " enabled"), true) +
+                                                 "\" hidden=\"" + XmlEscaped(payload(where + tag + " hidden"), true) +
+                                                 "\">" + XmlEscaped(payload(where + tag + " item")) + "</item>";
+                        body += "<" + tag + attributes + ">" + XmlEscaped(payload(where + tag)) + item + "</" + tag + ">";
+                    }
+                    // An object named with a payload, and one its platform.
+                    objects += Object(classes[c], p,
+                                      classes[c].named ? " name=\"" + XmlEscaped(payload(where + "name"), true) + "\""
+                                                       : std::string(),
+                                      body);
+                    objects += Object(classes[c], p,
+                                      " platform=\"" + XmlEscaped(payload(where + "platform"), true) + "\"", body);
+                }
+                return objects;
+            });
+            // The resources of each file have names of their own, as the
+            // designs of one program do.
+            std::string own = text;
+            for (int p = 1; p < XRC_PLACEMENTS; ++p)
+            {
+                const std::string name = "name=\"ID_" + std::string(XrcPlacementOf(p).name) + "\"";
+                const std::string renamed = name.substr(0, name.size() - 1) + form.name + "\"";
+                for (size_t at = own.find(name); at != std::string::npos; at = own.find(name, at + renamed.size()))
+                    own.replace(at, name.size(), renamed);
+            }
+            LogCapture log;
+            ASSERT_TRUE(ImportXRC(project, std::string("tags") + form.name, own)) << log.Dump();
+        }
+        PutBackRefusedNames();
+        LogCapture log;
+        const std::vector<SourceFile> files = Generate(project);
+        ASSERT_FALSE(files.empty());
+        if (getenv("FWDEBUG")) for (auto& f : files) WriteBytes(wxT("/tmp/h1dbg/") + wxString::FromUTF8(f.name.c_str()), f.contents);
+        EXPECT_EQ(PayloadsAsCode(files), "");
+        ExpectCompilesCleanly(files, "mode " + std::to_string(mode));
+        CloseProject(project);
+    }
+}
+
+// Any name the toolkit's loader takes, on any object of any class the
+// readers read (sizers and spacers too), imports in the resource working
+// modes: a batch run on the file ends well and writes every name back, and
+// a project loading the file from C++ generates code that compiles.
+TEST_F(ValueKindsTest, AnyNameTheLoaderTakesImportsInTheResourceModes)
+{
+    const std::vector<XrcReadClass> classes = XrcReadClasses();
+    std::vector<int> placed;
+    std::set<std::string> tags;
+    PlaceReadClasses(classes, placed, tags);
+    const char* const kNames[] = {"main-sizer", "caf\xC3\xA9", "class", "3 x", "say &quot;hi&quot;", "a&#10;b",
+                                  "x::y", "??/"};
+    std::vector<std::string> written, writtenClass;
+    size_t n = 0;
+    const std::string text = Resource([&](int p) {
+        std::string objects;
+        for (size_t c = 0; c < classes.size(); ++c)
+            if (placed[c] == p)
+            {
+                const std::string name = std::string(kNames[n++ % WXSIZEOF(kNames)]) + std::to_string(c);
+                written.push_back(name);
+                writtenClass.push_back(classes[c].name);
+                objects += Object(classes[c], p, " name=\"" + name + "\"", "");
+            }
+        return objects;
+    });
+    const wxString path = m_dir.File(wxT("names.xrc"));
+    ASSERT_TRUE(WriteBytes(path, text));
+    const ProgramRun run = RunDesigner(m_dir, "--generate " + ShellQuote(Utf8(path)));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string back = ReadBytes(path);
+    std::string lost;
+    // A separator's and a spacer's name name nothing the loader makes.
+    for (size_t i = 0; i < written.size(); ++i)
+        if (writtenClass[i] != "separator" && writtenClass[i] != "spacer" &&
+            back.find("name=\"" + written[i] + "\"") == std::string::npos)
+            lost += " " + writtenClass[i] + ":" + written[i];
+    EXPECT_EQ(lost, "") << back;
+    for (const char* name : {"main-sizer", "caf\xC3\xA9", "3 x"})
+        EXPECT_NE(back.find("name=\"" + std::string(name)), std::string::npos) << name;
+
+    pmProject* project = CodeProject(wxT("loading"), wbWORKING_MODE_CPP_LOADING_XRC);
+    ASSERT_TRUE(ImportXRC(project, "loading", text));
+    PutBackRefusedNames();
+    const std::vector<SourceFile> files = Generate(project);
+    ASSERT_FALSE(files.empty());
+    std::vector<SourceFile> program = files;
+    std::string unity = "#include <wx/wx.h>\n";
+    for (SourceFile& file : program)
+        if (file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".cpp") == 0)
+        {
+            file.name += ".inc";
+            unity += "#include \"" + file.name + "\"\n";
+        }
+    program.push_back({"unity.cpp", unity});
+    const RunResult compiled = CompileWithWarnings(program, "c++17");
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output.substr(0, 6000);
 }
