@@ -358,4 +358,15 @@ RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::s
     return RunCommand(cmd + "; [ $failed = 0 ]");
 }
 
+std::string CodeWarnings(const std::string& output)
+{
+    std::string warnings;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("warning:") != std::string::npos && line.find("[-Wunused-variable]") == std::string::npos &&
+            line.find("[-Wunused-parameter]") == std::string::npos)
+            warnings += line + "\n";
+    return warnings;
+}
+
 }  // namespace fwtest

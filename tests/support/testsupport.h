@@ -141,6 +141,11 @@ RunResult CompileOnly(const std::vector<SourceFile>& files,
 // every warning of the code itself. CompileOnly and CompileAndRun silence
 // warnings.
 RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard);
+// The warnings of a compiler's output, but for the variables and parameters
+// generated code leaves unused (a creation statement's variable no later
+// statement names, a platform condition leaving out what uses one, an
+// argument the toolkit's base class takes none of).
+std::string CodeWarnings(const std::string& output);
 
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);

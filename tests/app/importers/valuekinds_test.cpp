@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -265,22 +264,8 @@ protected:
         {
             const RunResult compiled = CompileWithWarnings(files, standard);
             EXPECT_EQ(compiled.exitCode, 0) << what << " " << standard << ":\n" << compiled.output.substr(0, 6000);
-            EXPECT_EQ(Warnings(compiled.output), "") << what << " " << standard;
+            EXPECT_EQ(CodeWarnings(compiled.output), "") << what << " " << standard;
         }
-    }
-
-    // The compiler's warnings, but for variables and parameters the code
-    // leaves unused where a platform condition leaves out what uses them or
-    // the toolkit's base class takes no such argument.
-    static std::string Warnings(const std::string& output)
-    {
-        std::string warnings;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("warning:") != std::string::npos && line.find("[-Wunused-variable]") == std::string::npos &&
-                line.find("[-Wunused-parameter]") == std::string::npos)
-                warnings += line + "\n";
-        return warnings;
     }
 
     // Imports the XRC text into the project (its classes named after the
@@ -656,7 +641,6 @@ TEST_F(ValueKindsTest, EveryTagAndAttributeTheReadersReadReachesTheCodeOnlyThrou
         LogCapture log;
         const std::vector<SourceFile> files = Generate(project);
         ASSERT_FALSE(files.empty());
-        if (getenv("FWDEBUG")) for (auto& f : files) WriteBytes(wxT("/tmp/h1dbg/") + wxString::FromUTF8(f.name.c_str()), f.contents);
         EXPECT_EQ(PayloadsAsCode(files), "");
         ExpectCompilesCleanly(files, "mode " + std::to_string(mode));
         CloseProject(project);
