@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "base/text/codetext.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
@@ -136,7 +135,14 @@ bool PropertyStands(wbProxy* element, const wbProperty& property)
 {
     const wxString value = property.GetValueAsString();
     if (property.GetCodeKind() == wbCodeKind::FileName)
-        return value.empty() || IsSafeIncludePath(value);
+    {
+        // Between the quotes of an #include (the code names the file by a
+        // path with slashes): no quote or line end, no trigraph.
+        for (wxUniChar c : value)
+            if (c == wxT('"') || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+                return false;
+        return !value.Contains(wxT("??"));
+    }
     return Stands(element, KindOf(property), value);
 }
 
@@ -153,7 +159,7 @@ wxString Why(wbProxy* element, const wbProperty& property, const wxString& value
 {
     if (property.GetCodeKind() == wbCodeKind::FileName)
         return wxString::Format(_("\"%s\" cannot be the name of a file the code includes: it holds a quote, "
-                                  "an apostrophe, a backslash, a line end, \"//\", \"/*\" or \"??\"."),
+                                  "a control character or \"??\"."),
                                 value);
     return IsQualifiedKind(element, KindOf(property))
                ? wxString::Format(_("\"%s\" is not a valid C++ class name."), value)
