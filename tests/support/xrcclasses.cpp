@@ -22,6 +22,8 @@ const XrcPlacementText kPlacements[] = {
     {"MENU", "<object class=\"wxFrame\" name=\"ID_MENU\"><object class=\"wxMenuBar\"><object class=\"wxMenu\">",
      "</object></object></object>"},
     {"FRAMED", "<object class=\"wxFrame\" name=\"ID_FRAMED\">", "</object>"},
+    {"AUITOOLS", "<object class=\"wxFrame\" name=\"ID_AUITOOLS\"><object class=\"wxAuiToolBar\">",
+     "</object></object>"},
 };
 }  // namespace
 
@@ -32,6 +34,8 @@ const XrcPlacementText& XrcPlacementOf(int placement)
 
 bool XrcReadClass::Allows(int placement) const
 {
+    if ((placement == XRC_AUI_TOOLS) != auiItem)
+        return false;
     if ((placement == XRC_TOP) != topLevel)
         return false;
     if (placement == XRC_TOOLS || placement == XRC_WIZARD || placement == XRC_SIZED)
@@ -56,9 +60,10 @@ std::vector<XrcReadClass> XrcReadClasses()
                 read.tool = rule != rules.end() &&
                             (rule->second == wbPARENT_TOOLBAR || rule->second == wbPARENT_TOOLBAR_DOCUMENT);
                 read.wizardPage = read.name.find("WizardPage") != std::string::npos;
+                read.auiItem = reading->m_parentTraits == wbTRAIT_AUI_TOOL_BAR;
                 std::unique_ptr<wbProxy> made(wbCreateElement(element));
                 read.named = made && made->HasProperty(wbPROP_ID_NAME);
-                classes.emplace(read.name, read);
+                classes.emplace(read.name + (read.auiItem ? " in an AUI tool bar" : ""), read);
             }
     std::vector<XrcReadClass> list;
     for (const auto& entry : classes)

@@ -1,7 +1,7 @@
 // The XRC classes the program's readers read, from its own registry, and
 // the places in a file where an object of each may stand: a resource of its
 // own, an item of a dialog's sizer, a page of a wizard, in a tool bar, a
-// menu, a frame. Tests that feed the readers every class build their files
+// menu, a frame, an AUI tool bar. Tests that feed the readers every class build their files
 // from these.
 #pragma once
 
@@ -18,6 +18,7 @@ enum XrcPlacement
     XRC_TOOLS,
     XRC_MENU,
     XRC_FRAMED,
+    XRC_AUI_TOOLS,
     XRC_PLACEMENTS
 };
 
@@ -42,6 +43,8 @@ struct XrcReadClass
     bool named = true;
     bool tool = false;
     bool wizardPage = false;
+    // Read so inside an AUI tool bar only (its own tools, labels, spaces).
+    bool auiItem = false;
     bool Allows(int placement) const;
 };
 

@@ -238,7 +238,8 @@ protected:
     }
 
     bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out,
-                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr)
+                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr,
+                           wbXRCImporter::TagsAsked* asked = nullptr)
     {
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
@@ -248,6 +249,8 @@ protected:
         data->m_workingMode = wbWORKING_MODE_CPP;
         wbAttachProjectDesignData(project, data);
         wbXRCImporter importer(nullptr, false);
+        // The tags the readers looked for, when asked.
+        importer.Reading().RecordTagsAsked(asked);
         EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
         if (withoutProblems)
         {
@@ -554,14 +557,12 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     wbXRCImporter::TagsAsked asked;
     std::set<std::string> made;
     {
-        wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
         LogCapture log;
         Generated out;
         ImportAndGenerate("probe", resources([&](size_t p, size_t c) {
                               return classes[c].Allows(int(p)) ? object(p, c, "", "") : std::string();
                           }),
-                          log, out, false, &made);
-        wbXRCImporter::RecordTagsAsked(previous);
+                          log, out, false, &made, &asked);
     }
     std::set<std::string> tags;
     for (const auto& node : asked)
@@ -572,7 +573,8 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     std::vector<size_t> placed(classes.size(), size_t(XRC_PLACEMENTS));
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t p = 0; p < size_t(XRC_PLACEMENTS) && placed[c] == size_t(XRC_PLACEMENTS); ++p)
-            if (classes[c].Allows(int(p)) && (made.count(named(p, c, "")) || (!classes[c].named && p == XRC_SIZED)))
+            if (classes[c].Allows(int(p)) &&
+                (made.count(named(p, c, "")) || (!classes[c].named && (p == XRC_SIZED || p == XRC_AUI_TOOLS))))
                 placed[c] = p;
     std::string unplaced;
     for (size_t c = 0; c < classes.size(); ++c)

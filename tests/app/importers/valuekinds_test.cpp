@@ -346,7 +346,8 @@ protected:
         for (size_t c = 0; c < classes.size(); ++c)
         {
             for (int p = 0; p < XRC_PLACEMENTS && placed[c] == XRC_PLACEMENTS; ++p)
-                if (classes[c].Allows(p) && (made.count(probeName(p, c)) || (!classes[c].named && p == XRC_SIZED)))
+                if (classes[c].Allows(p) && (made.count(probeName(p, c)) ||
+                                             (!classes[c].named && (p == XRC_SIZED || p == XRC_AUI_TOOLS))))
                     placed[c] = p;
             if (placed[c] == XRC_PLACEMENTS)
                 unplaced += " " + classes[c].name;
