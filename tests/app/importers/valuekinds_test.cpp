@@ -272,13 +272,14 @@ protected:
     // file, its files beside the project); the names of the elements made
     // (identifiers and the names their resource keeps) when asked.
     bool ImportXRC(pmProject* project, const std::string& name, const std::string& text,
-                   std::set<std::string>* made = nullptr)
+                   std::set<std::string>* made = nullptr, wbXRCImporter::TagsAsked* asked = nullptr)
     {
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
             return false;
         const size_t before = project->GetRootDocument()->GetChildren().size();
         wbXRCImporter importer(nullptr, false);
+        importer.Reading().RecordTagsAsked(asked);
         if (!importer.Import(project->GetRootDocument(), path))
             return false;
         size_t index = 0;
@@ -323,7 +324,6 @@ protected:
         };
         {
             pmProject* probe = CodeProject(wxT("probe"), wbWORKING_MODE_CPP);
-            wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
             LogCapture quiet;
             ImportXRC(probe, "probe", Resource([&](int p) {
                           std::string objects;
@@ -332,8 +332,7 @@ protected:
                                   objects += Object(classes[c], p, " name=\"" + probeName(p, c) + "\"", "");
                           return objects;
                       }),
-                      &made);
-            wbXRCImporter::RecordTagsAsked(previous);
+                      &made, &asked);
             CloseProject(probe);
             m_roots.clear();
         }
@@ -659,7 +658,7 @@ TEST_F(ValueKindsTest, AnyNameTheLoaderTakesImportsInTheResourceModes)
     std::set<std::string> tags;
     PlaceReadClasses(classes, placed, tags);
     const char* const kNames[] = {"main-sizer", "caf\xC3\xA9", "class", "3 x", "say &quot;hi&quot;", "a&#10;b",
-                                  "x::y", "??/"};
+                                  "x::y", "?\?/"};
     std::vector<std::string> written, writtenClass;
     size_t n = 0;
     const std::string text = Resource([&](int p) {
@@ -680,9 +679,10 @@ TEST_F(ValueKindsTest, AnyNameTheLoaderTakesImportsInTheResourceModes)
     EXPECT_EQ(run.exitCode, 0) << run.output;
     const std::string back = ReadBytes(path);
     std::string lost;
-    // A separator's and a spacer's name name nothing the loader makes.
+    // The name of a separator, a spacer or an AUI tool bar's space names
+    // nothing the loader makes.
     for (size_t i = 0; i < written.size(); ++i)
-        if (writtenClass[i] != "separator" && writtenClass[i] != "spacer" &&
+        if (writtenClass[i] != "separator" && writtenClass[i] != "spacer" && writtenClass[i] != "space" &&
             back.find("name=\"" + written[i] + "\"") == std::string::npos)
             lost += " " + writtenClass[i] + ":" + written[i];
     EXPECT_EQ(lost, "") << back;
