@@ -394,22 +394,7 @@ TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
     };
     // XML's escapes, and the line ends and tabs as references so that the
     // parser keeps them as they are.
-    auto xml = [](const std::string& text) {
-        std::string out;
-        for (char ch : text)
-            switch (ch)
-            {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\t': out += "&#9;"; break;
-            default: out += ch;
-            }
-        return out;
-    };
+    auto xml = [](const std::string& text) { return XmlEscaped(text, true); };
     const int kFiles = 3, kValuesPerFile = 30;
     std::vector<SourceFile> generated;
     for (int file = 0; file < kFiles; ++file)

@@ -19,6 +19,7 @@
 #include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "support/codepayloads.h"
 #include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "support/hugepictures.h"
@@ -805,14 +806,7 @@ TEST_F(RCImport, EveryStatementTheReaderTakesCarriesNoCode)
         EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
     for (const char* keyword : kUntexted)
         EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
-    const std::vector<std::pair<const char*, std::string (*)(const std::string&)>> forms = {
-        {"call", [](const std::string& id) { return "=_(\"a\") + wxString::Format(\"%d\", " + id + "())"; }},
-        {"symbol", [](const std::string& id) { return id + "=x"; }},
-        {"quote", [](const std::string& id) { return "a\"); " + id + "(); (void)(\"b"; }},
-        {"endif", [](const std::string& id) { return "a\n#endif\nint " + id + " = 0;\n#if 0\n"; }},
-        {"trigraph", [](const std::string& id) { return "a?\?/\nint " + id + ";?\?/"; }},
-        {"comment", [](const std::string& id) { return "a */ int " + id + "; /* b"; }},
-    };
+    const std::vector<fwtest::CodePayloadForm>& forms = fwtest::CodePayloadForms();
     std::set<std::string> payloads;
     auto payload = [&](std::string (*make)(const std::string&)) {
         const std::string id = "FWPWN" + std::to_string(payloads.size()) + "Q";
@@ -821,8 +815,8 @@ TEST_F(RCImport, EveryStatementTheReaderTakesCarriesNoCode)
     };
     // One dialog with every statement in every form, another for more of
     // the dialog's own texts.
-    std::string script = "IDD_STATEMENTS DIALOGEX 0, 0, 300, 2200\nCAPTION " + RCString(payload(forms[0].second)) +
-                         "\nFONT 8, " + RCString(payload(forms[1].second)) + "\nBEGIN\n";
+    std::string script = "IDD_STATEMENTS DIALOGEX 0, 0, 300, 2200\nCAPTION " + RCString(payload(forms[0].make)) +
+                         "\nFONT 8, " + RCString(payload(forms[1].make)) + "\nBEGIN\n";
     int control = 100, y = 0;
     auto place = [&]() {
         return ", IDC_" + std::to_string(++control) + ", 5, " + std::to_string(y += 12) + ", 100, 10\n";
@@ -830,16 +824,16 @@ TEST_F(RCImport, EveryStatementTheReaderTakesCarriesNoCode)
     for (const auto& form : forms)
     {
         for (const char* keyword : kTexted)
-            script += std::string("  ") + keyword + " " + RCString(payload(form.second)) + place();
+            script += std::string("  ") + keyword + " " + RCString(payload(form.make)) + place();
         for (const char* keyword : kUntexted)
             script += std::string("  ") + keyword + place().substr(2);
         for (const char* cls : kClasses)
-            script += "  CONTROL " + RCString(payload(form.second)) + ", IDC_" + std::to_string(++control) + ", " +
+            script += "  CONTROL " + RCString(payload(form.make)) + ", IDC_" + std::to_string(++control) + ", " +
                       RCString(cls) + ", 0, 5, " + std::to_string(y += 12) + ", 100, 10\n";
     }
     script += "END\n\n";
-    script += "IDD_OWN DIALOGEX 0, 0, 100, 40\nCAPTION " + RCString(payload(forms[3].second)) + "\nFONT 8, " +
-              RCString(payload(forms[4].second)) + "\nBEGIN\nEND\n\n";
+    script += "IDD_OWN DIALOGEX 0, 0, 100, 40\nCAPTION " + RCString(payload(forms[3].make)) + "\nFONT 8, " +
+              RCString(payload(forms[4].make)) + "\nBEGIN\nEND\n\n";
     WriteScript(wxT("payloads.rc"), script);
     fwtest::LogCapture log;
     wbRCImporter importer;

@@ -31,6 +31,7 @@
 #include "model/namecheck.h"
 #include "model/property.h"
 #include "model/propertynames.h"
+#include "support/codepayloads.h"
 #include "support/cpptokens.h"
 #include "support/designerrun.h"
 #include "support/designfixture.h"
@@ -43,23 +44,6 @@ using namespace fwtest;
 
 namespace
 {
-// The forms of C++ a value of a file can carry, each around an identifier
-// that must never stand as code.
-struct PayloadForm
-{
-    const char* name;
-    std::string (*make)(const std::string& identifier);
-};
-
-const PayloadForm kForms[] = {
-    {"call", [](const std::string& id) { return "=_(\"a\") + wxString::Format(\"%d\", " + id + "())"; }},
-    {"symbol", [](const std::string& id) { return id + "=x"; }},
-    {"quote", [](const std::string& id) { return "a\"); " + id + "(); (void)(\"b"; }},
-    {"endif", [](const std::string& id) { return "a\n#endif\nint " + id + " = 0;\n#if 0\n"; }},
-    {"trigraph", [](const std::string& id) { return "a?\?/\nint " + id + ";?\?/"; }},
-    {"comment", [](const std::string& id) { return "a */ int " + id + "; /* b"; }},
-};
-
 // The working modes whose generation writes C++.
 const long kCodeModes[] = {wbWORKING_MODE_CPP, wbWORKING_MODE_CPP_LOADING_XRC};
 
@@ -165,7 +149,7 @@ protected:
 
     // Every string value of the element that is no style flag, set to the
     // form around an identifier of its own.
-    void SetPayloads(wbProxy* element, const PayloadForm& form, const std::string& kind)
+    void SetPayloads(wbProxy* element, const CodePayloadForm& form, const std::string& kind)
     {
         const wbProperties& properties = element->GetProperties();
         std::vector<std::pair<wxString, wxString>> values;
@@ -248,9 +232,9 @@ protected:
         return found;
     }
 
-    // The sources compiled as one program's, under each standard: each
-    // implementation through one file that includes them all.
-    static void ExpectCompilesCleanly(std::vector<SourceFile> files, const std::string& what)
+    // The sources with each implementation compiled through one file that
+    // includes them all.
+    static std::vector<SourceFile> ThroughOneFile(std::vector<SourceFile> files)
     {
         std::string unity = "#include <wx/wx.h>\n";
         for (SourceFile& file : files)
@@ -260,12 +244,32 @@ protected:
                 unity += "#include \"" + file.name + "\"\n";
             }
         files.push_back({"unity.cpp", unity});
+        return files;
+    }
+
+    // The sources compiled as one program's, under each standard.
+    static void ExpectCompilesCleanly(const std::vector<SourceFile>& generated, const std::string& what)
+    {
+        const std::vector<SourceFile> files = ThroughOneFile(generated);
         for (const char* standard : kStandards)
         {
             const RunResult compiled = CompileWithWarnings(files, standard);
             EXPECT_EQ(compiled.exitCode, 0) << what << " " << standard << ":\n" << compiled.output.substr(0, 6000);
             EXPECT_EQ(CodeWarnings(compiled.output), "") << what << " " << standard;
         }
+    }
+
+    // The names the rules refuse put back, the project generated: its code
+    // holds no payload as code and compiles cleanly. The project is closed.
+    void ExpectNoPayloadAsCode(pmProject* project, long mode)
+    {
+        PutBackRefusedNames();
+        LogCapture log;
+        const std::vector<SourceFile> files = Generate(project);
+        EXPECT_FALSE(files.empty());
+        EXPECT_EQ(PayloadsAsCode(files), "");
+        ExpectCompilesCleanly(files, "mode " + std::to_string(mode));
+        CloseProject(project);
     }
 
     // Imports the XRC text into the project (its classes named after the
@@ -405,7 +409,7 @@ TEST_F(ValueKindsTest, EveryPropertyOfEveryKindReachesTheCodeOnlyThroughItsKind)
         m_roots.clear();
         pmProject* project = CodeProject(wxString::Format(wxT("kinds%ld"), mode), mode);
         // The designs of one payload each.
-        for (const PayloadForm& form : kForms)
+        for (const CodePayloadForm& form : CodePayloadForms())
         {
             // The places a kind's element may stand, as the designer offers them.
             wbProxy* dialog = Design(project, wxT("wbDialogProxy"));
@@ -426,7 +430,7 @@ TEST_F(ValueKindsTest, EveryPropertyOfEveryKindReachesTheCodeOnlyThroughItsKind)
                 if (kind.topLevel)
                 {
                     // The application is one a project.
-                    if (kind.className == wxT("wbAppProxy") && &form != &kForms[0])
+                    if (kind.className == wxT("wbAppProxy") && &form != &CodePayloadForms()[0])
                         continue;
                     wbProxy* root = Design(project, kind.className);
                     // Stand-alone menus share one resource class: each has
@@ -455,7 +459,7 @@ TEST_F(ValueKindsTest, EveryPropertyOfEveryKindReachesTheCodeOnlyThroughItsKind)
                     placed->SetPropertyString(wbPROP_CLASS, wxString::Format(wxT("Own%zu"), m_set.size() + ++m_owned));
                 if (placed)
                     elements.emplace_back(placed, kind.name);
-                else if (&form == &kForms[0] && mode == kCodeModes[0])
+                else if (&form == &CodePayloadForms()[0] && mode == kCodeModes[0])
                     unplaced += " " + kind.name;
             }
             for (const auto& element : elements)
@@ -469,13 +473,7 @@ TEST_F(ValueKindsTest, EveryPropertyOfEveryKindReachesTheCodeOnlyThroughItsKind)
         // As an import leaves what it read.
         for (wbProxy* root : m_roots)
             wbStoreImportedTexts(root);
-        PutBackRefusedNames();
-        LogCapture log;
-        const std::vector<SourceFile> files = Generate(project);
-        ASSERT_FALSE(files.empty());
-        EXPECT_EQ(PayloadsAsCode(files), "");
-        ExpectCompilesCleanly(files, "mode " + std::to_string(mode));
-        CloseProject(project);
+        ExpectNoPayloadAsCode(project, mode);
     }
     EXPECT_EQ(unplaced, "");
 }
@@ -587,7 +585,7 @@ TEST_F(ValueKindsTest, EveryTagAndAttributeTheReadersReadReachesTheCodeOnlyThrou
         SCOPED_TRACE(mode);
         m_roots.clear();
         pmProject* project = CodeProject(wxString::Format(wxT("tags%ld"), mode), mode);
-        for (const PayloadForm& form : kForms)
+        for (const CodePayloadForm& form : CodePayloadForms())
         {
             SCOPED_TRACE(form.name);
             auto payload = [&](const std::string& where) {
@@ -637,13 +635,7 @@ TEST_F(ValueKindsTest, EveryTagAndAttributeTheReadersReadReachesTheCodeOnlyThrou
             LogCapture log;
             ASSERT_TRUE(ImportXRC(project, std::string("tags") + form.name, own)) << log.Dump();
         }
-        PutBackRefusedNames();
-        LogCapture log;
-        const std::vector<SourceFile> files = Generate(project);
-        ASSERT_FALSE(files.empty());
-        EXPECT_EQ(PayloadsAsCode(files), "");
-        ExpectCompilesCleanly(files, "mode " + std::to_string(mode));
-        CloseProject(project);
+        ExpectNoPayloadAsCode(project, mode);
     }
 }
 
@@ -694,15 +686,6 @@ TEST_F(ValueKindsTest, AnyNameTheLoaderTakesImportsInTheResourceModes)
     PutBackRefusedNames();
     const std::vector<SourceFile> files = Generate(project);
     ASSERT_FALSE(files.empty());
-    std::vector<SourceFile> program = files;
-    std::string unity = "#include <wx/wx.h>\n";
-    for (SourceFile& file : program)
-        if (file.name.size() > 4 && file.name.compare(file.name.size() - 4, 4, ".cpp") == 0)
-        {
-            file.name += ".inc";
-            unity += "#include \"" + file.name + "\"\n";
-        }
-    program.push_back({"unity.cpp", unity});
-    const RunResult compiled = CompileWithWarnings(program, "c++17");
+    const RunResult compiled = CompileWithWarnings(ThroughOneFile(files), "c++17");
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output.substr(0, 6000);
 }
