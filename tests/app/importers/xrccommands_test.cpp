@@ -672,7 +672,7 @@ TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
         if (file.good)
         {
             EXPECT_EQ(name, value);
-            EXPECT_EQ(fwtest::ReadBytes(file.path), fwtest::ReadBytes(ProjectFolder() + "/" + name));
+            EXPECT_EQ("", fwtest::CopyDiffers(file, ProjectFolder() + "/" + name));
         }
         else
             EXPECT_EQ(file.written, value);

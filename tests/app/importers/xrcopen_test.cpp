@@ -88,7 +88,8 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
 
 // The files a stranger's resource names are copied into the project only
 // when they are what they are named for: a picture, an animation, plain
-// files of a sane size reached through no link out of the folder. Each copy
+// files of a sane size beneath the resource's folder, reached through no
+// link. Each copy
 // and each refusal is said once on standard error, the refused files keep
 // the names the resource gave them, and the pipe holds nothing up.
 TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
@@ -119,7 +120,7 @@ TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
         const wxString name = wxFileName(file.path).GetFullName();
         if (file.good)
         {
-            EXPECT_EQ(ReadBytes(file.path), ReadBytes(given + "/" + name));
+            EXPECT_EQ("", CopyDiffers(file, given + "/" + name));
             EXPECT_NE(std::string::npos, written.find(">" + std::string(name.utf8_str()) + "<")) << written;
         }
         else

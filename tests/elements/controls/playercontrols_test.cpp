@@ -320,7 +320,9 @@ TEST_F(PlayerControlsProjectTest, PicturesClaimingHugeSizesAreToldOfOnceAndNever
             }
             EXPECT_EQ(name, element->GetPropertyString(r.property));
             ASSERT_EQ(1u, answers.Asked().size());
-            EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, name, picture)) << answers.Asked()[0].message;
+            EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, name, picture,
+                                         std::string(r.property) == "Animation"))
+                << answers.Asked()[0].message;
         }
     }
     auto* animation = wxDynamicCast(Find(wxT("ID_ANIM"))->GetLiveWindow(), wxAnimationCtrl);
