@@ -197,8 +197,9 @@ void wbImportedFiles::Refuse(const wxString& key, const wxString& why, const wxS
 }
 
 wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& folders, wbImportedFileKind kind,
-                                  std::string* bytes, wxImage* picture)
+                                  std::string* bytes, wxImage* picture, wbImportedFileOrigin origin)
 {
+    const bool stranger = origin == wbImportedFileOrigin::kNamedByStranger;
     if (bytes)
         bytes->clear();
     // The file is taken only from beneath a folder the user gave, named as
@@ -260,7 +261,7 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
     // are; what else the window system's loaders might take is not given
     // to them.
     gaPictureClaim claim;
-    if (!gaReadPictureClaimOfFile(fd, claim) ||
+    if ((!gaReadPictureClaimOfFile(fd, claim) && stranger) ||
         (animation && claim.type != wxBITMAP_TYPE_GIF && claim.type != wxBITMAP_TYPE_ANI))
         return notOfItsKind;
     const wxString excess = gaPictureClaimExcess(claim, decoding);
@@ -300,12 +301,15 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
     // What was read is held to the claim again: the file may have changed
     // between the two.
     gaPictureClaim read;
-    if (!gaReadPictureClaimOfBytes(bytes->data(), bytes->size(), read) || read.type != claim.type ||
-        !gaPictureClaimExcess(read, decoding).empty())
+    gaReadPictureClaimOfBytes(bytes->data(), bytes->size(), read);
+    if (read.type != claim.type || !gaPictureClaimExcess(read, decoding).empty())
     {
         bytes->clear();
         return notOfItsKind;
     }
+    // The user's own file is decoded only where its copy needs its picture.
+    if (!stranger && !picture)
+        return wxString();
 
     wxLogNull quiet;
     wxMemoryInputStream stream(bytes->data(), bytes->size());
@@ -373,11 +377,13 @@ wxString wbImportedFiles::MakeCopy(const wxString& target, wbImportedFileKind ki
 }
 
 wxString wbImportedFiles::CopyChecked(const wxString& source, const wxArrayString& folders, const wxString& target,
-                                      wbImportedFileKind kind)
+                                      wbImportedFileKind kind, wbImportedFileOrigin origin)
 {
     std::string bytes;
     wxImage picture;
-    const wxString why = Examine(source, folders, kind, &bytes, &picture);
+    const bool xpm = kind == wbImportedFileKind::kPicture && GetBitmapTypeFromExtension(target) == wxBITMAP_TYPE_XPM;
+    const wxString why = Examine(source, folders, kind, &bytes,
+                                 xpm || origin == wbImportedFileOrigin::kNamedByStranger ? &picture : nullptr, origin);
     return why.empty() ? MakeCopy(target, kind, bytes, picture, source) : why;
 }
 

@@ -25,6 +25,17 @@ enum class wbImportedFileKind
     kAnimation,   // an animation the toolkit's animation class loads
 };
 
+// Whose choice a file is: a stranger's file names it (an import), or the
+// user chose it (Import Images, a picture dropped on the designer). A
+// file the user chose need not be a picture the program can tell, nor
+// decode: it is the user's to add; it still comes in only as it is, within
+// the bounds of a picture, and an XPM copy as the program writes it.
+enum class wbImportedFileOrigin
+{
+    kNamedByStranger,
+    kChosenByUser,
+};
+
 // The largest file an import brings in (32 MiB): a picture or animation of
 // a dialog is some kilobytes, a photograph a few megabytes.
 const long long wbIMPORTED_FILE_LIMIT = 32LL * 1024 * 1024;
@@ -65,7 +76,8 @@ public:
     // above and held to the bounds its headers claim (a file the project
     // links to where it is).
     static wxString Examine(const wxString& source, const wxArrayString& folders, wbImportedFileKind kind,
-                            std::string* bytes, wxImage* picture = nullptr);
+                            std::string* bytes, wxImage* picture = nullptr,
+                            wbImportedFileOrigin origin = wbImportedFileOrigin::kNamedByStranger);
     // Makes the copy of what Examine let in at the target, a name nothing
     // holds yet: the bytes that were checked, except that an XPM picture
     // (by the target's name, which generated code includes as C++) is
@@ -75,7 +87,8 @@ public:
                              const wxImage& picture, const wxString& source);
     // Examine, then MakeCopy: why the copy was not made, empty when it was.
     static wxString CopyChecked(const wxString& source, const wxArrayString& folders, const wxString& target,
-                                wbImportedFileKind kind);
+                                wbImportedFileKind kind,
+                                wbImportedFileOrigin origin = wbImportedFileOrigin::kNamedByStranger);
 
 private:
     wxString Key(const wxString& source) const;

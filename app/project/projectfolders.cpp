@@ -499,7 +499,8 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     wxArrayString ownFolder;
     ownFolder.Add(wxPathOnly(path));
     auto refusedWhereItLies = [&]() {
-        const wxString why = wbImportedFiles::Examine(path, ownFolder, wbImportedFileKind::kPicture, nullptr);
+        const wxString why = wbImportedFiles::Examine(path, ownFolder, wbImportedFileKind::kPicture, nullptr,
+                                                      nullptr, wbImportedFileOrigin::kChosenByUser);
         if (why.empty())
             return false;
         wxLogError(_("%s was not added to the project: %s."), path, why);
@@ -544,7 +545,8 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
             else
             {
                 const wxString why =
-                    wbImportedFiles::CopyChecked(path, ownFolder, target, wbImportedFileKind::kPicture);
+                    wbImportedFiles::CopyChecked(path, ownFolder, target, wbImportedFileKind::kPicture,
+                                                 wbImportedFileOrigin::kChosenByUser);
                 if (!why.empty())
                 {
                     wxLogError(_("%s was not added to the project: %s."), path, why);
