@@ -1,5 +1,7 @@
 #include "support/hugepictures.h"
 
+#include <algorithm>
+
 #include "base/graphics/pictureclaims.h"
 #include "support/testsupport.h"
 
@@ -23,6 +25,70 @@ std::string PngChunk(const std::string& type, const std::string& data)
     return Be32(data.size()) + type + data + Be32(0);
 }
 }  // namespace
+
+std::string UniformGif(unsigned width, unsigned height, int frames)
+{
+    // The codes of one frame, for two colours (code size 2): the clear
+    // code 4, the end 5, the table's strings from 6 on, each code written
+    // with the least significant bit first.
+    std::string data;
+    unsigned long bits = 0;
+    int pending = 0;
+    int codeSize = 3;
+    auto write = [&](unsigned code) {
+        bits |= (unsigned long)code << pending;
+        pending += codeSize;
+        while (pending >= 8)
+        {
+            data += char(bits & 0xFF);
+            bits >>= 8;
+            pending -= 8;
+        }
+    };
+    const unsigned clear = 4;
+    unsigned maxCode = clear + 1;
+    // One colour: the table holds runs of 1 (the colour itself) to longest.
+    unsigned long long remaining = (unsigned long long)width * height;
+    unsigned long longest = 1;
+    write(clear);
+    while (remaining > 0)
+    {
+        const unsigned long run = (unsigned long)std::min<unsigned long long>(longest, remaining);
+        write(run == 1 ? 0 : clear + 2 + unsigned(run - 2));
+        remaining -= run;
+        if (remaining == 0)
+            break;
+        // The string just written and the next pixel enter the table.
+        ++maxCode;
+        if (run == longest)
+            ++longest;
+        if (maxCode >= (1u << codeSize))
+            ++codeSize;
+        if (maxCode == 4095)
+        {
+            write(clear);
+            codeSize = 3;
+            maxCode = clear + 1;
+            longest = 1;
+        }
+    }
+    write(clear + 1);
+    if (pending > 0)
+        data += char(bits & 0xFF);
+    std::string frame = "\x2c" + Le16(0) + Le16(0) + Le16(width) + Le16(height) + std::string("\0\x02", 2);
+    for (size_t at = 0; at < data.size(); at += 255)
+    {
+        const std::string block = data.substr(at, 255);
+        frame += char(block.size()) + block;
+    }
+    frame += '\0';
+    std::string gif = std::string("GIF89a") + Le16(width) + Le16(height) + std::string("\x80\0\0", 3) +
+                      std::string("\0\0\0\xff\xff\xff", 6);
+    gif.reserve(gif.size() + frame.size() * size_t(frames) + 1);
+    for (int i = 0; i < frames; ++i)
+        gif += frame;
+    return gif + "\x3b";
+}
 
 std::vector<HugePicture> HugePictures()
 {

@@ -27,6 +27,13 @@ struct HugePicture
 // 5,000 frames and an animated PNG of 100,000.
 std::vector<HugePicture> HugePictures();
 
+// A GIF of frames of one colour filling its screen, each frame's pixels
+// compressed as the format's encoders do (a code for each run the string
+// table holds, the table cleared when full), so that a decoder fills every
+// pixel of every frame: 10,000 frames of 1000 x 1000 take some 19 MB, one
+// frame of 16000 x 16000 some 180 KB.
+std::string UniformGif(unsigned width, unsigned height, int frames);
+
 // Whether a message names the file and what its headers claim past the
 // limits of its decoding (a picture's or an animation's): the size and the
 // pixel limit, or the frame limit, as the program's refusal does.
