@@ -646,6 +646,37 @@ TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
     }
 }
 
+// A script in the project's folder whose XPM picture lies beside it, where
+// its copy would go: the picture comes in all the same as the program
+// writes it, under a free name, and the script's file is left as it was;
+// generated code would include it.
+TEST_F(RCImport, AnXPMPictureWhereItsCopyWouldGoComesInAsTheProgramWritesIt)
+{
+    const wxString folder = m_project->GetDataFolder();
+    fwtest::TempDir root;
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    const fwtest::StrangerFile* plain = nullptr;
+    for (const fwtest::StrangerFile& file : files)
+        if (file.path.EndsWith("/plain.xpm"))
+            plain = &file;
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(wxCopyFile(plain->path, folder + "/plain.xpm"));
+    const std::string original = fwtest::ReadBytes(folder + "/plain.xpm");
+    ASSERT_TRUE(fwtest::WriteBytes(folder + "/beside.rc", "IDB_PLAIN BITMAP \"plain.xpm\"\n"));
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(folder + "/beside.rc"), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(folder + "/beside.rc", parser.GetImageNames(), parser.GetImageFiles());
+    fwtest::LogCapture log;
+    const wxString name = importer.ResolveImage(wxT("IDB_PLAIN"), m_project);
+    EXPECT_EQ(wxT("plain1.xpm"), name) << log.Dump();
+    fwtest::StrangerFile beside = *plain;
+    beside.path = folder + "/plain.xpm";
+    EXPECT_EQ("", fwtest::CopyDiffers(beside, folder + "/" + name));
+    EXPECT_EQ(original, fwtest::ReadBytes(folder + "/plain.xpm"));
+}
+
 // A script's picture whose header claims more pixels than the decoders are
 // given (a few dozen bytes, written by hand) is left out unread, named with
 // the size it claims and the limit; the script's file stays as it was.
