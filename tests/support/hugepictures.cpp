@@ -19,11 +19,6 @@ std::string Be32(unsigned long v)
     return Be16(unsigned(v >> 16)) + Be16(unsigned(v & 0xFFFF));
 }
 
-// A chunk of a PNG file; its check sum is not looked at before decoding.
-std::string PngChunk(const std::string& type, const std::string& data)
-{
-    return Be32(data.size()) + type + data + Be32(0);
-}
 }  // namespace
 
 std::string UniformGif(unsigned width, unsigned height, int frames)

@@ -24,23 +24,6 @@ std::string Be32Of(unsigned long v)
     return std::string{char((v >> 24) & 0xFF), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
 }
 
-unsigned long Crc32Of(const std::string& bytes)
-{
-    unsigned long crc = 0xFFFFFFFFul;
-    for (unsigned char byte : bytes)
-    {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
-    }
-    return crc ^ 0xFFFFFFFFul;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data)
-{
-    return Be32Of(data.size()) + type + data + Be32Of(Crc32Of(type + data));
-}
-
 // A zlib stream of stored (uncompressed) blocks.
 std::string Stored(const std::string& data)
 {

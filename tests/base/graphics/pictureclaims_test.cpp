@@ -26,6 +26,7 @@
 
 using fwtest::Le16;
 using fwtest::Le32;
+using fwtest::PngChunk;
 
 namespace
 {
@@ -37,11 +38,6 @@ std::string Be16(unsigned v)
 std::string Be32(unsigned long v)
 {
     return Be16(unsigned(v >> 16)) + Be16(unsigned(v & 0xFFFF));
-}
-
-std::string PngChunk(const std::string& type, const std::string& data)
-{
-    return Be32(data.size()) + type + data + Be32(0);
 }
 
 // A picture of its own size in a few colours.
