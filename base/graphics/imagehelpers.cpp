@@ -460,11 +460,7 @@ ExifWalk WalkExif(FILE* file, const Segment& segment, Visitor visit)
     if (!ReadWithin(file, segment, head, 8))
         return ExifWalk::Stop;
     bool little;
-    if (head[0] == 'I' && head[1] == 'I')
-        little = true;
-    else if (head[0] == 'M' && head[1] == 'M')
-        little = false;
-    else
+    if (!gaTiffByteOrder(head, little))
         return ExifWalk::Stop;
     if (gaGet16(head + 2, little) != 42)
         return ExifWalk::Stop;
@@ -579,6 +575,14 @@ unsigned long gaGet32(const unsigned char* b, bool little)
 unsigned int gaGet16(const unsigned char* b, bool little)
 {
     return little ? (b[0] | b[1] << 8) : (b[1] | b[0] << 8);
+}
+
+bool gaTiffByteOrder(const unsigned char* b, bool& little)
+{
+    if (b[0] != b[1] || (b[0] != 'I' && b[0] != 'M'))
+        return false;
+    little = b[0] == 'I';
+    return true;
 }
 
 void gaPut16(unsigned char* b, unsigned int value, bool little)

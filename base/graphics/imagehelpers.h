@@ -32,6 +32,9 @@ public:
 // Numbers in TIFF/EXIF data: little-endian for "II", big-endian for "MM".
 unsigned long gaGet32(const unsigned char* bytes, bool littleEndian);
 unsigned int gaGet16(const unsigned char* bytes, bool littleEndian);
+// The byte order a TIFF header's first two bytes give ("II" little-endian,
+// "MM" big-endian); false for neither.
+bool gaTiffByteOrder(const unsigned char* bytes, bool& littleEndian);
 void gaPut16(unsigned char* bytes, unsigned int value, bool littleEndian);
 void gaPut32(unsigned char* bytes, unsigned long value, bool littleEndian);
 // Two bytes from the file, sign-extended from 16 bits; four bytes combined.

@@ -19,6 +19,7 @@
 #include <wx/mstream.h>
 
 #include "base/graphics/imagehandlers.h"
+#include "base/graphics/imagehelpers.h"
 #include "base/ui/messages.h"
 
 namespace
@@ -55,19 +56,9 @@ unsigned long Little32(const unsigned char* b)
     return (unsigned long)(Little16(b)) | (unsigned long)(Little16(b + 2)) << 16;
 }
 
-unsigned Get16(const unsigned char* b, bool little)
-{
-    return little ? Little16(b) : Big16(b);
-}
-
-unsigned long Get32(const unsigned char* b, bool little)
-{
-    return little ? Little32(b) : Big32(b);
-}
-
 unsigned long long Get64(const unsigned char* b, bool little)
 {
-    const unsigned long long first = Get32(b, little), second = Get32(b + 4, little);
+    const unsigned long long first = gaGet32(b, little), second = gaGet32(b + 4, little);
     return little ? (second << 32 | first) : (first << 32 | second);
 }
 
@@ -316,17 +307,13 @@ bool TiffClaim(ClaimReader& in, gaPictureClaim& claim)
     if (!in.Read(0, head, 8))
         return false;
     bool little;
-    if (head[0] == 'I' && head[1] == 'I')
-        little = true;
-    else if (head[0] == 'M' && head[1] == 'M')
-        little = false;
-    else
+    if (!gaTiffByteOrder(head, little))
         return false;
-    const unsigned version = Get16(head + 2, little);
+    const unsigned version = gaGet16(head + 2, little);
     const bool big = version == 43;
     if (!big && version != 42)
         return false;
-    unsigned long long offset = Get32(head + 4, little);
+    unsigned long long offset = gaGet32(head + 4, little);
     if (big)
     {
         if (!in.Read(0, head, 16))
@@ -340,7 +327,7 @@ bool TiffClaim(ClaimReader& in, gaPictureClaim& claim)
         unsigned char number[8];
         if (!in.Read(offset, number, big ? 8 : 2))
             break;
-        const unsigned long long count = big ? Get64(number, little) : Get16(number, little);
+        const unsigned long long count = big ? Get64(number, little) : gaGet16(number, little);
         const unsigned long long first = offset + (big ? 8 : 2);
         unsigned long long width = 0, height = 0;
         bool whole = true;
@@ -348,15 +335,15 @@ bool TiffClaim(ClaimReader& in, gaPictureClaim& claim)
         {
             unsigned char entry[20];
             whole = i < kMostReads && in.Read(first + i * entrySize, entry, entrySize);
-            const unsigned tag = Get16(entry, little), type = Get16(entry + 2, little);
+            const unsigned tag = gaGet16(entry, little), type = gaGet16(entry + 2, little);
             if (!whole || (tag != 256 && tag != 257))
                 continue;
             const unsigned char* value = entry + (big ? 12 : 8);
             unsigned long long size = 0;
             if (type == 3)
-                size = Get16(value, little);
+                size = gaGet16(value, little);
             else if (type == 4)
-                size = Get32(value, little);
+                size = gaGet32(value, little);
             else if (type == 16 && big)
                 size = std::min(Get64(value, little), 0xFFFFFFFFULL);
             (tag == 256 ? width : height) = size;
@@ -367,7 +354,7 @@ bool TiffClaim(ClaimReader& in, gaPictureClaim& claim)
         unsigned char next[8];
         if (!in.Read(first + count * entrySize, next, big ? 8 : 4))
             break;
-        offset = big ? Get64(next, little) : Get32(next, little);
+        offset = big ? Get64(next, little) : gaGet32(next, little);
     }
     return claim.frames > 0 && !in.Exhausted();
 }
@@ -576,38 +563,24 @@ bool XpmClaim(ClaimReader& in, gaPictureClaim& claim)
 }
 
 // The walk for each of the toolkit's picture formats.
+const struct
+{
+    int type;
+    bool (*read)(ClaimReader& in, gaPictureClaim& claim);
+} kClaimReaders[] = {
+    {wxBITMAP_TYPE_GIF, GifClaim},   {wxBITMAP_TYPE_PNG, PngClaim},  {wxBITMAP_TYPE_BMP, BmpClaim},
+    {wxBITMAP_TYPE_JPEG, JpegClaim}, {wxBITMAP_TYPE_TIFF, TiffClaim}, {wxBITMAP_TYPE_PCX, PcxClaim},
+    {wxBITMAP_TYPE_PNM, PnmClaim},   {wxBITMAP_TYPE_IFF, IffClaim},  {wxBITMAP_TYPE_ICO, IcoClaim},
+    {wxBITMAP_TYPE_CUR, IcoClaim},   {wxBITMAP_TYPE_ANI, AniClaim},  {wxBITMAP_TYPE_TGA, TgaClaim},
+    {wxBITMAP_TYPE_XPM, XpmClaim},
+};
+
 bool ClaimOfType(int type, ClaimReader& in, gaPictureClaim& claim)
 {
-    switch (type)
-    {
-        case wxBITMAP_TYPE_GIF:
-            return GifClaim(in, claim);
-        case wxBITMAP_TYPE_PNG:
-            return PngClaim(in, claim);
-        case wxBITMAP_TYPE_BMP:
-            return BmpClaim(in, claim);
-        case wxBITMAP_TYPE_JPEG:
-            return JpegClaim(in, claim);
-        case wxBITMAP_TYPE_TIFF:
-            return TiffClaim(in, claim);
-        case wxBITMAP_TYPE_PCX:
-            return PcxClaim(in, claim);
-        case wxBITMAP_TYPE_PNM:
-            return PnmClaim(in, claim);
-        case wxBITMAP_TYPE_IFF:
-            return IffClaim(in, claim);
-        case wxBITMAP_TYPE_ICO:
-        case wxBITMAP_TYPE_CUR:
-            return IcoClaim(in, claim);
-        case wxBITMAP_TYPE_ANI:
-            return AniClaim(in, claim);
-        case wxBITMAP_TYPE_TGA:
-            return TgaClaim(in, claim);
-        case wxBITMAP_TYPE_XPM:
-            return XpmClaim(in, claim);
-        default:
-            return false;
-    }
+    for (const auto& reader : kClaimReaders)
+        if (reader.type == type)
+            return reader.read(in, claim);
+    return false;
 }
 
 // The formats are those whose handler reads the file, asked as the

@@ -158,6 +158,17 @@ protected:
         }
         AppFrameProjects::TearDown();
     }
+    // The Images folder of a new project at the path, selected in the
+    // project tree.
+    pmDocument* NewProjectsImages(const wxString& path)
+    {
+        pmProject* project = m_manager->NewProject(m_dir.File(path), false);
+        EXPECT_NE(nullptr, project);
+        pmDocument* images = project ? FolderOf(project, "Images") : nullptr;
+        if (images)
+            Select(images);
+        return images;
+    }
     wbDialogModule* m_module = nullptr;
 };
 
@@ -354,10 +365,8 @@ std::string PngBytes(int width, int height)
 // is added; a picture within bounds becomes a note of its size.
 TEST_F(ImageCommands, PasteNewImageByItsKeysTakesOnlyAPictureWithinBounds)
 {
-    pmProject* project = m_manager->NewProject(m_dir.File("pasted/pasted.fwp"), false);
-    ASSERT_NE(nullptr, project);
-    pmDocument* images = FolderOf(project, "Images");
-    Select(images);
+    pmDocument* images = NewProjectsImages("pasted/pasted.fwp");
+    ASSERT_NE(nullptr, images);
     // A header the PNG library takes (its check sum right), and no data.
     const std::string huge = std::string("\x89PNG\r\n\x1a\n", 8) +
                              fwtest::PngChunk("IHDR", std::string("\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 13));
@@ -406,10 +415,8 @@ TEST_F(ImageCommands, PasteNewImageByItsKeysTakesOnlyAPictureWithinBounds)
 // copy; each other is said with why, and the pipe holds nothing up.
 TEST_F(ImageCommands, ImportImagesByItsMenuTakesOnlyPicturesWithinBoundsAndNoLink)
 {
-    pmProject* project = m_manager->NewProject(m_dir.File("imports/imports.fwp"), false);
-    ASSERT_NE(nullptr, project);
-    pmDocument* images = FolderOf(project, "Images");
-    Select(images);
+    pmDocument* images = NewProjectsImages("imports/imports.fwp");
+    ASSERT_NE(nullptr, images);
     const wxString downloads = m_dir.File("downloads");
     ASSERT_TRUE(wxFileName::Mkdir(downloads));
     ASSERT_TRUE(wxFileName::Mkdir(m_dir.File("private"), 0700));

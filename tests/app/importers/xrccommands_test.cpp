@@ -91,6 +91,28 @@ std::string PicturesShownMain(const std::string& className, const std::string& i
            "    return false;\n}\n";
 }
 
+// A hand-written XRC file of one dialog, its name and class given, whose
+// sizer holds a static picture "ID_LOGO" of the first file and, when one is
+// given, a picture button "ID_PRESS" of the second.
+std::string PicturesDialogXrc(const std::string& name, const std::string& subclass, const std::string& logo,
+                              const std::string& press = std::string())
+{
+    std::string xrc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<resource version=\"2.3.0.1\">\n"
+                      "  <object class=\"wxDialog\" name=\"" + name + "\" subclass=\"" + subclass + "\">\n"
+                      "    <title>Pictures</title>\n"
+                      "    <object class=\"wxBoxSizer\">\n"
+                      "      <orient>wxVERTICAL</orient>\n"
+                      "      <object class=\"sizeritem\">\n"
+                      "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + logo + "</bitmap></object>\n"
+                      "      </object>\n";
+    if (!press.empty())
+        xrc += "      <object class=\"sizeritem\">\n"
+               "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + press + "</bitmap></object>\n"
+               "      </object>\n";
+    return xrc + "    </object>\n  </object>\n</resource>\n";
+}
+
 class XRCCommands : public fwtest::DesignModuleTest
 {
 protected:
@@ -409,22 +431,8 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
                            m_dir.File("art/logo.png")));
     const wxString xrc = m_dir.File("pictures.xrc");
-    ASSERT_TRUE(fwtest::WriteBytes(xrc,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<resource version=\"2.3.0.1\">\n"
-        "  <object class=\"wxDialog\" name=\"ID_PICTUREDIALOG\" subclass=\"PictureDialog\">\n"
-        "    <title>Pictures</title>\n"
-        "    <object class=\"wxBoxSizer\">\n"
-        "      <orient>wxVERTICAL</orient>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>art\\logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "    </object>\n"
-        "  </object>\n"
-        "</resource>\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_PICTUREDIALOG", "PictureDialog", "art/logo.png",
+                                                         "art\\logo.png")));
     pmDocument* images = m_data->m_imagesFolder;
     ASSERT_NE(images, nullptr);
     const size_t imagesBefore = images->GetChildren().size();
@@ -509,22 +517,8 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
         }
         const wxString xrc = folder + wxT("/xpm.xrc");
         const std::string id = "ID_XPMDIALOG" + std::to_string(round);
-        ASSERT_TRUE(fwtest::WriteBytes(xrc,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<resource version=\"2.3.0.1\">\n"
-            "  <object class=\"wxDialog\" name=\"" + id + "\" subclass=\"XpmDialog" + std::to_string(round) + "\">\n"
-            "    <title>Pictures</title>\n"
-            "    <object class=\"wxBoxSizer\">\n"
-            "      <orient>wxVERTICAL</orient>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + std::string(c.first) + "</bitmap></object>\n"
-            "      </object>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + std::string(c.second) + "</bitmap></object>\n"
-            "      </object>\n"
-            "    </object>\n"
-            "  </object>\n"
-            "</resource>\n"));
+        ASSERT_TRUE(fwtest::WriteBytes(
+            xrc, PicturesDialogXrc(id, "XpmDialog" + std::to_string(round), c.first, c.second)));
         wbDialogDocument* imported = ImportedByMenu(xrc);
         ASSERT_TRUE(imported && imported->GetElement());
         wbProxy* dialog = imported->GetElement();
@@ -950,19 +944,7 @@ TEST_F(XRCCommands, AStrangersXPMComesInAsTheProgramWritesItAndRunsNothingUnderA
         wxRemoveFile(root.File("given/art/attack"));
     }
     const wxString xrc = root.File("given/xpm.xrc");
-    ASSERT_TRUE(fwtest::WriteBytes(xrc,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<resource version=\"2.3.0.1\">\n"
-        "  <object class=\"wxDialog\" name=\"ID_TRIGRAPHS\" subclass=\"TrigraphDialog\">\n"
-        "    <title>Pictures</title>\n"
-        "    <object class=\"wxBoxSizer\">\n"
-        "      <orient>wxVERTICAL</orient>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/stranger.xpm</bitmap></object>\n"
-        "      </object>\n"
-        "    </object>\n"
-        "  </object>\n"
-        "</resource>\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_TRIGRAPHS", "TrigraphDialog", "art/stranger.xpm")));
     wbDialogDocument* imported = ImportedByMenu(xrc);
     ASSERT_TRUE(imported && imported->GetElement());
     wbProxy* dialog = imported->GetElement();
