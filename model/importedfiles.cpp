@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,10 +67,11 @@ wxString ImportedXpmArrayName(const wxString& target)
 }
 
 // Whether the text is an XPM picture and nothing else: comments, one
-// array's declaration ("static const char *name[] = {") and its strings.
-// Generated code includes an XPM file as it stands, so one that a
-// stranger's file brings in may hold no other code.
-bool IsPlainXpmText(const std::string& text)
+// array's declaration ("static const char *name[] = {") and its strings,
+// whose texts go into strings when given. A stranger's XPM file may hold
+// no other code, and it is decoded from those strings, as a program that
+// includes it holds them.
+bool IsPlainXpmText(const std::string& text, std::vector<std::string>* strings = nullptr)
 {
     size_t at = 0;
     const size_t end = text.size();
@@ -107,6 +111,7 @@ bool IsPlainXpmText(const std::string& text)
     auto string = [&] {
         if (!punct('"'))
             return false;
+        const size_t first = at;
         while (at < end && text[at] != '"')
         {
             const unsigned char c = static_cast<unsigned char>(text[at]);
@@ -122,6 +127,8 @@ bool IsPlainXpmText(const std::string& text)
         }
         if (at >= end)
             return false;
+        if (strings)
+            strings->push_back(text.substr(first, at - first));
         ++at;
         return true;
     };
@@ -326,16 +333,42 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
     }
     EnsureImageHandlers();
     wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    if (claim.type == wxBITMAP_TYPE_XPM || wxFileName(source).GetExt().Lower() == wxT("xpm"))
+    {
+        // An XPM picture is decoded from its strings as a program that
+        // includes it holds them, as many as its values line says it has:
+        // the toolkit's reader of XPM files copies its text over itself.
+        std::vector<std::string> strings;
+        if (!IsPlainXpmText(*bytes, &strings))
+        {
+            bytes->clear();
+            return _("it is an XPM file that holds more than its picture, and generated code would include it as it "
+                     "stands");
+        }
+        unsigned long width = 0, height = 0, colours = 0, characters = 0;
+        bool whole = !strings.empty() &&
+                     std::sscanf(strings[0].c_str(), "%lu %lu %lu %lu", &width, &height, &colours, &characters) == 4 &&
+                     characters >= 1 && characters <= 16 && colours < strings.size() &&
+                     height <= strings.size() - 1 - colours;
+        // Every colour and every row as long as the values line says.
+        for (unsigned long i = 1; whole && i <= colours + height; ++i)
+            whole = strings[i].size() >= (i <= colours ? characters : width * characters);
+        if (!whole)
+        {
+            bytes->clear();
+            return notOfItsKind;
+        }
+        std::vector<const char*> lines;
+        for (const std::string& line : strings)
+            lines.push_back(line.c_str());
+        image = wxImage(lines.data());
+    }
+    else
+        image.LoadFile(stream, wxBITMAP_TYPE_ANY);
+    if (!image.IsOk())
     {
         bytes->clear();
         return notOfItsKind;
-    }
-    if (wxFileName(source).GetExt().Lower() == wxT("xpm") && !IsPlainXpmText(*bytes))
-    {
-        bytes->clear();
-        return _("it is an XPM file that holds more than its picture, and generated code would include it as it "
-                 "stands");
     }
     if (picture)
         *picture = image;

@@ -425,7 +425,9 @@ TEST_F(ImageCommands, ImportImagesByItsMenuTakesOnlyPicturesWithinBoundsAndNoLin
     ASSERT_EQ(0, symlink(m_dir.File("private/mine.png").fn_str(), wxString(downloads + "/link.png").fn_str()));
     for (const fwtest::HugePicture& picture : fwtest::HugePictures())
         if (std::string(picture.name) == "huge.png" || std::string(picture.name) == "frames.gif")
+        {
             ASSERT_TRUE(WriteBytes(downloads + "/" + picture.name, picture.bytes));
+        }
     ASSERT_EQ(0, mkfifo(wxString(downloads + "/pipe.png").fn_str(), 0600));
     m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
     ASSERT_NE(nullptr, m_manager->GetConfig());

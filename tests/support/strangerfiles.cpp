@@ -96,6 +96,8 @@ std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
                 WriteBytes(art + "/fake.png", "These are notes, not a picture.\n") &&
                 WriteBytes(art + "/plain.xpm", kPlainXpm) &&
                 WriteBytes(art + "/coded.xpm", std::string(kPlainXpm) + "int stranger = system(\"true\");\n") &&
+                WriteBytes(art + "/short.xpm", "/* XPM */\nstatic char * short_xpm[] = {\n\"2 5 2 1\",\n"
+                                               "\". c #FF0000\",\n\"# c None\",\n\".#\",\n\"#\"};\n") &&
                 mkfifo(wxString(art + "/pipe.gif").fn_str(), 0600) == 0 &&
                 symlink(wxString(outside + "/linked.png").fn_str(), wxString(given + "/linked.png").fn_str()) == 0 &&
                 symlink(outside.fn_str(), wxString(given + "/linkdir").fn_str()) == 0;
@@ -118,6 +120,7 @@ std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
         {"text named as a picture", "art/fake.png", art + "/fake.png", false, false},
         {"a plain XPM picture", "art/plain.xpm", art + "/plain.xpm", false, true},
         {"an XPM picture followed by code", "art/coded.xpm", art + "/coded.xpm", false, false},
+        {"an XPM picture short of its rows", "art/short.xpm", art + "/short.xpm", false, false},
     };
 }
 

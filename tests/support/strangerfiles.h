@@ -1,10 +1,11 @@
 // The files a stranger's resource may name: in the folder the user gives,
 // beneath it in "art", a good PNG picture, a good GIF animation, a plain
-// XPM picture and one followed by code, a text file named as a PNG
-// picture, a pipe named as an animation and a sparse file of 64 MiB named
-// as one; beside the given folder, in "outside", a good picture named
-// through "..", and in the given folder a link that leads out to a good
-// picture and a folder link that leads out to the same. Written by hand
+// XPM picture, one followed by code and one short of its rows, a text file
+// named as a PNG picture, a pipe named as an animation and a sparse file
+// of 64 MiB named as one; beside the given folder, in "outside", a good
+// picture named through "..", and in the given folder a link that leads
+// out to a good picture and a folder link that leads out to the same.
+// Written by hand
 // from each format's rules.
 #pragma once
 

@@ -330,9 +330,13 @@ TEST(PictureClaims, PicturesAndAnimationsAreHeldToTheirBoundsAllFramesTogether)
         ASSERT_TRUE(claim.Told());
         const wxString excess = gaPictureClaimExcess(claim, row.decoding);
         if (*row.told == 0)
+        {
             EXPECT_TRUE(excess.empty()) << excess;
+        }
         else
+        {
             EXPECT_TRUE(excess.Contains(row.told)) << excess;
+        }
     }
     // A smaller bound of the caller's holds the picture to it.
     EXPECT_TRUE(gaPictureClaimExcess(ClaimOf(GifFrames(3000, 3000, 1)), gaDecoding::kPicture, 1ULL << 22)
@@ -390,7 +394,9 @@ TEST(PictureClaims, ReadingAClaimEndsWithinItsBoundsWhateverTheFileHolds)
                       fwtest::TimeLimit(1.0));
             EXPECT_EQ(row.told, told) << fromFile;
             if (told)
+            {
                 EXPECT_EQ(row.frames, claim.frames) << fromFile;
+            }
         }
     }
     const wxString pipe = dir.File("pipe.gif");
