@@ -5,8 +5,7 @@
 // of 64 MiB named as one; beside the given folder, in "outside", a good
 // picture named through "..", and in the given folder a link that leads
 // out to a good picture and a folder link that leads out to the same.
-// Written by hand
-// from each format's rules.
+// Written by hand from each format's rules.
 #pragma once
 
 #include <wx/string.h>
