@@ -14,7 +14,6 @@
 #include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -35,6 +34,8 @@
 #include <cwchar>
 #include <string>
 
+#include "base/files/xmlload.h"
+#include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
@@ -298,9 +299,9 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 // importer reads it: a document type that declares entities (or names a
 // DTD, which may declare them) would have its references expanded
 // without bound or dropped, and nesting without bound would exhaust the
-// readers' stack or time. False with the problem; a file the parser finds
-// malformed is the loader's to report.
-bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem)
+// readers' stack or time. False with the problem, or when the progress
+// stopped it; a file the parser finds malformed is the loader's to report.
+bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem, const wbXmlProgress& progress)
 {
     XRCPrologCheck check;
     check.parser = XML_ParserCreate(nullptr);
@@ -312,13 +313,17 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     XML_SetEntityDeclHandler(check.parser, OnEntityDeclaration);
     XML_SetElementHandler(check.parser, OnElementStart, OnElementEnd);
     XML_SetUnknownEncodingHandler(check.parser, OnUnknownEncoding, nullptr);
-    const size_t chunk = size_t(1) << 20;
-    for (size_t offset = 0; offset <= bytes.size(); offset += chunk)
+    // Each block as large as all before it: a token the blocks cut (a long
+    // comment) is read again only as often as the file doubles.
+    for (size_t offset = 0;;)
     {
-        const size_t length = std::min(chunk, bytes.size() - offset);
+        const size_t length = std::min({std::max(size_t(1) << 20, offset), bytes.size() - offset, size_t(1) << 30});
         const bool last = offset + length >= bytes.size();
         if (XML_Parse(check.parser, bytes.data() + offset, int(length), last) != XML_STATUS_OK || last)
             break;
+        offset += length;
+        if (progress && !progress(offset, bytes.size()))
+            return false;
     }
     if (check.declaresEntities)
     {
@@ -337,6 +342,11 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     }
     return true;
 }
+
+// The largest XRC file imported: as large as the largest project file, and
+// read with some twelve times its size in memory at most (a file of one
+// long text or comment).
+const size_t kMaxXRCFileBytes = size_t(128) << 20;
 
 // Objects a file may hold once its references are copied: far beyond any
 // design, and within what the importer's memory and time allow.
@@ -662,16 +672,36 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
                 if (stream.LastRead() == 0)
                     break;
                 bytes.append(buffer, stream.LastRead());
+                if (bytes.size() > kMaxXRCFileBytes)
+                {
+                    Problem(wxString::Format(_("The XRC file %s is larger than %d MB; it was not imported."), path,
+                                             int(kMaxXRCFileBytes >> 20)));
+                    return false;
+                }
             }
+            // Each reading takes half of what the progress shows.
+            bool stopped = false;
+            const auto half = [this, &stopped](size_t before) -> wbXmlProgress {
+                if (!m_progress)
+                    return wbXmlProgress();
+                return [this, before, &stopped](size_t done, size_t total) {
+                    stopped = !m_progress(before + done, 2 * total);
+                    return !stopped;
+                };
+            };
             wxString problem;
-            if (!CheckXRCBytes(bytes, path, problem))
+            if (CheckXRCBytes(bytes, path, problem, half(0)))
+            {
+                wxLogNull quiet;
+                loaded = wbLoadXmlDocument(document, bytes, 0, half(bytes.size()));
+            }
+            if (stopped)
+                problem = wxString::Format(_("The import of %s was cancelled."), path);
+            if (!problem.empty())
             {
                 Problem(problem);
                 return false;
             }
-            wxMemoryInputStream memory(bytes.data(), bytes.size());
-            wxLogNull quiet;
-            loaded = document.Load(memory);
         }
         if (!loaded || !document.GetRoot())
         {
@@ -1096,12 +1126,19 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
     const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
+    // An XPM picture lying where it would be copied to is copied all the
+    // same, as the program writes it (see wbImportedFiles::MakeCopy): the
+    // generated code includes it.
+    const bool xpm = image && GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
     else if (ImportedFiles().Refused(path))
         return wxString();
-    else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
-        name = source.GetFullName();
+    else if (!folder.empty() && !xpm && wxFileName(folder, source.GetFullName()).SameAs(source))
+    {
+        if (ImportedFiles().Check(path, kind))
+            name = source.GetFullName();
+    }
     else if (!folder.empty())
     {
         // Only what is what the resource names it for is copied, and the

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/files/xmlload.h"
 #include "codegen/xrcreadingcontext.h"
 #include "codegen/xrcunits.h"
 #include "model/importedfiles.h"
@@ -114,6 +115,10 @@ public:
     // choice or a resource that failed.
     bool Import(pmDocument* targetFolder, const wxString& path,
                 const ResourceChooser& choose = ResourceChooser());
+    // Told, between the blocks of a large file, how much of its reading
+    // is done (the file is read twice: checked, then loaded); false from it
+    // stops the import, which then fails with a message.
+    void SetProgress(const wbXmlProgress& progress) { m_progress = progress; }
     // The names of the resources the last import offered, sorted.
     const wxArrayString& GetResourceNames() const { return m_resourceNames; }
     bool ImportResource(pmDocument* targetFolder, wxXmlNode* root, const wxString& name);
@@ -295,6 +300,7 @@ private:
     wxString m_xrcPath;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
+    wbXmlProgress m_progress;
     wxString m_imageFolder;
     wxArrayString m_problems;
     // The file's text rules and the record of the tags asked.
