@@ -35,12 +35,14 @@
 
 #include "base/files/xmlload.h"
 #include "base/graphics/installedfaces.h"
+#include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
+#include "model/codevalues.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -951,18 +953,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
 
 void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value)
 {
-    if (!element)
-        return;
-    wbProperties& properties = element->GetProperties();
-    if (wbProperty* property = properties.FindProperty(name))
-    {
-        property->SetValue(value);
-        return;
-    }
-    auto* property = new wbProperty(wxEmptyString, wxVariant(value, name));
-    property->SetDefinedByClass(false);
-    property->SetCategory(wxString());
-    properties.AddProperty(property);
+    wbSetKeptProperty(element, name, value);
 }
 
 wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty* property)
@@ -1142,12 +1133,19 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
     const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
+    // An XPM picture lying where it would be copied to is copied all the
+    // same, as the program writes it (see wbImportedFiles::MakeCopy): the
+    // generated code includes it.
+    const bool xpm = image && GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
     else if (ImportedFiles().Refused(path))
         return wxString();
-    else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
-        name = source.GetFullName();
+    else if (!folder.empty() && !xpm && wxFileName(folder, source.GetFullName()).SameAs(source))
+    {
+        if (ImportedFiles().Check(path, kind))
+            name = source.GetFullName();
+    }
     else if (!folder.empty())
     {
         // Only what is what the resource names it for is copied, and the

@@ -10,7 +10,7 @@
 #include <wx/treectrl.h>
 
 #include "base/files/textfile.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/classcode.h"
@@ -25,6 +25,7 @@
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "model/codevalues.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -661,7 +662,10 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
 wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
 {
     wxString code =
-        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
+        GenerateBookCreation(
+            wbCorrectWindowStyle(this, wbCodeStyle(this, wbSTYLES_WINDOW_STYLE,
+                                                   TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE))),
+            flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
     else

@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"

@@ -48,6 +48,8 @@ std::map<std::string, std::string> FolderContents(const wxString& folder);
 // Numbers as the little-endian bytes of binary file formats.
 std::string Le16(unsigned v);
 std::string Le32(unsigned long v);
+// A chunk of a PNG file: its big-endian length, type, data and check sum.
+std::string PngChunk(const std::string& type, const std::string& data);
 
 // The folder of the source tree and of the build tree.
 wxString SourceDir();
@@ -135,6 +137,17 @@ const SourceFile& TestProgramMain();
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
 
+// Checks the given ".cpp" files one after another (g++ -fsyntax-only) under
+// the language standard named ("c++11", "c++14", "c++17"), with -Wall and
+// -Wextra and the toolkit's headers as system headers: the output holds
+// every warning of the code itself. CompileOnly and CompileAndRun silence
+// warnings.
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard);
+// The warnings of a compiler's output, but for the variables and parameters
+// generated code leaves unused (a creation statement's variable no later
+// statement names, a platform condition leaving out what uses one, an
+// argument the toolkit's base class takes none of).
+std::string CodeWarnings(const std::string& output);
 // The names among the given ones that a C++ source including the toolkit's
 // main header and the given headers ("wx/notebook.h") does not declare, as
 // the compiler reports them; the compiler's messages when anything else
