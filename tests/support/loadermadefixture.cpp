@@ -137,10 +137,7 @@ void LoaderMadeTest::ExpectCodeMakesWhatTheLoaderMakes(const std::string& file, 
         ASSERT_NE(loaded.at(c.name), "not made") << c.name << "\n" << resource;
 
     // Imported and written back, the file makes the same windows.
-    pmProject* project = MakeProject(wxString::FromUTF8(file) + wxT(".fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    pmProject* project = MakeCppProject(wxString::FromUTF8(file) + wxT(".fwp"));
     {
         LogCapture log;
         wbXRCImporter importer(nullptr, false);

@@ -71,10 +71,7 @@ class AuiFrameTest : public DesignProjectTest
 TEST_F(AuiFrameTest, ThePanesOfTheGeneratedFrameLieWhereTheLoaderPutsThem)
 {
     const wxString path = SourceDir() + wxT("/tests/app/importers/data/handwritten/auimanaged.xrc");
-    pmProject* project = MakeProject(wxT("managed.fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    pmProject* project = MakeCppProject(wxT("managed.fwp"));
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
     wbDialogDocument* design = FirstTopLevel(project);

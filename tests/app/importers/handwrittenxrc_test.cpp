@@ -369,10 +369,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
 
         // Imported and written back, the file makes the same windows, and the
         // writer names no class the loader could not make.
-        pmProject* project = MakeProject(wxString::Format(wxT("handwritten%d.fwp"), fixture));
-        auto* data = new wbDialogModuleClientData;
-        data->m_workingMode = wbWORKING_MODE_CPP;
-        wbAttachProjectDesignData(project, data);
+        pmProject* project = MakeCppProject(wxString::Format(wxT("handwritten%d.fwp"), fixture));
         wbXRCImporter importer(nullptr, false);
         LogCapture log;
         ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
@@ -561,10 +558,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
 TEST_F(HandWrittenXRCTest, StandAloneMenusEachHaveTheirOwnFunction)
 {
     const wxString path = HandWrittenFile("standalonemenus");
-    pmProject* project = MakeProject(wxT("menus.fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    wbDialogModuleClientData* data = nullptr;
+    pmProject* project = MakeCppProject(wxT("menus.fwp"), &data);
     wbXRCImporter importer(nullptr, false);
     ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
     std::map<std::string, std::string> functions;  // by the file's name
