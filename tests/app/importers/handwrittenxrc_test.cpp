@@ -224,6 +224,8 @@ const struct
     // AUI panes without a best size, a centre pane's panel fitted to its
     // sizer among them.
     {"auicentre", CodeBuilds::TheSameWindows},
+    // One object of each class the kinds read, without tags of its own.
+    {"minimal", CodeBuilds::TheSameWindows},
     // Windows of classes the loader has no handler for: a toolkit class of
     // a header of its own, the user's own classes (one in a sizer item with
     // a minimum size), whose code compiles.
