@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "cc57c95fad9140d0"},
-            {"elements.zip", "02d9f1d440d9d9ea"},
-            {"elements_xrc.cpp", "57e71c224c792630"},
+            {"elements.xrc", "b60d1248896b7bee"},
+            {"elements.zip", "8ee4c975cf18a444"},
+            {"elements_xrc.cpp", "83e6f0a8eaef28ff"},
             {"elementsdialog.cpp", "0145fba4d8ff3ca2"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "0d0160e4bb65e34b"},
