@@ -337,6 +337,16 @@ void LaidOutAsShown(wxWindow* window)
     fwtree::LayOutChildFrames(window);
 }
 
+// The program, with the tests' application main, compiled with every
+// warning asked for (it must give none) and run.
+CompileRunResult CompileTestProgram(std::vector<SourceFile> program)
+{
+    program.push_back(TestProgramMain());
+    CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    return result;
+}
+
 class HandWrittenXRCTest : public DesignProjectTest
 {
 };
@@ -525,10 +535,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                                        "bool StartTestProgram(wxApp&)\n{\n\twxSetAssertHandler(PrintAssert);\n"
                                        "\twxInitAllImageHandlers();\n" +
                                        calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
-    program.push_back(TestProgramMain());
-    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    const CompileRunResult result = CompileTestProgram(program);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
     EXPECT_EQ(result.run.output.find("Assert"), std::string::npos) << result.run.output;
     // The windows the program made go without a fault as it ends, as a
     // program whose start answers false ends (-1).
@@ -611,10 +619,8 @@ TEST_F(HandWrittenXRCTest, StandAloneMenusEachHaveTheirOwnFunction)
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"app_resources.h\"\n"
                                    "#include \"windowtree.h\"\nbool StartTestProgram(wxApp&)\n{\n" +
                                        calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
-    program.push_back(TestProgramMain());
-    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    const CompileRunResult result = CompileTestProgram(program);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
 
     // The loader's menus of the file, described alike.
     wxXmlResource loader(wxXRC_USE_LOCALE);
