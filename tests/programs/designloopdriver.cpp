@@ -66,8 +66,10 @@
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach; F1 between
 //                       "F1 begins" and "F1 ends";
-//   FW_LOOP=debugger    Build > Debug Project, a program put where the
-//                       designer looks for it, Debug Project again: gdb's
+//   FW_LOOP=debugger    with the compiler in a folder of its own, which
+//                       holds no gdb: Build > Debug Project, a program put
+//                       where the designer looks for it, Debug Project
+//                       again: gdb runs, and its
 //                       console gets the page's height but the tool
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
@@ -2543,6 +2545,14 @@ private:
         wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
         if (!report.Step(wxT("debugger page"), debugger != nullptr))
             return;
+        // The compiler lies in a folder of its own, which holds no gdb:
+        // gdb is found where the system keeps it.
+        const wxString compiler = Env("FW_LOOP_FOLDER") + wxT("/compiler/bin");
+        wxFileName::Mkdir(compiler, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::vector<wbConfigDataDocument*> configurations;
+        GetConfigDataDocuments(m_project, configurations);
+        for (wbConfigDataDocument* configuration : configurations)
+            configuration->SetPropertyValue(wxT("Compiler bin path"), compiler);
         // Nothing is built yet: the designer names the program it looks
         // for, and a real one is put there.
         SelectInTree(manager, m_design);
