@@ -61,6 +61,11 @@ std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script
         .output;
 }
 
+const char* const kScriptHelpers =
+    "find() { timeout 60 xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
+    "gone() { i=0; while [ $i -lt 300 ] && kill -0 $1 2>/dev/null; do sleep 0.1; i=$((i+1)); done;"
+    " kill -0 $1 2>/dev/null && { echo \"still running\"; kill $1; }; wait $1; }\n";
+
 std::string UnderOpenbox(const std::string& command)
 {
     return "sh -c " + ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "

@@ -48,6 +48,12 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
 std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script,
                                   const std::string& extraEnvironment = std::string());
 
+// Shell functions for such scripts: "find PATTERN" waits (a minute at
+// most) for a shown window whose name matches and prints its id, nothing
+// when none comes; "gone PID" waits (half a minute at most) for the process
+// to end, and ends it, saying "still running", when it does not.
+extern const char* const kScriptHelpers;
+
 // The command (a shell word list) started once openbox manages the display
 // it runs on, as a user's desktop has a window manager.
 std::string UnderOpenbox(const std::string& command);
