@@ -307,7 +307,8 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report,
                     {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
-                     "the undocked frame names the platform", "the undocked editor has room", "docked"});
+                     "the undocked frame names the platform", "the undocked editor has room", "saved while undocked",
+                     "changed while undocked", "the main window's title marks the change", "docked"});
         ExpectToolkitQuietDuring(report, "undock");
     }
 }

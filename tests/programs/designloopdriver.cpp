@@ -43,7 +43,9 @@
 //                       design is opened, and View > Close Document asks
 //                       about the changes;
 //   FW_LOOP=undock      in multi-document mode the design undocked with
-//                       View > Undock Window and docked again with
+//                       View > Undock Window, saved and changed in its
+//                       frame's property grid (the main window's title
+//                       marks the change), and docked again with
 //                       View > Dock Window in its own frame; the error
 //                       output between the two lines "undock begins" and
 //                       "undock ends" holds what the toolkit said;
@@ -2037,6 +2039,25 @@ private:
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
                                      shown.height, surface ? surface->GetSize().x : 0,
                                      surface ? surface->GetSize().y : 0));
+        // Saved, then changed in its own frame (its title typed into the
+        // property grid there): the main window's title marks the change as
+        // the frame's does.
+        manager->SaveAll();
+        RunEventsFor(300);
+        report.Step(wxT("saved while undocked"),
+                    RunEventsUntil([this] { return !m_project->IsModified(); }, 5000) &&
+                        !Frame()->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(project %d design %d) "), m_project->IsModified(), design->IsModified()) +
+                        Frame()->GetTitle());
+        const bool typed = TypeIntoProperty(view->GetPropertyEditor(), design->GetElement(), wxT("Title"),
+                                            wxT("Changed while undocked"));
+        RunEventsFor(500);
+        report.Step(wxT("changed while undocked"), typed && design->IsModified() && own->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(typed %d design %d project %d) "), typed, design->IsModified(),
+                                     m_project->IsModified()) +
+                        own->GetTitle());
+        report.Step(wxT("the main window's title marks the change"), Frame()->GetTitle().Contains(wxT("*")),
+                    Frame()->GetTitle());
         report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
         report.Step(wxT("docked"),
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
