@@ -308,7 +308,8 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         ExpectSteps(report,
                     {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
                      "the undocked frame names the platform", "the undocked editor has room", "saved while undocked",
-                     "changed while undocked", "the main window's title marks the change", "docked"});
+                     "changed while undocked", "the main window's title marks the change", "docked",
+                     "F1 after the dock shows the Bookshelf"});
         ExpectToolkitQuietDuring(report, "undock");
     }
 }

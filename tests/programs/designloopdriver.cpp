@@ -46,7 +46,7 @@
 //                       View > Undock Window, saved and changed in its
 //                       frame's property grid (the main window's title
 //                       marks the change), and docked again with
-//                       View > Dock Window in its own frame; the error
+//                       View > Dock Window in its own frame, then F1; the error
 //                       output between the two lines "undock begins" and
 //                       "undock ends" holds what the toolkit said;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
@@ -2063,6 +2063,14 @@ private:
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
         report.Line(wxT("undock ends"));
+        // The first F1 after the dock shows the Bookshelf.
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        XKeys(Frame(), wxT("F1"));
+        report.Step(wxT("F1 after the dock shows the Bookshelf"), RunEventsUntil([&panes] {
+                        const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+                        return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+                    }, 5000),
+                    XWindowName(XKeyboardWindow()));
     }
 
     // The design undocked and docked by the View menus' keys, twice: the
