@@ -5,10 +5,13 @@
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
+#include "dialogs/newprojectwizard.h"
 #include "framework/folderdocument.h"
 #include "framework/notes/notedocuments.h"
 #include "editor/dialogview.h"
@@ -212,6 +215,37 @@ TEST_F(TopLevelCommands, EveryKindsFilesBuildWithoutAWarningInEveryWorkingMode)
         const fwtest::RunResult built = fwtest::CompileOnly(files, "-Wall -Wextra -Werror");
         EXPECT_EQ(built.exitCode, 0) << built.output;
     }
+}
+
+// The new-project wizard's word on adding the application class later
+// ("Menu | Item") names a menu and an item the designer's menu bar has.
+TEST_F(TopLevelCommands, TheWizardNamesTheMenuItemThatAddsTheApplicationLater)
+{
+    wbNewProjectWizard wizard(m_manager);
+    wizard.Create(m_frame, wbID_NEW_PROJECT_WIZARD);
+    wxString said;
+    std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+        if (auto* text = wxDynamicCast(window, wxStaticText))
+        {
+            // As one line, however the page wrapped it.
+            wxString label = text->GetLabel();
+            label.Replace(wxT("\n"), wxT(" "));
+            if (label.Contains(wxT(" | ")))
+                said = label;
+        }
+        for (wxWindow* child : window->GetChildren())
+            walk(child);
+    };
+    walk(&wizard);
+    ASSERT_TRUE(said.Contains(wxT("using "))) << said;
+    const wxString named = said.Mid(said.Find(wxT("using ")) + 6).BeforeLast(wxT('.'));
+    const wxString menu = named.BeforeFirst(wxT('|')).Strip(wxString::both);
+    const wxString item = named.AfterFirst(wxT('|')).Strip(wxString::both);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->FindMenu(menu), wxNOT_FOUND) << menu;
+    EXPECT_NE(bar->FindMenuItem(menu, item), wxNOT_FOUND) << item;
+    wizard.Destroy();
 }
 }  // namespace
 
