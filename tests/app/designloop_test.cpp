@@ -335,6 +335,22 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
     }
 }
 
+// The settings dialog's pages that hold a grid show every row's name whole,
+// on a large display and on a small one.
+TEST(DesignLoop, TheSettingsGridsShowTheirNamesWhole)
+{
+    const DisplayRun kRuns[] = {{false, "1400x1000x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "settingsgrids", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"Ctrl+T opens the settings", "Global Defaults shows its names whole",
+                             "Configurations shows its names whole", "Paths shows its names whole"});
+    }
+}
+
 // Multi-document mode on, the design undocked and docked in it, a second
 // design in a tab of its own, and the mode off leave the design surface its
 // room, and the property editor its column, and so does the next start,

@@ -76,6 +76,9 @@
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
 //                       toolkit said; "quit" typed ends gdb;
+//   FW_LOOP=settingsgrids  the settings dialog (Ctrl+T), its pages with
+//                       a grid clicked in its tree: each row's name shows
+//                       whole;
 //   FW_LOOP=room        View > Multi-Document Mode on (between
 //                       "multi-document mode on begins" and "... ends"),
 //                       the design undocked and docked (the dock between
@@ -191,6 +194,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -207,6 +211,10 @@
 #include "app/buildandrun/configchoice.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/debug/debuggerwindow.h"
+#include "editor/propertyeditorctrl.h"
+#include "app/settings/configurationsettingspage.h"
+#include "app/settings/pathsettingspage.h"
+#include "app/settings/globaldefaultspage.h"
 #include "widgets/besttoolbar.h"
 #include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
@@ -704,6 +712,79 @@ void ChooseCppInSettings(Report& report, wxDialog* shown)
             report.Step(wxT("OK closes the settings"), XClick(ok, closed));
     }
 }
+// The pages of the settings dialog whose rows stand in a grid, each clicked
+// in the tree: every row's name shows whole in the grid's name column.
+void CheckSettingsGrids(Report& report, wxDialog* shown)
+{
+    auto* dialog = wxDynamicCast(shown, pmSettingsDialog);
+    if (!dialog)
+        return;
+    wxTreeCtrl* tree = dialog->GetTree();
+    const struct
+    {
+        const wxChar* title;
+        std::function<wxPropertyEditorCtrl*(wxWindow*)> editor;
+    } pages[] = {
+        {wxT("Global Defaults"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbGlobalDefaultsSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Configurations"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbConfigurationSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Paths"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbPathSettingsPage); return p ? p->GetEditor() : nullptr; }},
+    };
+    // The name column the user sees is the one each grid last painted.
+    std::map<wxPropertyGrid*, int> painted;
+    for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+        for (const auto& page : pages)
+            if (wxPropertyEditorCtrl* editor = page.editor(child))
+            {
+                wxPropertyGrid* grid = editor->GetGrid();
+                grid->Bind(wxEVT_PAINT, [&painted, grid](wxPaintEvent& event) {
+                    painted[grid] = grid->GetSplitterPosition();
+                    event.Skip();
+                });
+            }
+    // The last page first, as End in the tree shows it.
+    XKeys(dialog, wxT("End"));
+    RunEventsFor(800);
+    for (const auto& page : pages)
+    {
+        wxPropertyEditorCtrl* editor = nullptr;
+        for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+            if (!editor)
+                editor = page.editor(child);
+        const wxTreeItemId item = FindSettingsItem(tree, tree->GetRootItem(), page.title);
+        wxRect rect;
+        if (!report.Step(wxString(page.title) + wxT(" page in the tree"),
+                         editor && item.IsOk() && tree->GetBoundingRect(item, rect, true)))
+            continue;
+        wxPropertyGrid* grid = editor->GetGrid();
+        if (!grid->IsShownOnScreen())
+        {
+            tree->ScrollTo(item);
+            tree->GetBoundingRect(item, rect, true);
+            XClick(tree, [grid] { return grid->IsShownOnScreen(); },
+                   wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            RunEventsFor(500);
+        }
+        wxString cut;
+        int rows = 0;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            if ((*it)->IsCategory())
+                continue;
+            ++rows;
+            if (grid->GetMarginWidth() + grid->GetTextExtent((*it)->GetLabel()).x > painted[grid])
+                cut << wxT(" \"") << (*it)->GetLabel() << wxT("\"");
+        }
+        report.Step(wxString(page.title) + wxT(" shows its names whole"), rows > 0 && cut.empty(),
+                    wxString::Format(wxT("(%d rows, name column %d painted at %d of %d)"), rows,
+                                     grid->GetSplitterPosition(), painted[grid], grid->GetClientSize().x) +
+                        cut);
+    }
+    if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL))
+        report.Step(wxT("Cancel closes the settings"), XClick(cancel, [dialog] { return !dialog->IsModal(); }));
+}
 }  // namespace
 
 class LoopApp : public wbApp
@@ -796,6 +877,8 @@ private:
                 SearchDesigns(report);
             else if (mode == wxT("debugger"))
                 DebuggerPage(report);
+            else if (mode == wxT("settingsgrids"))
+                SettingsGrids(report);
             else if (mode == wxT("room"))
                 RoomAcrossModes(report);
             else if (mode == wxT("restore"))
@@ -2368,6 +2451,16 @@ private:
                     }, 10000),
                     code());
         report.Line(wxT("generated ") + source);
+    }
+
+    // --- the settings dialog's grids -----------------------------------------------------------------
+
+    void SettingsGrids(Report& report)
+    {
+        DialogUser user(wxCLASSINFO(pmSettingsDialog), [&report](wxDialog* dialog) { CheckSettingsGrids(report, dialog); });
+        XKeys(Frame(), wxT("ctrl+t"));
+        report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Played() > 0; }, 30000));
+        RunEventsFor(300);
     }
 
     // --- a stock identifier on a labelled button ---------------------------------------------------
