@@ -589,13 +589,6 @@ wbProperty* wxPropertyEditorCtrl::GetPropertyAt(size_t index)
     return m_data && index < m_data->GetCount() ? m_data->GetProperty(index) : nullptr;
 }
 
-namespace
-{
-// The room beside a label's text in its cell: the grid's gap before the
-// text, and as much after it.
-constexpr int kLabelPadding = 2 * wxPG_XBEFORETEXT + 4;
-}  // namespace
-
 void wxPropertyEditorCtrl::FitLabelColumn()
 {
     const int width = m_grid->GetClientSize().x;
@@ -604,24 +597,14 @@ void wxPropertyEditorCtrl::FitLabelColumn()
         m_grid->SetSplitterPosition(width > 0 ? std::min(m_userSplitter, width - width / 4) : m_userSplitter);
         return;
     }
-    // The labels' column fits them, measured as the grid draws them (the
-    // grid's own fitting measures some rows short), but the values keep at
-    // least half the grid: a long label must not squeeze them to a sliver.
-    int fits = 0;
-    const int indent = m_grid->GetFontHeight();
-    for (wxPropertyGridIterator it = m_grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
-    {
-        const wxPGProperty* row = *it;
-        if (row->IsCategory())
-            continue;
-        const int depth = std::max(0, int(row->GetDepth()) - 1);
-        fits = std::max(fits, m_grid->GetMarginWidth() + depth * indent + m_grid->GetTextExtent(row->GetLabel()).x +
-                                  kLabelPadding);
-    }
-    if (fits > 0)
-        m_grid->SetSplitterPosition(fits);
+    // The labels' column fits them, but the values keep at least half the
+    // grid: a long label must not squeeze them to a sliver. The grid's own
+    // fitting moves the column without painting it again: the grid is
+    // repainted, or it shows the names cut at the width it had.
+    m_grid->SetSplitterLeft(true);
     if (width > 0 && m_grid->GetSplitterPosition() > width / 2)
         m_grid->SetSplitterPosition(width / 2);
+    m_grid->Refresh();
 }
 
 void wxPropertyEditorCtrl::OnColumnDragged(wxPropertyGridEvent& event)
