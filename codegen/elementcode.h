@@ -28,6 +28,11 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
 // "pos"; with `clientSize` the size is the client area's, as the resource
 // loader sets it for dialogs and frames. Empty otherwise.
 wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition = true);
+// For a top-level window whose Width and Height are both set in pixels: the
+// statement that gives its client area that size when Create was given the
+// design's size, as the resource loader and the test run give it; empty
+// otherwise.
+wxString wbGenerateClientSizeCode(wbProxy* element);
 // For a top-level window whose tree holds a wrap sizer: the statement, in
 // the block of its generated Create that sets the size hints from its
 // sizer, that first fits the window to the sizer. A wrap sizer knows how

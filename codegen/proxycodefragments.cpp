@@ -89,6 +89,15 @@ wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bo
     return code.empty() ? code : code + wxT("\n");
 }
 
+wxString wbGenerateClientSizeCode(wbProxy* element)
+{
+    if (element->UsesDialogUnits() || element->GetPropertyLong(wbPROP_WIDTH) <= 0 ||
+        element->GetPropertyLong(wbPROP_HEIGHT) <= 0)
+        return wxString();
+    return wxT("\t// The design's size is the client area, as the resource loader gives it.\n\tif (size == ") +
+           wbGenerateSizeCode(element, wxEmptyString) + wxT(")\n\t\tSetClientSize(size);\n\n");
+}
+
 namespace
 {
 bool HoldsWrapSizerForFitting(wbProxy* element)

@@ -1,6 +1,7 @@
 // The XRC reader: the file, the resources the caller chooses, the top-level elements
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
+#include "codegen/xrcsizerflags.h"
 
 #include <sys/stat.h>
 
@@ -954,6 +955,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             property->SetValue(false);
     }
     wxArrayString unmatched, notForCode;
+    const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
     for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
@@ -976,6 +978,19 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
                     break;
                 }
             }
+        // A name the loader takes for the class that the element offers
+        // under another of its names (a notebook's "wxBK_BOTTOM", its
+        // "wxNB_BOTTOM") sets that flag.
+        if (!property && !extended && wbIsLoaderStyleName(xrcClass, piece, false))
+            for (const wxString& alias : wbStyleNameAliases(piece))
+            {
+                wbProperty* named = properties.FindProperty(alias);
+                if (named && named->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
+                {
+                    property = named;
+                    break;
+                }
+            }
         if (!property)
         {
             // A style every window takes is code as the element's own flags
@@ -983,7 +998,6 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
             if (piece.empty())
                 continue;
-            const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
             if (wbIsLoaderStyleName(xrcClass, piece, extended) ||
                 (!extended && wbIsXRCLoaderDefaultStyleName(xrcClass, piece)))
                 unmatched.Add(piece);
@@ -1048,83 +1062,62 @@ wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty*
     return nullptr;
 }
 
-bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
+bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object)
 {
     if (!element || !element->GetParent())
         return false;
     wbProxy* parent = element->GetParent();
-    for (const wxChar* side : {wxT("wxLEFT"), wxT("wxTOP"), wxT("wxRIGHT"), wxT("wxBOTTOM")})
-        element->SetPropertyBool(side, false);
-    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
-    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
     const bool horizontal = parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
     const bool vertical = parent->CanAlignChildren(wbALIGN_VERTICALLY);
-    auto alignH = [&](const wxChar* value) {
-        if (horizontal)
-            element->SetPropertyString(wxT("AlignH"), value);
-    };
-    auto alignV = [&](const wxChar* value) {
-        if (vertical)
-            element->SetPropertyString(wxT("AlignV"), value);
-    };
-    // The loader drops wxEXPAND beside an alignment it conflicts with (and
-    // complains): in a box, one across the box; in a grid, one in each
-    // direction.
-    const wxArrayString pieces = wbSplitXRCPieces(flags);
-    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
-        for (const wxChar* name : names)
-            if (pieces.Index(name, true) != wxNOT_FOUND)
-                return true;
-        return false;
-    };
-    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
-    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
-        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
-                       "and so does the import."),
-                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
-                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
-                     flags);
-    for (const wxString& piece : pieces)
+    // The flags the loader gives the item, having left out what does not go
+    // together in the parent sizer (and complained): the design holds
+    // those, whatever order the file names them in.
+    const wbXRCSizerFlags read = wbReadXRCSizerFlags(
+        flags, horizontal && !vertical   ? wbXRCSizerShape::VerticalBox
+               : vertical && !horizontal ? wbXRCSizerShape::HorizontalBox
+                                         : wbXRCSizerShape::Grid);
+    const long bits = read.m_flags;
+    const struct
     {
-        if (piece == wxT("wxALL"))
-            for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
-                element->SetPropertyBool(side, true);
-        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
-            continue;
-        else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
-        {
-            alignH(wxT("Expand"));
-            alignV(wxT("Expand"));
-        }
-        else if (piece == wxT("wxALIGN_LEFT"))
-            alignH(wxT("Left"));
-        else if (piece == wxT("wxALIGN_RIGHT"))
-            alignH(wxT("Right"));
-        else if (piece == wxT("wxALIGN_TOP"))
-            alignV(wxT("Top"));
-        else if (piece == wxT("wxALIGN_BOTTOM"))
-            alignV(wxT("Bottom"));
-        else if (piece == wxT("wxALIGN_CENTER_HORIZONTAL") || piece == wxT("wxALIGN_CENTRE_HORIZONTAL"))
-            alignH(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER_VERTICAL") || piece == wxT("wxALIGN_CENTRE_VERTICAL"))
-            alignV(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER") || piece == wxT("wxALIGN_CENTRE"))
-        {
-            alignH(wxT("Centre"));
-            alignV(wxT("Centre"));
-        }
-        else if (!piece.empty() && element->HasProperty(piece))
+        const wxChar* name;
+        long bit;
+    } sides[] = {{wxT("wxLEFT"), wxLEFT}, {wxT("wxTOP"), wxTOP}, {wxT("wxRIGHT"), wxRIGHT}, {wxT("wxBOTTOM"), wxBOTTOM}};
+    for (const auto& side : sides)
+        element->SetPropertyBool(side.name, (bits & side.bit) != 0);
+    // An alignment of a direction stands before wxEXPAND, as the sizers lay
+    // the item out.
+    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
+    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
+    if (horizontal)
+        element->SetPropertyString(wxT("AlignH"), (bits & wxALIGN_CENTRE_HORIZONTAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_RIGHT)           ? wxT("Right")
+                                                  : (bits & wxEXPAND)                ? wxT("Expand")
+                                                                                     : wxT("Left"));
+    if (vertical)
+        element->SetPropertyString(wxT("AlignV"), (bits & wxALIGN_CENTRE_VERTICAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_BOTTOM)        ? wxT("Bottom")
+                                                  : (bits & wxEXPAND)              ? wxT("Expand")
+                                                                                   : wxT("Top"));
+    // The item's other flags (wxSHAPED, wxFIXED_MINSIZE, ...) by name.
+    for (const wxString& piece : wbSplitXRCPieces(flags))
+        if (!piece.StartsWith(wxT("wxALIGN_")) && piece != wxT("wxEXPAND") && piece != wxT("wxGROW") &&
+            !piece.empty() && element->HasProperty(piece))
             element->SetPropertyBool(piece, true);
+    if (!read.m_complaints.empty())
+    {
+        const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+        wxLogWarning(_("The <flag> of the sizer item of the object %s (class %s) on line %d gives \"%s\", which the "
+                       "XRC loader reads without what it cannot use (%s); the import reads it so too."),
+                     name.empty() ? wxString(_("without a name")) : name,
+                     object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(element->GetWxClassName()),
+                     object ? object->GetLineNumber() : 0, flags, wxJoin(read.m_complaints, wxT(';'), 0));
     }
     return true;
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName, const wxSize& stockSize)
+                                       const wxString& propertyName, const wxSize& stockSize,
+                                       const wxString& defaultClient)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1157,14 +1150,19 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
         return false;
-    const wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
-    const wxString client = clientName.empty() ? wxString(wxT("wxART_OTHER_C")) : clientName + wxT("_C");
+    wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
+    if (clientName.empty())
+        clientName = defaultClient;
+    const wxString client = clientName + wxT("_C");
     if (!WindowSystemAvailable())
     {
         // Without the window system no picture can be drawn: the property
-        // keeps the art reference, which the resource writer writes back.
-        element->SetPropertyString(propertyName,
-                                   stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
+        // keeps the art reference, which the resource writer writes back,
+        // with the size the loader asks for, which the code asks for too.
+        wxString reference = stockId + wxT(",") + clientName;
+        if (stockSize != wxDefaultSize)
+            reference += wxString::Format(wxT(",%d,%d"), stockSize.x, stockSize.y);
+        element->SetPropertyString(propertyName, reference);
         return true;
     }
     const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);

@@ -165,11 +165,17 @@ public:
     static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended,
                            const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
-    static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    // Sets the element's sizer item flags as the loader reads the text in
+    // its parent sizer, with a warning naming the object (when given) for
+    // what the loader leaves out.
+    static bool ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object = nullptr);
     // Stock art is drawn at the size given (a tool's at its bar's bitmap
-    // size, as the loader draws it), or at its client's own.
+    // size, as the loader draws it), or at its client's own; art that names
+    // no client is asked for the one the loader asks for the tag (a tool's
+    // "wxART_TOOLBAR").
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize,
+                            const wxString& defaultClient = wxT("wxART_OTHER"));
     static wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------

@@ -298,7 +298,7 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
     }
     if (IsWrapperOf(wrapper, false))
     {
-        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")));
+        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")), node ? node : wrapper);
         // Borders are lengths like sizes: in dialog units when the file
         // marks them so, converted when the import stores the other unit.
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));

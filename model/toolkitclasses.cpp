@@ -82,11 +82,16 @@ const wxChar* const kShowEffectNames =
     wxT("wxSHOW_EFFECT_NONE wxSHOW_EFFECT_ROLL_TO_LEFT wxSHOW_EFFECT_ROLL_TO_RIGHT wxSHOW_EFFECT_ROLL_TO_TOP "
         "wxSHOW_EFFECT_ROLL_TO_BOTTOM wxSHOW_EFFECT_SLIDE_TO_LEFT wxSHOW_EFFECT_SLIDE_TO_RIGHT "
         "wxSHOW_EFFECT_SLIDE_TO_TOP wxSHOW_EFFECT_SLIDE_TO_BOTTOM wxSHOW_EFFECT_BLEND wxSHOW_EFFECT_EXPAND");
+const wxChar* const kAuiManagerStyles =
+    wxT("wxAUI_MGR_ALLOW_FLOATING wxAUI_MGR_ALLOW_ACTIVE_PANE wxAUI_MGR_TRANSPARENT_DRAG wxAUI_MGR_TRANSPARENT_HINT "
+        "wxAUI_MGR_VENETIAN_BLINDS_HINT wxAUI_MGR_RECTANGLE_HINT wxAUI_MGR_HINT_FADE wxAUI_MGR_NO_VENETIAN_BLINDS_FADE "
+        "wxAUI_MGR_LIVE_RESIZE wxAUI_MGR_DEFAULT");
 const wxChar* const kDialogStyleExpansion = wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX");
 const wxChar* const kCommonArguments = wxT("{parent}, {id}, {pos}, {size}, {style}");
 
 std::vector<wbToolkitClass> MakeRecords()
 {
+    static const wxString auiNotebookStyles = wxString(kAuiManagerStyles) + wxT(" wxAUI_NB_MIDDLE_CLICK_CLOSE");
     const Row rows[] = {
         // The classes whose handlers the application adds itself, in the
         // order it adds them.
@@ -95,17 +100,19 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Handler(wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"))
             .Styles(wxT("wxTE_MULTILINE wxTE_PROCESS_ENTER wxTE_PROCESS_TAB wxRE_READONLY wxRE_CENTRE_CARET")),
+        // One handler reads the styles of both with one table: a notebook
+        // takes the manager's names too (as the bits they stand for), and
+        // the middle click's close, which its element holds in its default
+        // style alone.
         Row(wxT("wxAuiNotebook"))
             .Header(wxT("wx/aui/auibook.h"))
             .MadeByOwnHandlerOnly()
-            .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h")),
+            .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
+            .Styles(auiNotebookStyles.wx_str()),
         Row(wxT("wxAuiManager"))
             .Header(wxT("wx/aui/framemanager.h"))
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
-            .Styles(wxT("wxAUI_MGR_ALLOW_FLOATING wxAUI_MGR_ALLOW_ACTIVE_PANE wxAUI_MGR_TRANSPARENT_DRAG "
-                        "wxAUI_MGR_TRANSPARENT_HINT wxAUI_MGR_VENETIAN_BLINDS_HINT wxAUI_MGR_RECTANGLE_HINT "
-                        "wxAUI_MGR_HINT_FADE wxAUI_MGR_NO_VENETIAN_BLINDS_FADE wxAUI_MGR_LIVE_RESIZE "
-                        "wxAUI_MGR_DEFAULT")),
+            .Styles(kAuiManagerStyles),
         // The AUI tool bar: the designer's element of it and a foreign
         // window of its class read from a file are made alike.
         Row(wxT("wxAuiToolBar"))
@@ -226,7 +233,12 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),
         Row(wxT("wxCalendarCtrl")).Header(wxT("wx/calctrl.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxChoicebook")).Header(wxT("wx/choicebk.h")).MadeByOwnHandlerOnly(),
+        // The books' handlers take the placements every book control
+        // shares besides those of the book's own prefix.
+        Row(wxT("wxChoicebook"))
+            .Header(wxT("wx/choicebk.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxCollapsiblePane")).Header(wxT("wx/collpane.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxCP_DEFAULT_STYLE")),
         Row(wxT("wxColourPickerCtrl"))
             .Header(wxT("wx/clrpicker.h"))
@@ -249,7 +261,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxHtmlListBox")).Header(wxT("wx/htmllbox.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlWindow")).Header(wxT("wx/html/htmlwin.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHW_SCROLLBAR_AUTO")),
         Row(wxT("wxHyperlinkCtrl")).Header(wxT("wx/hyperlink.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHL_DEFAULT_STYLE")),
-        Row(wxT("wxListbook")).Header(wxT("wx/listbook.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxListbook"))
+            .Header(wxT("wx/listbook.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly(),
         // A list view, which the loader makes as a list control's
         // subclass, takes the list control's styles.
@@ -259,7 +274,10 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxLC_LIST wxLC_REPORT wxLC_VIRTUAL wxLC_ICON wxLC_SMALL_ICON wxLC_ALIGN_TOP "
                         "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                         "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")),
-        Row(wxT("wxNotebook")).Header(wxT("wx/notebook.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxNotebook"))
+            .Header(wxT("wx/notebook.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxOwnerDrawnComboBox")).Header(wxT("wx/odcombo.h")).MadeByOwnHandlerOnly()
             .Styles(wxT("wxCB_DROPDOWN wxCB_SIMPLE")),
         Row(wxT("wxPropertyGrid")).Header(wxT("wx/propgrid/propgrid.h")).MadeByOwnHandlerOnly(),
@@ -332,7 +350,11 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxALIGN_CENTER wxALIGN_CENTER_HORIZONTAL wxALIGN_CENTRE_HORIZONTAL wxST_ELLIPSIZE_END "
                         "wxST_ELLIPSIZE_MIDDLE wxST_ELLIPSIZE_START")),
-        Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_AUTO_SCROLL wxTE_DONTWRAP wxTE_NO_VSCROLL")),
+        // The loader also takes "wxTE_AUTO_SCROLL" (as nothing), which the
+        // installed headers declare only for programs of the toolkit's
+        // earlier versions: the import keeps it for the XRC file alone and
+        // says so, as code naming it would not compile.
+        Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_DONTWRAP wxTE_NO_VSCROLL")),
         Row(wxT("wxStatusBar"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxSTB_SIZEGRIP wxSTB_SHOW_TIPS wxSTB_ELLIPSIZE_START wxSTB_ELLIPSIZE_MIDDLE "
@@ -368,7 +390,8 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("break")),
         Row(wxT("label")),
         Row(wxT("wxMenuItem")),
-        Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")),
+        Row(wxT("wxMDIParentFrame"))
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL")),
         Row(wxT("wxWizardPage")),
         Row(wxT("wxWizardPageSimple")),
         Row(wxT("wxCheckList")),

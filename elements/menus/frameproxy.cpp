@@ -389,6 +389,7 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
         GetParentParameters(parameters, arguments);
         body += wxT("\t") + GetWxClassName() + wxT("::Create( ") + arguments + wxT("id, caption, pos, size, style );\n\n");
         body += wbGenerateDialogUnitPlacementCode(this, true);
+        body += wbGenerateClientSizeCode(this);
     }
     else
         body += wxT("\tSetParent(parent);\n");

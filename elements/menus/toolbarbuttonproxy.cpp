@@ -531,12 +531,16 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadWindowAttributes(element, node);
-    // The loader draws a tool's stock art at its bar's bitmap size.
+    // The loader draws a tool's stock art at its bar's bitmap size, a size
+    // in pixels whatever unit the resource's sizes are in, and asks the
+    // art of a tool bar where the file names no client.
     wxXmlNode* bar = node->GetParent();
-    const wxSize stockSize =
-        bar && importer.FindParamNode(bar, wxT("bitmapsize")) ? importer.GetSize(bar, wxT("bitmapsize")) : wxDefaultSize;
-    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize);
-    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize);
+    const wxSize stockSize = bar && importer.FindParamNode(bar, wxT("bitmapsize"))
+                                 ? importer.Units().GetPlainPair(bar, wxT("bitmapsize"))
+                                 : wxDefaultSize;
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize, wxT("wxART_TOOLBAR"));
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize,
+                                wxT("wxART_TOOLBAR"));
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("tooltip")))
         element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));

@@ -8,6 +8,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/programrun.h"
@@ -183,6 +184,78 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
     const std::string project = ReadBytes(work.File(wxT("Loop.fwp")));
     EXPECT_NE(project.find("<string name=\"title\">\"" + title + "\"</string>"), std::string::npos) << title;
     EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
+}
+
+// Every modal window the designer opens is left by Escape alone, without a
+// window manager and under openbox on a small display: the test windows
+// (F5) and XRC test windows (F6) of a design of every top-level kind, whose
+// only button is neither OK nor Cancel, and every window the commands of
+// the main window's menus open (settings, configurations, wizards, about,
+// file choosers, ...).
+TEST(DesignLoop, EveryModalWindowIsLeftByEscape)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "escape", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"modal windows met"});
+        const size_t begin = report.find("modal windows begin");
+        const size_t end = report.find("modal windows end");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string walk = report.substr(begin, end - begin);
+        // The windows a user meets most, each met and left.
+        for (const char* window : {"wbXRCTestDialog", "wbTestingDialog", "from View > Settings...",
+                                   "from Help > About...", "from Build > Configurations...",
+                                   "from File > New Project..."})
+        {
+            bool left = false;
+            std::istringstream lines(walk);
+            for (std::string line; std::getline(lines, line);)
+                left = left || (line.rfind("Escape closes ", 0) == 0 && line.find(window) != std::string::npos &&
+                                line.size() > 3 && line.compare(line.size() - 3, 3, " ok") == 0);
+            EXPECT_TRUE(left) << window << "\n" << walk;
+        }
+    }
+}
+
+// The XRC test (F6) shows what the loader builds, where a user sees it: an
+// imported frame laid out by an AUI manager with the loader's panes, an
+// imported MDI parent frame with its child frame, each within the display
+// and in its middle; a dialog taller than the display over the designer's middle and
+// within the display. On a small display, without a window manager and
+// under openbox.
+TEST(DesignLoop, TheXRCTestShowsFramesAsTheLoaderBuildsThemCentredOnTheDisplay)
+{
+    const DisplayRun kRuns[] = {{false, "1024x600x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "previews", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"F6 on Managed shows a frame", "the AUI frame has the loader's panes",
+                             "the AUI frame within the display", "the AUI frame in the middle of the display",
+                             "F6 on Documents shows a frame", "the MDI parent frame is the loader's",
+                             "the MDI parent frame within the display",
+                             "the MDI parent frame in the middle of the display", "XRC test window within the display",
+                             "XRC test window centred on the designer"});
+    }
+}
+
+// A panel put on a new property sheet from the palette is a page with the
+// room of an empty design, and the toolkit says nothing of it.
+TEST(DesignLoop, ASheetsEmptyPageKeepsTheRoomOfAnEmptyDesign)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "sheetpage");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"Element > Add Property Sheet Dialog", "insert wxPanel",
+                         "the page has the room of an empty design"});
+    ExpectToolkitQuietDuring(report, "sheet page");
 }
 
 // A design whose OK and Cancel sit in a standard dialog button sizer: each

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
             {"elementsdialog.cpp", "f1071387e008c000"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
-            {"elementsframe.cpp", "a50a5d1225f76124"},
+            {"elementsframe.cpp", "81548d0d07ab5798"},
             {"elementsframe.h", "b9517e9608ee0d99"},
             {"elementswizard.cpp", "b3599bcd6b563b80"},
             {"elementswizard.h", "fb6122d82e8d3578"},
@@ -296,11 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"pickersdialog.h", "9c726a1840acabc1"},
         }},
         DigestRow{"Tools", "tests/app/twoway/tools.fwp", "--generate", {}, {
-            {"toolsframe.cpp", "9749dd431e8f24d3"},
+            {"toolsframe.cpp", "94e9037b673d21eb"},
             {"toolsframe.h", "1eeca47c0f828b19"},
         }},
         DigestRow{"Wizards", "tests/app/twoway/wizards.fwp", "--generate", {}, {
-            {"mysheet.cpp", "ff0284752f609f49"},
+            {"mysheet.cpp", "4c4fbd1097868c6f"},
             {"mysheet.h", "882dd8fad7489935"},
             {"mywizard.cpp", "e0d3222101e3df2d"},
             {"mywizard.h", "f72afa8dc67b4cc3"},

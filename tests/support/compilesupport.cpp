@@ -14,6 +14,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -355,6 +356,65 @@ RunResult CompileOnly(const std::vector<SourceFile>& files, const std::string& e
     if (!WriteSources(dir, files))
         return RunResult{-1, "could not write the sources"};
     return RunCommand(BuildCommand(dir, files, extraFlags, false));
+}
+
+UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers)
+{
+    // One use of each name a line, as a value the way generated code uses a
+    // style, so that each undeclared one gets a message of its own line.
+    std::string source = "#include <wx/wx.h>\n";
+    for (const std::string& header : headers)
+        source += "#include <" + header + ">\n";
+    source += "const long kNames[] = {\n";
+    for (const std::string& name : names)
+        source += "    long(" + name + "),\n";
+    source += "    0};\n";
+    const RunResult compiled = CompileOnly({{"names.cpp", source}}, "-fsyntax-only -fmax-errors=0");
+    UndeclaredNames result;
+    // "error: 'wxNAME' was not declared in this scope", its quotes as the
+    // compiler's locale writes them.
+    std::istringstream lines(compiled.output);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        const size_t error = line.find("error: ");
+        if (error == std::string::npos)
+            continue;
+        size_t start = error + 7;
+        if (line.compare(start, 1, "'") == 0)
+            start += 1;
+        else if (line.compare(start, 3, "\xE2\x80\x98") == 0)
+            start += 3;
+        size_t end = start;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+            ++end;
+        if (end > start && line.find("was not declared in this scope", end) != std::string::npos)
+            result.names.push_back(line.substr(start, end - start));
+        else
+            result.otherErrors += line + "\n";
+    }
+    if (compiled.exitCode != 0 && result.names.empty() && result.otherErrors.empty())
+        result.otherErrors = compiled.output;
+    return result;
+}
+
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : whereFrom)
+        names.push_back(entry.first);
+    const UndeclaredNames undeclared = FindUndeclaredNames(names, headers);
+    std::vector<std::string> failures;
+    for (const std::string& name : undeclared.names)
+    {
+        const auto found = whereFrom.find(name);
+        failures.push_back(name + " (" + (found == whereFrom.end() ? std::string() : found->second) +
+                           ") is not declared by the installed headers");
+    }
+    if (!undeclared.otherErrors.empty())
+        failures.push_back("the names did not compile:\n" + undeclared.otherErrors);
+    return failures;
 }
 
 }  // namespace fwtest

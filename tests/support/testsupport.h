@@ -137,6 +137,22 @@ const SourceFile& TestProgramMain();
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
 
+// The names among the given ones that a C++ source including the toolkit's
+// main header and the given headers ("wx/notebook.h") does not declare, as
+// the compiler reports them; the compiler's messages when anything else
+// went wrong (empty when nothing did).
+struct UndeclaredNames
+{
+    std::vector<std::string> names;
+    std::string otherErrors;
+};
+UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers);
+// The same for names each said with where it comes from: a line for each
+// name the headers do not declare, and one of the compiler's other errors;
+// none when every name is declared.
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers);
+
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);
 

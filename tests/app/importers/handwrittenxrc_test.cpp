@@ -199,6 +199,12 @@ const struct
     {"bitmaptoggle", CodeBuilds::TheSameWindows},
     // An MDI parent frame with its menu bar and a child frame.
     {"mdi", CodeBuilds::TheSameWindows},
+    // Tools' stock art, of a plain and an AUI tool bar, at the bars' sizes
+    // in a frame sized in dialog units, and at the tool bar art's size.
+    {"stocktools", CodeBuilds::TheSameWindows},
+    // A grid bag sizer's empty cells in dialog units given only as the
+    // loader does not read them.
+    {"emptycells", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)

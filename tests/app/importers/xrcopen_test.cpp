@@ -6,9 +6,14 @@
 // leaves every file as it was.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/stopwatch.h>
+#include <wx/toolbar.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <map>
@@ -23,6 +28,7 @@
 #include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
+#include "support/twowaysupport.h"
 #include "support/xrctree.h"
 
 using namespace fwtest;
@@ -595,4 +601,120 @@ TEST_F(XRCOpenInDesigner, TheUserDecidesAboutAProjectFileOfTheSameName)
     EXPECT_EQ(windows->GetChildren()[0]->GetTitle(), wxString(wxT("A form")));
     // The design is in the project tree.
     EXPECT_TRUE(windows->GetChildren()[0]->GetTreeItem().IsOk());
+}
+
+// A tool bar's bitmap size is in pixels whatever unit the resource's sizes
+// are in: a batch run imports a frame sized in dialog units with its bar.
+// The tools' stock art is asked, in the code made from the imported
+// project, at the bar's size and, where the file names no art client, with
+// the tool bar's: the code's tools have the pictures the loader gives them,
+// of a plain and of an AUI tool bar, of 16 and of 32 pixels.
+TEST(XRCOpen, ToolsStockArtComesAtTheBarsSizeInTheCodeOfABatchImport)
+{
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("forms.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxFrame" name="ID_FRAME">
+    <title>Tools</title>
+    <size>200,100d</size>
+    <object class="wxToolBar" name="ID_BAR">
+      <bitmapsize>16,16</bitmapsize>
+      <object class="tool" name="ID_NEW">
+        <label>New</label>
+        <bitmap stock_id="wxART_NEW" stock_client="wxART_TOOLBAR"/>
+      </object>
+      <object class="tool" name="ID_OPEN">
+        <label>Open</label>
+        <bitmap stock_id="wxART_FILE_OPEN"/>
+      </object>
+    </object>
+    <object class="wxPanel" name="ID_PANEL">
+      <object class="wxBoxSizer">
+        <orient>wxVERTICAL</orient>
+        <object class="sizeritem">
+          <object class="wxAuiToolBar" name="ID_AUIBAR">
+            <bitmapsize>32,32</bitmapsize>
+            <object class="tool" name="ID_SAVE">
+              <label>Save</label>
+              <bitmap stock_id="wxART_FILE_SAVE" stock_client="wxART_TOOLBAR"/>
+            </object>
+            <object class="tool" name="ID_QUIT">
+              <label>Quit</label>
+              <bitmap stock_id="wxART_QUIT"/>
+            </object>
+          </object>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>
+)"));
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Art of no client is the tool bar's in the file written back too (the
+    // art of other clients may be of other sizes where the icon theme has
+    // them).
+    const std::string written = ReadBytes(xrc);
+    EXPECT_EQ(written.find("wxART_OTHER"), std::string::npos) << written;
+    EXPECT_NE(written.find("<bitmap stock_id=\"wxART_QUIT\" stock_client=\"wxART_TOOLBAR\">"), std::string::npos)
+        << written;
+
+    // The loader's pictures of the file's tools.
+    std::map<std::string, std::string> loaded;
+    {
+        wxXmlResource loader(wxXRC_NO_RELOADING);
+        loader.InitAllHandlers();
+        loader.AddHandler(new wxAuiToolBarXmlHandler);
+        ASSERT_TRUE(loader.Load(xrc + wxT(".old")));
+        auto* frame = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_FRAME"), wxT("wxFrame")), wxFrame);
+        ASSERT_NE(frame, nullptr);
+        wxToolBar* bar = frame->GetToolBar();
+        ASSERT_NE(bar, nullptr);
+        for (size_t i = 0; i < bar->GetToolsCount(); ++i)
+        {
+            const wxSize size = bar->GetToolByPos(int(i))->GetNormalBitmap().GetSize();
+            loaded["(top)/ID_BAR/(tool " + std::to_string(i) + ")"] =
+                std::to_string(size.x) + "," + std::to_string(size.y);
+        }
+        auto* aui = wxDynamicCast(frame->FindWindow(XRCID("ID_AUIBAR")), wxAuiToolBar);
+        ASSERT_NE(aui, nullptr);
+        for (size_t i = 0; i < aui->GetToolCount(); ++i)
+        {
+            const wxSize size = aui->FindToolByIndex(int(i))->GetBitmapBundle().GetDefaultSize();
+            loaded["(top)/ID_PANEL/ID_AUIBAR/(tool " + std::to_string(i) + ")"] =
+                std::to_string(size.x) + "," + std::to_string(size.y);
+        }
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    EXPECT_EQ(loaded["(top)/ID_BAR/(tool 1)"], "16,16");
+    EXPECT_EQ(loaded["(top)/ID_PANEL/ID_AUIBAR/(tool 1)"], "32,32");
+
+    // The imported project made as C++, and its code's tools beside the
+    // loader's tools of the file written back.
+    TwoWayDesign design;
+    design.project = ReadBytes(wbProjectPathForXRC(xrc));
+    design.project = WithStoredValue(design.project, "working_mode", "1");
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    design.project = WithStoredValue(design.project, "proxy-Header filename", "\"tools.h\"");
+    design.project = WithStoredValue(design.project, "proxy-Implementation filename", "\"tools.cpp\"");
+    design.header = "tools.h";
+    design.source = "tools.cpp";
+    design.className = "ImportedFrame";
+    design.xrcFile = "forms.xrc";
+    design.objectName = "ID_FRAME";
+    design.objectClass = "wxFrame";
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ(result.failure, "");
+    // The code's frame is of its generated class, the loader's of the
+    // toolkit's.
+    for (const TwoWayDifference& difference : result.differences)
+        if (difference.path != "(top)" || difference.key != "class")
+            ADD_FAILURE() << Describe(difference);
+    for (const auto& [tool, size] : loaded)
+    {
+        const std::string line = tool + "\tbitmap\t" + size + "\n";
+        EXPECT_NE(result.codeDump.find(line), std::string::npos) << line << result.codeDump;
+    }
 }

@@ -136,7 +136,7 @@ TEST_F(PlayerControlsTest, PropertiesPaletteEventsAndCode)
 
 namespace
 {
-const char* const kReport = R"(
+const char* const kPlayerReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     if (wxAnimationCtrl* animation = wxDynamicCast(find(top, "ID_ANIM", 10901), wxAnimationCtrl))
@@ -209,7 +209,7 @@ TEST_F(PlayerControlsProjectTest, AnAnimationOpensFromTheDataFolderAndBothSidesL
     EXPECT_NE(text.Find(wxT("<animation>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("animation.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_ANIMATIONS"), wxT("wxAnimationCtrl "));
-    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/animate.h>\n", kReport, wxT("ID_ANIMATIONS"), path,
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/animate.h>\n", kPlayerReport, wxT("ID_ANIMATIONS"), path,
                                 BothSides(ExpectedReport));
 }
 
