@@ -507,6 +507,11 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
 
 // --- the implementation file ------------------------------------------------------
 
+wxString wbDropUnreferencedLocals(const wxString& text)
+{
+    return DropUnreferencedLocals(text);
+}
+
 void wbNameUnnamedElements(wbProxy* element, int first)
 {
     wxArrayString names;

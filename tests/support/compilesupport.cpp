@@ -62,7 +62,9 @@ std::string CompileFlags()
 
 // Where the caller asks for warnings ("-Wall -Wextra -Werror"), the sources
 // are compiled with them on, and the toolkit's headers as the system's
-// headers they are: their own warnings are not the generated code's.
+// headers they are: their own warnings are not the generated code's. The
+// precompiled header is not used then: its macros would not count as the
+// system's.
 bool AsksForWarnings(const std::string& extraFlags)
 {
     return extraFlags.find("-W") != std::string::npos;

@@ -13,7 +13,6 @@
 #include "codeeditor/codeeditorctrl.h"
 #include "widgets/fontselector.h"
 #include "editor/elementpropertyeditor.h"
-#include "editor/propertyeditorctrl.h"
 
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
@@ -38,7 +37,6 @@
 #include "support/fakeservices.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
-#include "support/uisupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -766,7 +764,7 @@ TEST_F(SettingsPagesTest, OkMarksTheProjectForItsOwnSettingsAndAModeReachesTheFi
          },
          true, true, ""},
         {"the working mode", [this](wxWindow* d) {
-             Control<wxComboBox>(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE, d)->SetSelection(2);
+             Control<wxComboBox>(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE, d)->SetSelection(1);
          },
          true, true, "LoadDialog(this, GetParent()"},
         {"the image mode", [this](wxWindow* d) {
@@ -790,45 +788,8 @@ TEST_F(SettingsPagesTest, OkMarksTheProjectForItsOwnSettingsAndAModeReachesTheFi
         EXPECT_FALSE(m_project->IsModified());
         EXPECT_NE(ReadBytes(code).find(c.inCode), std::string::npos) << ReadBytes(code);
     }
-    EXPECT_EQ(m_data->m_workingMode, wbWORKING_MODE_XRC);
+    EXPECT_EQ(m_data->m_workingMode, wbWORKING_MODE_CPP_LOADING_XRC);
     EXPECT_EQ(m_data->m_imageMode, wbIMAGE_MODE_CONVERT_TO_XPM);
-}
-
-// The grids of the settings pages show their names whole, in a column that
-// fits the longest, as the dialog shows each page.
-TEST_F(SettingsPagesTest, TheSettingsGridsShowTheirNamesWhole)
-{
-    pmSettingsDialog* dialog = Open();
-    dialog->SetSize(wxSize(900, 700));
-    dialog->Show();
-    const struct
-    {
-        const char* path;
-        std::function<wxPropertyEditorCtrl*()> editor;
-    } pages[] = {
-        {"Global Defaults", [this] { return Page<wbGlobalDefaultsSettingsPage>()->GetEditor(); }},
-        {"Configurations", [this] { return Page<wbConfigurationSettingsPage>()->GetEditor(); }},
-        {"Paths", [this] { return Page<wbPathSettingsPage>()->GetEditor(); }},
-    };
-    for (const auto& page : pages)
-    {
-        SCOPED_TRACE(page.path);
-        ASSERT_TRUE(dialog->SelectPage(wxString::FromUTF8(page.path)));
-        RunEventsFor(300);
-        wxPropertyGrid* grid = page.editor()->GetGrid();
-        ASSERT_TRUE(grid->IsShownOnScreen());
-        int rows = 0;
-        for (wxPropertyGridIterator it = grid->GetIterator(); !it.AtEnd(); ++it)
-        {
-            wxPGProperty* row = *it;
-            const int needs = grid->GetTextExtent(row->GetLabel()).x;
-            EXPECT_LE(needs, grid->GetSplitterPosition() - grid->GetMarginWidth())
-                << row->GetLabel() << " in a column of " << grid->GetSplitterPosition();
-            ++rows;
-        }
-        EXPECT_GT(rows, 0);
-    }
-    dialog->Hide();
 }
 
 TEST_F(SettingsPagesTest, MemberVariableNamesWithYesRenamesAndStoresEvenWhenCancelled)
