@@ -17,8 +17,7 @@ TEST(SettingsKeeper, AKillLosesNoSettingTheUserChanged)
 {
     fwtest::TempDir home;
     const wxString settings = fwtest::DesignerSettingsFile(home);
-    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(settings), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(fwtest::WriteBytes(settings, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n"));
+    ASSERT_TRUE(fwtest::WriteDesignerSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n"));
     ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
     const std::string output = fwtest::RunScriptOnOwnDisplay(
         home, std::string(fwtest::kScriptHelpers) +

@@ -11,23 +11,12 @@
 #include "support/filesupport.h"
 #include "support/testsupport.h"
 
-namespace
-{
-void WriteSettings(const fwtest::TempDir& home, const std::string& text)
-{
-    const wxString path = fwtest::DesignerSettingsFile(home);
-    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(fwtest::WriteBytes(path, text));
-}
-
-}  // namespace
-
 // A project opened in one session is the last project of the next: the
 // welcome dialog's Open Last Project (Alt+P) opens it again.
 TEST(WelcomeChoicesByKeys, OpenLastProjectOpensTheProjectOfTheSessionBefore)
 {
     fwtest::TempDir home;
-    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n");
+    ASSERT_TRUE(fwtest::WriteDesignerSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n"));
     ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
     const std::string output = fwtest::RunScriptOnOwnDisplay(
         home, std::string(fwtest::kScriptHelpers) +
@@ -63,7 +52,7 @@ TEST(WelcomeChoicesByKeys, OpenSampleProjectWorksOnTheUsersOwnCopy)
 {
     fwtest::TempDir home;
     ASSERT_TRUE(wxFileName::Mkdir(home.File("Documents"), wxS_DIR_DEFAULT));
-    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n");
+    ASSERT_TRUE(fwtest::WriteDesignerSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n"));
     const wxString installed = fwtest::BinaryDir() + "/Samples/Elements";
     const auto before = fwtest::FolderContents(installed);
     ASSERT_FALSE(before.empty());

@@ -17,6 +17,12 @@ wxString DesignerSettingsFile(const TempDir& home)
     return home.File(wxT("config/Brackwell Software/Formwrighter/registry.cnf"));
 }
 
+bool WriteDesignerSettings(const TempDir& home, const std::string& text)
+{
+    const wxString path = DesignerSettingsFile(home);
+    return wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) && WriteBytes(path, text);
+}
+
 bool MarkSetupWizardRun(const TempDir& home)
 {
     const wxString path = DesignerSettingsFile(home);

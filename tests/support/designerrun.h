@@ -29,6 +29,10 @@ wxString DesignerSettingsFile(const TempDir& home);
 // could not be written.
 bool MarkSetupWizardRun(const TempDir& home);
 
+// Writes the home's user settings file with the text, making its folder;
+// false when it could not be written.
+bool WriteDesignerSettings(const TempDir& home, const std::string& text);
+
 // Runs the designer with the arguments (already quoted) inside the home
 // folder; extraEnvironment is put before the command ("NAME=value ...").
 // Unless the arguments ask for local settings, the home's settings are
