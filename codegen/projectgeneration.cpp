@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "base/files/xmlload.h"
 #include "base/files/fileops.h"
 #include "base/files/filereplace.h"
 #include "base/files/textfile.h"
@@ -229,7 +230,7 @@ void CheckWrittenXRC(const wxString& path, const PreviousFile& previous, wxStrin
     {
         wxLogNull quiet;
         wxXmlDocument document;
-        wellFormed = document.Load(path);
+        wellFormed = wbLoadXmlFile(document, path);
     }
     if (wellFormed)
         return;

@@ -14,7 +14,6 @@
 #include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -35,6 +34,7 @@
 #include <cwchar>
 #include <string>
 
+#include "base/files/xmlload.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
@@ -96,7 +96,9 @@ bool WindowSystemAvailable()
 }
 
 
-wxString JoinPath(const wxString& folder, const wxString& file)
+// A file a resource names, in the resource's folder unless its path is
+// absolute.
+wxString ResourceRelativePath(const wxString& folder, const wxString& file)
 {
     if (folder.empty() || wxIsAbsolutePath(file))
         return file;
@@ -295,9 +297,9 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 // importer reads it: a document type that declares entities (or names a
 // DTD, which may declare them) would have its references expanded
 // without bound or dropped, and nesting without bound would exhaust the
-// readers' stack or time. False with the problem; a file the parser finds
-// malformed is the loader's to report.
-bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem)
+// readers' stack or time. False with the problem, or when the progress
+// stopped it; a file the parser finds malformed is the loader's to report.
+bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem, const wbXmlProgress& progress)
 {
     XRCPrologCheck check;
     check.parser = XML_ParserCreate(nullptr);
@@ -309,13 +311,17 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     XML_SetEntityDeclHandler(check.parser, OnEntityDeclaration);
     XML_SetElementHandler(check.parser, OnElementStart, OnElementEnd);
     XML_SetUnknownEncodingHandler(check.parser, OnUnknownEncoding, nullptr);
-    const size_t chunk = size_t(1) << 20;
-    for (size_t offset = 0; offset <= bytes.size(); offset += chunk)
+    // Each block as large as all before it: a token the blocks cut (a long
+    // comment) is read again only as often as the file doubles.
+    for (size_t offset = 0;;)
     {
-        const size_t length = std::min(chunk, bytes.size() - offset);
+        const size_t length = std::min({std::max(size_t(1) << 20, offset), bytes.size() - offset, size_t(1) << 30});
         const bool last = offset + length >= bytes.size();
         if (XML_Parse(check.parser, bytes.data() + offset, int(length), last) != XML_STATUS_OK || last)
             break;
+        offset += length;
+        if (progress && !progress(offset, bytes.size()))
+            return false;
     }
     if (check.declaresEntities)
     {
@@ -334,6 +340,11 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     }
     return true;
 }
+
+// The largest XRC file imported: as large as the largest project file, and
+// read with some twelve times its size in memory at most (a file of one
+// long text or comment).
+const size_t kMaxXRCFileBytes = size_t(128) << 20;
 
 // Objects a file may hold once its references are copied: far beyond any
 // design, and within what the importer's memory and time allow.
@@ -534,7 +545,7 @@ void wbSetImportedFitToContent(wbProxy* element)
 }
 
 wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_units(dialogUnitWindow, dialogUnits, m_problems)
+    : m_units(dialogUnitWindow, dialogUnits, m_problems, m_reading)
 {
 }
 
@@ -659,16 +670,36 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
                 if (stream.LastRead() == 0)
                     break;
                 bytes.append(buffer, stream.LastRead());
+                if (bytes.size() > kMaxXRCFileBytes)
+                {
+                    Problem(wxString::Format(_("The XRC file %s is larger than %d MB; it was not imported."), path,
+                                             int(kMaxXRCFileBytes >> 20)));
+                    return false;
+                }
             }
+            // Each reading takes half of what the progress shows.
+            bool stopped = false;
+            const auto half = [this, &stopped](size_t before) -> wbXmlProgress {
+                if (!m_progress)
+                    return wbXmlProgress();
+                return [this, before, &stopped](size_t done, size_t total) {
+                    stopped = !m_progress(before + done, 2 * total);
+                    return !stopped;
+                };
+            };
             wxString problem;
-            if (!CheckXRCBytes(bytes, path, problem))
+            if (CheckXRCBytes(bytes, path, problem, half(0)))
+            {
+                wxLogNull quiet;
+                loaded = wbLoadXmlDocument(document, bytes, 0, half(bytes.size()));
+            }
+            if (stopped)
+                problem = wxString::Format(_("The import of %s was cancelled."), path);
+            if (!problem.empty())
             {
                 Problem(problem);
                 return false;
             }
-            wxMemoryInputStream memory(bytes.data(), bytes.size());
-            wxLogNull quiet;
-            loaded = document.Load(memory);
         }
         if (!loaded || !document.GetRoot())
         {
@@ -685,7 +716,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     m_fileEncoding = document.GetFileEncoding();
     // Texts are read by the rules of the file's version, as the loader
     // reads them.
-    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
+    m_reading.SetFileVersion(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -825,122 +856,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 
 // --- value readers ----------------------------------------------------------------
 
-
-namespace
-{
-wbXRCImporter::TagsAsked* s_xrcTagsAsked = nullptr;
-}  // namespace
-
-wbXRCImporter::TagsAsked* wbXRCImporter::RecordTagsAsked(TagsAsked* record)
-{
-    TagsAsked* previous = s_xrcTagsAsked;
-    s_xrcTagsAsked = record;
-    return previous;
-}
-
-wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
-{
-    if (!node)
-        return nullptr;
-    if (s_xrcTagsAsked)
-        (*s_xrcTagsAsked)[node].insert(tag);
-    // A value given for other platforms only is not this platform's: the
-    // toolkit's loader passes over it, and so does the reader.
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
-            return child;
-    return nullptr;
-}
-
-
-wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
-{
-    if (!node)
-        return wxString();
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            return child->GetContent();
-    return wxString();
-}
-
-wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
-{
-    if (tag.empty())
-        return GetNodeContent(node);
-    return GetNodeContent(FindParamNode(node, tag));
-}
-
-
-wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
-{
-    return wbUnescapeXRCText(GetParamValue(node, tag));
-}
-
-long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    long value = 0;
-    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
-}
-
-float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        return defaultValue;
-    // A "." in the file is the decimal separator whatever the locale.
-    const lconv* conventions = std::localeconv();
-    const wxString separator = conventions && conventions->decimal_point ? wxString(conventions->decimal_point)
-                                                                          : wxString(wxT("."));
-    text.Replace(wxT("."), separator);
-    const std::wstring wide = text.ToStdWstring();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double value = std::wcstod(wide.c_str(), &end);
-    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
-        return defaultValue;
-    return float(value);
-}
-
-bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
-{
-    const wxString value = GetParamValue(node, tag).Lower();
-    if (value.empty())
-        return defaultValue;
-    return value == wxT("1");
-}
-
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
 {
     return m_units.GetSize(node, tag);
 }
-
-bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
-                                      wxArrayString& items)
-{
-    wxXmlNode* list = FindParamNode(node, tag);
-    if (!list)
-        return false;
-    for (wxXmlNode* child = list->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
-            continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
-    }
-    return true;
-}
-
-bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
-                                   const wxString& itemTag)
-{
-    wxArrayString items;
-    if (!CollectParamItems(node, tag, itemTag, items))
-        return false;
-    output = wxJoin(items, wxT('|'), 0);
-    return true;
-}
-
 
 bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended, const wxXmlNode* object)
 {
@@ -1128,7 +1047,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        const wxString path = JoinPath(m_xrcFolder, file);
+        const wxString path = ResourceRelativePath(m_xrcFolder, file);
         if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
@@ -1191,7 +1110,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     if (folder.empty())
         folder = m_xrcFolder;
     const wxString kept = UniqueFileName(folder, imageName);
-    if (!wxCopyFile(drawn, JoinPath(folder, kept), false))
+    if (!wxCopyFile(drawn, ResourceRelativePath(folder, kept), false))
         return false;
     element->SetPropertyString(propertyName, kept);
     return true;
@@ -1203,7 +1122,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     // are relative to the resource file.
     wxString file = written;
     file.Replace(wxT("\\"), wxT("/"));
-    const wxString path = JoinPath(m_xrcFolder, file);
+    const wxString path = ResourceRelativePath(m_xrcFolder, file);
     if (file.empty() || !AnythingAt(path))
         return wxString();
     wxFileName source(path);
@@ -1227,7 +1146,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         // Only what is what the resource names it for is copied, and the
         // copy is said.
         const wxString copy = UniqueFileName(folder, source.GetFullName());
-        if (ImportedFiles().Copy(path, JoinPath(folder, copy), kind))
+        if (ImportedFiles().Copy(path, ResourceRelativePath(folder, copy), kind))
             name = copy;
     }
     return name;

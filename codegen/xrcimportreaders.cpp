@@ -377,9 +377,9 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
                                     const std::function<void()>& read)
 {
     TagsAsked asked;
-    TagsAsked* previous = RecordTagsAsked(&asked);
+    TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
-    RecordTagsAsked(previous);
+    m_reading.RecordTagsAsked(previous);
     // A record set around this one learns what was asked here too.
     if (previous)
         for (const auto& node : asked)
@@ -877,8 +877,8 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // The toolkit's loader puts the accelerator after a tab in the label,
     // where the design keeps it.
     // The two are one text, read as one.
-    const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
-    const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
+    const wxString accelerator = GetText(node, wxT("accel"));
+    const wxString label = GetText(node, wxT("label"));
     element->SetPropertyString(wbPROP_LABEL, label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
@@ -1039,10 +1039,9 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     // The generated code makes a window of a toolkit class the loader makes
     // too, the loader's placeholder and an AUI manager with its panes; one
     // of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr ||
-                                                        className == wbXRC_PLACEHOLDER_CLASS ||
-                                                        className == wxT("wxAuiManager") ||
-                                                        className == wxT("wxAuiPaneInfo"));
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    element->SetPropertyBool(wxT("Create in situ"),
+                             (record && record->m_codeMakes) || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

@@ -75,19 +75,7 @@ wxString wbXRCPlatformSymbols(const wxString& platforms)
     return wxJoin(symbols, wxT('|'), 0);
 }
 
-namespace
-{
-// The rules texts are read by: the current ones, and those of files before
-// 2.3.0.1.
-enum
-{
-    kTextRulesCurrent,
-    kTextRulesDollarKey
-};
-int g_textRules = kTextRulesCurrent;
-}  // namespace
-
-wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g_textRules)
+wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version)
 {
     // The loader reads four numbers; anything else is version 0.
     long parts[4] = {0, 0, 0, 0};
@@ -97,17 +85,12 @@ wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g
         valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
     const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
     auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
-    g_textRules = number < at(2, 3, 0, 1) ? kTextRulesDollarKey : kTextRulesCurrent;
+    return number < at(2, 3, 0, 1) ? wbXRCTextRules::DollarKey : wbXRCTextRules::Current;
 }
 
-wbXRCTextRulesScope::~wbXRCTextRulesScope()
+wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules)
 {
-    g_textRules = m_previous;
-}
-
-wxString wbUnescapeXRCText(const wxString& value)
-{
-    const wxUniChar accessKey = g_textRules == kTextRulesDollarKey ? wxT('$') : wxT('_');
+    const wxUniChar accessKey = rules == wbXRCTextRules::DollarKey ? wxT('$') : wxT('_');
     wxString result;
     result.reserve(value.length());
     const size_t length = value.length();

@@ -256,6 +256,19 @@ public:
     // empty for a tag left to the resource. The base makes those every
     // window has: its variant and its focus.
     virtual wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable);
+    // The statements that add an object the loader's handler of the
+    // element's class makes inside it, which the designer holds as a
+    // foreign window of that pseudo-class (a report list's "listcol", a
+    // tool bar's "space", a ribbon button bar's "button"); empty when the
+    // code adds none.
+    virtual wxString GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags);
+    // Whether the element stands for an object of a file that is no window
+    // but lays windows out (an AUI manager and its panes read from XRC):
+    // the window around it parents the windows inside it.
+    virtual bool IsWindowlessLayout() { return false; }
+    // Whether the element's window takes the tools and controls inside it
+    // with the AUI tool bar's calls.
+    virtual bool TakesAuiToolBarItems() { return false; }
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
     // In the resource modes, the statements that make the window the code

@@ -156,6 +156,11 @@ wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& v
     return wxString();
 }
 
+wxString wbProxy::GenerateLoaderItemCode(wbProxy*, const wxString&, int)
+{
+    return wxString();
+}
+
 bool wbProxy::RenameVariableReferences(const wxString& oldName, const wxString& newName)
 {
     bool changed = false;

@@ -22,10 +22,15 @@ struct Row : wbToolkitClass
         m_handlerHeader = header;
         return *this;
     }
-    Row& Made(const wxChar* arguments, wbLoaderMadeExtras extras = wbLoaderMadeExtras::None)
+    Row& Made(const wxChar* arguments)
     {
         m_arguments = arguments;
-        m_extras = extras;
+        m_codeMakes = true;
+        return *this;
+    }
+    Row& MadeByCode()
+    {
+        m_codeMakes = true;
         return *this;
     }
     Row& CodeClass(const wxChar* codeClass)
@@ -109,8 +114,11 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
             .Styles(auiNotebookStyles.wx_str()),
+        // The manager and its panes (below) are made by the code, as no
+        // windows.
         Row(wxT("wxAuiManager"))
             .Header(wxT("wx/aui/framemanager.h"))
+            .MadeByCode()
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
             .Styles(kAuiManagerStyles),
         // The AUI tool bar: the designer's element of it and a foreign
@@ -118,7 +126,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxAuiToolBar"))
             .Header(wxT("wx/aui/auibar.h"))
             .Handler(wxT("wxAuiToolBarXmlHandler"), wxT("wx/xrc/xh_auitoolb.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::AuiTools)
+            .Made(kCommonArguments)
             .Styles(wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
                         "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
                         "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE"))
@@ -133,7 +141,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxRibbonBar"))
             .Header(wxT("wx/ribbon/bar.h"))
             .Handler(wxT("wxRibbonXmlHandler"), wxT("wx/xrc/xh_ribbon.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::Ribbon)
+            .Made(kCommonArguments)
             // All but the toggle and help buttons, which the loader does
             // not know.
             .Styles(wxT("wxRIBBON_BAR_SHOW_PAGE_LABELS wxRIBBON_BAR_SHOW_PAGE_ICONS wxRIBBON_BAR_FLOW_HORIZONTAL "
@@ -176,15 +184,15 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/timectrl.h"))
             .Made(wxT("{parent}, {id}, wxDefaultDateTime, {pos}, {size}, {style}"))
             .Styles(wxT("wxTP_DEFAULT")),
-        Row(wxT("wxSimplebook")).Header(wxT("wx/simplebook.h")).Made(kCommonArguments, wbLoaderMadeExtras::Pages),
+        Row(wxT("wxSimplebook")).Header(wxT("wx/simplebook.h")).Made(kCommonArguments),
         Row(wxT("wxInfoBar"))
             .Header(wxT("wx/infobar.h"))
-            .Made(wxT("{parent}, {id}"), wbLoaderMadeExtras::InfoBarEffects)
+            .Made(wxT("{parent}, {id}"))
             .KeptNames(wxT("showeffect"), wxT('|'), kShowEffectNames)
             .KeptNames(wxT("hideeffect"), wxT('|'), kShowEffectNames),
         Row(wxT("wxBannerWindow"))
             .Header(wxT("wx/bannerwindow.h"))
-            .Made(wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"), wbLoaderMadeExtras::BannerText)
+            .Made(wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"))
             .Pictures(wxT("bitmap")),
         Row(wxT("wxCommandLinkButton"))
             .Header(wxT("wx/commandlinkbutton.h"))
@@ -194,10 +202,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxDataViewTreeCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxActivityIndicator"))
             .Header(wxT("wx/activityindicator.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::Running),
+            .Made(kCommonArguments),
         Row(wxT("wxSpinCtrlDouble"))
             .Header(wxT("wx/spinctrl.h"))
-            .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"), wbLoaderMadeExtras::Digits)
+            .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"))
             .Styles(wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT wxALIGN_CENTER"))
             .DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .KeptNumber(wxT("min"), -FLT_MAX, FLT_MAX, false, false)
@@ -221,7 +229,7 @@ std::vector<wbToolkitClass> MakeRecords()
                         "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")),
         Row(wxT("wxEditableListBox"))
             .Header(wxT("wx/editlbox.h"))
-            .Made(wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"), wbLoaderMadeExtras::Strings)
+            .Made(wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"))
             .Styles(wxT("wxEL_ALLOW_NEW wxEL_ALLOW_EDIT wxEL_ALLOW_DELETE wxEL_NO_REORDER")),
 
         // Classes the designer has elements for, or holds as foreign
@@ -404,7 +412,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("propertysheetpage")),
         Row(wxT("panewindow")),
         Row(wxT("ownerdrawnitem")),
-        Row(wxT("wxAuiPaneInfo")),
+        Row(wxT("wxAuiPaneInfo")).MadeByCode(),
         // A ribbon gallery's item.
         Row(wxT("item")).Pictures(wxT("bitmap"), wxT("wxRibbonGallery")),
     };
@@ -455,17 +463,16 @@ bool wbLoaderMakesClass(const wxString& className)
     return (record && record->m_loaderMakes) || wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
-bool wbLoaderMadeClassHoldsWindows(const wxString& className)
+bool wbIsXRCOnlyClass(const wxString& className)
 {
-    const wbToolkitClass* record = wbFindLoaderMadeClass(className);
-    if (!record)
+    // Objects the loader's handlers make inside the object that holds them
+    // (a list control's columns and items, a tool bar's spaces, a standard
+    // button sizer's buttons, ...), and the page objects of books of other
+    // classes: no class of C++ has these names. A ribbon bar's page and
+    // panel are windows the code makes, of the ribbon's classes.
+    if (wbFindLoaderMadeClass(className))
         return false;
-    if (record->m_extras == wbLoaderMadeExtras::Pages || record->m_extras == wbLoaderMadeExtras::AuiTools ||
-        record->m_extras == wbLoaderMadeExtras::Ribbon)
-        return true;
-    // A ribbon's page, panel, button bar and gallery hold what the ribbon
-    // puts in them.
-    return wbCodeClassOf(className).StartsWith(wxT("wxRibbon"));
+    return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
 const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/progdlg.h>
 
 #include <algorithm>
 #include <memory>
@@ -196,7 +197,25 @@ bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, con
                 chosen.Add(names[size_t(index)]);
         return true;
     };
+    // A large file shows how far its reading is, in a window that lets the
+    // user stop it and keeps the designer's windows painted meanwhile; the
+    // window comes once the first block of the file is read, so that a
+    // small file shows none.
+    std::unique_ptr<wxProgressDialog> progress;
+    if (parent && WindowSystemAvailable())
+        importer.SetProgress([&progress, parent, path](size_t done, size_t total) {
+            const int permille = total ? int(1000.0 * double(done) / double(total)) : 1000;
+            if (!progress)
+                progress.reset(new wxProgressDialog(_("XRC Import"),
+                                                    wxString::Format(_("Reading %s..."),
+                                                                     wxFileName(path).GetFullName()),
+                                                    1000, parent,
+                                                    wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME));
+            return progress->Update(std::min(permille, 999));
+        });
     const bool imported = importer.Import(targetFolder, path, choose);
+    importer.SetProgress(wbXmlProgress());
+    progress.reset();
     for (pmDocument* document : importer.GetImportedDocuments())
         NumberDesignApart(document);
     if (imported && importer.GetResourceNames().empty())

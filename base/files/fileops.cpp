@@ -643,3 +643,20 @@ bool WriteAllBytes(int fd, const std::string& bytes)
     }
     return true;
 }
+
+bool CheckFileSizeForReading(const wxString& path, wxFileOffset limit, wxFileOffset size)
+{
+    if (size < 0)
+    {
+        struct stat info;
+        if (stat(path.fn_str(), &info) != 0)
+            return true;
+        size = wxFileOffset(info.st_size);
+    }
+    if (size <= limit)
+        return true;
+    wxLogError(_("%s takes %s, more than the %s a file opened here may take; it was not opened."), path,
+               wxFileName::GetHumanReadableSize(wxULongLong(size), wxEmptyString, 1),
+               wxFileName::GetHumanReadableSize(wxULongLong(limit), wxEmptyString, 0));
+    return false;
+}

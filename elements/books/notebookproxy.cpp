@@ -110,12 +110,6 @@ void wbNotebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                         wxEVT_NOTEBOOK_PAGE_CHANGING);
 }
 
-void wbNotebookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/notebook.h"));
-}
-
 int wbNotebookProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     // Old loaders fit a page into the notebook through a notebook sizer.

@@ -243,9 +243,9 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
 
 void wbGridProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbPanelProxy::GetHeaderIncludes(includes);
-    if (includes.Index(wxT("wx/grid.h"), true) == wxNOT_FOUND)
-        includes.Add(wxT("wx/grid.h"));
 }
 
 wxString wbGridProxy::GetDescription()

@@ -136,12 +136,6 @@ void wbAnimationCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     AddCommonEventHandlers(infos);
 }
 
-void wbAnimationCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/animate.h"));
-}
-
 void wbAnimationCtrlProxy::GetImagePropertyNames(wxArrayString& values, int flags)
 {
     // The still image is one of the class's bitmaps: its creation code asks

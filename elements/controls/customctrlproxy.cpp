@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/books/custombookproxy.h"

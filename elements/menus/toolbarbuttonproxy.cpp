@@ -12,7 +12,6 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/containers/panelfamily.h"
-#include "elements/controls/foreignctrlproxy.h"
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
@@ -363,7 +362,7 @@ wxString wbToolBarButtonProxy::GenerateCreationCode(int flags)
 {
     // A tool of an AUI tool bar the designer holds as a foreign window is
     // added with that bar's own signature.
-    if (wbForeignCtrlProxy::IsAuiToolBar(m_parent))
+    if (m_parent && m_parent->TakesAuiToolBarItems())
         return GenerateToolCode(flags, wxT(", NULL"), false);
     return GenerateToolCode(flags, wxEmptyString, true);
 }

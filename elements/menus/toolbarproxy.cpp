@@ -447,6 +447,12 @@ int wbToolBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     return 0;
 }
 
+wxString wbToolBarProxy::GenerateLoaderItemCode(wbProxy*, const wxString& itemClass, int)
+{
+    return itemClass == wxT("space") ? wxT("\t") + GetCreationVariableName() + wxT("->AddStretchableSpace();\n")
+                                     : wxString();
+}
+
 void wbToolBarProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbControlProxy::GetHeaderIncludes(includes);

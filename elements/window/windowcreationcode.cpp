@@ -6,7 +6,6 @@
 
 #include "codegen/elementcode.h"
 #include "codegen/stylecorrection.h"
-#include "elements/controls/foreignctrlproxy.h"
 #include "elements/window/controlproxy.h"
 #include "model/modelservices.h"
 #include "codegen/keptxrccode.h"
@@ -146,7 +145,7 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
     // A tool bar of the designer's, or an AUI tool bar read from XRC, which
     // the code makes as the loader does.
-    if (!m_parent || (!m_parent->HasTrait(wbTRAIT_TOOL_BAR) && !wbForeignCtrlProxy::IsAuiToolBar(m_parent)))
+    if (!m_parent || (!m_parent->HasTrait(wbTRAIT_TOOL_BAR) && !m_parent->TakesAuiToolBarItems()))
         return wxString();
     wbProxy* container = GetParentContainer(false);
     wxString toolbar = container ? container->GetCreationVariableName() : wxString();

@@ -1,6 +1,7 @@
 #include "elements/window/windowproxy.h"
 
-#include "elements/controls/foreignctrlproxy.h"
+#include "base/text/markup.h"
+
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -12,6 +13,7 @@
 #include <wx/scrolwin.h>
 #include <wx/aui/framemanager.h>
 
+#include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
@@ -23,6 +25,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
 
@@ -71,7 +74,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     // An AUI manager and its panes read from XRC are no windows: the
     // window they manage parents the panes' windows, as the loader makes
     // them.
-    while (container && wbForeignCtrlProxy::IsAuiManagerObject(container))
+    while (container && container->IsWindowlessLayout())
         container = container->GetParentContainer(false);
     if (!container)
         return wxString();
@@ -390,6 +393,9 @@ void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
     wbProxy::GetHeaderIncludes(includes);
     if (GetPropertyBool(wbPROP_AUI_MANAGER) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/aui/framemanager.h"));
+    // The header the record of the kind's toolkit class names, where the
+    // toolkit's common header leaves the class out.
+    AddUniqueString(includes, wbToolkitHeaderOf(GetName()));
 }
 
 void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)

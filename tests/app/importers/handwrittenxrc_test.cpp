@@ -7,8 +7,6 @@
 // without a warning and build the trees the loader built.
 #include <gtest/gtest.h>
 
-#include <wx/aui/auibook.h>
-#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -17,10 +15,6 @@
 #include <wx/propgrid/manager.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xh_aui.h>
-#include <wx/xrc/xh_auitoolb.h>
-#include <wx/xrc/xh_ribbon.h>
-#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <map>
@@ -35,6 +29,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
+#include "support/loadermadefixture.h"
 #include "support/logcapture.h"
 #include "support/programs/windowtree.h"
 #include "support/testsupport.h"
@@ -238,16 +233,12 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
-// The loader's handlers: the toolkit's own, and those in the libraries of
-// the styled text control and the AUI classes (the AUI tool bar's among
-// them) and the ribbon's, which a program that loads one adds.
+// The loader's handlers: every one a program adds (the toolkit's own, the
+// styled text control's, the AUI classes', the ribbon's) and the
+// property grid manager's of the program's own.
 void AddHandlers(wxXmlResource& loader)
 {
-    loader.InitAllHandlers();
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
-    loader.AddHandler(new wxAuiXmlHandler);
-    loader.AddHandler(new wxAuiToolBarXmlHandler);
-    loader.AddHandler(new wxRibbonXmlHandler);
+    AddEveryLoaderHandler(loader);
     loader.AddHandler(new HandWrittenManagerHandler);
 }
 
@@ -260,23 +251,6 @@ wxWindow* PanelHost()
 }
 
 // The parent the loader makes the top-level object of the class in.
-// The loader makes a managing window's wxAuiManager on the heap and leaves
-// it to the program, which un-initialises and deletes it before the window
-// goes, as the test does here. A notebook's own manager is its own.
-void ReleaseLoaderManagers(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-        ReleaseLoaderManagers(child);
-    if (wxDynamicCast(window, wxAuiNotebook))
-        return;
-    wxAuiManager* manager = wxAuiManager::GetManager(window);
-    if (manager && manager->GetManagedWindow() == window)
-    {
-        manager->UnInit();
-        delete manager;
-    }
-}
-
 wxWindow* ParentFor(const wxString& className)
 {
     return className == wxT("wxPanel") ? PanelHost() : nullptr;
@@ -316,32 +290,6 @@ std::string LoadedTrees(const wxString& path)
 std::string WithoutLog(const std::string& description)
 {
     return description.substr(0, description.find("log: "));
-}
-
-// The lines of a description without the windows' names, which only the
-// resource gives them: the generated code makes them with the class's.
-std::string WithoutNames(const std::string& description)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < description.size())
-    {
-        size_t end = description.find('\n', start);
-        if (end == std::string::npos)
-            end = description.size();
-        std::string line = description.substr(start, end - start);
-        for (const char* key : {" name=", " window="})
-        {
-            const size_t at = line.find(key);
-            if (at == std::string::npos)
-                continue;
-            const size_t stop = line.find(' ', at + 1);
-            line.erase(at, stop == std::string::npos ? std::string::npos : stop - at);
-        }
-        out += line + "\n";
-        start = end + 1;
-    }
-    return out;
 }
 
 // The loader's window as it shows, its sizes compared with those the
@@ -526,7 +474,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
-            loaded[base] = WithoutNames(fwtree::DescribeTree(window));
+            loaded[base] = WithoutWindowNames(fwtree::DescribeTree(window));
             ReleaseLoaderManagers(window);
             window->Destroy();
         }
@@ -584,7 +532,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         const size_t start = at + marker.size();
         const size_t end = output.find("== ", start);
         const std::string built = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        EXPECT_EQ(WithoutNames(built), entry.second);
+        EXPECT_EQ(WithoutWindowNames(built), entry.second);
     }
 }
 

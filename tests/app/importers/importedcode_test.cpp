@@ -237,7 +237,8 @@ protected:
     }
 
     bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out,
-                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr)
+                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr,
+                           wbXRCImporter::TagsAsked* asked = nullptr)
     {
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
@@ -247,6 +248,8 @@ protected:
         data->m_workingMode = wbWORKING_MODE_CPP;
         wbAttachProjectDesignData(project, data);
         wbXRCImporter importer(nullptr, false);
+        // The tags the readers looked for, when asked.
+        importer.Reading().RecordTagsAsked(asked);
         EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
         if (withoutProblems)
         {
@@ -507,7 +510,8 @@ namespace importedtexts
 {
 // Where an object of a class may stand in a file: a resource of its own,
 // an item of a dialog's sizer, a page of a wizard, in a tool bar, a menu, a
-// frame. Each wraps the objects given in a resource named after it.
+// frame, an AUI tool bar. Each wraps the objects given in a resource named
+// after it.
 enum Placement
 {
     TOP,
@@ -515,7 +519,8 @@ enum Placement
     WIZARD,
     TOOLS,
     MENU,
-    FRAMED
+    FRAMED,
+    AUI_TOOLS
 };
 const struct
 {
@@ -530,6 +535,8 @@ const struct
     {"MENU", "<object class=\"wxFrame\" name=\"ID_MENU\"><object class=\"wxMenuBar\"><object class=\"wxMenu\">",
      "</object></object></object>"},
     {"FRAMED", "<object class=\"wxFrame\" name=\"ID_FRAMED\">", "</object>"},
+    {"AUITOOLS", "<object class=\"wxFrame\" name=\"ID_AUITOOLS\"><object class=\"wxAuiToolBar\">",
+     "</object></object>"},
 };
 const size_t kPlacementCount = sizeof(kPlacements) / sizeof(kPlacements[0]);
 
@@ -544,8 +551,12 @@ struct ReadClass
     bool named = true;
     bool tool = false;
     bool wizardPage = false;
+    // Read so inside an AUI tool bar only (its own tools, labels, spaces).
+    bool auiItem = false;
     bool Allows(size_t placement) const
     {
+        if ((placement == AUI_TOOLS) != auiItem)
+            return false;
         if ((placement == TOP) != topLevel)
             return false;
         if (placement == TOOLS || placement == WIZARD || placement == SIZED)
@@ -572,9 +583,10 @@ std::vector<ReadClass> ReadClasses()
                 read.tool = rule != rules.end() &&
                             (rule->second == wbPARENT_TOOLBAR || rule->second == wbPARENT_TOOLBAR_DOCUMENT);
                 read.wizardPage = read.name.find("WizardPage") != std::string::npos;
+                read.auiItem = reading->m_parentTraits == wbTRAIT_AUI_TOOL_BAR;
                 std::unique_ptr<wbProxy> made(wbCreateElement(element));
                 read.named = made && made->HasProperty(wbPROP_ID_NAME);
-                classes.emplace(read.name, read);
+                classes.emplace(read.name + (read.auiItem ? " in an AUI tool bar" : ""), read);
             }
     std::vector<ReadClass> list;
     for (const auto& entry : classes)
@@ -638,14 +650,12 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     wbXRCImporter::TagsAsked asked;
     std::set<std::string> made;
     {
-        wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
         LogCapture log;
         Generated out;
         ImportAndGenerate("probe", resources([&](size_t p, size_t c) {
                               return classes[c].Allows(p) ? object(p, c, "", "") : std::string();
                           }),
-                          log, out, false, &made);
-        wbXRCImporter::RecordTagsAsked(previous);
+                          log, out, false, &made, &asked);
     }
     std::set<std::string> tags;
     for (const auto& node : asked)
@@ -656,7 +666,8 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     std::vector<size_t> placed(classes.size(), kPlacementCount);
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t p = 0; p < kPlacementCount && placed[c] == kPlacementCount; ++p)
-            if (classes[c].Allows(p) && (made.count(named(p, c, "")) || (!classes[c].named && p == SIZED)))
+            if (classes[c].Allows(p) &&
+                (made.count(named(p, c, "")) || (!classes[c].named && (p == SIZED || p == AUI_TOOLS))))
                 placed[c] = p;
     std::string unplaced;
     for (size_t c = 0; c < classes.size(); ++c)

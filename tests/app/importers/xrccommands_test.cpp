@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/progdlg.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/appmenuids.h"
@@ -899,3 +900,88 @@ bool StartTestProgram(wxApp& app)
     EXPECT_TRUE(symbol);
 }
 }  // namespace
+
+namespace
+{
+// Watches for the import's progress window while it lives: how often it
+// was shown painted, what it said, and, when asked, presses its Cancel
+// button the first time it shows.
+class ProgressWatch : public wxEventFilter
+{
+public:
+    explicit ProgressWatch(bool cancel) : m_cancel(cancel) { wxEvtHandler::AddFilter(this); }
+    ~ProgressWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* dialog = wxDynamicCast(event.GetEventObject(), wxGenericProgressDialog);
+        if (dialog && event.GetEventType() == wxEVT_PAINT)
+        {
+            ++painted;
+            title = dialog->GetTitle();
+            message = dialog->GetMessage();
+            if (m_cancel && !cancelPressed)
+            {
+                wxWindow* button = dialog->FindWindow(wxID_CANCEL);
+                cancelPressed = button != nullptr;
+                if (button)
+                {
+                    wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+                    press.SetEventObject(button);
+                    button->GetEventHandler()->ProcessEvent(press);
+                }
+            }
+        }
+        return Event_Skip;
+    }
+    int painted = 0;
+    bool cancelPressed = false;
+    wxString title, message;
+
+private:
+    bool m_cancel;
+};
+
+std::string DialogWithLongComment(size_t bytes)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n<!--" +
+           std::string(bytes, 'c') +
+           "-->\n<object class=\"wxDialog\" name=\"ID_LONGDIALOG\"><title>Long</title></object>\n</resource>\n";
+}
+}  // namespace
+
+// A file of many megabytes is read in the designer with its progress shown
+// in a window the designer keeps painted, from which the user can stop it:
+// a stopped import says so and adds nothing. A small file shows no window.
+TEST_F(XRCCommands, ALargeFileShowsItsProgressAndCanBeStopped)
+{
+    const wxString large = m_dir.File("large.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(large, DialogWithLongComment(size_t(24) << 20)));
+    const size_t before = m_windows->GetChildren().size();
+    {
+        ProgressWatch watch(false);
+        wbDialogDocument* imported = ImportedByMenu(large);
+        ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+        ASSERT_TRUE(imported && imported->GetElement());
+        EXPECT_EQ(imported->GetElement()->GetPropertyString(wbPROP_ID_NAME), wxT("ID_LONGDIALOG"));
+        EXPECT_GT(watch.painted, 0);
+        EXPECT_EQ(watch.title, wxT("XRC Import"));
+        EXPECT_EQ(watch.message, wxT("Reading large.xrc..."));
+    }
+    {
+        ProgressWatch watch(true);
+        fwtest::LogCapture log;
+        XRCFileChooser chooser(large);
+        Run(wbID_IMPORT_XRC);
+        EXPECT_TRUE(watch.cancelPressed);
+        EXPECT_EQ(before + 1, m_windows->GetChildren().size());
+        EXPECT_TRUE(log.Contains(wxT("The import of ") + large + wxT(" was cancelled."))) << log.Dump();
+    }
+    {
+        const wxString small = m_dir.File("small.xrc");
+        ASSERT_TRUE(fwtest::WriteBytes(small, DialogWithLongComment(1000)));
+        ProgressWatch watch(false);
+        ASSERT_NE(ImportedByMenu(small), nullptr);
+        EXPECT_EQ(before + 2, m_windows->GetChildren().size());
+        EXPECT_EQ(watch.painted, 0);
+    }
+}
