@@ -35,6 +35,7 @@
 #include <string>
 
 #include "base/files/xmlload.h"
+#include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
@@ -1135,12 +1136,19 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
     const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
+    // An XPM picture lying where it would be copied to is copied all the
+    // same, as the program writes it (see wbImportedFiles::MakeCopy): the
+    // generated code includes it.
+    const bool xpm = image && GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
     else if (ImportedFiles().Refused(path))
         return wxString();
-    else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
-        name = source.GetFullName();
+    else if (!folder.empty() && !xpm && wxFileName(folder, source.GetFullName()).SameAs(source))
+    {
+        if (ImportedFiles().Check(path, kind))
+            name = source.GetFullName();
+    }
     else if (!folder.empty())
     {
         // Only what is what the resource names it for is copied, and the

@@ -155,12 +155,13 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         return nullptr;
     }
     // The project file that was there is kept beside, never replaced.
+    wxString oldProject;
     if (wxFileName::FileExists(projectPath))
     {
-        const wxString old = wbNextOldCopyPath(projectPath);
-        if (!wxRenameFile(projectPath, old, false))
+        oldProject = wbNextOldCopyPath(projectPath);
+        if (!wxRenameFile(projectPath, oldProject, false))
         {
-            error = wxString::Format(_("Could not keep the project file %s as %s."), projectPath, old);
+            error = wxString::Format(_("Could not keep the project file %s as %s."), projectPath, oldProject);
             CloseWithoutQuestions(project);
             return nullptr;
         }
@@ -171,10 +172,17 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         for (pmDocument* document : importer.GetImportedDocuments())
             MarkUnchanged(document);
         project->SetModified(true);
-        if (!project->SaveWithRetry(projectPath))
+        // A save the run goes on without (its question answered "continue")
+        // leaves the project changed and no file: that is no project either.
+        if (!project->SaveWithRetry(projectPath) || project->IsModified())
         {
             error = wxString::Format(_("Could not write the project file %s."), projectPath);
             CloseWithoutQuestions(project);
+            // What was there before comes back as it was: the copy of the
+            // XRC file goes, the project file put aside takes its name again.
+            wxRemoveFile(xrcCopy);
+            if (!oldProject.empty() && !wxFileName::FileExists(projectPath))
+                wxRenameFile(oldProject, projectPath, false);
             return nullptr;
         }
         project->SetModified(false);

@@ -82,6 +82,18 @@ bool CopyFilePermissions(const wxString& from, const wxString& to);
 // write; false when a write fails.
 bool WriteAllBytes(int fd, const std::string& bytes);
 
+// Opens the file at the relative path beneath the open folder without
+// following a symbolic link at any of its components, and without leaving
+// the folder (no "..", no absolute path): what is opened lies beneath the
+// folder whatever another process does to the folders on the way
+// meanwhile. The kernel resolves the path where it can do so itself (Linux
+// 5.6 and later); byComponents, or a kernel without, opens one component
+// after another from the folder's descriptor. The flags are open's (the
+// access mode and such as O_NONBLOCK). -1 with errno set when it cannot be
+// opened so: ELOOP where a component is a symbolic link, EXDEV where the
+// path would leave the folder.
+int OpenFileBeneath(int folder, const wxString& relative, int flags, bool byComponents = false);
+
 // Copies exactly count bytes (fewer when the input ends early).
 bool CopyStreamBytes(wxInputStream& input, wxOutputStream& output, wxFileOffset count);
 // Copies everything up to the input's end.

@@ -10,7 +10,7 @@
 #include <wx/treectrl.h>
 
 #include "base/files/textfile.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/classcode.h"

@@ -11,7 +11,7 @@
 #include <wx/choicebk.h>
 
 #include "base/files/textfile.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/graphics/imagehandlers.h"
 #include "base/text/codetext.h"
 #include "base/text/markup.h"

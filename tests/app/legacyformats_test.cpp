@@ -255,7 +255,9 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
 
 // Runs the batch generation of the project and kills it (SIGKILL) the
 // moment it makes its first temporary file in the folder: the number of
-// its process is in that file's name. True when the kill was sent.
+// its process is in that file's name. True when the kill ended the run; a
+// kill that comes once the run has written everything and is on its way
+// out (it has called exit) leaves its status as it was.
 bool GenerateAndKillMidWrite(const fwtest::TempDir& home, const wxString& folder, const wxString& project)
 {
     const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
@@ -288,8 +290,7 @@ bool GenerateAndKillMidWrite(const fwtest::TempDir& home, const wxString& folder
     }
     close(watch);
     const fwtest::ProgramRun ended = run.get();
-    EXPECT_TRUE(!killed || ended.exitCode != 0) << ended.output;
-    return killed;
+    return killed && ended.exitCode != 0;
 }
 
 // The program's temporary files in the folder.
@@ -348,8 +349,8 @@ TEST(LegacyFormats, AGenerationKilledWhileItWritesLeavesNothingAfterTheNextStart
         for (const wxString& generated : {source, work.File(wxT("hellodialog.h"))})
             if (wxFileExists(generated))
                 wxRemoveFile(generated);
-        ASSERT_TRUE(GenerateAndKillMidWrite(home, work.Path(), project));
-        left = killedRunsFiles();
+        if (GenerateAndKillMidWrite(home, work.Path(), project))
+            left = killedRunsFiles();
     }
     ASSERT_FALSE(left.empty());
 

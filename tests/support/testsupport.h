@@ -48,6 +48,8 @@ std::map<std::string, std::string> FolderContents(const wxString& folder);
 // Numbers as the little-endian bytes of binary file formats.
 std::string Le16(unsigned v);
 std::string Le32(unsigned long v);
+// A chunk of a PNG file: its big-endian length, type, data and check sum.
+std::string PngChunk(const std::string& type, const std::string& data);
 
 // The folder of the source tree and of the build tree.
 wxString SourceDir();

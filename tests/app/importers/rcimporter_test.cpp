@@ -562,14 +562,22 @@ TEST_F(RCImport, ScriptsPastALimitAreRefusedAndLargeDialogsImportQuickly)
     EXPECT_EQ(values.size(), 2 * wbRC_CONTROL_LIMIT);
 }
 
+// A script's pictures come in from beneath its folder only: a picture
+// named by the absolute path of another folder is the user's own to a
+// stranger, and stays out as a path that climbs out does; one beneath the
+// script's folder is copied under its written folder.
 TEST_F(RCImport, ImagePathsStayInsideTheProject)
 {
-    // A readable image outside the script's folder, and a file that is no image.
+    // A readable image outside the script's folder, one inside, and a file
+    // that is no image.
     fwtest::TempDir outside;
     wxImage image(4, 4);
     ASSERT_TRUE(image.SaveFile(outside.File(wxT("real.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(wxFileName::Mkdir(m_scripts.File(wxT("art")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(image.SaveFile(m_scripts.File(wxT("art/inside.png")), wxBITMAP_TYPE_PNG));
     const std::string script = "IDB_UP BITMAP \"..\\\\..\\\\x.bmp\"\n"
                                "IDB_PASSWD BITMAP \"/etc/passwd\"\n"
+                               "IDB_INSIDE BITMAP \"art\\\\inside.png\"\n"
                                "IDB_REAL BITMAP \"" + std::string(outside.File(wxT("real.png")).utf8_str()) + "\"\n";
     WriteScript(wxT("escape.rc"), script);
     wbRCParser parser;
@@ -579,8 +587,11 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
     fwtest::LogCapture log;
     EXPECT_EQ(importer.ResolveImage(wxT("IDB_UP"), m_project), wxString());
     EXPECT_EQ(importer.ResolveImage(wxT("IDB_PASSWD"), m_project), wxString());
-    EXPECT_EQ(importer.ResolveImage(wxT("IDB_REAL"), m_project), wxT("real.png"));
-    EXPECT_TRUE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/real.png")));
+    EXPECT_EQ(importer.ResolveImage(wxT("IDB_INSIDE"), m_project), wxT("art/inside.png"));
+    EXPECT_TRUE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/art/inside.png")));
+    EXPECT_EQ(importer.ResolveImage(wxT("IDB_REAL"), m_project), wxString());
+    EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/real.png")));
+    EXPECT_TRUE(log.Contains(wxT("IDB_REAL")) && log.Contains(wxT("outside the folders"))) << log.Dump();
     EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/passwd")));
     EXPECT_TRUE(log.Contains(wxT("IDB_PASSWD")));
     EXPECT_TRUE(log.Contains(wxT("IDB_UP")));
@@ -613,16 +624,16 @@ TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
         fwtest::LogCapture log;
         const wxString first = importer.ResolveImage(name, m_project);
         const wxString second = importer.ResolveImage(name, m_project);
-        const wxString copy = m_project->GetDataFolder() + "/" + wxFileName(files[i].path).GetFullName();
+        const wxString copy = m_project->GetDataFolder() + "/" + files[i].written;
         size_t said = 0;
         for (const wxString& message : log.Messages())
             said += message.Contains(files[i].path) ? 1 : 0;
         EXPECT_EQ(1u, said) << log.Dump();
         if (files[i].good)
         {
-            EXPECT_EQ(wxFileName(files[i].path).GetFullName(), first);
+            EXPECT_EQ(files[i].written, first);
             EXPECT_EQ(first, second);
-            EXPECT_EQ(fwtest::ReadBytes(files[i].path), fwtest::ReadBytes(copy));
+            EXPECT_EQ("", fwtest::CopyDiffers(files[i], copy));
             EXPECT_TRUE(log.Contains("copied")) << log.Dump();
         }
         else
@@ -633,6 +644,37 @@ TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
             EXPECT_TRUE(log.Contains(name)) << log.Dump();
         }
     }
+}
+
+// A script in the project's folder whose XPM picture lies beside it, where
+// its copy would go: the picture comes in all the same as the program
+// writes it, under a free name, and the script's file is left as it was;
+// generated code would include it.
+TEST_F(RCImport, AnXPMPictureWhereItsCopyWouldGoComesInAsTheProgramWritesIt)
+{
+    const wxString folder = m_project->GetDataFolder();
+    fwtest::TempDir root;
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    const fwtest::StrangerFile* plain = nullptr;
+    for (const fwtest::StrangerFile& file : files)
+        if (file.path.EndsWith("/plain.xpm"))
+            plain = &file;
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(wxCopyFile(plain->path, folder + "/plain.xpm"));
+    const std::string original = fwtest::ReadBytes(folder + "/plain.xpm");
+    ASSERT_TRUE(fwtest::WriteBytes(folder + "/beside.rc", "IDB_PLAIN BITMAP \"plain.xpm\"\n"));
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(folder + "/beside.rc"), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(folder + "/beside.rc", parser.GetImageNames(), parser.GetImageFiles());
+    fwtest::LogCapture log;
+    const wxString name = importer.ResolveImage(wxT("IDB_PLAIN"), m_project);
+    EXPECT_EQ(wxT("plain1.xpm"), name) << log.Dump();
+    fwtest::StrangerFile beside = *plain;
+    beside.path = folder + "/plain.xpm";
+    EXPECT_EQ("", fwtest::CopyDiffers(beside, folder + "/" + name));
+    EXPECT_EQ(original, fwtest::ReadBytes(folder + "/plain.xpm"));
 }
 
 // A script's picture whose header claims more pixels than the decoders are

@@ -92,6 +92,28 @@ std::string PicturesShownMain(const std::string& className, const std::string& i
            "    return false;\n}\n";
 }
 
+// A hand-written XRC file of one dialog, its name and class given, whose
+// sizer holds a static picture "ID_LOGO" of the first file and, when one is
+// given, a picture button "ID_PRESS" of the second.
+std::string PicturesDialogXrc(const std::string& name, const std::string& subclass, const std::string& logo,
+                              const std::string& press = std::string())
+{
+    std::string xrc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<resource version=\"2.3.0.1\">\n"
+                      "  <object class=\"wxDialog\" name=\"" + name + "\" subclass=\"" + subclass + "\">\n"
+                      "    <title>Pictures</title>\n"
+                      "    <object class=\"wxBoxSizer\">\n"
+                      "      <orient>wxVERTICAL</orient>\n"
+                      "      <object class=\"sizeritem\">\n"
+                      "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + logo + "</bitmap></object>\n"
+                      "      </object>\n";
+    if (!press.empty())
+        xrc += "      <object class=\"sizeritem\">\n"
+               "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + press + "</bitmap></object>\n"
+               "      </object>\n";
+    return xrc + "    </object>\n  </object>\n</resource>\n";
+}
+
 class XRCCommands : public fwtest::DesignModuleTest
 {
 protected:
@@ -410,22 +432,8 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
                            m_dir.File("art/logo.png")));
     const wxString xrc = m_dir.File("pictures.xrc");
-    ASSERT_TRUE(fwtest::WriteBytes(xrc,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<resource version=\"2.3.0.1\">\n"
-        "  <object class=\"wxDialog\" name=\"ID_PICTUREDIALOG\" subclass=\"PictureDialog\">\n"
-        "    <title>Pictures</title>\n"
-        "    <object class=\"wxBoxSizer\">\n"
-        "      <orient>wxVERTICAL</orient>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>art\\logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "    </object>\n"
-        "  </object>\n"
-        "</resource>\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_PICTUREDIALOG", "PictureDialog", "art/logo.png",
+                                                         "art\\logo.png")));
     pmDocument* images = m_data->m_imagesFolder;
     ASSERT_NE(images, nullptr);
     const size_t imagesBefore = images->GetChildren().size();
@@ -510,22 +518,8 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
         }
         const wxString xrc = folder + wxT("/xpm.xrc");
         const std::string id = "ID_XPMDIALOG" + std::to_string(round);
-        ASSERT_TRUE(fwtest::WriteBytes(xrc,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<resource version=\"2.3.0.1\">\n"
-            "  <object class=\"wxDialog\" name=\"" + id + "\" subclass=\"XpmDialog" + std::to_string(round) + "\">\n"
-            "    <title>Pictures</title>\n"
-            "    <object class=\"wxBoxSizer\">\n"
-            "      <orient>wxVERTICAL</orient>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + std::string(c.first) + "</bitmap></object>\n"
-            "      </object>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + std::string(c.second) + "</bitmap></object>\n"
-            "      </object>\n"
-            "    </object>\n"
-            "  </object>\n"
-            "</resource>\n"));
+        ASSERT_TRUE(fwtest::WriteBytes(
+            xrc, PicturesDialogXrc(id, "XpmDialog" + std::to_string(round), c.first, c.second)));
         wbDialogDocument* imported = ImportedByMenu(xrc);
         ASSERT_TRUE(imported && imported->GetElement());
         wbProxy* dialog = imported->GetElement();
@@ -673,7 +667,7 @@ TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
         if (file.good)
         {
             EXPECT_EQ(name, value);
-            EXPECT_EQ(fwtest::ReadBytes(file.path), fwtest::ReadBytes(ProjectFolder() + "/" + name));
+            EXPECT_EQ("", fwtest::CopyDiffers(file, ProjectFolder() + "/" + name));
         }
         else
             EXPECT_EQ(file.written, value);
@@ -983,5 +977,87 @@ TEST_F(XRCCommands, ALargeFileShowsItsProgressAndCanBeStopped)
         ASSERT_NE(ImportedByMenu(small), nullptr);
         EXPECT_EQ(before + 2, m_windows->GetChildren().size());
         EXPECT_EQ(watch.painted, 0);
+    }
+}
+
+namespace
+{
+// A 2 x 2 XPM picture that reads as plain XPM text to a check that knows
+// no trigraphs, but to a compiler that reads them (-std=c++11, -std=c++14)
+// "??/" ends a string early, and the rest of a line becomes a global
+// initialiser that runs the command (its characters given as numbers, so
+// that it needs no quotes) when the program starts.
+std::string TrigraphXpm(const std::string& command)
+{
+    std::string codes;
+    for (unsigned char c : command)
+        codes += std::to_string(int(c)) + ",";
+    return "/* XPM */\n"
+           "static const char *stranger_xpm[] = {\n"
+           "\"2 2 2 1\",\n"
+           "\". c #C02030\",\n"
+           "\"# c None\",\n"
+           "\".#\",\n"
+           "\"#.\", \"?\?/\", \"};static char c[]={" + codes + "0};int e=system(c);static const char*t[]={//\",\n"
+           "\"\"};\n";
+}
+}  // namespace
+
+// An XPM picture that a stranger's resource names comes into the project
+// as the program writes it: the stranger's text, which holds code that a
+// compiler reading trigraphs runs, reaches no generated file. Included by
+// a program of its own, that text runs its command under -std=c++11; the
+// imported dialog's code, compiled under -std=c++11, -std=c++14 and the
+// default, runs nothing and shows the picture.
+TEST_F(XRCCommands, AStrangersXPMComesInAsTheProgramWritesItAndRunsNothingUnderAnyStandard)
+{
+    fwtest::TempDir root;
+    const wxString marker = root.File("ran");
+    const std::string xpm = TrigraphXpm("touch " + std::string(marker.fn_str()));
+    wxFileName::Mkdir(root.File("given/art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("given/art/stranger.xpm"), xpm));
+    {
+        // The text itself is the attack it claims to be.
+        ASSERT_TRUE(fwtest::WriteBytes(root.File("given/art/main.cpp"),
+                                       "#include <cstdlib>\n#include \"stranger.xpm\"\nint main() { return 0; }\n"));
+        const fwtest::RunResult run = fwtest::RunCommand(
+            "cd " + fwtest::ShellQuote(root.File("given/art").ToStdString()) +
+            " && g++ -std=c++11 -w main.cpp -o attack && ./attack");
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        ASSERT_TRUE(wxFileExists(marker));
+        wxRemoveFile(marker);
+        wxRemoveFile(root.File("given/art/main.cpp"));
+        wxRemoveFile(root.File("given/art/attack"));
+    }
+    const wxString xrc = root.File("given/xpm.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_TRIGRAPHS", "TrigraphDialog", "art/stranger.xpm")));
+    wbDialogDocument* imported = ImportedByMenu(xrc);
+    ASSERT_TRUE(imported && imported->GetElement());
+    wbProxy* dialog = imported->GetElement();
+    wbProxy* logo = dialog->FindProxyByIdName(wxT("ID_LOGO"));
+    ASSERT_NE(logo, nullptr);
+    const wxString copy = ProjectFolder() + wxT("/") + logo->GetPropertyString(wxT("Bitmap"));
+    EXPECT_EQ(wxT("stranger.xpm"), wxFileName(copy).GetFullName());
+    const std::string copied = fwtest::ReadBytes(copy);
+    EXPECT_EQ(std::string::npos, copied.find("??")) << copied;
+    EXPECT_EQ(std::string::npos, copied.find("system")) << copied;
+    EXPECT_EQ(xpm, fwtest::ReadBytes(root.File("given/art/stranger.xpm"))) << "the stranger's file is left as it was";
+
+    const std::string main = PicturesShownMain(
+        "TrigraphDialog", "#include <wx/statbmp.h>\n", std::string(),
+        "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+        "            Show(\"logo\", logo->GetBitmap());\n");
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
+    files.push_back(fwtest::TestProgramMain());
+    for (const char* standard : {"-std=c++11", "-std=c++14", ""})
+    {
+        SCOPED_TRACE(standard);
+        const fwtest::CompileRunResult result = fwtest::CompileAndRun(
+            files, std::string(),
+            std::string(standard) + " -Wall -Wextra -I" + fwtest::ShellQuote(ProjectFolder().ToStdString()));
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << files[1].contents;
+        EXPECT_EQ(std::string::npos, result.compile.output.find("trigraph")) << result.compile.output;
+        EXPECT_NE(std::string::npos, result.run.output.find("logo=2x2")) << result.run.output;
+        EXPECT_FALSE(wxFileExists(marker)) << "the stranger's command ran";
     }
 }

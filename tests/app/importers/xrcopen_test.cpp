@@ -25,6 +25,7 @@
 #include "app/programrun.h"
 #include "app/designmodulefixture.h"
 #include "app/importers/xrcopen.h"
+#include "support/hugepictures.h"
 #include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
@@ -94,7 +95,8 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
 
 // The files a stranger's resource names are copied into the project only
 // when they are what they are named for: a picture, an animation, plain
-// files of a sane size reached through no link out of the folder. Each copy
+// files of a sane size beneath the resource's folder, reached through no
+// link. Each copy
 // and each refusal is said once on standard error, the refused files keep
 // the names the resource gave them, and the pipe holds nothing up.
 TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
@@ -125,7 +127,7 @@ TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
         const wxString name = wxFileName(file.path).GetFullName();
         if (file.good)
         {
-            EXPECT_EQ(ReadBytes(file.path), ReadBytes(given + "/" + name));
+            EXPECT_EQ("", CopyDiffers(file, given + "/" + name));
             EXPECT_NE(std::string::npos, written.find(">" + std::string(name.utf8_str()) + "<")) << written;
         }
         else
@@ -563,6 +565,31 @@ TEST(XRCOpen, ARunThatCannotImportEveryResourceAsksNothingAndWritesNothing)
     EXPECT_EQ(FolderContents(folder.Path()), before);
 }
 
+// A value larger than a project file may hold imports, but the project
+// cannot be saved: the run says so, fails, and leaves the folder as it was,
+// the project file that was there under its own name.
+TEST(XRCOpen, ARunWhoseProjectCannotBeSavedFailsAndPutsTheOldProjectBack)
+{
+    const std::string label(2 * 1024 * 1024, 'A');
+    const std::string text = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+                             "<object class=\"wxDialog\" name=\"big_dialog\"><title>Big</title>\n"
+                             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+                             "<object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"big_text\"><label>" +
+                             label + "</label></object></object>\n</object></object></resource>\n";
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("big.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, text));
+    ASSERT_TRUE(WriteBytes(folder.File(wxT("big.fwp")), "the user's own project file\n"));
+    const std::map<std::string, std::string> before = FolderContents(folder.Path());
+
+    ProgramRun run = RunDesigner(home, "--generate " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Could not write the project file"), std::string::npos) << run.output;
+    // The message names the user's file, never the temporary beside it.
+    EXPECT_EQ(run.output.find(".fwtmp-"), std::string::npos) << run.output;
+    EXPECT_EQ(FolderContents(folder.Path()), before);
+}
+
 namespace
 {
 class XRCOpenInDesigner : public DesignModuleTest
@@ -601,6 +628,63 @@ TEST_F(XRCOpenInDesigner, TheUserDecidesAboutAProjectFileOfTheSameName)
     EXPECT_EQ(windows->GetChildren()[0]->GetTitle(), wxString(wxT("A form")));
     // The design is in the project tree.
     EXPECT_TRUE(windows->GetChildren()[0]->GetTreeItem().IsOk());
+}
+
+// Pictures a resource names beside it, where the project opened from it
+// takes its files: an XPM picture comes in as the program writes it, under
+// a free name the written resource gives; a GIF of 10,000 frames named as
+// a picture and one of a single 16000 x 16000 frame named as an animation
+// are refused from their headers, each said once with what it claims, and
+// the run takes no longer for them.
+TEST(XRCOpen, PicturesBesideTheResourceComeInAsTheProgramWritesThemAndWithinBounds)
+{
+    TempDir home;
+    TempDir root;
+    const std::vector<StrangerFile> strangers = MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(strangers.empty());
+    const wxString given = root.File("given");
+    ASSERT_TRUE(wxCopyFile(given + "/art/plain.xpm", given + "/plain.xpm"));
+    const std::string plain = ReadBytes(given + "/plain.xpm");
+    ASSERT_TRUE(WriteBytes(given + "/art/frames.gif", UniformGif(1000, 1000, 10000)));
+    ASSERT_TRUE(WriteBytes(given + "/art/large.gif", UniformGif(16000, 16000, 1)));
+    const std::vector<StrangerFile> files = {
+        {"an XPM picture beside the resource", "plain.xpm", given + "/plain.xpm", false, true},
+        {"10,000 frames as a picture", "art/frames.gif", given + "/art/frames.gif", false, false},
+        {"one huge frame as an animation", "art/large.gif", given + "/art/large.gif", true, false},
+    };
+    const wxString xrc = given + "/forms.xrc";
+    ASSERT_TRUE(WriteBytes(xrc, StrangerXrc(files)));
+    wxStopWatch watch;
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_LT(watch.Time(), TimeLimit(20) * 1000) << run.output;
+    const std::string written = ReadBytes(xrc);
+    EXPECT_NE(std::string::npos, written.find(">plain1.xpm<")) << written;
+    StrangerFile beside = files[0];
+    EXPECT_EQ("", CopyDiffers(beside, given + "/plain1.xpm"));
+    EXPECT_EQ(plain, ReadBytes(given + "/plain.xpm"));
+    const struct
+    {
+        const StrangerFile& file;
+        const char* told;
+    } refused[] = {
+        {files[1], "more than 4096 frames"},
+        {files[2], "16000 x 16000 pixels, more than the 16777216 pixels an animation may have"},
+    };
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.file.what);
+        size_t lines = 0;
+        std::istringstream output(run.output);
+        for (std::string line; std::getline(output, line);)
+            if (line.find(std::string(r.file.path.utf8_str())) != std::string::npos)
+            {
+                ++lines;
+                EXPECT_NE(std::string::npos, line.find(r.told)) << line;
+            }
+        EXPECT_EQ(1u, lines) << run.output;
+        EXPECT_NE(std::string::npos, written.find(">" + std::string(r.file.written.utf8_str()) + "<")) << written;
+    }
 }
 
 // A tool bar's bitmap size is in pixels whatever unit the resource's sizes
