@@ -1335,7 +1335,10 @@ bool wbTextConfig::Flush(bool)
     });
     if (heldCR)
         bytes += '\r';
-    if (!written || file.Write(bytes.data(), bytes.size()) != bytes.size() || !temporary.PutInPlace())
+    // The rename alone keeps the old settings or the new ones through a
+    // killed program; settings written at every change are not pressed to
+    // the disk each time, as the user's work is.
+    if (!written || file.Write(bytes.data(), bytes.size()) != bytes.size() || !temporary.PutInPlace(false))
     {
         wxLogError(_("can't write user configuration file."));
         return false;
