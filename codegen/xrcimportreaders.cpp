@@ -417,6 +417,8 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     for (wxXmlNode* node : supplied)
     {
         leftOut += (leftOut.empty() ? wxT("") : wxT("|")) + node->GetName();
+        // Nothing asked of it may stand for a node made at its place later.
+        asked.erase(node);
         object->RemoveChild(node);
         delete node;
     }
