@@ -511,6 +511,15 @@ wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int 
     return prefix + (icon ? wxT("GetIconResource(") : wxT("GetBitmapResource(")) + CppWideLiteral(key) + wxT(")");
 }
 
+wxString wbStockArtCode(const wxString& reference, const wxString& call, const wxString& size)
+{
+    wxString artId, artClient;
+    if (!ParseArtProviderSpec(reference, artId, artClient))
+        return wxString();
+    return wxT("wxArtProvider::") + call + wxT("(") + ArtNameCode(artId, false) + wxT(", ") +
+           ArtNameCode(artClient, true) + (size.empty() ? wxString() : wxT(", ") + size) + wxT(")");
+}
+
 bool wbUsesStockPictures(wbProxy* element)
 {
     wxArrayString images;

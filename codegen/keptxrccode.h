@@ -94,8 +94,10 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup);
 bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 // The expression of the stock picture a kept picture tag names (its
 // "stock_id" and "stock_client", the client given when it has none), as
-// the loader makes it; empty for a picture from a file.
-wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
+// the loader makes it, through the art provider's function named (a
+// frame's icons "GetIconBundle"); empty for a picture from a file.
+wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client,
+                               const wxString& call = wxT("GetBitmap"));
 // The expression of a kept picture tag's picture, as the loader makes it:
 // a file the project holds (fetched as the element fetches its images), or
 // stock art (the client given when it names none); empty otherwise.

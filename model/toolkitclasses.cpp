@@ -11,9 +11,10 @@ namespace
 struct Row : wbToolkitClass
 {
     explicit Row(const wxChar* className) { m_className = className; }
-    Row& Header(const wxChar* header)
+    Row& Header(const wxChar* header, const wxChar* before = nullptr)
     {
         m_header = header;
+        m_headerBefore = before;
         return *this;
     }
     Row& Handler(const wxChar* handler, const wxChar* header)
@@ -62,12 +63,27 @@ struct Row : wbToolkitClass
     Row& Pictures(const wxChar* tags, const wxChar* holder = nullptr)
     {
         m_pictures.push_back({holder, tags});
+        // The loader asks their stock art as art of no client of its own.
+        return Art(tags, wxT("wxART_OTHER"), wbArtSize::Client, holder);
+    }
+    Row& Art(const wxChar* tags, const wxChar* client, wbArtSize size = wbArtSize::Client,
+             const wxChar* holder = nullptr, const wxChar* platform = nullptr)
+    {
+        m_art.push_back({holder, tags, client, size, false, platform});
         return *this;
     }
+    // A top-level window's icon, asked as the frames' bundle of icons.
+    Row& FrameIcon()
+    {
+        m_art.push_back({nullptr, wxT("icon"), wxT("wxART_FRAME_ICON"), wbArtSize::Client, true, nullptr});
+        return *this;
+    }
+    // A button's pictures: its own the button's art, those of its states
+    // art of no client of the loader's own.
     Row& ButtonPictures()
     {
         m_buttonPictures = true;
-        return *this;
+        return Art(wxT("bitmap"), wxT("wxART_BUTTON")).Art(wxT("pressed focus disabled current"), wxT("wxART_OTHER"));
     }
     Row& ItemPicture(const wxChar* tag)
     {
@@ -196,7 +212,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Pictures(wxT("bitmap")),
         Row(wxT("wxCommandLinkButton"))
             .Header(wxT("wx/commandlinkbutton.h"))
-            .Made(wxT("{parent}, {id}, {text:label}, {text:note}, {pos}, {size}, {style}")),
+            .Made(wxT("{parent}, {id}, {text:label}, {text:note}, {pos}, {size}, {style}"))
+            .ButtonPictures(),
         Row(wxT("wxDataViewCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxDataViewListCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxDataViewTreeCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
@@ -225,6 +242,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxMDIChildFrame"))
             .Header(wxT("wx/mdi.h"))
             .Made(wxT("{parent}, {id}, {text:title}, {pos}, {size}, {style}"))
+            .FrameIcon()
             .Styles(wxT("wxDEFAULT_FRAME_STYLE wxCAPTION wxSYSTEM_MENU wxRESIZE_BORDER wxMINIMIZE_BOX "
                         "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")),
         Row(wxT("wxEditableListBox"))
@@ -235,9 +253,15 @@ std::vector<wbToolkitClass> MakeRecords()
         // Classes the designer has elements for, or holds as foreign
         // windows the user's code makes, with the headers that declare them.
         Row(wxT("wxAddRemoveCtrl")).Header(wxT("wx/addremovectrl.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxAnimationCtrl")).Header(wxT("wx/animate.h")).DefaultStyle(wxT("wxAC_DEFAULT_STYLE")),
-        Row(wxT("wxGenericAnimationCtrl"))
+        Row(wxT("wxAnimationCtrl"))
             .Header(wxT("wx/animate.h"))
+            .DefaultStyle(wxT("wxAC_DEFAULT_STYLE"))
+            .Art(wxT("inactive-bitmap"), wxT("wxART_OTHER")),
+        // The toolkit's animation header declares the generic control only
+        // where it is the platform's own.
+        Row(wxT("wxGenericAnimationCtrl"))
+            .Header(wxT("wx/generic/animate.h"), wxT("wx/animate.h"))
+            .Art(wxT("inactive-bitmap"), wxT("wxART_OTHER"))
             .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),
         Row(wxT("wxCalendarCtrl")).Header(wxT("wx/calctrl.h")).MadeByOwnHandlerOnly(),
@@ -314,7 +338,10 @@ std::vector<wbToolkitClass> MakeRecords()
         // Classes the loader's handlers make under names of their own or
         // with styles, defaults and tags the designer's elements read.
         Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
-            .Styles(wxT("wxDIALOG_EX_METAL")),
+            .Styles(wxT("wxDIALOG_EX_METAL"))
+            .FrameIcon(),
+        Row(wxT("wxFrame")).MadeByOwnHandlerOnly().FrameIcon(),
+        Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon(),
         // The loader reads a wizard's "bitmapplacement" with the names of
         // its styles, which are no window styles.
         Row(wxT("wxWizard"))
@@ -323,7 +350,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxDIALOG_EX_METAL"))
             .KeptNames(wxT("bitmapplacement"), wxT('|'),
                        wxT("wxWIZARD_VALIGN_TOP wxWIZARD_VALIGN_CENTRE wxWIZARD_VALIGN_BOTTOM wxWIZARD_HALIGN_LEFT "
-                           "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE")),
+                           "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE"))
+            .Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("wxPanel")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTAB_TRAVERSAL")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
         Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
@@ -340,8 +368,12 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxRadioButton")).MadeByOwnHandlerOnly().Styles(wxT("wxRB_GROUP wxRB_SINGLE")),
         Row(wxT("wxButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
+        // The loader takes the pictures of a state by their older names too.
         Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().ButtonPictures()
+            .Art(wxT("selected hover"), wxT("wxART_OTHER"))
             .Styles(wxT("wxBU_EXACTFIT")),
+        // The loader asks a static bitmap's art at the bitmap's own size.
+        Row(wxT("wxStaticBitmap")).MadeByOwnHandlerOnly().Art(wxT("bitmap"), wxT("wxART_OTHER"), wbArtSize::Object),
         Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
         // The toggle button handler's picture button: its "checked" state is
@@ -391,27 +423,34 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("button"))
             .Pictures(wxT("bitmap small-bitmap disabled-bitmap small-disabled-bitmap"), wxT("wxRibbonButtonBar")),
         Row(wxT("listcol")),
-        Row(wxT("listitem")),
-        Row(wxT("tool")),
+        Row(wxT("listitem")).Art(wxT("bitmap bitmap-small"), wxT("wxART_OTHER")),
+        Row(wxT("tool")).Art(wxT("bitmap bitmap2"), wxT("wxART_TOOLBAR"), wbArtSize::BarBitmaps),
         Row(wxT("space")),
         Row(wxT("separator")),
         Row(wxT("break")),
         Row(wxT("label")),
-        Row(wxT("wxMenuItem")),
+        // The second picture of an item is the checked one's, which the
+        // loader sets where the toolkit draws two.
+        Row(wxT("wxMenuItem"))
+            .Art(wxT("bitmap"), wxT("wxART_MENU"))
+            .Art(wxT("bitmap2"), wxT("wxART_MENU"), wbArtSize::Client, nullptr, wxT("msw")),
         Row(wxT("wxMDIParentFrame"))
-            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL")),
-        Row(wxT("wxWizardPage")),
-        Row(wxT("wxWizardPageSimple")),
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL"))
+            .FrameIcon(),
+        Row(wxT("wxWizardPage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("wxWizardPageSimple")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("wxCheckList")),
-        Row(wxT("notebookpage")),
-        Row(wxT("choicebookpage")),
-        Row(wxT("listbookpage")),
-        Row(wxT("treebookpage")),
-        Row(wxT("toolbookpage")),
+        // The pages of the books of the book handlers (an AUI notebook's
+        // too); a simple book's pages have no picture.
+        Row(wxT("notebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("choicebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("listbookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("treebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("toolbookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("simplebookpage")),
-        Row(wxT("propertysheetpage")),
+        Row(wxT("propertysheetpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("panewindow")),
-        Row(wxT("ownerdrawnitem")),
+        Row(wxT("ownerdrawnitem")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("wxAuiPaneInfo")).MadeByCode(),
         // A ribbon gallery's item.
         Row(wxT("item")).Pictures(wxT("bitmap"), wxT("wxRibbonGallery")),
@@ -499,8 +538,32 @@ bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderC
     return (wxT(" ") + wbLoaderPictureTags(className, holderClass) + wxT(" ")).Contains(wxT(" ") + tag + wxT(" "));
 }
 
+const wbPictureArt* wbFindLoaderArt(const wxString& className, const wxString& tag, const wxString& holderClass)
+{
+    if (const wbToolkitClass* record = wbFindToolkitClass(className))
+        for (const wbPictureArt& art : record->m_art)
+            if ((!art.m_holder || holderClass == art.m_holder) &&
+                (wxT(" ") + wxString(art.m_tags) + wxT(" ")).Contains(wxT(" ") + tag + wxT(" ")))
+                return &art;
+    return nullptr;
+}
+
+wxString wbLoaderArtClient(const wxString& className, const wxString& tag, const wxString& holderClass)
+{
+    const wbPictureArt* art = wbFindLoaderArt(className, tag, holderClass);
+    return art ? wxString(art->m_client) : wxString(wxT("wxART_OTHER"));
+}
+
 wxString wbToolkitHeaderOf(const wxString& className)
 {
     const wbToolkitClass* record = wbFindToolkitClass(className);
     return record && record->m_header ? wxString(record->m_header) : wxString();
+}
+
+void wbAddToolkitHeaders(const wxString& className, wxArrayString& includes)
+{
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    for (const wxChar* header : {record ? record->m_headerBefore : nullptr, record ? record->m_header : nullptr})
+        if (header && includes.Index(header, true) == wxNOT_FOUND)
+            includes.Add(header);
 }

@@ -49,6 +49,35 @@ struct wbPictureTags
     const wxChar* m_tags;
 };
 
+// The size the loader asks a tag's stock art at.
+enum class wbArtSize
+{
+    // The client's own size.
+    Client,
+    // The object's own size (a static bitmap's "size").
+    Object,
+    // The "bitmapsize" of the bar that holds the object (a tool's), a size
+    // in pixels whatever unit the resource's sizes are in.
+    BarBitmaps,
+};
+
+// Tags of an object of the class that the loader's handler reads as
+// pictures, when the object's holder is of the class named (any holder when
+// none is): the art client it asks their stock art for where a tag names no
+// "stock_client", the size it asks at, and whether it asks the art as a
+// bundle of icons (a top-level window's icon). A tag the loader reads on
+// one platform alone names it as the loader's "platform" attribute does
+// ("msw"); null for every platform.
+struct wbPictureArt
+{
+    const wxChar* m_holder;
+    const wxChar* m_tags;
+    const wxChar* m_client;
+    wbArtSize m_size;
+    bool m_iconBundle;
+    const wxChar* m_platform;
+};
+
 struct wbToolkitClass
 {
     const wxChar* m_className = nullptr;
@@ -56,6 +85,10 @@ struct wbToolkitClass
     // naming the class includes (for a pseudo-class the loader makes as a
     // window, that window's); null where that code includes none for it.
     const wxChar* m_header = nullptr;
+    // A header that header needs before it, which it does not include
+    // itself (the generic animation control's the animation's); null for
+    // none.
+    const wxChar* m_headerBefore = nullptr;
     // The resource handler that the toolkit's InitAllHandlers leaves out,
     // which an application loading objects of the class adds, and its
     // header; null for the classes InitAllHandlers covers.
@@ -94,6 +127,9 @@ struct wbToolkitClass
     std::vector<wbKeptTagNames> m_keptNames;
     std::vector<wbKeptTagNumber> m_keptNumbers;
     std::vector<wbPictureTags> m_pictures;
+    // Every picture tag the loader's handler reads for the class (those of
+    // m_pictures among them), with the art it asks for.
+    std::vector<wbPictureArt> m_art;
     // Whether its kept pictures are set with a button's setters
     // ("bitmap", "pressed", "focus", ...).
     bool m_buttonPictures = false;
@@ -144,6 +180,18 @@ bool wbIsLoaderPseudoClass(const wxString& className);
 wxString wbLoaderPictureTags(const wxString& className, const wxString& holderClass = wxString());
 // Whether the tag is one of those.
 bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag);
+// How the loader asks the stock art of the tag of an object of the class,
+// held by an object of the holder's class; null for a tag the records list
+// no art for.
+const wbPictureArt* wbFindLoaderArt(const wxString& className, const wxString& tag,
+                                    const wxString& holderClass = wxString());
+// The art client ("wxART_BUTTON") the loader asks the tag's stock art for
+// where the file names none: "wxART_OTHER", the loader's own, for a tag the
+// records list no art for.
+wxString wbLoaderArtClient(const wxString& className, const wxString& tag, const wxString& holderClass = wxString());
 // The toolkit's header that declares the class; empty for a class the
 // toolkit's common header declares and for the user's own classes.
 wxString wbToolkitHeaderOf(const wxString& className);
+// Adds the headers generated code naming the class includes, each once:
+// the one the record names and any it needs before it.
+void wbAddToolkitHeaders(const wxString& className, wxArrayString& includes);

@@ -511,7 +511,11 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
     wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
+    // Stock art is the bundle of icons of its client, as the loader sets it.
+    const wxString iconBundle = wbStockArtCode(icon, wxT("GetIconBundle"));
+    if (!iconBundle.empty())
+        body += wxT("\tSetIcons(") + iconBundle + wxT(");\n");
+    else if (!icon.empty())
     {
         wxString expression = GenerateImageExpression(icon, 2);
         if (expression.empty())

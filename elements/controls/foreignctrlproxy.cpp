@@ -214,7 +214,7 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbPanelProxy::GetHeaderIncludes(includes);
     const wxString className = GetPropertyString(wbPROP_CLASS);
-    AddUniqueString(includes, wbToolkitHeaderOf(className));
+    wbAddToolkitHeaders(className, includes);
     const wbLoaderMaker* maker = FindMaker();
     if (maker)
         maker->AddHeaderIncludes(*this, includes);

@@ -403,7 +403,11 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
     }
     body += wxT("\tCreateControls();\n");
     const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
+    // Stock art is the bundle of icons of its client, as the loader sets it.
+    const wxString iconBundle = wbStockArtCode(icon, wxT("GetIconBundle"));
+    if (!iconBundle.empty())
+        body += wxT("\tSetIcons(") + iconBundle + wxT(");\n");
+    else if (!icon.empty())
         body += wxT("\tSetIcon(") + GenerateImageExpression(icon, 2) + wxT(");\n");
     if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
         body += wxT("\tif (GetSizer())\n\t{\n") + wbGenerateWrapFittingCode(this) +

@@ -452,7 +452,11 @@ void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
     const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
+    // Stock art is the bundle of icons of its client, as the loader sets it.
+    const wxString iconBundle = wbStockArtCode(icon, wxT("GetIconBundle"));
+    if (!iconBundle.empty())
+        body += wxT("\tSetIcons(") + iconBundle + wxT(");\n");
+    else if (!icon.empty())
         body += wxT("\tSetIcon(") + GenerateImageExpression(icon, wbIMAGE_ICONS) + wxT(");\n");
     if (HasMultipleSplitterWindows())
     {
