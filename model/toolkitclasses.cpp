@@ -340,7 +340,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
             .Styles(wxT("wxDIALOG_EX_METAL"))
             .FrameIcon(),
-        Row(wxT("wxFrame")).MadeByOwnHandlerOnly().FrameIcon(),
+        Row(wxT("wxFrame"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_EX_METAL"))
+            .FrameIcon(),
         Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon(),
         // The loader reads a wizard's "bitmapplacement" with the names of
         // its styles, which are no window styles.
