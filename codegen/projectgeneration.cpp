@@ -30,6 +30,7 @@
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/project.h"
+#include "model/codevalues.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/filetargets.h"
@@ -606,6 +607,8 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
         error = _("There is no project to regenerate.");
         return false;
     }
+    // A run says again what the code leaves out, each value once.
+    const wbLeftOutOfCodeRun saying;
     const bool overwrite = run.m_overwrite;
     const bool code = run.m_code;
     const bool xrc = run.m_elementXRC;

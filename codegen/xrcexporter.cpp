@@ -104,7 +104,8 @@ wxString PlatformAttribute(wbProxy* element)
     const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wbPROP_PLATFORM));
     if (platforms.empty())
         return wxString();
-    return wxT(" platform=\"") + EscapeXRCValue(platforms) + wxT("\"");
+    // A line end a file's platform held stays one, as in a name.
+    return wxT(" platform=\"") + NameAttributeValue(platforms) + wxT("\"");
 }
 
 // "<object", the platform, the class and, when not empty, the name.

@@ -41,6 +41,7 @@
 #include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
+#include "model/codevalues.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -952,18 +953,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
 
 void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value)
 {
-    if (!element)
-        return;
-    wbProperties& properties = element->GetProperties();
-    if (wbProperty* property = properties.FindProperty(name))
-    {
-        property->SetValue(value);
-        return;
-    }
-    auto* property = new wbProperty(wxEmptyString, wxVariant(value, name));
-    property->SetDefinedByClass(false);
-    property->SetCategory(wxString());
-    properties.AddProperty(property);
+    wbSetKeptProperty(element, name, value);
 }
 
 wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty* property)

@@ -561,6 +561,23 @@ std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             stack.push_back(*child);
         const wxString fileName = element->GetPropertyString(wbPROP_ID_NAME);
+        // A window that the file names not and the code finds by its
+        // identifier (a wizard page of a class of its own, a splitter whose
+        // sash the code sets) gets one made from its class.
+        if (fileName.empty() && element->HasProperty(wbPROP_ID_VALUE) && element->IsWindowElement() &&
+            (element->HasOwnClass() || (cppMode && element->HasTrait(wbTRAIT_SPLITTER))))
+        {
+            wxString className = element->GetPropertyString(wbPROP_CLASS);
+            className.StartsWith(wxT("wx"), &className);
+            const wxString base = CodeIdName(className);
+            wxString codeName = base;
+            for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)
+                codeName = wxString::Format(wxT("%s%d"), base, i);
+            given.insert(codeName);
+            counts.CountName(codeName);
+            element->SetPropertyString(wbPROP_ID_NAME, codeName);
+            continue;
+        }
         if (fileName.empty() || !element->HasProperty(wbPROP_ID_VALUE) || element->HasTrait(wbTRAIT_MENU_BAR) ||
             IsGlobalId(fileName) || fileName.StartsWith(wxT("wxID_")) || (!cppMode && !element->HasOwnClass()))
             continue;

@@ -15,6 +15,12 @@
 #include "base/text/colourtext.h"
 #include "base/ui/windowhelpers.h"
 
+namespace
+{
+// The loader splits a platform attribute at blanks as well as bars.
+const wxChar* const kLoaderPlatformSeparators = wxT(" |");
+}  // namespace
+
 bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
 {
     wxString platforms;
@@ -28,10 +34,11 @@ bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
 #else
     const wxChar* const names[] = {wxT("unix")};
 #endif
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    wxStringTokenizer tokens(platforms, kLoaderPlatformSeparators, wxTOKEN_STRTOK);
     while (tokens.HasMoreTokens())
     {
-        const wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        // As the loader compares it: a line end or tab in it stays.
+        const wxString token = tokens.GetNextToken();
         for (const wxChar* name : names)
             if (token == name)
                 return true;
@@ -57,10 +64,10 @@ void wbNoteXRCOtherPlatformValues(wxXmlNode* object, const std::function<bool(co
 wxString wbXRCPlatformSymbols(const wxString& platforms)
 {
     wxArrayString symbols;
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    wxStringTokenizer tokens(platforms, kLoaderPlatformSeparators, wxTOKEN_STRTOK);
     while (tokens.HasMoreTokens())
     {
-        wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        wxString token = tokens.GetNextToken();
         if (token == wxT("unix"))
             token = wxT("__UNIX__");
         else if (token == wxT("win") || token == wxT("msw"))

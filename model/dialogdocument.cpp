@@ -1,5 +1,7 @@
 #include "model/dialogdocument.h"
 
+#include "model/codevalues.h"
+
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -532,6 +534,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
     // Nor is anything written over the project file or another design's
     // file: the next load or generation would find C++ in its place.
     wxArrayString problems;
+    const wbLeftOutOfCodeRun saying;
     const bool writes = m_element && (cplusplus || (xrc && m_element->UsesXRC()));
     const bool namesStand = !writes || wbCheckElementNames(m_element, problems);
     const bool filesFree = !writes || wbCheckGeneratedFileTargets(m_element, cplusplus, xrc, problems);

@@ -637,6 +637,13 @@ bool SplitByBar(const wxString& text, wxArrayString& parts);
 // empty by doubled or trailing separators name no platform and are dropped,
 // so "a||b" tests a and b only.
 wxArrayString wbPlatformSymbols(const wxString& platform);
+// The condition the code tests for a platform text of the element's (its own
+// or an ancestor's): "defined(X)" for each of its symbols that the toolkit
+// defines (see wbCODE_SET_PLATFORMS), joined by " || "; "0" when it has
+// symbols but none of those, as the object is then for no platform the
+// toolkit knows; empty when it has none. Any other piece is left out of the
+// code, said once, and kept in the design.
+wxString wbPlatformCondition(wbProxy* element, const wxString& platform);
 
 // Whether a path is absolute: starts with a separator or a drive letter.
 bool IsAbsolutePathText(const wxString& path);

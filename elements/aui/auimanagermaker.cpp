@@ -10,6 +10,7 @@
 #include "elements/aui/auitoolbarmaker.h"
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/elementgroups.h"
+#include "model/codevalues.h"
 #include "model/propertynames.h"
 
 void wbRegisterAuiMakers()
@@ -46,7 +47,8 @@ wxString wbAuiManagerMaker::GenerateCreationCode(wbForeignCtrlProxy& element, co
     if (!managed)
         return wxString();
     const wxString window = managed->GetCreationVariableName();
-    const wxString custom = element.GetPropertyString(wxT("Custom styles"));
+    // The user's styles, or those of a file that the loader takes.
+    const wxString custom = wbUserCode(&element, wxT("Custom styles"));
     const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
     wxString code = wxT("\t");
     if (variable != element.GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))

@@ -25,6 +25,7 @@
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "model/codevalues.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -660,7 +661,10 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
 wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
 {
     wxString code =
-        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
+        GenerateBookCreation(
+            wbCorrectWindowStyle(this, wbCodeStyle(this, wbSTYLES_WINDOW_STYLE,
+                                                   TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE))),
+            flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
     else

@@ -7,6 +7,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/stylecorrection.h"
 #include "elements/window/controlproxy.h"
+#include "model/codevalues.h"
 #include "model/modelservices.h"
 #include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
@@ -52,8 +53,8 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
     // A resource's subclass that no header the code knows declares is made
     // as its base class.
     const wxString className = wbCodeClassForSubclass(this, givenClassName);
-    wxString custom = GetPropertyString(wxT("Custom arguments"));
-    wxString ctorArguments = GetPropertyString(wxT("Custom ctor arguments"));
+    wxString custom = wbUserCode(this, wxT("Custom arguments"));
+    wxString ctorArguments = wbUserCode(this, wxT("Custom ctor arguments"));
     wxString preparation;
 
     auto expand = [&](wxString& text) {
@@ -124,7 +125,7 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
 
 wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
 {
-    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (extra.empty() || HasOwnClass())
         return wxString();
     return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");

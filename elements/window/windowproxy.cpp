@@ -589,10 +589,12 @@ void wbWindowProxy::AddSeparateFilesProperties()
 {
     AddProperty(_("Check if you wish the code for this window to be in separate files."),
                 wxVariant(false, wbPROP_SEPARATE_FILES));
-    AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
-                wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
-    AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
-                wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
+    wbDeclareCode(AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
+                              wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")),
+                  wbCodeKind::FileName);
+    wbDeclareCode(AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
+                              wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")),
+                  wbCodeKind::FileName);
 }
 
 void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
@@ -600,13 +602,16 @@ void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
     wbProperties& properties = GetProperties();
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The C++ implementation filename for the class, for example %s.cpp."), exampleStem),
-        wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The C++ header filename for the class, for example %s.h."), exampleStem),
-        wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The XRC filename for the class, for example %s.xrc."), exampleStem),
-        wxVariant(wxString(), wbPROP_XRC_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_XRC_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
 }
 
 wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)

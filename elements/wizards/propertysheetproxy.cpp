@@ -30,6 +30,7 @@
 #include "elements/wizards/wizardproxy.h"
 #include "framework/project.h"
 #include "elements/window/testruncopy.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
@@ -552,7 +553,7 @@ bool wbPropertySheetDialogProxy::GenerateImageListCode(wxString& output)
 void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
 {
     const wxString target = GetTargetWxVersion();
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     const wxString sheet = GetProperties().GetStyleString(kSheetStyle, target);

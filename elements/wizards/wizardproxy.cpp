@@ -25,6 +25,7 @@
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "widgets/scrollingwizard.h"
@@ -424,14 +425,14 @@ wxString wbWizardProxy::GenerateConstructorDeclarations(bool header, int flags)
 void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
 {
     const wxString target = GetTargetWxVersion();
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (flags & wbGEN_CPP)
     {
         body += wxT("\twxBitmap wizardBitmap(") +
                 GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
-        wxString style = wbCorrectWindowStyle(this, GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target));
+        wxString style = wbCorrectWindowStyle(this, wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE, target));
         if (style.empty())
             style = wxT("0");
         body += wxT("\t") + GetPropertyString(wbPROP_BASE_CLASS) + wxT("::Create( parent, id, ") +

@@ -340,6 +340,36 @@ RunResult CompileOnly(const std::vector<SourceFile>& files, const std::string& e
     return RunCommand(BuildCommand(dir, files, extraFlags, false));
 }
 
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard)
+{
+    TempDir dir;
+    if (!WriteSources(dir, files))
+        return RunResult{-1, "could not write the sources"};
+    // The toolkit's headers are the system's: their own warnings are not
+    // the code's.
+    std::string toolkit;
+    std::istringstream flags(WxFlags("--cxxflags"));
+    for (std::string flag; flags >> flag;)
+        toolkit += " " + (flag.compare(0, 2, "-I") == 0 ? "-isystem " + ShellQuote(flag.substr(2)) : ShellQuote(flag));
+    std::string cmd = "cd " + ShellQuote(dir.Path().ToStdString()) + " && failed=0";
+    for (const SourceFile& f : files)
+        if (IsSource(f))
+            cmd += "; " + Compiler() + " -std=" + standard + " -fsyntax-only -Wall -Wextra" + toolkit + " " +
+                   ShellQuote(f.name) + " 2>&1 || failed=1";
+    return RunCommand(cmd + "; [ $failed = 0 ]");
+}
+
+std::string CodeWarnings(const std::string& output)
+{
+    std::string warnings;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("warning:") != std::string::npos && line.find("[-Wunused-variable]") == std::string::npos &&
+            line.find("[-Wunused-parameter]") == std::string::npos)
+            warnings += line + "\n";
+    return warnings;
+}
+
 UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers)
 {
     // One use of each name a line, as a value the way generated code uses a

@@ -137,6 +137,17 @@ const SourceFile& TestProgramMain();
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
 
+// Checks the given ".cpp" files one after another (g++ -fsyntax-only) under
+// the language standard named ("c++11", "c++14", "c++17"), with -Wall and
+// -Wextra and the toolkit's headers as system headers: the output holds
+// every warning of the code itself. CompileOnly and CompileAndRun silence
+// warnings.
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard);
+// The warnings of a compiler's output, but for the variables and parameters
+// generated code leaves unused (a creation statement's variable no later
+// statement names, a platform condition leaving out what uses one, an
+// argument the toolkit's base class takes none of).
+std::string CodeWarnings(const std::string& output);
 // The names among the given ones that a C++ source including the toolkit's
 // main header and the given headers ("wx/notebook.h") does not declare, as
 // the compiler reports them; the compiler's messages when anything else

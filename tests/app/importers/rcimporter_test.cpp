@@ -19,6 +19,7 @@
 #include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "support/codepayloads.h"
 #include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "support/hugepictures.h"
@@ -807,3 +808,97 @@ TEST_F(RCImport, TextsInTheSymbolSyntaxStayTexts)
     EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
 }
 }  // namespace
+
+namespace
+{
+// The text as a resource script's string writes it: backslash escapes, a
+// quote doubled.
+std::string RCString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char ch : text)
+        switch (ch)
+        {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\"\""; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default: out += ch;
+        }
+    return out + "\"";
+}
+}  // namespace
+
+// Every control statement the script reader takes, and every class of a
+// CONTROL statement the import makes an element of, its text, the dialog's
+// caption, font face and window class holding C++ in the forms a file can
+// hold it: the code of the designs holds none of it as code and compiles
+// cleanly under C++11, 14 and 17.
+TEST_F(RCImport, EveryStatementTheReaderTakesCarriesNoCode)
+{
+    // The keywords with a text, those without, the classes a CONTROL names.
+    const char* const kTexted[] = {"LTEXT",        "CTEXT",    "RTEXT",           "PUSHBUTTON", "DEFPUSHBUTTON",
+                                   "PUSHBOX",      "GROUPBOX", "CHECKBOX",        "AUTOCHECKBOX", "AUTO3STATE",
+                                   "STATE3",       "RADIOBUTTON", "AUTORADIOBUTTON", "ICON"};
+    const char* const kUntexted[] = {"EDITTEXT", "COMBOBOX", "LISTBOX", "SCROLLBAR"};
+    const char* const kClasses[] = {"button",          "static",        "edit",           "combobox",
+                                    "listbox",         "scrollbar",     "msctls_updown32", "SysTabControl32",
+                                    "msctls_trackbar32", "SysListView32", "SysTreeView32",  "msctls_progress32"};
+    for (const char* keyword : kTexted)
+        EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
+    for (const char* keyword : kUntexted)
+        EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
+    const std::vector<fwtest::CodePayloadForm>& forms = fwtest::CodePayloadForms();
+    std::set<std::string> payloads;
+    auto payload = [&](std::string (*make)(const std::string&)) {
+        const std::string id = "FWPWN" + std::to_string(payloads.size()) + "Q";
+        payloads.insert(id);
+        return make(id);
+    };
+    // One dialog with every statement in every form, another for more of
+    // the dialog's own texts.
+    std::string script = "IDD_STATEMENTS DIALOGEX 0, 0, 300, 2200\nCAPTION " + RCString(payload(forms[0].make)) +
+                         "\nFONT 8, " + RCString(payload(forms[1].make)) + "\nBEGIN\n";
+    int control = 100, y = 0;
+    auto place = [&]() {
+        return ", IDC_" + std::to_string(++control) + ", 5, " + std::to_string(y += 12) + ", 100, 10\n";
+    };
+    for (const auto& form : forms)
+    {
+        for (const char* keyword : kTexted)
+            script += std::string("  ") + keyword + " " + RCString(payload(form.make)) + place();
+        for (const char* keyword : kUntexted)
+            script += std::string("  ") + keyword + place().substr(2);
+        for (const char* cls : kClasses)
+            script += "  CONTROL " + RCString(payload(form.make)) + ", IDC_" + std::to_string(++control) + ", " +
+                      RCString(cls) + ", 0, 5, " + std::to_string(y += 12) + ", 100, 10\n";
+    }
+    script += "END\n\n";
+    script += "IDD_OWN DIALOGEX 0, 0, 100, 40\nCAPTION " + RCString(payload(forms[3].make)) + "\nFONT 8, " +
+              RCString(payload(forms[4].make)) + "\nBEGIN\nEND\n\n";
+    WriteScript(wxT("payloads.rc"), script);
+    fwtest::LogCapture log;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("payloads.rc")), wxEmptyString)) << log.Dump();
+    ASSERT_EQ(Designs().size(), 2u) << log.Dump();
+    for (wbDialogDocument* design : Designs())
+    {
+        wbProxy* dialog = design->GetElement();
+        int counter = 1;
+        dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+        std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, "#include \"dialog.h\"\n");
+        for (const fwtest::SourceFile& file : files)
+            for (const std::string& text : {file.contents, fwtest::WithTrigraphsReplaced(file.contents)})
+                for (const std::string& identifier : fwtest::CppCodeIdentifiers(text))
+                    EXPECT_FALSE(payloads.count(identifier)) << identifier << " in " << file.name << ":\n"
+                                                             << file.contents;
+        for (fwtest::SourceFile& file : files)
+            file.contents = "#include <wx/wx.h>\n" + file.contents;
+        for (const char* standard : {"c++11", "c++14", "c++17"})
+        {
+            const fwtest::RunResult compiled = fwtest::CompileWithWarnings(files, standard);
+            EXPECT_EQ(compiled.exitCode, 0) << standard << "\n" << compiled.output;
+            EXPECT_EQ(fwtest::CodeWarnings(compiled.output), "") << standard;
+        }
+    }
+}

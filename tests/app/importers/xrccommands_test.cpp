@@ -303,6 +303,42 @@ TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
     EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
 }
 
+// A file whose button's platform closes the code's condition and calls a
+// command, imported from the File menu into the C++ project: the dialog's
+// code holds none of it as code, compiles and runs without calling it, and
+// the button, for the unix platform among the names, is made.
+TEST_F(XRCCommands, APlatformOfAnImportedFileRunsNothing)
+{
+    const wxString xrc = m_dir.File("platform.xrc");
+    const wxString witness = m_dir.File("P");
+    ASSERT_TRUE(fwtest::WriteBytes(
+        xrc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+             "<object class=\"wxDialog\" name=\"ID_PLATFORMS\" subclass=\"PlatformDialog\"><title>P</title>\n"
+             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+             "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_B\" platform=\"unix|Y9)&#10;#endif"
+             "&#10;int X = system(&quot;touch " + std::string(witness.utf8_str()) + "&quot;);&#10;#if !defined(Y9\">"
+             "<label>B</label></object></object>\n</object></object>\n</resource>\n"));
+    wbDialogDocument* imported = ImportedByMenu(xrc);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported->GetElement(), nullptr);
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxDialog* dialog = new PlatformDialog(nullptr);\n"
+                             "    std::printf(\"button=%d\\n\", wxWindow::FindWindowByLabel(\"B\", dialog) != nullptr);\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(imported->GetElement(), main);
+    for (const fwtest::SourceFile& file : files)
+        for (const char* name : {"system", "touch", "Y9"})
+            EXPECT_FALSE(fwtest::CppCodeHasIdentifier(file.contents, name)) << name << " in " << file.name;
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("button=1")) << result.run.output;
+    EXPECT_FALSE(wxFileExists(witness));
+}
+
 namespace
 {
 // An element tree as a line an element: its kind, class, identifier, label
