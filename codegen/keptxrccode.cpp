@@ -257,7 +257,8 @@ wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, cons
         else if (child->GetName() == wxT("bitmap"))
         {
             const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
-            const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
+            const wxString client =
+                child->GetAttribute(wxT("stock_client"), wbLoaderArtClient(LoaderClassOf(element), node->GetName()));
             if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(client, wxT("wxART_")) || !text.empty())
                 return wxString();
             pictures.push_back({wxString(), id, client});
@@ -323,13 +324,14 @@ wxString wbKeptXRCListImagesCode(wbProxy* list, const wxXmlNode* tag, const wxSt
                                          wxT(");\n"));
 }
 
-wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable, const wxString& target)
 {
     auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
             return wbKeptXRCImageListTagCode(book, node, variable + wxT("Kept"),
-                                             wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
+                                             wxT("\t") + (target.empty() ? variable : target) +
+                                                 wxT("->AssignImageList(%s);\n"));
     return wxString();
 }
 

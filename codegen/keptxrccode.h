@@ -32,8 +32,10 @@ wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable);
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount);
 // The statements that give a book the image list its kept "imagelist"
 // describes (stock pictures only), run once the book exists; empty
-// otherwise.
-wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
+// otherwise. The list is named after the variable and given to the window
+// the target names (a property sheet's "GetBookCtrl()"), the variable's
+// when none is.
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable, const wxString& target = wxString());
 // The statements that make the image list a kept image list tag describes
 // (pictures of the project's files and stock art), in variables named from
 // the prefix given, and hand it over by the statement given, "%s" naming

@@ -72,6 +72,11 @@ struct Row : wbToolkitClass
         m_art.push_back({holder, tags, client, size, false, platform});
         return *this;
     }
+    // An image list's pictures.
+    Row& ImageLists(const wxChar* tags = wxT("imagelist"))
+    {
+        return Art(tags, wxT("wxART_OTHER"), wbArtSize::ImageList);
+    }
     // A top-level window's icon, asked as the frames' bundle of icons.
     Row& FrameIcon()
     {
@@ -216,7 +221,11 @@ std::vector<wbToolkitClass> MakeRecords()
             .ButtonPictures(),
         Row(wxT("wxDataViewCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxDataViewListCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
-        Row(wxT("wxDataViewTreeCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
+        Row(wxT("wxDataViewTreeCtrl"))
+            .Header(wxT("wx/dataview.h"))
+            .Made(kCommonArguments)
+            .Styles(kDataViewStyles)
+            .ImageLists(),
         Row(wxT("wxActivityIndicator"))
             .Header(wxT("wx/activityindicator.h"))
             .Made(kCommonArguments),
@@ -268,6 +277,7 @@ std::vector<wbToolkitClass> MakeRecords()
         // The books' handlers take the placements every book control
         // shares besides those of the book's own prefix.
         Row(wxT("wxChoicebook"))
+            .ImageLists()
             .Header(wxT("wx/choicebk.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
@@ -294,10 +304,11 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxHtmlWindow")).Header(wxT("wx/html/htmlwin.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHW_SCROLLBAR_AUTO")),
         Row(wxT("wxHyperlinkCtrl")).Header(wxT("wx/hyperlink.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHL_DEFAULT_STYLE")),
         Row(wxT("wxListbook"))
+            .ImageLists()
             .Header(wxT("wx/listbook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
-        Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly().ImageLists(wxT("imagelist imagelist-small")),
         // A list view, which the loader makes as a list control's
         // subclass, takes the list control's styles.
         Row(wxT("wxListView"))
@@ -307,6 +318,7 @@ std::vector<wbToolkitClass> MakeRecords()
                         "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                         "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")),
         Row(wxT("wxNotebook"))
+            .ImageLists()
             .Header(wxT("wx/notebook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
@@ -326,11 +338,16 @@ std::vector<wbToolkitClass> MakeRecords()
             .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH"))
             .Styles(wxT("wxSP_NOBORDER")),
         Row(wxT("wxToolbook"))
+            .ImageLists()
             .Header(wxT("wx/toolbook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT wxBK_TOP wxTBK_BUTTONBAR wxTBK_HORZ_LAYOUT")),
-        Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxTreeCtrl")).Header(wxT("wx/treectrl.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTR_DEFAULT_STYLE")),
+        Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly().ImageLists(),
+        Row(wxT("wxTreeCtrl"))
+            .Header(wxT("wx/treectrl.h"))
+            .MadeByOwnHandlerOnly()
+            .DefaultStyle(wxT("wxTR_DEFAULT_STYLE"))
+            .ImageLists(),
         Row(wxT("wxTreeListCtrl")).Header(wxT("wx/treelist.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxWebView")).Header(wxT("wx/webview.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxWrapSizer")).Header(wxT("wx/wrapsizer.h")),
@@ -344,7 +361,7 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_EX_METAL"))
             .FrameIcon(),
-        Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon(),
+        Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon().ImageLists(),
         // The loader reads a wizard's "bitmapplacement" with the names of
         // its styles, which are no window styles.
         Row(wxT("wxWizard"))

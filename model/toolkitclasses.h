@@ -59,6 +59,10 @@ enum class wbArtSize
     // The "bitmapsize" of the bar that holds the object (a tool's), a size
     // in pixels whatever unit the resource's sizes are in.
     BarBitmaps,
+    // The "bitmap" tags inside the tag, an image list: at the list's
+    // "size", else the first at the client's own and the others at the
+    // first's.
+    ImageList,
 };
 
 // Tags of an object of the class that the loader's handler reads as

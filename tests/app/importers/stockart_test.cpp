@@ -103,6 +103,17 @@ const std::vector<ArtPlace>& Places()
         {"wxAnimationCtrl", kInDialog, ""},
         {"wxGenericAnimationCtrl", kInDialog, "", "the code makes no window of it: the user's code makes it"},
         {"wxBannerWindow", kInDialog, ""},
+        // Image lists: a tree's, a list's, a data view tree's, and a book's
+        // with a page of its own class.
+        {"wxTreeCtrl", kInDialog, ""},
+        {"wxListCtrl", kInDialog, "<style>wxLC_REPORT</style>"},
+        {"wxDataViewTreeCtrl", kInDialog, ""},
+        {"wxNotebook", kInDialog, "<object class=\"notebookpage\">" + std::string(kPage) + "</object>"},
+        {"wxChoicebook", kInDialog, "<object class=\"choicebookpage\">" + std::string(kPage) + "</object>"},
+        {"wxListbook", kInDialog, "<object class=\"listbookpage\">" + std::string(kPage) + "</object>"},
+        {"wxTreebook", kInDialog, "<object class=\"treebookpage\">" + std::string(kPage) + "</object>"},
+        // A tool book's page is a tool, whose picture the list gives.
+        {"wxToolbook", kInDialog, "<object class=\"toolbookpage\"><image>0</image>" + std::string(kPage) + "</object>"},
         {"ownerdrawnitem", InDialog("<object class=\"wxBitmapComboBox\" name=\"ID_ART_COMBO\">{}</object>"),
          "<text>One</text>"},
         // The loader reads an item's normal picture in an icon list alone,
@@ -210,6 +221,12 @@ std::vector<ArtCase> CasesFromTheRecords(std::vector<std::string>& unplaced)
                     c.what = className + " <" + std::string(tag.utf8_str()) + "> in " + HolderOf(place.around);
                     c.artId = "wxART_CASE" + std::to_string(cases.size());
                     std::string pictures = "<" + std::string(tag.utf8_str()) + " stock_id=\"" + c.artId + "\"/>";
+                    // An image list of two pictures: the second is asked at
+                    // the size the first has.
+                    if (art.m_size == wbArtSize::ImageList)
+                        pictures = "<" + std::string(tag.utf8_str()) + "><bitmap stock_id=\"" + c.artId +
+                                   "\"/><bitmap stock_id=\"" + c.artId + "_SECOND\"/></" +
+                                   std::string(tag.utf8_str()) + ">";
                     // A state's picture beside the object's own, which names
                     // its client.
                     if (tag != wxT("bitmap") && wbFindLoaderArt(record.m_className, wxT("bitmap"), art.m_holder ? art.m_holder : wxT("")))
