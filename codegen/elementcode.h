@@ -61,6 +61,9 @@ bool GenerateStringSymbolsFile(wbProxy* element);
 // An element's creation code with its subtree, always with creation and
 // placement (flags 6).
 wxString GenerateTreeCreationCode(wbProxy* element);
+// The creation code as the generated files hold it: a local that nothing
+// else in the text names keeps its "new" and loses its declaration.
+wxString wbDropUnreferencedLocals(const wxString& text);
 void GenerateContextHelpButtonCode(wbProxy* element, wxString& output);
 wxString GenerateAttachUnknownControlsCode(wbProxy* element);
 // The body of a handler whose record names a show-window action.

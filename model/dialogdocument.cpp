@@ -20,6 +20,7 @@
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/variantarray.h"
+#include "model/designdata.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/filetargets.h"
@@ -613,7 +614,9 @@ bool wbDialogDocument::Save()
     }
     else if (IsModified())
     {
-        ok = RegenerateCode(false, true, true);
+        // A design generated as XRC only has no class code: a save leaves
+        // the C++ files, which are the user's, alone.
+        ok = RegenerateCode(false, GetWorkingMode() != wbWORKING_MODE_XRC, true);
         services.ShowWrittenCode(this);
     }
     if (GetClassInfo() == wxCLASSINFO(wbDialogDocument) && m_history &&

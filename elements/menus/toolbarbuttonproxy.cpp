@@ -328,8 +328,16 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     // A drop-down tool whose XRC object gave it a menu has it in the code too.
     bool keptDropdown = false;
     const wxString menu = dropdown ? KeptDropdownToolCode(this, toolbar, id, keptDropdown) : wxString();
-    wxString code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
-                    GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
+    const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
+    wxString code;
+    // A tool without a picture of its own shows the one the design surface
+    // and the XRC give it, the red question mark.
+    if (bitmap.empty())
+        code = wbDefaultToolPictureCode(variable + wxT("Picture")) + wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
+               variable + wxT("Picture);\n");
+    else
+        code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") + GenerateImageExpression(bitmap, wbIMAGE_BITMAPS) +
+               wxT(");\n");
     if (!disabled.empty())
         code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled(") +
                 GenerateImageExpression(disabled, wbIMAGE_BITMAPS) + wxT(");\n");

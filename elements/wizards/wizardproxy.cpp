@@ -507,19 +507,26 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
         }
         EnsureTrailingBlankLine(code);
     }
-    code += wxT("\twxWizardPageSimple* lastPage = NULL;\n");
+    // The simple pages are chained in their order; a wizard without one
+    // declares no variable it would never read.
+    wxString chain;
+    bool unguarded = false;
     for (wbProxy* child : m_children)
     {
-        if (!IsPage(child))
+        if (!IsPage(child) || child->GetWindowKind() != wxT("wxWizardPageSimple"))
             continue;
-        code += child->GeneratePlatformIf(true);
-        if (child->GetWindowKind() == wxT("wxWizardPageSimple"))
-        {
-            const wxString page = child->GetVariableName();
-            code += wxT("\tif (lastPage)\n\t\twxWizardPageSimple::Chain(lastPage, ") + page + wxT(");\n") +
-                    wxT("\tlastPage = ") + page + wxT(";\n");
-        }
-        code += child->GeneratePlatformEndif(true);
+        const wxString page = child->GetVariableName();
+        const wxString guard = child->GeneratePlatformIf(true);
+        unguarded = unguarded || guard.empty();
+        chain += guard + wxT("\tif (lastPage)\n\t\twxWizardPageSimple::Chain(lastPage, ") + page + wxT(");\n") +
+                 wxT("\tlastPage = ") + page + wxT(";\n") + child->GeneratePlatformEndif(true);
+    }
+    if (!chain.empty())
+    {
+        code += wxT("\twxWizardPageSimple* lastPage = NULL;\n") + chain;
+        // Pages only for other platforms leave it unread here.
+        if (!unguarded)
+            code += wxT("\twxUnusedVar(lastPage);\n");
     }
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));

@@ -75,6 +75,21 @@ struct DisplayRun
     }
 };
 
+// Runs the loop in the mode on each display; each run ends well and
+// reports the steps.
+void ExpectLoopOnDisplays(const std::string& mode, std::initializer_list<DisplayRun> runs,
+                          std::initializer_list<const char*> steps)
+{
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, mode, run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, steps);
+    }
+}
+
 // The toolkit printed no critical or warning between the driver's marks
 // "loop: <part> begins" and "loop: <part> ends".
 void ExpectToolkitQuietDuring(const std::string& report, const std::string& part)
@@ -230,20 +245,12 @@ TEST(DesignLoop, EveryModalWindowIsLeftByEscape)
 // under openbox.
 TEST(DesignLoop, TheXRCTestShowsFramesAsTheLoaderBuildsThemCentredOnTheDisplay)
 {
-    const DisplayRun kRuns[] = {{false, "1024x600x24"}, {true, "1024x600x24"}};
-    for (const auto& run : kRuns)
-    {
-        SCOPED_TRACE(run.Trace());
-        TempDir home, work;
-        const std::string report = RunLoop(home, work, "previews", run.screen, run.windowManager);
-        EXPECT_TRUE(EndedWell(report)) << report;
-        ExpectSteps(report, {"F6 on Managed shows a frame", "the AUI frame has the loader's panes",
-                             "the AUI frame within the display", "the AUI frame in the middle of the display",
-                             "F6 on Documents shows a frame", "the MDI parent frame is the loader's",
-                             "the MDI parent frame within the display",
-                             "the MDI parent frame in the middle of the display", "XRC test window within the display",
-                             "XRC test window centred on the designer"});
-    }
+    ExpectLoopOnDisplays("previews", {{false, "1024x600x24"}, {true, "1024x600x24"}},
+                         {"F6 on Managed shows a frame", "the AUI frame has the loader's panes",
+                          "the AUI frame within the display", "the AUI frame in the middle of the display",
+                          "F6 on Documents shows a frame", "the MDI parent frame is the loader's",
+                          "the MDI parent frame within the display", "the MDI parent frame in the middle of the display",
+                          "XRC test window within the display", "XRC test window centred on the designer"});
 }
 
 // A panel put on a new property sheet from the palette is a page with the
@@ -380,7 +387,9 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report,
                     {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
-                     "the undocked frame names the platform", "the undocked editor has room", "docked"});
+                     "the undocked frame names the platform", "the undocked editor has room", "saved while undocked",
+                     "changed while undocked", "the main window's title marks the change", "docked",
+                     "F1 after the dock shows the Bookshelf"});
         ExpectToolkitQuietDuring(report, "undock");
     }
 }
@@ -404,6 +413,15 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
                              "the console shows lines of output", "gdb quit"});
         ExpectToolkitQuietDuring(report, "debugger page");
     }
+}
+
+// The settings dialog's pages that hold a grid show every row's name whole,
+// on a large display and on a small one.
+TEST(DesignLoop, TheSettingsGridsShowTheirNamesWhole)
+{
+    ExpectLoopOnDisplays("settingsgrids", {{false, "1400x1000x24"}, {true, "1024x600x24"}},
+                         {"Ctrl+T opens the settings", "Global Defaults shows its names whole",
+                          "Configurations shows its names whole", "Paths shows its names whole"});
 }
 
 // Multi-document mode on, the design undocked and docked in it, a second

@@ -43,8 +43,10 @@
 //                       design is opened, and View > Close Document asks
 //                       about the changes;
 //   FW_LOOP=undock      in multi-document mode the design undocked with
-//                       View > Undock Window and docked again with
-//                       View > Dock Window in its own frame; the error
+//                       View > Undock Window, saved and changed in its
+//                       frame's property grid (the main window's title
+//                       marks the change), and docked again with
+//                       View > Dock Window in its own frame, then F1; the error
 //                       output between the two lines "undock begins" and
 //                       "undock ends" holds what the toolkit said;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
@@ -66,12 +68,17 @@
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach; F1 between
 //                       "F1 begins" and "F1 ends";
-//   FW_LOOP=debugger    Build > Debug Project, a program put where the
-//                       designer looks for it, Debug Project again: gdb's
+//   FW_LOOP=debugger    with the compiler in a folder of its own, which
+//                       holds no gdb: Build > Debug Project, a program put
+//                       where the designer looks for it, Debug Project
+//                       again: gdb runs, and its
 //                       console gets the page's height but the tool
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
 //                       toolkit said; "quit" typed ends gdb;
+//   FW_LOOP=settingsgrids  the settings dialog (Ctrl+T), its pages with
+//                       a grid clicked in its tree: each row's name shows
+//                       whole;
 //   FW_LOOP=room        View > Multi-Document Mode on (between
 //                       "multi-document mode on begins" and "... ends"),
 //                       the design undocked and docked (the dock between
@@ -202,6 +209,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -220,6 +228,10 @@
 #include "app/buildandrun/configchoice.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/debug/debuggerwindow.h"
+#include "editor/propertyeditorctrl.h"
+#include "app/settings/configurationsettingspage.h"
+#include "app/settings/pathsettingspage.h"
+#include "app/settings/globaldefaultspage.h"
 #include "widgets/besttoolbar.h"
 #include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
@@ -768,6 +780,79 @@ void ChooseCppInSettings(Report& report, wxDialog* shown)
             report.Step(wxT("OK closes the settings"), XClick(ok, closed));
     }
 }
+// The pages of the settings dialog whose rows stand in a grid, each clicked
+// in the tree: every row's name shows whole in the grid's name column.
+void CheckSettingsGrids(Report& report, wxDialog* shown)
+{
+    auto* dialog = wxDynamicCast(shown, pmSettingsDialog);
+    if (!dialog)
+        return;
+    wxTreeCtrl* tree = dialog->GetTree();
+    const struct
+    {
+        const wxChar* title;
+        std::function<wxPropertyEditorCtrl*(wxWindow*)> editor;
+    } pages[] = {
+        {wxT("Global Defaults"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbGlobalDefaultsSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Configurations"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbConfigurationSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Paths"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbPathSettingsPage); return p ? p->GetEditor() : nullptr; }},
+    };
+    // The name column the user sees is the one each grid last painted.
+    std::map<wxPropertyGrid*, int> painted;
+    for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+        for (const auto& page : pages)
+            if (wxPropertyEditorCtrl* editor = page.editor(child))
+            {
+                wxPropertyGrid* grid = editor->GetGrid();
+                grid->Bind(wxEVT_PAINT, [&painted, grid](wxPaintEvent& event) {
+                    painted[grid] = grid->GetSplitterPosition();
+                    event.Skip();
+                });
+            }
+    // The last page first, as End in the tree shows it.
+    XKeys(dialog, wxT("End"));
+    RunEventsFor(800);
+    for (const auto& page : pages)
+    {
+        wxPropertyEditorCtrl* editor = nullptr;
+        for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+            if (!editor)
+                editor = page.editor(child);
+        const wxTreeItemId item = FindSettingsItem(tree, tree->GetRootItem(), page.title);
+        wxRect rect;
+        if (!report.Step(wxString(page.title) + wxT(" page in the tree"),
+                         editor && item.IsOk() && tree->GetBoundingRect(item, rect, true)))
+            continue;
+        wxPropertyGrid* grid = editor->GetGrid();
+        if (!grid->IsShownOnScreen())
+        {
+            tree->ScrollTo(item);
+            tree->GetBoundingRect(item, rect, true);
+            XClick(tree, [grid] { return grid->IsShownOnScreen(); },
+                   wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            RunEventsFor(500);
+        }
+        wxString cut;
+        int rows = 0;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            if ((*it)->IsCategory())
+                continue;
+            ++rows;
+            if (grid->GetMarginWidth() + grid->GetTextExtent((*it)->GetLabel()).x > painted[grid])
+                cut << wxT(" \"") << (*it)->GetLabel() << wxT("\"");
+        }
+        report.Step(wxString(page.title) + wxT(" shows its names whole"), rows > 0 && cut.empty(),
+                    wxString::Format(wxT("(%d rows, name column %d painted at %d of %d)"), rows,
+                                     grid->GetSplitterPosition(), painted[grid], grid->GetClientSize().x) +
+                        cut);
+    }
+    if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL))
+        report.Step(wxT("Cancel closes the settings"), XClick(cancel, [dialog] { return !dialog->IsModal(); }));
+}
 }  // namespace
 
 class LoopApp : public wbApp
@@ -860,6 +945,8 @@ private:
                 SearchDesigns(report);
             else if (mode == wxT("debugger"))
                 DebuggerPage(report);
+            else if (mode == wxT("settingsgrids"))
+                SettingsGrids(report);
             else if (mode == wxT("room"))
                 RoomAcrossModes(report);
             else if (mode == wxT("restore"))
@@ -2120,11 +2207,38 @@ private:
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
                                      shown.height, surface ? surface->GetSize().x : 0,
                                      surface ? surface->GetSize().y : 0));
+        // Saved, then changed in its own frame (its title typed into the
+        // property grid there): the main window's title marks the change as
+        // the frame's does.
+        manager->SaveAll();
+        RunEventsFor(300);
+        report.Step(wxT("saved while undocked"),
+                    RunEventsUntil([this] { return !m_project->IsModified(); }, 5000) &&
+                        !Frame()->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(project %d design %d) "), m_project->IsModified(), design->IsModified()) +
+                        Frame()->GetTitle());
+        const bool typed = TypeIntoProperty(view->GetPropertyEditor(), design->GetElement(), wxT("Title"),
+                                            wxT("Changed while undocked"));
+        RunEventsFor(500);
+        report.Step(wxT("changed while undocked"), typed && design->IsModified() && own->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(typed %d design %d project %d) "), typed, design->IsModified(),
+                                     m_project->IsModified()) +
+                        own->GetTitle());
+        report.Step(wxT("the main window's title marks the change"), Frame()->GetTitle().Contains(wxT("*")),
+                    Frame()->GetTitle());
         report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
         report.Step(wxT("docked"),
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
         report.Line(wxT("undock ends"));
+        // The first F1 after the dock shows the Bookshelf.
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        XKeys(Frame(), wxT("F1"));
+        report.Step(wxT("F1 after the dock shows the Bookshelf"), RunEventsUntil([&panes] {
+                        const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+                        return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+                    }, 5000),
+                    XWindowName(XKeyboardWindow()));
     }
 
     // The design undocked and docked by the View menus' keys, twice: the
@@ -2424,6 +2538,16 @@ private:
         report.Line(wxT("generated ") + source);
     }
 
+    // --- the settings dialog's grids -----------------------------------------------------------------
+
+    void SettingsGrids(Report& report)
+    {
+        DialogUser user(wxCLASSINFO(pmSettingsDialog), [&report](wxDialog* dialog) { CheckSettingsGrids(report, dialog); });
+        XKeys(Frame(), wxT("ctrl+t"));
+        report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Played() > 0; }, 30000));
+        RunEventsFor(300);
+    }
+
     // --- a stock identifier on a labelled button ---------------------------------------------------
 
     static wxString OutputText()
@@ -2628,6 +2752,14 @@ private:
         wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
         if (!report.Step(wxT("debugger page"), debugger != nullptr))
             return;
+        // The compiler lies in a folder of its own, which holds no gdb:
+        // gdb is found where the system keeps it.
+        const wxString compiler = Env("FW_LOOP_FOLDER") + wxT("/compiler/bin");
+        wxFileName::Mkdir(compiler, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::vector<wbConfigDataDocument*> configurations;
+        GetConfigDataDocuments(m_project, configurations);
+        for (wbConfigDataDocument* configuration : configurations)
+            configuration->SetPropertyValue(wxT("Compiler bin path"), compiler);
         // Nothing is built yet: the designer names the program it looks
         // for, and a real one is put there.
         SelectInTree(manager, m_design);

@@ -60,6 +60,25 @@ std::string CompileFlags()
     return "-std=c++17 -O0 -w " + WxFlags("--cxxflags");
 }
 
+// Where the caller asks for warnings ("-Wall -Wextra -Werror"), the sources
+// are compiled with them on, and the toolkit's headers as the system's
+// headers they are: their own warnings are not the generated code's. The
+// precompiled header is not used then: its macros would not count as the
+// system's.
+bool AsksForWarnings(const std::string& extraFlags)
+{
+    return extraFlags.find("-W") != std::string::npos;
+}
+
+std::string WarningCompileFlags()
+{
+    std::string flags = WxFlags("--cxxflags");
+    for (size_t at = 0; (at = flags.find("-I", at)) != std::string::npos; at += 8)
+        if (at == 0 || flags[at - 1] == ' ')
+            flags.replace(at, 2, "-isystem ");
+    return "-std=c++17 -O0 " + flags;
+}
+
 // The compiler cache, when installed, told to trust the precompiled header
 // and the sources just written, and to name the sources' folder relatively:
 // every run writes them to a new one. It keeps the digests of the files it
@@ -272,11 +291,12 @@ std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& file
         }
         const std::string object = "obj" + std::to_string(n) + ".o";
         const std::string log = "obj" + std::to_string(n) + ".log";
-        std::string flags = CompileFlags() + " " + extraFlags;
+        const bool warnings = AsksForWarnings(extraFlags);
+        std::string flags = (warnings ? WarningCompileFlags() : CompileFlags()) + " " + extraFlags;
         const std::string& header = PrecompiledHeader();
         // A header the caller puts first comes before the precompiled one,
         // which must be the first thing a source reads.
-        if (!header.empty() && extraFlags.find("-include") == std::string::npos &&
+        if (!warnings && !header.empty() && extraFlags.find("-include") == std::string::npos &&
             StartsWithToolkitHeader(files, f))
             flags += " -fpch-preprocess -include " + ShellQuote(header);
         cmd += " && { " + CompilerLauncher() + Compiler() + " " + flags + " -c " + ShellQuote(f.name) + " -o " +

@@ -198,8 +198,12 @@ void LoaderMadeTest::ExpectCodeMakes(pmProject* project, const std::vector<Loade
         root->SetPropertyString(wbPROP_CLASS, wxString::FromUTF8("LoaderMade_" + name));
         root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(name + ".h"));
         root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(name + ".cpp"));
-        makers += "#include \"" + name + ".h\"\ninline wxWindow* Make_" + name + "() { return new LoaderMade_" + name +
-                  "(nullptr); }\n";
+        // Each maker in a file of its own, as a program holds its classes:
+        // the designs' identifiers are each one's own.
+        program.push_back({"make_" + name + ".cpp", "#include <wx/wx.h>\n#include \"" + name +
+                                                        ".h\"\nwxWindow* Make_" + name + "() { return new LoaderMade_" +
+                                                        name + "(nullptr); }\n"});
+        makers += "wxWindow* Make_" + name + "();\n";
         calls += "\tDescribe(\"" + name + "\", Make_" + name + "());\n";
     }
     wbProjectGenerationRun run;

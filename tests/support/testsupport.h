@@ -113,7 +113,9 @@ struct SourceFile
 // the installed toolkit's flags into a program in a fresh folder, then runs
 // it (under the test's display) with the given arguments; a launcher, when
 // given, is put before the program (e.g. an X server of another size).
-// compile.exitCode != 0 means the code did not compile; compile.output holds
+// Warnings are off unless extraFlags asks for some ("-Wall -Wextra
+// -Werror"): then the toolkit's headers are taken as system headers, whose
+// own warnings are not the program's. compile.exitCode != 0 means the code did not compile; compile.output holds
 // the compiler's messages. The program's own result is in run.
 struct CompileRunResult
 {

@@ -309,12 +309,16 @@ void LaidOutAsShown(wxWindow* window)
 class HandWrittenXRCTest : public DesignProjectTest
 {
 };
+// What every maker's file starts with: the toolkit, and the frame a panel is
+// made in.
+const char* const kMakerPrelude = "#include <wx/wx.h>\nwxWindow* PanelHost();\n";
+
 }  // namespace
 
 TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows)
 {
     std::vector<SourceFile> program;
-    std::string makers, declarations, calls;
+    std::string declarations, calls;
     std::map<std::string, std::string> loaded;
     // The designs with classes of their own in this file, and whether it
     // has a menu bar of the resource class.
@@ -399,9 +403,12 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             if (root->IsStandalone())
             {
                 // A menu bar is made by its function of the resource class.
-                makers += "#include \"app_resources.h\"\nwxWindow* Make_" + base + "() { return " +
-                          std::string(wbGetResourceClassName(root).utf8_str()) + "::" +
-                          std::string(root->GetPropertyString(wxT("Resource function")).utf8_str()) + "(); }\n";
+                program.push_back({"make_" + base + ".cpp",
+                                   kMakerPrelude + std::string("#include \"app_resources.h\"\nwxWindow* Make_") +
+                                       base + "() { return " +
+                                       std::string(wbGetResourceClassName(root).utf8_str()) + "::" +
+                                       std::string(root->GetPropertyString(wxT("Resource function")).utf8_str()) +
+                                       "(); }\n"});
                 resources = true;
             }
             else
@@ -417,8 +424,13 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 // declared as a macro would break them.
                 // A panel is made in a frame of the program's.
                 const bool panel = root->GetWindowKind() == wxT("wxPanel");
-                makers += "#include \"" + base + ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
-                          "() { return new " + className + (panel ? "(PanelHost()); }\n" : "(nullptr); }\n");
+                // Each in a file of its own, as a program holds its
+                // classes: the designs' identifiers are each one's own.
+                program.push_back({"make_" + base + ".cpp",
+                                   kMakerPrelude + std::string("#include \"") + base +
+                                       ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
+                                       "() { return new " + className +
+                                       (panel ? "(PanelHost()); }\n" : "(nullptr); }\n")});
                 classes.push_back(base);
             }
             declarations += "wxWindow* Make_" + base + "();\n";
@@ -481,8 +493,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     // One program makes every design from its generated class.
     program.push_back({"makers.cpp", "#include <wx/wx.h>\n"
                                      "wxWindow* PanelHost()\n{\n\tstatic wxFrame* host = new wxFrame(nullptr, wxID_ANY, "
-                                     "wxT(\"host\"));\n\treturn host;\n}\n" +
-                                         makers});
+                                     "wxT(\"host\"));\n\treturn host;\n}\n"});
     program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
     program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
                                        declarations +
