@@ -209,8 +209,7 @@ wxString wbGenerateArtIconBundleExpression(const wxString& value)
     wxString artId, artClient;
     if (!ParseArtProviderSpec(value, artId, artClient) || artId.empty() || artClient.empty())
         return wxString();
-    return wxT("wxArtProvider::GetIconBundle(") + ArtNameCode(artId, false) + wxT(", ") + ArtNameCode(artClient, true) +
-           wxT(")");
+    return wbStockArtCode(value, wxT("GetIconBundle"));
 }
 
 wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon)
@@ -539,6 +538,15 @@ wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int 
     }
     const wxString key = name.empty() ? path : name;
     return prefix + (icon ? wxT("GetIconResource(") : wxT("GetBitmapResource(")) + CppWideLiteral(key) + wxT(")");
+}
+
+wxString wbStockArtCode(const wxString& reference, const wxString& call, const wxString& size)
+{
+    wxString artId, artClient;
+    if (!ParseArtProviderSpec(reference, artId, artClient))
+        return wxString();
+    return wxT("wxArtProvider::") + call + wxT("(") + ArtNameCode(artId, false) + wxT(", ") +
+           ArtNameCode(artClient, true) + (size.empty() ? wxString() : wxT(", ") + size) + wxT(")");
 }
 
 bool wbUsesStockPictures(wbProxy* element)

@@ -37,6 +37,12 @@ wxString wbGenerateArtIconBundleExpression(const wxString& value);
 // the art's bundle for an art reference, else the picture of the
 // element's images; empty for none.
 wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon);
+// The stock art a picture reference names, as code that asks the art
+// provider for it as the resource loader asks: a top-level window's icon as
+// the bundle of icons of its client (call "GetIconBundle"), any other
+// picture at the size given as code (call "GetBitmap", size
+// "wxSize(32, 32)"). Empty for a reference that names no stock art.
+wxString wbStockArtCode(const wxString& reference, const wxString& call, const wxString& size = wxString());
 // Whether the element's tree (nested classes left out) names a picture of
 // the art provider, whose functions the toolkit's main header does not
 // declare.

@@ -47,6 +47,7 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/toolkitclasses.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
@@ -1027,8 +1028,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, cons
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName, const wxSize& stockSize,
-                                       const wxString& defaultClient)
+                                       const wxString& propertyName)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1067,10 +1067,24 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
         return false;
+    wxXmlNode* holder = node->GetParent();
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    const wxString holderClass = holder ? holder->GetAttribute(wxT("class"), wxEmptyString) : wxString();
     wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
     if (clientName.empty())
-        clientName = defaultClient;
+        clientName = wbLoaderArtClient(className, tag, holderClass);
     const wxString client = clientName + wxT("_C");
+    // A tool's art is asked at its bar's bitmap size, pixels whatever unit
+    // the resource's sizes are in. A static bitmap's at its own size: the
+    // code asks at the size the element has, so the reference names none;
+    // a picture drawn now is drawn at the pixels the file gives.
+    wxSize stockSize = wxDefaultSize;
+    const wbPictureArt* art = wbFindLoaderArt(className, tag, holderClass);
+    if (art && art->m_size == wbArtSize::BarBitmaps && holder && FindParamNode(holder, wxT("bitmapsize")))
+        stockSize = Units().GetPlainPair(holder, wxT("bitmapsize"));
+    else if (art && art->m_size == wbArtSize::Object && WindowSystemAvailable() && FindParamNode(node, wxT("size")) &&
+             !GetParamValue(node, wxT("size")).Strip(wxString::both).EndsWith(wxT("d")))
+        stockSize = Units().GetPlainPair(node, wxT("size"));
     if (!WindowSystemAvailable())
     {
         // Without the window system no picture can be drawn: the property

@@ -193,13 +193,12 @@ public:
     // its parent sizer, with a warning naming the object (when given) for
     // what the loader leaves out.
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object = nullptr);
-    // Stock art is drawn at the size given (a tool's at its bar's bitmap
-    // size, as the loader draws it), or at its client's own; art that names
-    // no client is asked for the one the loader asks for the tag (a tool's
-    // "wxART_TOOLBAR").
-    bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize,
-                            const wxString& defaultClient = wxT("wxART_OTHER"));
+    // Stock art is asked as the loader asks it for the tag of the object's
+    // class (the class records' art): for the client it names, else the
+    // one the loader asks for the tag (a tool's "wxART_TOOLBAR", a button's
+    // "wxART_BUTTON"), at the size the loader asks at (a tool's at its bar's
+    // bitmap size).
+    bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag, const wxString& propertyName);
     wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------

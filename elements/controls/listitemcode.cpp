@@ -10,6 +10,7 @@
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/loadermaker.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 #include "model/toolkitnames.h"
 
 namespace
@@ -47,7 +48,7 @@ wxString ListItemImageCode(wbForeignCtrlProxy* item, bool icons)
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == bitmap && !picture)
             picture = node;
     }
-    const wxString image = picture ? wbKeptXRCPictureCode(item, picture, wxT("wxART_LIST")) : wxString();
+    const wxString image = picture ? wbKeptXRCPictureCode(item, picture, wbLoaderArtClient(wxT("listitem"), picture->GetName())) : wxString();
     if (image.empty())
         return wxString();
     const wxString list = item->GetParent()->GetVariableName();

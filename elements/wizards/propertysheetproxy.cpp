@@ -599,6 +599,9 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
     code += wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + variable + wxT(" = this;\n\n");
     if (GenerateImageListCode(code))
         code += wxT("\tGetBookCtrl()->AssignImageList(") + variable + wxT("ImageList);\n");
+    else
+        // The image list a file gave, as the loader gives it to the book.
+        code += wbKeptXRCImageListCode(this, variable, wxT("GetBookCtrl()"));
     EnsureTrailingBlankLine(code);
     int counter = 0;
     int pageIndex = 0;
