@@ -508,6 +508,8 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         // The resource loader sets a dialog's client size, a panel's whole
         // size.
         body += wbGenerateDialogUnitPlacementCode(this, !panel);
+        if (!panel)
+            body += wbGenerateClientSizeCode(this);
     }
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);

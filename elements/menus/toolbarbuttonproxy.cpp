@@ -331,8 +331,9 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
     wxString code;
     // A tool without a picture of its own shows the one the design surface
-    // and the XRC give it, the red question mark.
-    if (bitmap.empty())
+    // and the XRC give it, the red question mark; one read from a file
+    // without a picture has none, as the loader makes it.
+    if (bitmap.empty() && !wbIsXRCTagLeftOut(this, wxT("bitmap")))
         code = wbDefaultToolPictureCode(variable + wxT("Picture")) + wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
                variable + wxT("Picture);\n");
     else

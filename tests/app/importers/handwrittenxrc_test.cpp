@@ -555,10 +555,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     // An AUI manager laying out a frame that does not show yet makes GTK
     // complain on standard error, the loader's as the code's: the program
     // writes each tree at once, and the complaints stand between them.
-    std::string output;
-    for (const wxString& line : wxSplit(wxString::FromUTF8(result.run.output), wxT('\n'), wxT('\0')))
-        if (!line.empty() && !line.Contains(wxT("gdk_window_process_updates: assertion 'GDK_IS_WINDOW (window)' failed")))
-            output += std::string(line.utf8_str()) + "\n";
+    const std::string output = WithoutHiddenLayoutComplaints(result.run.output);
     for (const auto& entry : loaded)
     {
         SCOPED_TRACE(entry.first);

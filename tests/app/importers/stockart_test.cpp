@@ -504,15 +504,18 @@ TEST_F(StockArt, ArtOfNoClientIsAskedAsTheLoaderAsksItTheThreeWays)
         rename(root);
         root->SetPropertyString(wxT("Header filename"), wxString::FromUTF8(name + ".h"));
         root->SetPropertyString(wxT("Implementation filename"), wxString::FromUTF8(name + ".cpp"));
-        makers += "#include \"" + name + ".h\"\n";
+        // Each design is made in a file of its own: designs of one file give
+        // their windows' identifiers values of their own under one name.
+        makers += "wxObject* Make_" + name + "();\n";
+        program.push_back({"make_" + name + ".cpp", "#include <wx/wx.h>\n#include \"" + name + ".h\"\nwxObject* Make_" +
+                                                         name + "()\n{\n\treturn new Art_" + name + "(nullptr);\n}\n"});
     }
     makers += "struct ArtCaseMaker\n{\n\tconst char* name;\n\tconst char* topClass;\n"
               "\tstd::function<wxObject*()> make;\n};\nconst ArtCaseMaker kCases[] = {\n";
     for (const ArtCase& c : cases)
     {
         ASSERT_EQ(designed.count(c.name), 1u) << c.what << " was not imported\n" << ::testing::PrintToString(designed);
-        makers += "\t{\"" + c.name + "\", \"" + c.topClass + "\", [] { return (wxObject*) new Art_" + c.name +
-                  "(nullptr); }},\n";
+        makers += "\t{\"" + c.name + "\", \"" + c.topClass + "\", Make_" + c.name + "},\n";
     }
     makers += "};\n";
     wbProjectGenerationRun generation;
