@@ -488,6 +488,16 @@ wxString wbDialogProxy::GenerateConstructorDeclarations(bool header, int flags)
     return text;
 }
 
+namespace
+{
+// Whether the generated Create fits the design to its sizer.
+bool FitsToItsSizer(wbProxy* design)
+{
+    return design->HasSizer() &&
+           (design->GetPropertyBool(wbPROP_FIT_TO_CONTENT) || design->GetPropertyBool(wxT("wxADJUST_MINSIZE")));
+}
+}  // namespace
+
 void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
 {
     const wxString target = GetTargetWxVersion();
@@ -508,13 +518,15 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         // The resource loader sets a dialog's client size, a panel's whole
         // size.
         body += wbGenerateDialogUnitPlacementCode(this, !panel);
-        if (!panel)
+        // A dialog its sizer fits takes the sizer's size whatever it is
+        // given.
+        if (!panel && !FitsToItsSizer(this))
             body += wbGenerateClientSizeCode(this);
     }
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
     body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
-    if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
+    if (FitsToItsSizer(this))
     {
         body += wxT("\tif (GetSizer())\n\t{\n");
         // Fitted to nothing, the window would be a dot that cannot be seen

@@ -74,10 +74,16 @@ const char* const kPlacedMain = R"(#include <wx/wx.h>
 static void Client(const char* who, wxDialog* dialog)
 {
     dialog->Show();
-    for (int i = 0; i < 20; ++i)
+    // The window manager frames the window in its own time: the client
+    // area is read once it has kept one size for a while.
+    wxSize last;
+    for (int i = 0, steady = 0; i < 250 && steady < 10; ++i)
     {
         wxTheApp->Yield();
         wxMilliSleep(20);
+        const wxSize now = dialog->GetClientSize();
+        steady = now == last && now.x > 1 ? steady + 1 : 0;
+        last = now;
     }
     std::printf("%s client %dx%d\n", who, dialog->GetClientSize().x, dialog->GetClientSize().y);
     std::fflush(stdout);

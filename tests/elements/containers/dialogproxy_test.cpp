@@ -234,6 +234,12 @@ TEST_F(DialogTest, IntegrityFindingsAndEvents)
     EXPECT_EQ(infos.Item(1)->m_tableMacro, wxT("EVT_CLOSE( %FUNCTION% )"));
 }
 
+// The lines that give a dialog its sizer does not fit the design's size as
+// its client area.
+#define CLIENT_SIZE_LINES                                                          \
+    "\t// The design's size is the client area, as the resource loader gives it.\n" \
+    "\tif (size == wxSize(400, 300))\n\t\tSetClientSize(size);\n\n"
+
 TEST_F(DialogTest, ClassCodeSymbolsAndDescription)
 {
     m_dialog->SetPropertyString(wxT("Class"), wxT("MyDialog"));
@@ -258,8 +264,8 @@ TEST_F(DialogTest, ClassCodeSymbolsAndDescription)
                   "const wxSize& size, long style )\n{\n"
                   "////@begin MyDialog creation\n") +
                   extra +
-                  wxT("\twxDialog::Create( parent, id, caption, pos, size, style );\n\n"
-                      "\tCreateControls();\n"
+                  wxT("\twxDialog::Create( parent, id, caption, pos, size, style );\n\n") + wxString(CLIENT_SIZE_LINES) +
+                  wxT("\tCreateControls();\n"
                       "\tCentre();\n"
                       "////@end MyDialog creation\n"
                       "\treturn true;\n}\n\n"));
@@ -271,7 +277,8 @@ TEST_F(DialogTest, ClassCodeSymbolsAndDescription)
         const char* body;
     } bodies[] = {
         {"", 5, "\tSetParent(parent);\n\tCreateControls();\n\tCentre();\n"},
-        {"Centre=0", 6, "\twxDialog::Create( parent, id, caption, pos, size, style );\n\n\tCreateControls();\n"},
+        {"Centre=0", 6,
+         "\twxDialog::Create( parent, id, caption, pos, size, style );\n\n" CLIENT_SIZE_LINES "\tCreateControls();\n"},
         {"Window kind=wxPanel", 6, "\twxDialog::Create( parent, id, pos, size, style );\n\n\tCreateControls();\n"},
         {"Icon=app.png", 5, "\tSetParent(parent);\n\tCreateControls();\n\tSetIcon(GetIconResource(wxT(\"app.png\")));\n"},
     };
