@@ -1088,8 +1088,15 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
                      element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
                                                                         : element->GetPropertyString(wbPROP_ID_NAME),
                      flags);
-    for (const wxString& piece : pieces)
+    // The loader's other names of the sides.
+    static const wxChar* const kSideAliases[][2] = {
+        {wxT("wxNORTH"), wxT("wxTOP")}, {wxT("wxSOUTH"), wxT("wxBOTTOM")},
+        {wxT("wxEAST"), wxT("wxRIGHT")}, {wxT("wxWEST"), wxT("wxLEFT")}};
+    for (wxString piece : pieces)
     {
+        for (const auto& alias : kSideAliases)
+            if (piece == alias[0])
+                piece = alias[1];
         if (piece == wxT("wxALL"))
             for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
                 element->SetPropertyBool(side, true);

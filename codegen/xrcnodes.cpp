@@ -77,11 +77,13 @@ wxString wbXRCPlatformSymbols(const wxString& platforms)
 
 namespace
 {
-// The rules texts are read by: the current ones, and those of files before
-// 2.3.0.1.
+// The rules texts are read by: the current ones, those of files before
+// 2.5.3.0 (a doubled backslash is two), and those of files before 2.3.0.1
+// (the dollar marks the access key, too).
 enum
 {
     kTextRulesCurrent,
+    kTextRulesBackslashKept,
     kTextRulesDollarKey
 };
 int g_textRules = kTextRulesCurrent;
@@ -97,7 +99,9 @@ wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g
         valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
     const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
     auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
-    g_textRules = number < at(2, 3, 0, 1) ? kTextRulesDollarKey : kTextRulesCurrent;
+    g_textRules = number < at(2, 3, 0, 1)   ? kTextRulesDollarKey
+                  : number < at(2, 5, 3, 0) ? kTextRulesBackslashKept
+                                            : kTextRulesCurrent;
 }
 
 wbXRCTextRulesScope::~wbXRCTextRulesScope()
@@ -140,6 +144,8 @@ wxString wbUnescapeXRCText(const wxString& value)
                 result += wxT('\r');
             else if (next == wxT('t'))
                 result += wxT('\t');
+            else if (next == wxT('\\') && g_textRules == kTextRulesCurrent)
+                result += wxT('\\');
             else
             {
                 result += c;
@@ -181,6 +187,13 @@ bool wbParseXRCLong(const wxString& text, long& value)
         return false;
     value = result;
     return true;
+}
+
+bool wbIsXRCColour(const wxString& value)
+{
+    const wxString text = wxString(value).Trim(true).Trim(false);
+    wxColour colour;
+    return IsSystemColourName(text) || (!text.empty() && colour.Set(text) && colour.IsOk());
 }
 
 wxString wbReadXRCColour(const wxString& value)

@@ -24,12 +24,14 @@ void wbNoteXRCOtherPlatformValues(wxXmlNode* object,
 // The platform symbols of an object's "platform" attribute, as a design's
 // "Platform" property holds them.
 wxString wbXRCPlatformSymbols(const wxString& platforms);
-// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t".
+// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t", "\\"
+// a backslash.
 wxString wbUnescapeXRCText(const wxString& value);
 // The rules by which wbUnescapeXRCText reads texts, which the loader takes
 // from the version of the file (its root's "version" attribute; none is
-// version 0): before 2.3.0.1 "$" marks the access key ("$$" is a dollar)
-// and "_" is itself. Set for the reading of one file and put back after.
+// version 0): before 2.5.3.0 a doubled backslash stands for two, and before
+// 2.3.0.1 "$" marks the access key ("$$" is a dollar) and "_" is itself.
+// Set for the reading of one file and put back after.
 class wbXRCTextRulesScope
 {
 public:
@@ -52,6 +54,9 @@ bool wbParseXRCLong(const wxString& text, long& value);
 // value the toolkit's loader takes in no form is kept as it stands, without
 // its leading "#".
 wxString wbReadXRCColour(const wxString& value);
+// Whether the loader reads the value as a colour: "#RRGGBB", a colour's
+// name or a system colour's.
+bool wbIsXRCColour(const wxString& value);
 
 // The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
 // wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.

@@ -35,6 +35,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
+#include "support/loadedwindows.h"
 #include "support/logcapture.h"
 #include "support/programs/windowtree.h"
 #include "support/testsupport.h"
@@ -232,48 +233,11 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
-// The loader's handlers: the toolkit's own, and those in the libraries of
-// the styled text control and the AUI classes (the AUI tool bar's among
-// them) and the ribbon's, which a program that loads one adds.
+// The loader's handlers, and the program's own for a property grid manager.
 void AddHandlers(wxXmlResource& loader)
 {
-    loader.InitAllHandlers();
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
-    loader.AddHandler(new wxAuiXmlHandler);
-    loader.AddHandler(new wxAuiToolBarXmlHandler);
-    loader.AddHandler(new wxRibbonXmlHandler);
+    AddLoaderHandlers(loader);
     loader.AddHandler(new HandWrittenManagerHandler);
-}
-
-// The frame a panel is made in, which a panel cannot be made without; it
-// stays for the whole run, hidden.
-wxWindow* PanelHost()
-{
-    static wxFrame* host = new wxFrame(nullptr, wxID_ANY, wxT("host"));
-    return host;
-}
-
-// The parent the loader makes the top-level object of the class in.
-// The loader makes a managing window's wxAuiManager on the heap and leaves
-// it to the program, which un-initialises and deletes it before the window
-// goes, as the test does here. A notebook's own manager is its own.
-void ReleaseLoaderManagers(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-        ReleaseLoaderManagers(child);
-    if (wxDynamicCast(window, wxAuiNotebook))
-        return;
-    wxAuiManager* manager = wxAuiManager::GetManager(window);
-    if (manager && manager->GetManagedWindow() == window)
-    {
-        manager->UnInit();
-        delete manager;
-    }
-}
-
-wxWindow* ParentFor(const wxString& className)
-{
-    return className == wxT("wxPanel") ? PanelHost() : nullptr;
 }
 
 // What the toolkit's loader builds from the file: each top-level object's
@@ -289,7 +253,7 @@ std::string LoadedTrees(const wxString& path)
     std::string out;
     for (const auto& object : TopLevelObjects(path))
     {
-        wxObject* made = loader.LoadObject(ParentFor(object.second), object.first, object.second);
+        wxObject* made = loader.LoadObject(LoaderParentFor(object.second), object.first, object.second);
         auto* window = wxDynamicCast(made, wxWindow);
         if (!window)
         {
@@ -310,46 +274,6 @@ std::string LoadedTrees(const wxString& path)
 std::string WithoutLog(const std::string& description)
 {
     return description.substr(0, description.find("log: "));
-}
-
-// The lines of a description without the windows' names, which only the
-// resource gives them: the generated code makes them with the class's.
-std::string WithoutNames(const std::string& description)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < description.size())
-    {
-        size_t end = description.find('\n', start);
-        if (end == std::string::npos)
-            end = description.size();
-        std::string line = description.substr(start, end - start);
-        for (const char* key : {" name=", " window="})
-        {
-            const size_t at = line.find(key);
-            if (at == std::string::npos)
-                continue;
-            const size_t stop = line.find(' ', at + 1);
-            line.erase(at, stop == std::string::npos ? std::string::npos : stop - at);
-        }
-        out += line + "\n";
-        start = end + 1;
-    }
-    return out;
-}
-
-// The loader's window as it shows, its sizes compared with those the
-// generated code gives: laid out as showing it lays it out (a frame's only
-// panel, which the loader fits to its sizer and the code does not, gets the
-// frame's client area). The loader never lays out a property sheet: the
-// program that loads one does, as the code of a sheet loaded from a
-// resource does.
-void LaidOutAsShown(wxWindow* window)
-{
-    if (auto* sheet = wxDynamicCast(window, wxPropertySheetDialog))
-        sheet->LayoutDialog();
-    window->Layout();
-    fwtree::LayOutChildFrames(window);
 }
 
 class HandWrittenXRCTest : public DesignProjectTest
@@ -505,7 +429,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             if (!loaded.count(base))
                 continue;
             auto* window =
-                wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
+                wxDynamicCast(loader.LoadObject(LoaderParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
             loaded[base] = WithoutNames(fwtree::DescribeTree(window));
@@ -525,25 +449,9 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
     // One program makes every design from its generated class.
-    program.push_back({"makers.cpp", "#include <wx/wx.h>\n"
-                                     "wxWindow* PanelHost()\n{\n\tstatic wxFrame* host = new wxFrame(nullptr, wxID_ANY, "
-                                     "wxT(\"host\"));\n\treturn host;\n}\n" +
-                                         makers});
-    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
-    program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
-                                       declarations +
-                                       "static void Describe(const char* name, wxWindow* window)\n{\n\twindow->Layout();\n"
-                                       "\tfwtree::LayOutChildFrames(window);\n"
-                                       "\tstd::printf(\"== %s\\n%s\", name, fwtree::DescribeTree(window).c_str());\n"
-                                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n}\n"
-                                       "static void PrintAssert(const wxString& file, int line, const wxString&,\n"
-                                       "\tconst wxString& condition, const wxString& message)\n{\n"
-                                       "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
-                                       "\t\t(const char*) condition.utf8_str(), (const char*) message.utf8_str());\n}\n"
-                                       "bool StartTestProgram(wxApp&)\n{\n\twxSetAssertHandler(PrintAssert);\n"
-                                       "\twxInitAllImageHandlers();\n" +
-                                       calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
-    program.push_back(TestProgramMain());
+    program.push_back({"makers.cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + makers});
+    for (SourceFile& file : DescribingProgram(declarations, calls))
+        program.push_back(file);
     const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
