@@ -1,9 +1,11 @@
 #include "app/app.h"
 
 #include <wx/apptrait.h>
+#include <wx/aui/framemanager.h>
 #include <wx/clipbrd.h>
 #include <wx/config.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/intl.h>
 #include <wx/snglinst.h>
 #include <wx/toplevel.h>
@@ -12,12 +14,14 @@
 #include "app/analysis/integritychecker.h"
 #include "app/appmodule.h"
 #include "app/appprojectmanager.h"
+#include "app/appsettings.h"
 #include "app/autosavepass.h"
 #include "app/buildandrun/processes.h"
 #include "app/crashreport.h"
 #include "app/custom/customdefinitionsaccess.h"
 #include "app/doctemplates.h"
 #include "app/modelwiring.h"
+#include "app/settingskeeper.h"
 #include "app/startup.h"
 #include "app/window/maintoolbar.h"
 #include "base/files/autosave.h"
@@ -26,7 +30,9 @@
 #include "codeeditor/editorsettings.h"
 #include "custom/customcommands.h"
 #include "custom/customcontrols.h"
+#include "framework/framelayout.h"
 #include "framework/projectmanager.h"
+#include "framework/views.h"
 #include "toolkit/elementdescriptions.h"
 #include "widgets/toolbarcustomisation.h"
 
@@ -302,6 +308,46 @@ int wbApp::FilterEvent(wxEvent& event)
     return wxApp::FilterEvent(event);
 }
 
+void wbApp::WriteSettings(wxConfigBase& config)
+{
+    if (m_editorSettings)
+        m_editorSettings->Save(wxT("Editor"), config);
+    m_projectManager->SaveSettings(config);
+    config.SetPath("/FileHistory/");
+    m_projectManager->GetFileHistory().Save(config);
+    config.SetPath("/");
+}
+
+wxString wbApp::FrameLayoutText() const
+{
+    auto* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+    if (!m_projectManager || !frame)
+        return wxString();
+    const wxRect place = frame->GetRect();
+    return m_projectManager->GetLayout().GetAuiManager().SavePerspective() +
+           wxString::Format(wxT("|%d,%d,%d,%d|%d%d%d|%d"), place.x, place.y, place.width, place.height,
+                            frame->IsShown(), frame->IsMaximized(), frame->IsIconized(),
+                            m_projectManager->GetViews().GetMultiDocumentMode());
+}
+
+void wbApp::SaveSettingsNow()
+{
+    wxConfigBase* config = GetConfig();
+    auto* frame = wxDynamicCast(GetTopWindow(), wxFrame);
+    if (m_batchRun || !config || !m_projectManager || !frame || frame->IsBeingDeleted() ||
+        (m_settingsKeeper && m_settingsKeeper->IsPaused()))
+        return;
+    // What the exit would keep of the frame and the open projects.
+    if (wbAppModule* module = wbAppModule::Find())
+        module->RecordFrameLayout();
+    m_projectManager->GetLayout().RecordMainWindow(*frame);
+    m_projectManager->RememberOpenProjects();
+    WriteSettings(*config);
+    // Still running: a kill from here on is told at the next start.
+    wbMarkProgramRunning(*config);
+    config->Flush();
+}
+
 int wbApp::OnExit()
 {
     // No other process reaches a designer that is closing.
@@ -317,23 +363,16 @@ int wbApp::OnExit()
     // program.
     if (m_projectManager)
         m_projectManager->DeleteTemporaryFiles();
-    if (m_editorSettings)
-    {
-        if (wxConfigBase* config = GetConfig())
-            m_editorSettings->Save(wxT("Editor"), *config);
-        wbSetEditorSettings(nullptr);
-    }
+    m_settingsKeeper.reset();
     if (wxConfigBase* config = GetConfig())
     {
-        m_projectManager->SaveSettings(*config);
-        config->SetPath("/FileHistory/");
-        m_projectManager->GetFileHistory().Save(*config);
-        config->SetPath("/");
+        WriteSettings(*config);
         // After a normal exit no auto-save copy is waiting, unless another
         // copy of the program may own the records.
         if (!m_startup || !m_startup->IsAnotherCopyRunning())
             wxAutoSaveManager().DeleteRecords(wbAUTOSAVE_GROUP, *config);
     }
+    wbSetEditorSettings(nullptr);
     // Cleaning up ends the modules and writes the configuration.
     DeleteProjectManager(m_projectManager);
     wbUnregisterModelWiring();

@@ -30,6 +30,7 @@ class wbCustomControlDefinitions;
 class wbCustomCommandDefinitions;
 class wbCustomCommandEvents;
 class wbAppStartup;
+class wbSettingsKeeper;
 struct wbCustomDefinitionStores;
 class wxToolBarCustomisationManager;
 
@@ -131,6 +132,14 @@ public:
     // The time of the build, for the about box and the version switch.
     static wxString GetVersionText();
 
+    // Writes the user's settings as they stand now (a command changed
+    // one); the program still counts as running. Nothing in a batch run or
+    // while the main frame closes.
+    void SaveSettingsNow();
+    // The keeper of the settings; null in a batch run and before the main
+    // frame is built.
+    wbSettingsKeeper* GetSettingsKeeper() const { return m_settingsKeeper.get(); }
+
 protected:
     wxAppTraits* CreateTraits() override;
 
@@ -143,6 +152,10 @@ private:
     void RegisterIcons();
     void RegisterDocumentTemplates();
     bool RecoverAutoSavedFiles();
+    // Writes the settings every exit and every keeping writes.
+    void WriteSettings(wxConfigBase& config);
+    // The frame's layout as the keeper compares it.
+    wxString FrameLayoutText() const;
 
     // Started without the window system (a batch run's command line).
     bool m_headless = false;
@@ -163,6 +176,7 @@ private:
     std::unique_ptr<wbCustomDefinitionStores> m_customDefinitions;
     std::unique_ptr<wxToolBarCustomisationManager> m_toolBarCustomisation;
     std::unique_ptr<wbAppStartup> m_startup;
+    std::unique_ptr<wbSettingsKeeper> m_settingsKeeper;
 };
 
 // The one application object.

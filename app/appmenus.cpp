@@ -34,6 +34,7 @@
 #include "model/elementregistry.h"
 #include "toolkit/elementdescriptions.h"
 
+#include <wx/utils.h>
 #include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
@@ -823,6 +824,15 @@ bool wbAppModule::OnExit()
     return true;
 }
 
+wxString wbFillAboutPage(wxString page)
+{
+    page.Replace(wxT("$VERSION$"), wxString::Format(wxT("%.2f.%d"), wbVERSION_NUMBER, 0) + wxT(" (Unicode)"));
+    page.Replace(wxT("$DATE$"), wxT(__DATE__));
+    // The toolkit the program runs with, which a bug report needs.
+    page.Replace(wxT("$WXVERSION$"), wxGetLibraryVersionInfo().GetVersionString());
+    return page;
+}
+
 wxString wbMakeAboutPage()
 {
     wxString page;
@@ -832,8 +842,7 @@ wxString wbMakeAboutPage()
     if (page.empty())
         page = wxT("<html><head><title>Warning</title></head><body><P>Sorry, could not find resource "
                    "for About dialog<P></body></html>");
-    page.Replace(wxT("$VERSION$"), wxString::Format(wxT("%.2f.%d"), wbVERSION_NUMBER, 0) + wxT(" (Unicode)"));
-    page.Replace(wxT("$DATE$"), wxT(__DATE__));
+    page = wbFillAboutPage(page);
     // Pictures inside the resource archive are named by the archive's full
     // address, so that they are found whatever the current folder is.
     if (app)

@@ -51,9 +51,13 @@ void wbSetHelpShower(const wbHelpShower& shower);
 // The about box: the resource archive's "about.htm" with the version and
 // the build date.
 void wbShowAboutBox();
-// The about page: "about.htm" of the resource archive with the version and
+// The about page: "about.htm" of the resource archive with the versions and
 // the build's date filled in, its pictures named by the archive's address.
 wxString wbMakeAboutPage();
+// The about page's text with its placeholders filled: "$VERSION$" the
+// program's version, "$DATE$" the day of its build, "$WXVERSION$" the
+// toolkit it runs with ("wxWidgets 3.2.2").
+wxString wbFillAboutPage(wxString page);
 // The about box's size on a screen of that resolution: 420 x 340 at 96
 // dots per inch, scaled (times 0.95) on others.
 wxSize wbAboutBoxSize(int dotsPerInch);

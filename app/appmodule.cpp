@@ -1,4 +1,5 @@
 #include "app/appmodule.h"
+#include "app/app.h"
 #include "app/buildandrun/configurationseams.h"
 #include "app/settings/configurationsettingspage.h"
 #include "app/analysis/integritychecker.h"
@@ -48,11 +49,16 @@ wbAppModule::wbAppModule() : m_paths(new wbPaths)
         manager->SetMultiDocumentMode(false);
 }
 
+void wbAppModule::RecordFrameLayout()
+{
+    if (pmProjectManager* manager = pmGetProjectManager())
+        m_frameLayout = manager->GetLayout().GetAuiManager().SavePerspective();
+}
+
 bool wbAppModule::OnMainFrameClosing()
 {
     // The panes go with the frame: their layout is kept for the next start.
-    if (pmProjectManager* manager = pmGetProjectManager())
-        m_frameLayout = manager->GetLayout().GetAuiManager().SavePerspective();
+    RecordFrameLayout();
     wbIntegrityChecker& checker = wbGetIntegrityChecker();
     if (checker.IsSettingsModified())
         checker.SaveSettings();
@@ -150,5 +156,8 @@ bool ShowSettingsDialog(const wxString& pagePath, wxWindow* parent)
         manager->WriteConfigInt(wxT("Windows/SettingsDialogWidth"), dialog.GetSize().x);
         manager->WriteConfigInt(wxT("Windows/SettingsDialogHeight"), dialog.GetSize().y);
     }
+    // The choices made there are on disk at once.
+    if (wbApp* app = wbFindApp())
+        app->SaveSettingsNow();
     return true;
 }

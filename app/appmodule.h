@@ -40,6 +40,8 @@ public:
     // The analyser's settings go out when a check was switched off from
     // its report; its findings go.
     bool OnMainFrameClosing() override;
+    // Takes the frame's pane layout as the next save writes it.
+    void RecordFrameLayout();
     // The introduction page at the root of the settings tree.
     bool AddSettingsPages(wxWindow* dialog, wxWindow* parent) override;
     // The designer's menu bar: File, Edit, Build (main frame only), View,

@@ -144,3 +144,9 @@ bool wbProjectManager::ShowHelp(const wxString& topic, wxWindow* window)
     wbShowHelp(NormaliseHelpTopic(topic), window);
     return true;
 }
+
+void wbProjectManager::OnFileHistoryChanged()
+{
+    if (wbApp* app = wbFindApp())
+        app->SaveSettingsNow();
+}

@@ -21,6 +21,8 @@ public:
     // registered for their extension, and the user is told when there is
     // none. 0 when launched, -1 when not.
     int OpenExternally(const wxString& path) override;
+    // A recent project added or the list cleared is on disk at once.
+    void OnFileHistoryChanged() override;
 
     // "Settings" and "/ Settings" become "Settings dialog"; every letter
     // after a blank goes to lower case.

@@ -156,6 +156,11 @@ bool wbSaveAppSettings(wxConfigBase& config, const wbAppSettingsState& state)
     return true;
 }
 
+void wbMarkProgramRunning(wxConfigBase& config)
+{
+    config.Write(kRunningProgram, true);
+}
+
 bool wbShouldReopenLastProjects(wxConfigBase& config, const wbAppSettingsState& state)
 {
     bool load = false;

@@ -51,6 +51,9 @@ bool wbLoadAppSettings(wxConfigBase& config, wbAppSettingsState& state, bool sma
                        bool markRunning = true);
 // Saves them; the running-program marker is cleared.
 bool wbSaveAppSettings(wxConfigBase& config, const wbAppSettingsState& state);
+// Sets the running-program marker again after settings were saved while
+// the program goes on.
+void wbMarkProgramRunning(wxConfigBase& config);
 
 // Whether the last projects are reopened at this start: the user's setting,
 // unless the previous run crashed.

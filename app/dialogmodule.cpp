@@ -27,6 +27,7 @@
 #include "framework/project.h"
 #include "framework/projectmanager.h"
 #include "framework/variantarray.h"
+#include "model/filetargets.h"
 #include "model/dialogdocument.h"
 #include "model/proxy.h"
 
@@ -363,6 +364,9 @@ bool wbDialogModule::AfterProjectLoad(pmProject* project, const wxString& filena
         return false;
     if (pmDocument* root = project->GetRootDocument())
         LinkElementDocuments(root);
+    // What a killed run left beside the project's files goes once it is
+    // known where they all lie.
+    wbRemoveProjectLeftovers(project);
     RunProjectCommands(project, wbCUSTOM_EVENT_AFTER_PROJECT_LOAD);
     return true;
 }

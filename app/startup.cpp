@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/settingskeeper.h"
+
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/config.h>
@@ -703,6 +705,14 @@ void wbAppStartup::BuildMainFrame()
         config->SetPath("/FileHistory/");
         manager->GetFileHistory().Load(*config);
         config->SetPath("/");
+    }
+    // From here on what the user changes of the settings is on disk at
+    // once.
+    if (!m_app.m_batchRun)
+    {
+        wbApp& app = m_app;
+        app.m_settingsKeeper.reset(
+            new wbSettingsKeeper([&app] { app.SaveSettingsNow(); }, [&app] { return app.FrameLayoutText(); }));
     }
     manager->RebuildTree();
     manager->OpenDocument(manager->GetOpenProjects().GetGlobalRoot(), true);

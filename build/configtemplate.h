@@ -618,6 +618,15 @@ enum wbOutputLineKind
     wbOUTPUT_ERROR
 };
 wbOutputLineKind ClassifyOutputLine(wbConfigDataTemplate* kind, const wxString& line);
+// The warning and error lines of a tool's output, in their order. make's
+// echo of a command that failed ("make: *** [...] Error 1") is an error only
+// where no other line is: the compiler's own messages are the ones counted.
+struct wbOutputProblems
+{
+    wxArrayString errors;
+    wxArrayString warnings;
+};
+wbOutputProblems CollectOutputProblems(wbConfigDataTemplate* kind, const wxArrayString& lines);
 // Counts the warnings and errors of a build's output by the compiler kind
 // of the project's configuration of that name; false (none counted)
 // without such a configuration or kind.

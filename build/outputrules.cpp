@@ -75,6 +75,39 @@ void LocateByFields(const wxString& line, wxString& file, int& number)
     file = fields.size() > 2 ? fields[2] : wxString();
     number = fields.size() > 3 ? wxAtoi(fields[3]) : 0;
 }
+// g++ quotes the source a message is about beneath it: the line with its
+// number ("  120 |     return y;"), the markers under it ("      |     ^~"),
+// and a fix-it line ("  +++ |+#include <string>"). They belong to the
+// message above, and are no message of their own.
+bool IsGccSourceExcerpt(const wxString& line)
+{
+    const wxString text = WithoutStderrPrefix(line);
+    size_t i = 0;
+    while (i < text.length() && text[i] == wxT(' '))
+        ++i;
+    if (text.compare(i, 3, wxT("+++")) == 0)
+        i += 3;
+    else
+        while (i < text.length() && wxIsdigit(text[i]))
+            ++i;
+    // The number stands right-aligned in a column of at least five.
+    return i >= 5 && text.compare(i, 2, wxT(" |")) == 0 && (i + 2 == text.length() || text[i + 2] == wxT(' ') ||
+                                                            text[i + 2] == wxT('+'));
+}
+
+// make repeats the failure of a command it ran ("make: *** [Makefile:12:
+// app.o] Error 1") and that it waits for the others ("make: *** Waiting for
+// unfinished jobs...."): the command has said what went wrong.
+bool IsMakeFailureEcho(const wxString& line)
+{
+    const wxString text = WithoutStderrPrefix(line);
+    const int mark = text.Find(wxT(": *** "));
+    if (mark == wxNOT_FOUND || !text.StartsWith(wxT("make")))
+        return false;
+    const wxString said = text.Mid(mark + 6);
+    return (said.StartsWith(wxT("[")) && said.Contains(wxT("] Error "))) ||
+           said.StartsWith(wxT("Waiting for unfinished jobs"));
+}
 }  // namespace
 
 bool wbConfigDataTemplate::IsProblemLine(const wxString& line)
@@ -94,6 +127,8 @@ bool wbConfigDataTemplate::IsGccWarning(const wxString& line)
 bool wbConfigDataTemplate::IsGccError(const wxString& line, bool& flag)
 {
     flag = false;
+    if (IsGccSourceExcerpt(line))
+        return false;
     if (line.StartsWith(wxT("*** Creating")) || line.StartsWith(wxT("*** ranlib: warning")) ||
         (line.StartsWith(wxT("*** ranlib:")) && line.Contains(wxT("has no symbols"))) ||
         line.StartsWith(wxT("***    ")) || line.StartsWith(wxT("*** In file included from")))
@@ -234,6 +269,24 @@ wbOutputLineKind ClassifyOutputLine(wbConfigDataTemplate* kind, const wxString& 
     return kind->IsErrorLine(line, flag) ? wbOUTPUT_ERROR : wbOUTPUT_PLAIN;
 }
 
+wbOutputProblems CollectOutputProblems(wbConfigDataTemplate* kind, const wxArrayString& lines)
+{
+    wbOutputProblems problems;
+    wxArrayString echoes;
+    for (const wxString& line : lines)
+    {
+        const wbOutputLineKind found = ClassifyOutputLine(kind, line);
+        if (found == wbOUTPUT_WARNING)
+            problems.warnings.Add(line);
+        else if (found == wbOUTPUT_ERROR)
+            (IsMakeFailureEcho(line) ? echoes : problems.errors).Add(line);
+    }
+    // A command that failed without a word is still a failed build.
+    if (problems.errors.empty())
+        problems.errors = echoes;
+    return problems;
+}
+
 bool CountOutputProblems(pmProject* project, const wxString& configurationName,
                          const wxArrayString& lines, int& errors, int& warnings)
 {
@@ -243,13 +296,8 @@ bool CountOutputProblems(pmProject* project, const wxString& configurationName,
         configuration ? wbConfigDataTemplate::FindTemplate(configuration->GetTemplateName()) : nullptr;
     if (!kind)
         return false;
-    for (const wxString& line : lines)
-    {
-        const wbOutputLineKind found = ClassifyOutputLine(kind, line);
-        if (found == wbOUTPUT_WARNING)
-            ++warnings;
-        else if (found == wbOUTPUT_ERROR)
-            ++errors;
-    }
+    const wbOutputProblems problems = CollectOutputProblems(kind, lines);
+    errors = int(problems.errors.size());
+    warnings = int(problems.warnings.size());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "codeeditor/codeeditorctrl.h"
 
+#include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/ui/windowhelpers.h"
 #include "codeeditor/editorsettings.h"
@@ -11,6 +12,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/font.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -454,6 +456,14 @@ bool wbCodeEditorCtrl::LoadFromFile(const wxString& path, const wxString& encodi
     }
     std::string bytes;
     wxFileOffset length = file.Length();
+    if (!CheckFileSizeForReading(path, wbSOURCE_FILE_LIMIT, length))
+    {
+        m_refusedFile = path;
+        SetTextWithoutUndo(wxEmptyString);
+        SetSavePoint();
+        return false;
+    }
+    m_refusedFile.clear();
     if (length > 0)
     {
         bytes.resize(static_cast<size_t>(length));
@@ -476,6 +486,11 @@ bool wbCodeEditorCtrl::SaveToFile(const wxString& path, const wxString& encoding
     const wxString text = GetAllText();
     if (path.empty())
         return false;
+    if (!m_refusedFile.empty() && path == m_refusedFile)
+    {
+        wxLogError(_("%s was not opened here (it is too large), and is not written over."), path);
+        return false;
+    }
     pmProjectManager* manager = pmManagerOfWindow(this);
     const pmProject* project = manager ? manager->GetCurrentProject() : nullptr;
     // A file read here is written back in the encoding that read it: the

@@ -124,6 +124,9 @@ private:
     bool m_replacingText = false;
     // The encoding that decoded the loaded file; empty until one is loaded.
     wxString m_fileEncoding;
+    // The file last refused as too large to open here: what the editor
+    // shows is not its text, and is never saved over it.
+    wxString m_refusedFile;
 
     wxDECLARE_CLASS(wbCodeEditorCtrl);
     wxDECLARE_EVENT_TABLE();

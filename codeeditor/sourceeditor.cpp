@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/txtstrm.h>
 
+#include "base/files/fileops.h"
 #include "base/files/textfile.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -81,6 +82,8 @@ bool ReadFileText(const wxString& path, const wxString& encoding, wxString& text
     }
     std::string bytes;
     const wxFileOffset length = file.Length();
+    if (!CheckFileSizeForReading(path, wbSOURCE_FILE_LIMIT, length))
+        return false;
     if (length > 0)
     {
         bytes.resize(size_t(length));

@@ -28,6 +28,11 @@ wxString wbGeneratePositionCode(wbProxy* element, const wxString& parentExpressi
 // "pos"; with `clientSize` the size is the client area's, as the resource
 // loader sets it for dialogs and frames. Empty otherwise.
 wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bool withPosition = true);
+// For a top-level window whose Width and Height are both set in pixels: the
+// statement that gives its client area that size when Create was given the
+// design's size, as the resource loader and the test run give it; empty
+// otherwise.
+wxString wbGenerateClientSizeCode(wbProxy* element);
 // For a top-level window whose tree holds a wrap sizer: the statement, in
 // the block of its generated Create that sets the size hints from its
 // sizer, that first fits the window to the sizer. A wrap sizer knows how
@@ -56,6 +61,9 @@ bool GenerateStringSymbolsFile(wbProxy* element);
 // An element's creation code with its subtree, always with creation and
 // placement (flags 6).
 wxString GenerateTreeCreationCode(wbProxy* element);
+// The creation code as the generated files hold it: a local that nothing
+// else in the text names keeps its "new" and loses its declaration.
+wxString wbDropUnreferencedLocals(const wxString& text);
 void GenerateContextHelpButtonCode(wbProxy* element, wxString& output);
 wxString GenerateAttachUnknownControlsCode(wbProxy* element);
 // The body of a handler whose record names a show-window action.

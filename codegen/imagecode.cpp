@@ -13,7 +13,6 @@
 #include <wx/imagxpm.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/tokenzr.h>
 
 #include <sys/stat.h>
 
@@ -28,7 +27,7 @@
 #include "base/files/carray.h"
 #include "base/files/textfile.h"
 #include "base/graphics/imagehandlers.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/codetext.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
@@ -41,8 +40,6 @@
 #include "model/dialogdocument.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
-
-const char* const wbGENERATED_IMAGE_MARK = "/* Converted by Formwrighter";
 
 namespace
 {
@@ -351,31 +348,7 @@ private:
 bool MakeXpmText(const wxImage& image, const wxString& variable, const wxString& source, wxString& text)
 {
     EnsureImageHandlers();
-    wxImage copy = image;
-    wxString xpm;
-    wxXPMWriter writer;
-    if (!writer.WriteToString(copy, variable, xpm) || xpm.empty())
-        return false;
-    text.clear();
-    wxStringTokenizer lines(xpm, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
-    bool named = false;
-    while (lines.HasMoreTokens())
-    {
-        wxString line = lines.GetNextToken();
-        if (!lines.HasMoreTokens() && line.empty())
-            break;
-        if (!named && line.Contains(wxT("[]")) && line.Contains(wxT("char")))
-        {
-            // The toolkit names the array after a file; the design names it.
-            line = wxT("static const char *") + variable + wxT("[] = {");
-            named = true;
-        }
-        text += line + wxT("\n");
-        if (line == wxT("/* XPM */"))
-            text += wxString::FromUTF8(wbGENERATED_IMAGE_MARK) + wxT(" from ") + wxFileName(source).GetFullName() +
-                    wxT(" */\n");
-    }
-    return named;
+    return wxXPMWriter().WriteConvertedText(image, variable, source, text);
 }
 
 // Writes a converted image file; an unchanged file is left alone. False

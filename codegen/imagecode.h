@@ -19,11 +19,9 @@ enum
     wbIMAGE_ART_REFERENCES = 0x10
 };
 
-// The first line of every ".xpm" and ".inc" file converted from another
-// image; a file without it is the user's and is never overwritten.
-extern const char* const wbGENERATED_IMAGE_MARK;   // "/* Converted by Formwrighter"
-
-// Whether the file exists and carries the mark near its start.
+// Whether the file exists and carries the mark near its start (the mark of
+// the files the program writes, wbGENERATED_IMAGE_MARK in
+// framework/images/xpmwriter.h).
 bool wbIsGeneratedImageFile(const wxString& path);
 
 // The expression that fetches an image of the element's class, and the

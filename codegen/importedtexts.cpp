@@ -2,6 +2,7 @@
 
 #include "base/text/stringlists.h"
 #include "codegen/stringliteral.h"
+#include "model/codevalues.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
@@ -11,48 +12,6 @@
 
 namespace
 {
-// The editors of values that are the program's own names, pictures and
-// choices, never a text shown to the user or given to the toolkit.
-const wxChar* const kNonTextEditors[] = {
-    wxT("identifier"), wxT("image"),  wxT("font"),  wxT("colour"),  wxT("choice"),   wxT("editablechoice"),
-    wxT("date"),       wxT("proxy-type"), wxT("icon-name"), wxT("type"), wxT("created"), wxT("readonly"),
-    wxT("min-size"),   wxT("vs"),     wxT("vt"),    wxT("bool"),
-};
-
-// Values the code is written with as names or code, and the names of the
-// files it is written to.
-const wxChar* const kNonTextProperties[] = {
-    wbPROP_ID_NAME,
-    wbPROP_CLASS,
-    wbPROP_BASE_CLASS,
-    wbPROP_MEMBER_VARIABLE_NAME,
-    wbPROP_SIZER_MEMBER_VARIABLE_NAME,
-    wbPROP_STATIC_BOX_CLASS,
-    wbPROP_WINDOW_KIND,
-    wbPROP_PLATFORM,
-    wbPROP_DATA_CLASS_NAME,
-    wbPROP_DATA_VALIDATOR,
-    wbPROP_HEADER_FILENAME,
-    wbPROP_IMPLEMENTATION_FILENAME,
-    wbPROP_XRC_FILENAME,
-    wxT("Data variable"),
-    wxT("Data source"),
-    wxT("Data class header filename"),
-    wxT("Data class implementation filename"),
-    wxT("Data class manager window"),
-    wxT("Resource function"),
-    wxT("Event sources"),
-    wxT("Custom arguments"),
-    wxT("Custom ctor arguments"),
-    wxT("Custom styles"),
-    wxT("GrowableRows"),
-    wxT("GrowableColumns"),
-    wxT("Font"),
-};
-
-// The properties that keep a file's tags for the XRC file hold its markup.
-const wxChar* const kKeptXRCPrefix = wxT("Kept XRC ");
-
 // A list's items are texts each, the string generator reading each apart.
 wxString PlainItems(const wxString& list)
 {
@@ -69,11 +28,14 @@ wxString PlainItems(const wxString& list)
 
 void StoreTextsOf(wbProxy* element, bool undoable)
 {
-    std::vector<std::pair<wxString, wxString>> changes;
+    std::vector<std::pair<wxString, wxString>> changes, code;
     const wbProperties& properties = element->GetProperties();
     for (size_t i = 0; i < properties.GetCount(); ++i)
     {
         const wbProperty* property = properties.GetNth(i);
+        if (property && property->GetCodeKind() == wbCodeKind::UserCode && property->GetValueKind() == wbValueKind::String &&
+            !property->GetValueAsString().empty())
+            code.emplace_back(property->GetName(), property->GetValueAsString());
         if (!property || !wbIsImportedTextProperty(*property))
             continue;
         const wxString value = property->GetValueAsString();
@@ -84,6 +46,8 @@ void StoreTextsOf(wbProxy* element, bool undoable)
     }
     for (const auto& change : changes)
         element->SetPropertyString(change.first, change.second, undoable);
+    for (const auto& given : code)
+        wbRecordValueFromFile(element, given.first, given.second);
     for (wbProxy* child : element->GetChildren())
         if (child)
             StoreTextsOf(child, undoable);
@@ -92,18 +56,7 @@ void StoreTextsOf(wbProxy* element, bool undoable)
 
 bool wbIsImportedTextProperty(const wbProperty& property)
 {
-    if (property.GetValueKind() != wbValueKind::String || !property.IsDefinedByClass())
-        return false;
-    const wxString& name = property.GetName();
-    if (name.StartsWith(kKeptXRCPrefix))
-        return false;
-    for (const wxChar* editor : kNonTextEditors)
-        if (property.GetEditorKind() == editor)
-            return false;
-    for (const wxChar* code : kNonTextProperties)
-        if (name == code)
-            return false;
-    return true;
+    return property.GetValueKind() == wbValueKind::String && property.GetCodeKind() == wbCodeKind::Text;
 }
 
 void wbStoreImportedTexts(wbProxy* top, bool undoable)

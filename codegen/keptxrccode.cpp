@@ -2,13 +2,13 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/files/xmlload.h"
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "framework/project.h"
@@ -498,10 +498,9 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup)
     if (markup.empty())
         return nullptr;
     const std::string bytes(wxString(wxT("<kept>") + markup + wxT("</kept>")).utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
     auto document = std::make_unique<wxXmlDocument>();
     wxLogNull quiet;
-    if (!document->Load(input, wxT("UTF-8")) || !document->GetRoot())
+    if (!wbLoadXmlDocument(*document, bytes) || !document->GetRoot())
         return nullptr;
     return document;
 }

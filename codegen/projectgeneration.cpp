@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "base/files/xmlload.h"
 #include "base/files/fileops.h"
 #include "base/files/filereplace.h"
 #include "base/files/textfile.h"
@@ -29,6 +30,7 @@
 #include "framework/document.h"
 #include "framework/fwutils.h"
 #include "framework/project.h"
+#include "model/codevalues.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/filetargets.h"
@@ -229,7 +231,7 @@ void CheckWrittenXRC(const wxString& path, const PreviousFile& previous, wxStrin
     {
         wxLogNull quiet;
         wxXmlDocument document;
-        wellFormed = document.Load(path);
+        wellFormed = wbLoadXmlFile(document, path);
     }
     if (wellFormed)
         return;
@@ -605,6 +607,8 @@ bool wbGenerateProjectFiles(pmProject* project, const wbProjectGenerationSetting
         error = _("There is no project to regenerate.");
         return false;
     }
+    // A run says again what the code leaves out, each value once.
+    const wbLeftOutOfCodeRun saying;
     const bool overwrite = run.m_overwrite;
     const bool code = run.m_code;
     const bool xrc = run.m_elementXRC;

@@ -89,6 +89,15 @@ wxString wbGenerateDialogUnitPlacementCode(wbProxy* element, bool clientSize, bo
     return code.empty() ? code : code + wxT("\n");
 }
 
+wxString wbGenerateClientSizeCode(wbProxy* element)
+{
+    if (element->UsesDialogUnits() || element->GetPropertyLong(wbPROP_WIDTH) <= 0 ||
+        element->GetPropertyLong(wbPROP_HEIGHT) <= 0)
+        return wxString();
+    return wxT("\t// The design's size is the client area, as the resource loader gives it.\n\tif (size == ") +
+           wbGenerateSizeCode(element, wxEmptyString) + wxT(")\n\t\tSetClientSize(size);\n\n");
+}
+
 namespace
 {
 bool HoldsWrapSizerForFitting(wbProxy* element)
@@ -110,11 +119,14 @@ wxString wbGenerateWrapFittingCode(wbProxy* element)
 
 void GenerateSashPositionCode(wbProxy* element, wxString& output, int flags)
 {
-    if (element->HasTrait(wbTRAIT_SPLITTER))
+    // A loaded splitter is found by the name the resource gives it; one
+    // without a name cannot be found again and keeps the toolkit's sash.
+    const wxString name = !element->HasTrait(wbTRAIT_SPLITTER) ? wxString()
+                          : (flags & wbGEN_XRC)                ? wbXRCObjectName(element)
+                                                               : element->GetPropertyString(wbPROP_ID_NAME);
+    if (!name.empty())
     {
-        // A loaded splitter is found by the name the resource gives it.
-        const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(wbXRCObjectName(element))
-                                                : element->GetPropertyString(wbPROP_ID_NAME);
+        const wxString id = (flags & wbGEN_XRC) ? GetXRCIdExpression(name) : name;
         const long position = element->GetPropertyLong(wbPROP_SASH_POSITION);
         // Measured on the splitter's parent, as its creation code measures it.
         if (element->UsesDialogUnitSpacing())

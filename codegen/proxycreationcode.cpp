@@ -293,13 +293,10 @@ void GenerateContextHelpButtonCode(wbProxy* element, wxString& output)
         return;
     // The button's own "Platform" ("<Any platform>" counts as none): on
     // every other platform the button is hidden and leaves the layout.
-    const wxArrayString platforms = wbPlatformSymbols(button->GetPlatform(false));
-    if (platforms.empty())
+    const wxString condition = wbPlatformCondition(button, button->GetPlatform(false));
+    if (condition.empty())
         return;
-    output += wxT("#if !(defined(") + platforms[0] + wxT(")");
-    for (size_t i = 1; i < platforms.size(); ++i)
-        output += wxT(" || defined(") + platforms[i] + wxT(")");
-    output += wxT(")\n");
+    output += wxT("#if !(") + condition + wxT(")\n");
     // The toolkit takes a window out of a sizer with Detach, and only from
     // the sizer that holds it, which need not be the window's own.
     output += wxT("\tif (FindWindow(wxID_CONTEXT_HELP))\n\t{\n\t\tFindWindow(wxID_CONTEXT_HELP)->Show(false);\n")

@@ -277,6 +277,78 @@ wxString MemberInitialisation(wbProxy* c)
 
 // Merges the generated parts into an existing implementation file; false
 // when the file could not be read or saved.
+// A window made from its resource takes what the resource holds: Create
+// passes only its parent on, and its other parameters would be unused. The
+// marks that say each parameter of the list (the text between a Create
+// line's parentheses) that the body does not name is used, so that the file
+// builds without a warning.
+wxString UnusedParameterMarks(const wxString& parameters, const wxString& body)
+{
+    wxString marks;
+    for (wxString parameter : wxSplit(parameters, wxT(','), 0))
+    {
+        parameter.Trim(true);
+        size_t start = parameter.length();
+        while (start > 0 && IsIdentifierChar(parameter[start - 1]))
+            --start;
+        const wxString name = parameter.Mid(start);
+        if (!name.empty() && !MentionsIdentifier(body, name, wxString::npos, wxString::npos))
+            marks += wxT("\twxUnusedVar(") + name + wxT(");\n");
+    }
+    return marks;
+}
+
+// The parameter list of a line that defines a Create function, whole on the
+// line; false for any other line.
+bool CreateParameters(const wxString& line, wxString& parameters)
+{
+    const int open = line.Find(wxT("::Create("));
+    const int close = line.Find(wxT(')'), true);
+    if (open == wxNOT_FOUND || close < open)
+        return false;
+    parameters = line.Mid(open + 9, close - open - 9);
+    return true;
+}
+
+// The class code with its Create functions' unused parameters marked at the
+// start of their generated blocks.
+wxString MarkUnusedCreateParameters(const wxString& text)
+{
+    wxString result;
+    size_t done = 0;
+    for (size_t at = text.find(wxT("::Create(")); at != wxString::npos; at = text.find(wxT("::Create("), at + 1))
+    {
+        const size_t lineStart = text.rfind(wxT('\n'), at) + 1;
+        const size_t lineEnd = text.find(wxT('\n'), at);
+        wxString parameters;
+        if (lineEnd == wxString::npos || !CreateParameters(text.Mid(lineStart, lineEnd - lineStart), parameters) ||
+            text.compare(lineEnd, 14, wxT("\n{\n////@begin ")) != 0)
+            continue;
+        const size_t blockLine = text.find(wxT('\n'), lineEnd + 3);
+        const size_t end = text.find(wxT("\n}\n"), blockLine);
+        if (blockLine == wxString::npos || end == wxString::npos)
+            continue;
+        result += text.Mid(done, blockLine + 1 - done) +
+                  UnusedParameterMarks(parameters, text.Mid(blockLine, end - blockLine));
+        done = blockLine + 1;
+    }
+    return result + text.Mid(done);
+}
+
+// The creation block's new body for a file being merged: the Create line
+// just above the block is the user's, and says which parameters there are.
+wxString MergedCreateBody(const wbSourceFile& file, const wxString& blockName, const wxString& body)
+{
+    int begin = 0, end = 0;
+    if (!file.FindSection(blockName, begin, end))
+        return body;
+    wxString parameters;
+    for (int i = begin - 1; i >= 0 && i >= begin - 3; --i)
+        if (CreateParameters(file.GetLine(i), parameters))
+            return UnusedParameterMarks(parameters, body) + body;
+    return body;
+}
+
 bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, const PassSettings& pass, bool xrc,
                          const wxString& path, wxString& result, bool wantText)
 {
@@ -353,7 +425,7 @@ bool MergeImplementation(wbProxy* root, const std::vector<wbProxy*>& classes, co
         }
         wxString create;
         c->GenerateCreateBody(create, flags);
-        file.ReplaceSection(name + wxT(" creation"), create);
+        file.ReplaceSection(name + wxT(" creation"), MergedCreateBody(file, name + wxT(" creation"), create));
         wxString destruction;
         c->GenerateDestructorBody(destruction, flags);
         file.ReplaceSection(name + wxT(" destruction"), destruction);
@@ -434,6 +506,11 @@ bool WriteNewImplementation(wbProxy* root, const std::vector<wbProxy*>& classes,
 }  // namespace
 
 // --- the implementation file ------------------------------------------------------
+
+wxString wbDropUnreferencedLocals(const wxString& text)
+{
+    return DropUnreferencedLocals(text);
+}
 
 void wbNameUnnamedElements(wbProxy* element, int first)
 {
@@ -528,7 +605,7 @@ wxString wbGenerateClassImplementation(wbProxy* element, int flags)
             wxT(" event table entries\n") + entries + kBlockEndPrefix + c + wxT(" event table entries\n\n") +
             wxT("END_EVENT_TABLE()\n\n");
 
-    text += element->GenerateConstructorDeclarations(false, flags);
+    text += MarkUnusedCreateParameters(element->GenerateConstructorDeclarations(false, flags));
     text += element->GenerateDestructor(flags);
 
     text += Comment(element, wxT("Member initialisation"));

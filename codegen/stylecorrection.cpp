@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/codevalues.h"
 #include "model/modelservices.h"
 #include "model/property.h"
 #include "model/propertynames.h"
@@ -204,5 +205,5 @@ wxString wbCorrectWindowStyle(wbProxy* element, const wxString& style)
 wxString wbGenerateWindowStyle(wbProxy* element)
 {
     return wbCorrectWindowStyle(
-        element, element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion()));
+        element, wbCodeStyleString(element, wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion()));
 }

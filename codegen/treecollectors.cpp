@@ -29,6 +29,7 @@
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
 #include "codegen/keptxrccode.h"
+#include "model/codevalues.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -308,15 +309,16 @@ bool ValidatorLacksVariable(wbProxy* element)
 {
     return element->HasProperty(wbPROP_DATA_VALIDATOR) &&
            element->GetPropertyString(wbPROP_DATA_VALIDATOR).Contains(kVariablePlaceholder) &&
-           element->GetPropertyString(kDataVariable).Strip(wxString::both).empty();
+           wbUserCode(element, kDataVariable).Strip(wxString::both).empty();
 }
 
 wxString GetValidatorExpression(wbProxy* element)
 {
     if (!element->HasProperty(wbPROP_DATA_VALIDATOR) || ValidatorLacksVariable(element))
         return wxString();
-    wxString validator = element->GetPropertyString(wbPROP_DATA_VALIDATOR);
-    validator.Replace(kVariablePlaceholder, element->GetPropertyString(kDataVariable));
+    // The validator and its variable are the user's code.
+    wxString validator = wbUserCode(element, wbPROP_DATA_VALIDATOR);
+    validator.Replace(kVariablePlaceholder, wbUserCode(element, kDataVariable));
     return validator;
 }
 

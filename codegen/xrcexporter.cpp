@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "codegen/pagelevels.h"
+#include "base/files/xmlload.h"
 #include "base/text/texthelpers.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/keptxrccode.h"
@@ -103,7 +104,8 @@ wxString PlatformAttribute(wbProxy* element)
     const wxString platforms = GetXRCPlatforms(element->GetPropertyString(wbPROP_PLATFORM));
     if (platforms.empty())
         return wxString();
-    return wxT(" platform=\"") + EscapeXRCValue(platforms) + wxT("\"");
+    // A line end a file's platform held stays one, as in a name.
+    return wxT(" platform=\"") + NameAttributeValue(platforms) + wxT("\"");
 }
 
 // "<object", the platform, the class and, when not empty, the name.
@@ -930,12 +932,11 @@ void WriteKeptText(wbXRCExporter& exporter, wbProxy* element, const wxString& ke
         return;
     const wxString wrapped = wxT("<kept>") + kept + wxT("</kept>");
     const std::string bytes(wrapped.utf8_str());
-    wxMemoryInputStream input(bytes.data(), bytes.size());
     wxXmlDocument document;
     bool loaded = false;
     {
         wxLogNull quiet;
-        loaded = document.Load(input, wxT("UTF-8")) && document.GetRoot();
+        loaded = wbLoadXmlDocument(document, bytes) && document.GetRoot();
     }
     if (!loaded)
     {
@@ -1379,8 +1380,7 @@ void WarnOfSharedTopLevelNames(const wxString& text, const wxString& filename)
     wxXmlDocument xml;
     {
         wxLogNull quiet;
-        wxStringInputStream input(text);
-        if (!xml.Load(input) || !xml.GetRoot())
+        if (!wbLoadXmlDocument(xml, std::string(text.utf8_str())) || !xml.GetRoot())
             return;
     }
     wxArrayString keys, shared;

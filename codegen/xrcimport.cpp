@@ -1,6 +1,7 @@
 // The XRC reader: the file, the resources the caller chooses, the top-level elements
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
+#include "codegen/xrcsizerflags.h"
 
 #include <sys/stat.h>
 
@@ -13,7 +14,6 @@
 #include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -34,11 +34,14 @@
 #include <cwchar>
 #include <string>
 
+#include "base/files/xmlload.h"
+#include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
+#include "model/codevalues.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/designdata.h"
@@ -95,7 +98,9 @@ bool WindowSystemAvailable()
 }
 
 
-wxString JoinPath(const wxString& folder, const wxString& file)
+// A file a resource names, in the resource's folder unless its path is
+// absolute.
+wxString ResourceRelativePath(const wxString& folder, const wxString& file)
 {
     if (folder.empty() || wxIsAbsolutePath(file))
         return file;
@@ -294,9 +299,9 @@ int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
 // importer reads it: a document type that declares entities (or names a
 // DTD, which may declare them) would have its references expanded
 // without bound or dropped, and nesting without bound would exhaust the
-// readers' stack or time. False with the problem; a file the parser finds
-// malformed is the loader's to report.
-bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem)
+// readers' stack or time. False with the problem, or when the progress
+// stopped it; a file the parser finds malformed is the loader's to report.
+bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& problem, const wbXmlProgress& progress)
 {
     XRCPrologCheck check;
     check.parser = XML_ParserCreate(nullptr);
@@ -308,13 +313,17 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     XML_SetEntityDeclHandler(check.parser, OnEntityDeclaration);
     XML_SetElementHandler(check.parser, OnElementStart, OnElementEnd);
     XML_SetUnknownEncodingHandler(check.parser, OnUnknownEncoding, nullptr);
-    const size_t chunk = size_t(1) << 20;
-    for (size_t offset = 0; offset <= bytes.size(); offset += chunk)
+    // Each block as large as all before it: a token the blocks cut (a long
+    // comment) is read again only as often as the file doubles.
+    for (size_t offset = 0;;)
     {
-        const size_t length = std::min(chunk, bytes.size() - offset);
+        const size_t length = std::min({std::max(size_t(1) << 20, offset), bytes.size() - offset, size_t(1) << 30});
         const bool last = offset + length >= bytes.size();
         if (XML_Parse(check.parser, bytes.data() + offset, int(length), last) != XML_STATUS_OK || last)
             break;
+        offset += length;
+        if (progress && !progress(offset, bytes.size()))
+            return false;
     }
     if (check.declaresEntities)
     {
@@ -333,6 +342,11 @@ bool CheckXRCBytes(const std::string& bytes, const wxString& path, wxString& pro
     }
     return true;
 }
+
+// The largest XRC file imported: as large as the largest project file, and
+// read with some twelve times its size in memory at most (a file of one
+// long text or comment).
+const size_t kMaxXRCFileBytes = size_t(128) << 20;
 
 // Objects a file may hold once its references are copied: far beyond any
 // design, and within what the importer's memory and time allow.
@@ -533,7 +547,7 @@ void wbSetImportedFitToContent(wbProxy* element)
 }
 
 wbXRCImporter::wbXRCImporter(wxWindow* dialogUnitWindow, bool dialogUnits)
-    : m_units(dialogUnitWindow, dialogUnits, m_problems)
+    : m_units(dialogUnitWindow, dialogUnits, m_problems, m_reading)
 {
 }
 
@@ -658,16 +672,36 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
                 if (stream.LastRead() == 0)
                     break;
                 bytes.append(buffer, stream.LastRead());
+                if (bytes.size() > kMaxXRCFileBytes)
+                {
+                    Problem(wxString::Format(_("The XRC file %s is larger than %d MB; it was not imported."), path,
+                                             int(kMaxXRCFileBytes >> 20)));
+                    return false;
+                }
             }
+            // Each reading takes half of what the progress shows.
+            bool stopped = false;
+            const auto half = [this, &stopped](size_t before) -> wbXmlProgress {
+                if (!m_progress)
+                    return wbXmlProgress();
+                return [this, before, &stopped](size_t done, size_t total) {
+                    stopped = !m_progress(before + done, 2 * total);
+                    return !stopped;
+                };
+            };
             wxString problem;
-            if (!CheckXRCBytes(bytes, path, problem))
+            if (CheckXRCBytes(bytes, path, problem, half(0)))
+            {
+                wxLogNull quiet;
+                loaded = wbLoadXmlDocument(document, bytes, 0, half(bytes.size()));
+            }
+            if (stopped)
+                problem = wxString::Format(_("The import of %s was cancelled."), path);
+            if (!problem.empty())
             {
                 Problem(problem);
                 return false;
             }
-            wxMemoryInputStream memory(bytes.data(), bytes.size());
-            wxLogNull quiet;
-            loaded = document.Load(memory);
         }
         if (!loaded || !document.GetRoot())
         {
@@ -684,7 +718,7 @@ bool wbXRCImporter::Import(pmDocument* targetFolder, const wxString& path, const
     m_fileEncoding = document.GetFileEncoding();
     // Texts are read by the rules of the file's version, as the loader
     // reads them.
-    const wbXRCTextRulesScope textRules(root->GetAttribute(wxT("version"), wxEmptyString));
+    m_reading.SetFileVersion(root->GetAttribute(wxT("version"), wxEmptyString));
     int copies = 0;
     if (!ResolveObjectReferences(root, root, 0, copies))
         return false;
@@ -824,122 +858,10 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
 
 // --- value readers ----------------------------------------------------------------
 
-
-namespace
-{
-wbXRCImporter::TagsAsked* s_xrcTagsAsked = nullptr;
-}  // namespace
-
-wbXRCImporter::TagsAsked* wbXRCImporter::RecordTagsAsked(TagsAsked* record)
-{
-    TagsAsked* previous = s_xrcTagsAsked;
-    s_xrcTagsAsked = record;
-    return previous;
-}
-
-wxXmlNode* wbXRCImporter::FindParamNode(wxXmlNode* node, const wxString& tag)
-{
-    if (!node)
-        return nullptr;
-    if (s_xrcTagsAsked)
-        (*s_xrcTagsAsked)[node].insert(tag);
-    // A value given for other platforms only is not this platform's: the
-    // toolkit's loader passes over it, and so does the reader.
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
-            return child;
-    return nullptr;
-}
-
-
-wxString wbXRCImporter::GetNodeContent(const wxXmlNode* node)
-{
-    if (!node)
-        return wxString();
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
-            return child->GetContent();
-    return wxString();
-}
-
-wxString wbXRCImporter::GetParamValue(wxXmlNode* node, const wxString& tag)
-{
-    if (tag.empty())
-        return GetNodeContent(node);
-    return GetNodeContent(FindParamNode(node, tag));
-}
-
-
-wxString wbXRCImporter::GetText(wxXmlNode* node, const wxString& tag)
-{
-    return wbUnescapeXRCText(GetParamValue(node, tag));
-}
-
-long wbXRCImporter::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
-{
-    long value = 0;
-    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
-}
-
-float wbXRCImporter::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
-{
-    wxString text = GetParamValue(node, tag);
-    if (text.empty())
-        return defaultValue;
-    // A "." in the file is the decimal separator whatever the locale.
-    const lconv* conventions = std::localeconv();
-    const wxString separator = conventions && conventions->decimal_point ? wxString(conventions->decimal_point)
-                                                                          : wxString(wxT("."));
-    text.Replace(wxT("."), separator);
-    const std::wstring wide = text.ToStdWstring();
-    wchar_t* end = nullptr;
-    errno = 0;
-    const double value = std::wcstod(wide.c_str(), &end);
-    if (end == wide.c_str() || *end != L'\0' || errno == ERANGE)
-        return defaultValue;
-    return float(value);
-}
-
-bool wbXRCImporter::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
-{
-    const wxString value = GetParamValue(node, tag).Lower();
-    if (value.empty())
-        return defaultValue;
-    return value == wxT("1");
-}
-
 wxSize wbXRCImporter::GetSize(wxXmlNode* node, const wxString& tag)
 {
     return m_units.GetSize(node, tag);
 }
-
-bool wbXRCImporter::CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
-                                      wxArrayString& items)
-{
-    wxXmlNode* list = FindParamNode(node, tag);
-    if (!list)
-        return false;
-    for (wxXmlNode* child = list->GetChildren(); child; child = child->GetNext())
-    {
-        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
-            continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
-    }
-    return true;
-}
-
-bool wbXRCImporter::JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
-                                   const wxString& itemTag)
-{
-    wxArrayString items;
-    if (!CollectParamItems(node, tag, itemTag, items))
-        return false;
-    output = wxJoin(items, wxT('|'), 0);
-    return true;
-}
-
 
 bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool extended, const wxXmlNode* object)
 {
@@ -954,6 +876,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             property->SetValue(false);
     }
     wxArrayString unmatched, notForCode;
+    const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
     for (const wxString& piece : wbSplitXRCPieces(styles))
     {
         wbProperty* property = piece.empty() ? nullptr : properties.FindProperty(piece);
@@ -976,6 +899,19 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
                     break;
                 }
             }
+        // A name the loader takes for the class that the element offers
+        // under another of its names (a notebook's "wxBK_BOTTOM", its
+        // "wxNB_BOTTOM") sets that flag.
+        if (!property && !extended && wbIsLoaderStyleName(xrcClass, piece, false))
+            for (const wxString& alias : wbStyleNameAliases(piece))
+            {
+                wbProperty* named = properties.FindProperty(alias);
+                if (named && named->GetStyleGroup() == wbSTYLES_WINDOW_STYLE)
+                {
+                    property = named;
+                    break;
+                }
+            }
         if (!property)
         {
             // A style every window takes is code as the element's own flags
@@ -983,7 +919,6 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
             // stays out of C++ (see wbPROP_KEPT_XRC_STYLES).
             if (piece.empty())
                 continue;
-            const wxString xrcClass = object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString();
             if (wbIsLoaderStyleName(xrcClass, piece, extended) ||
                 (!extended && wbIsXRCLoaderDefaultStyleName(xrcClass, piece)))
                 unmatched.Add(piece);
@@ -1017,18 +952,7 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
 
 void wbSetKeptValue(wbProxy* element, const wxString& name, const wxString& value)
 {
-    if (!element)
-        return;
-    wbProperties& properties = element->GetProperties();
-    if (wbProperty* property = properties.FindProperty(name))
-    {
-        property->SetValue(value);
-        return;
-    }
-    auto* property = new wbProperty(wxEmptyString, wxVariant(value, name));
-    property->SetDefinedByClass(false);
-    property->SetCategory(wxString());
-    properties.AddProperty(property);
+    wbSetKeptProperty(element, name, value);
 }
 
 wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty* property)
@@ -1048,90 +972,62 @@ wbProperty* wbXRCImporter::FindSetExclusivePartner(wbProxy* element, wbProperty*
     return nullptr;
 }
 
-bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags)
+bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object)
 {
     if (!element || !element->GetParent())
         return false;
     wbProxy* parent = element->GetParent();
-    for (const wxChar* side : {wxT("wxLEFT"), wxT("wxTOP"), wxT("wxRIGHT"), wxT("wxBOTTOM")})
-        element->SetPropertyBool(side, false);
-    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
-    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
     const bool horizontal = parent->CanAlignChildren(wbALIGN_HORIZONTALLY);
     const bool vertical = parent->CanAlignChildren(wbALIGN_VERTICALLY);
-    auto alignH = [&](const wxChar* value) {
-        if (horizontal)
-            element->SetPropertyString(wxT("AlignH"), value);
-    };
-    auto alignV = [&](const wxChar* value) {
-        if (vertical)
-            element->SetPropertyString(wxT("AlignV"), value);
-    };
-    // The loader drops wxEXPAND beside an alignment it conflicts with (and
-    // complains): in a box, one across the box; in a grid, one in each
-    // direction.
-    const wxArrayString pieces = wbSplitXRCPieces(flags);
-    auto has = [&pieces](std::initializer_list<const wxChar*> names) {
-        for (const wxChar* name : names)
-            if (pieces.Index(name, true) != wxNOT_FOUND)
-                return true;
-        return false;
-    };
-    const bool acrossH = has({wxT("wxALIGN_RIGHT"), wxT("wxALIGN_CENTER_HORIZONTAL"), wxT("wxALIGN_CENTRE_HORIZONTAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool acrossV = has({wxT("wxALIGN_BOTTOM"), wxT("wxALIGN_CENTER_VERTICAL"), wxT("wxALIGN_CENTRE_VERTICAL"),
-                              wxT("wxALIGN_CENTER"), wxT("wxALIGN_CENTRE")});
-    const bool expandDropped = horizontal && vertical ? acrossH && acrossV : (horizontal && acrossH) || (vertical && acrossV);
-    if (expandDropped && has({wxT("wxEXPAND"), wxT("wxGROW")}))
-        wxLogWarning(_("The sizer item of %s gives \"%s\": the XRC loader drops wxEXPAND beside that alignment, "
-                       "and so does the import."),
-                     element->GetPropertyString(wbPROP_ID_NAME).empty() ? wxString(element->GetWxClassName())
-                                                                        : element->GetPropertyString(wbPROP_ID_NAME),
-                     flags);
-    // The loader's other names of the sides.
-    static const wxChar* const kSideAliases[][2] = {
-        {wxT("wxNORTH"), wxT("wxTOP")}, {wxT("wxSOUTH"), wxT("wxBOTTOM")},
-        {wxT("wxEAST"), wxT("wxRIGHT")}, {wxT("wxWEST"), wxT("wxLEFT")}};
-    for (wxString piece : pieces)
+    // The flags the loader gives the item, having left out what does not go
+    // together in the parent sizer (and complained): the design holds
+    // those, whatever order the file names them in.
+    const wbXRCSizerFlags read = wbReadXRCSizerFlags(
+        flags, horizontal && !vertical   ? wbXRCSizerShape::VerticalBox
+               : vertical && !horizontal ? wbXRCSizerShape::HorizontalBox
+                                         : wbXRCSizerShape::Grid);
+    const long bits = read.m_flags;
+    const struct
     {
-        for (const auto& alias : kSideAliases)
-            if (piece == alias[0])
-                piece = alias[1];
-        if (piece == wxT("wxALL"))
-            for (const wxChar* side : {wxT("wxTOP"), wxT("wxBOTTOM"), wxT("wxRIGHT"), wxT("wxLEFT")})
-                element->SetPropertyBool(side, true);
-        else if ((piece == wxT("wxGROW") || piece == wxT("wxEXPAND")) && expandDropped)
-            continue;
-        else if (piece == wxT("wxGROW") || piece == wxT("wxEXPAND"))
-        {
-            alignH(wxT("Expand"));
-            alignV(wxT("Expand"));
-        }
-        else if (piece == wxT("wxALIGN_LEFT"))
-            alignH(wxT("Left"));
-        else if (piece == wxT("wxALIGN_RIGHT"))
-            alignH(wxT("Right"));
-        else if (piece == wxT("wxALIGN_TOP"))
-            alignV(wxT("Top"));
-        else if (piece == wxT("wxALIGN_BOTTOM"))
-            alignV(wxT("Bottom"));
-        else if (piece == wxT("wxALIGN_CENTER_HORIZONTAL") || piece == wxT("wxALIGN_CENTRE_HORIZONTAL"))
-            alignH(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER_VERTICAL") || piece == wxT("wxALIGN_CENTRE_VERTICAL"))
-            alignV(wxT("Centre"));
-        else if (piece == wxT("wxALIGN_CENTER") || piece == wxT("wxALIGN_CENTRE"))
-        {
-            alignH(wxT("Centre"));
-            alignV(wxT("Centre"));
-        }
-        else if (!piece.empty() && element->HasProperty(piece))
+        const wxChar* name;
+        long bit;
+    } sides[] = {{wxT("wxLEFT"), wxLEFT}, {wxT("wxTOP"), wxTOP}, {wxT("wxRIGHT"), wxRIGHT}, {wxT("wxBOTTOM"), wxBOTTOM}};
+    for (const auto& side : sides)
+        element->SetPropertyBool(side.name, (bits & side.bit) != 0);
+    // An alignment of a direction stands before wxEXPAND, as the sizers lay
+    // the item out.
+    element->SetPropertyString(wxT("AlignH"), wxT("Left"));
+    element->SetPropertyString(wxT("AlignV"), wxT("Top"));
+    if (horizontal)
+        element->SetPropertyString(wxT("AlignH"), (bits & wxALIGN_CENTRE_HORIZONTAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_RIGHT)           ? wxT("Right")
+                                                  : (bits & wxEXPAND)                ? wxT("Expand")
+                                                                                     : wxT("Left"));
+    if (vertical)
+        element->SetPropertyString(wxT("AlignV"), (bits & wxALIGN_CENTRE_VERTICAL) ? wxT("Centre")
+                                                  : (bits & wxALIGN_BOTTOM)        ? wxT("Bottom")
+                                                  : (bits & wxEXPAND)              ? wxT("Expand")
+                                                                                   : wxT("Top"));
+    // The item's other flags (wxSHAPED, wxFIXED_MINSIZE, ...) by name.
+    for (const wxString& piece : wbSplitXRCPieces(flags))
+        if (!piece.StartsWith(wxT("wxALIGN_")) && piece != wxT("wxEXPAND") && piece != wxT("wxGROW") &&
+            !piece.empty() && element->HasProperty(piece))
             element->SetPropertyBool(piece, true);
+    if (!read.m_complaints.empty())
+    {
+        const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+        wxLogWarning(_("The <flag> of the sizer item of the object %s (class %s) on line %d gives \"%s\", which the "
+                       "XRC loader reads without what it cannot use (%s); the import reads it so too."),
+                     name.empty() ? wxString(_("without a name")) : name,
+                     object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(element->GetWxClassName()),
+                     object ? object->GetLineNumber() : 0, flags, wxJoin(read.m_complaints, wxT(';'), 0));
     }
     return true;
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName, const wxSize& stockSize)
+                                       const wxString& propertyName, const wxSize& stockSize,
+                                       const wxString& defaultClient)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1142,7 +1038,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         // Paths in resource files are written with "/" on every platform.
         wxString file = value;
         file.Replace(wxT("\\"), wxT("/"));
-        const wxString path = JoinPath(m_xrcFolder, file);
+        const wxString path = ResourceRelativePath(m_xrcFolder, file);
         if (AnythingAt(path))
         {
             // The picture becomes one of the project's images, copied into
@@ -1164,14 +1060,19 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
         return false;
-    const wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
-    const wxString client = clientName.empty() ? wxString(wxT("wxART_OTHER_C")) : clientName + wxT("_C");
+    wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
+    if (clientName.empty())
+        clientName = defaultClient;
+    const wxString client = clientName + wxT("_C");
     if (!WindowSystemAvailable())
     {
         // Without the window system no picture can be drawn: the property
-        // keeps the art reference, which the resource writer writes back.
-        element->SetPropertyString(propertyName,
-                                   stockId + wxT(",") + (clientName.empty() ? wxString(wxT("wxART_OTHER")) : clientName));
+        // keeps the art reference, which the resource writer writes back,
+        // with the size the loader asks for, which the code asks for too.
+        wxString reference = stockId + wxT(",") + clientName;
+        if (stockSize != wxDefaultSize)
+            reference += wxString::Format(wxT(",%d,%d"), stockSize.x, stockSize.y);
+        element->SetPropertyString(propertyName, reference);
         return true;
     }
     const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);
@@ -1200,7 +1101,7 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     if (folder.empty())
         folder = m_xrcFolder;
     const wxString kept = UniqueFileName(folder, imageName);
-    if (!wxCopyFile(drawn, JoinPath(folder, kept), false))
+    if (!wxCopyFile(drawn, ResourceRelativePath(folder, kept), false))
         return false;
     element->SetPropertyString(propertyName, kept);
     return true;
@@ -1212,7 +1113,7 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
     // are relative to the resource file.
     wxString file = written;
     file.Replace(wxT("\\"), wxT("/"));
-    const wxString path = JoinPath(m_xrcFolder, file);
+    const wxString path = ResourceRelativePath(m_xrcFolder, file);
     if (file.empty() || !AnythingAt(path))
         return wxString();
     wxFileName source(path);
@@ -1225,18 +1126,25 @@ wxString wbXRCImporter::FileInProject(const wxString& written, bool image)
         if (pmProject* project = ProjectOf(m_targetFolder))
             folder = wxPathOnly(project->GetFilename());
     const wbImportedFileKind kind = image ? wbImportedFileKind::kPicture : wbImportedFileKind::kAnimation;
+    // An XPM picture lying where it would be copied to is copied all the
+    // same, as the program writes it (see wbImportedFiles::MakeCopy): the
+    // generated code includes it.
+    const bool xpm = image && GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM;
     if (pmDocument* picture = image ? AddImageToProject(path) : nullptr)
         name = picture->GetFilename();
     else if (ImportedFiles().Refused(path))
         return wxString();
-    else if (!folder.empty() && wxFileName(folder, source.GetFullName()).SameAs(source))
-        name = source.GetFullName();
+    else if (!folder.empty() && !xpm && wxFileName(folder, source.GetFullName()).SameAs(source))
+    {
+        if (ImportedFiles().Check(path, kind))
+            name = source.GetFullName();
+    }
     else if (!folder.empty())
     {
         // Only what is what the resource names it for is copied, and the
         // copy is said.
         const wxString copy = UniqueFileName(folder, source.GetFullName());
-        if (ImportedFiles().Copy(path, JoinPath(folder, copy), kind))
+        if (ImportedFiles().Copy(path, ResourceRelativePath(folder, copy), kind))
             name = copy;
     }
     return name;

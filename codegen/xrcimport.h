@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/files/xmlload.h"
+#include "codegen/xrcreadingcontext.h"
 #include "codegen/xrcunits.h"
 #include "model/importedfiles.h"
 
@@ -113,6 +115,10 @@ public:
     // choice or a resource that failed.
     bool Import(pmDocument* targetFolder, const wxString& path,
                 const ResourceChooser& choose = ResourceChooser());
+    // Told, between the blocks of a large file, how much of its reading
+    // is done (the file is read twice: checked, then loaded); false from it
+    // stops the import, which then fails with a message.
+    void SetProgress(const wbXmlProgress& progress) { m_progress = progress; }
     // The names of the resources the last import offered, sorted.
     const wxArrayString& GetResourceNames() const { return m_resourceNames; }
     bool ImportResource(pmDocument* targetFolder, wxXmlNode* root, const wxString& name);
@@ -129,9 +135,12 @@ public:
     const std::vector<pmDocument*>& GetImportedDocuments() const { return m_imported; }
 
     // --- value readers --------------------------------------------------------
+    // The reading of the file being imported: its text rules and the record
+    // of the tags asked, which every value reader below goes through.
+    wbXRCReadingContext& Reading() { return m_reading; }
     // The first child tag of that name whose "platform" attribute, if any,
     // names the platform the program runs on.
-    static wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag);
+    wxXmlNode* FindParamNode(wxXmlNode* node, const wxString& tag) { return m_reading.FindParamNode(node, tag); }
     // Puts a copy of the object it refers to, with the reference's own
     // content merged over it, in place of each "object_ref" below the node
     // (copies counts them); the objects are found under the root. False,
@@ -139,25 +148,38 @@ public:
     // own object or one that holds it, or when the copies would hold more
     // than 100,000 objects or nest deeper than a file may.
     bool ResolveObjectReferences(wxXmlNode* root, wxXmlNode* node, int depth, int& copies);
-    static wxString GetNodeContent(const wxXmlNode* node);
-    static wxString GetParamValue(wxXmlNode* node, const wxString& tag);
-    // The tag's value with the XRC text escapes undone (wbUnescapeXRCText),
-    // as the file gives it. Readers set texts as they stand: the import
-    // stores every text of the designs it made as literal text once they
-    // are read (wbStoreImportedTexts), so that a file's "NAME=value" or
-    // "=_code" is no symbol and no code.
-    static wxString GetText(wxXmlNode* node, const wxString& tag);
-    static long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
-    static float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
-    static bool GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue = false);
+    static wxString GetNodeContent(const wxXmlNode* node) { return wbXRCReadingContext::GetNodeContent(node); }
+    wxString GetParamValue(wxXmlNode* node, const wxString& tag) { return m_reading.GetParamValue(node, tag); }
+    // The tag's value with the XRC text escapes undone by the file's rules
+    // (wbUnescapeXRCText), as the file gives it. Readers set texts as they
+    // stand: the import stores every text of the designs it made as literal
+    // text once they are read (wbStoreImportedTexts), so that a file's
+    // "NAME=value" or "=_code" is no symbol and no code.
+    wxString GetText(wxXmlNode* node, const wxString& tag) { return m_reading.GetText(node, tag); }
+    long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0)
+    {
+        return m_reading.GetLong(node, tag, defaultValue);
+    }
+    float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0)
+    {
+        return m_reading.GetFloat(node, tag, defaultValue);
+    }
+    bool GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue = false)
+    {
+        return m_reading.GetBool(node, tag, defaultValue);
+    }
     // A size or position in the unit the import stores.
     wxSize GetSize(wxXmlNode* node, const wxString& tag);
     // The other pairs and the lengths, in the units of the resource read.
     wbXRCUnits& Units() { return m_units; }
-    static bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag,
-                                  wxArrayString& items);
-    static bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag,
-                               const wxString& itemTag);
+    bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag, wxArrayString& items)
+    {
+        return m_reading.CollectParamItems(node, tag, itemTag, items);
+    }
+    bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag, const wxString& itemTag)
+    {
+        return m_reading.JoinParamItems(node, output, tag, itemTag);
+    }
     // Sets the element's style flags from the pieces of the text; a piece
     // it has no flag for stays a custom style when it is a style every
     // window takes, and is kept for the XRC file alone otherwise, with a
@@ -165,12 +187,18 @@ public:
     static bool ReadStyles(wbProxy* element, const wxString& styles, bool extended,
                            const wxXmlNode* object = nullptr);
     static wbProperty* FindSetExclusivePartner(wbProxy* element, wbProperty* property);
-    static bool ReadSizerFlags(wbProxy* element, const wxString& flags);
+    // Sets the element's sizer item flags as the loader reads the text in
+    // its parent sizer, with a warning naming the object (when given) for
+    // what the loader leaves out.
+    static bool ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object = nullptr);
     // Stock art is drawn at the size given (a tool's at its bar's bitmap
-    // size, as the loader draws it), or at its client's own.
+    // size, as the loader draws it), or at its client's own; art that names
+    // no client is asked for the one the loader asks for the tag (a tool's
+    // "wxART_TOOLBAR").
     bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize);
-    static wxString ReadFont(wxXmlNode* node, const wxString& tag);
+                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize,
+                            const wxString& defaultClient = wxT("wxART_OTHER"));
+    wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------
     bool ReadObjectProperties(const wxString& className, wbProxy* element, wxXmlNode* node);
@@ -230,11 +258,9 @@ public:
     void ReadContentAndSelection(wbProxy* element, wxXmlNode* node);
     void ReadOrientation(wbProxy* element, wxXmlNode* node);
 
-    // The tags the readers looked for, by the node they looked in. While a
-    // record is set, FindParamNode (through which every value reader goes)
-    // adds to it; the previous record is answered.
-    typedef std::map<const wxXmlNode*, std::set<wxString>> TagsAsked;
-    static TagsAsked* RecordTagsAsked(TagsAsked* record);
+    // The tags the readers looked for, by the node they looked in (see
+    // wbXRCReadingContext::RecordTagsAsked).
+    typedef wbXRCReadingContext::TagsAsked TagsAsked;
     // The kept tags with the pictures the generated code makes from them
     // (a button's, an image list's) brought into the project.
     wxString KeptPicturesInProject(wbProxy* element, const wxString& kept);
@@ -274,8 +300,11 @@ private:
     wxString m_xrcPath;
     pmDocument* m_targetFolder = nullptr;
     wxString m_fileEncoding;
+    wbXmlProgress m_progress;
     wxString m_imageFolder;
     wxArrayString m_problems;
+    // The file's text rules and the record of the tags asked.
+    wbXRCReadingContext m_reading;
     // The window that measures dialog units, the unit asked for and the
     // unit of the resource being read.
     wbXRCUnits m_units;

@@ -307,7 +307,7 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
     }
     if (IsWrapperOf(wrapper, false))
     {
-        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")));
+        ReadSizerFlags(element, GetParamValue(wrapper, wxT("flag")), node ? node : wrapper);
         // Borders are lengths like sizes: in dialog units when the file
         // marks them so, converted when the import stores the other unit.
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
@@ -386,9 +386,9 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
                                     const std::function<void()>& read)
 {
     TagsAsked asked;
-    TagsAsked* previous = RecordTagsAsked(&asked);
+    TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
-    RecordTagsAsked(previous);
+    m_reading.RecordTagsAsked(previous);
     // A record set around this one learns what was asked here too.
     if (previous)
         for (const auto& node : asked)
@@ -570,6 +570,23 @@ std::map<wxString, wxString> wbNameIdentifiersForCode(wbProxy* top, bool cppMode
         for (auto child = children.rbegin(); child != children.rend(); ++child)
             stack.push_back(*child);
         const wxString fileName = element->GetPropertyString(wbPROP_ID_NAME);
+        // A window that the file names not and the code finds by its
+        // identifier (a wizard page of a class of its own, a splitter whose
+        // sash the code sets) gets one made from its class.
+        if (fileName.empty() && element->HasProperty(wbPROP_ID_VALUE) && element->IsWindowElement() &&
+            (element->HasOwnClass() || (cppMode && element->HasTrait(wbTRAIT_SPLITTER))))
+        {
+            wxString className = element->GetPropertyString(wbPROP_CLASS);
+            className.StartsWith(wxT("wx"), &className);
+            const wxString base = CodeIdName(className);
+            wxString codeName = base;
+            for (int i = 1; counts.GetNameCount(codeName) > 0 || given.count(codeName); ++i)
+                codeName = wxString::Format(wxT("%s%d"), base, i);
+            given.insert(codeName);
+            counts.CountName(codeName);
+            element->SetPropertyString(wbPROP_ID_NAME, codeName);
+            continue;
+        }
         if (fileName.empty() || !element->HasProperty(wbPROP_ID_VALUE) || element->HasTrait(wbTRAIT_MENU_BAR) ||
             IsGlobalId(fileName) || fileName.StartsWith(wxT("wxID_")) || (!cppMode && !element->HasOwnClass()))
             continue;
@@ -890,8 +907,8 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // The toolkit's loader puts the accelerator after a tab in the label,
     // where the design keeps it.
     // The two are one text, read as one.
-    const wxString accelerator = wbUnescapeXRCText(GetParamValue(node, wxT("accel")));
-    const wxString label = wbUnescapeXRCText(GetParamValue(node, wxT("label")));
+    const wxString accelerator = GetText(node, wxT("accel"));
+    const wxString label = GetText(node, wxT("label"));
     element->SetPropertyString(wbPROP_LABEL, label + (accelerator.empty() ? wxString() : wxT("\t") + accelerator));
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
@@ -1052,10 +1069,9 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
     // The generated code makes a window of a toolkit class the loader makes
     // too, the loader's placeholder and an AUI manager with its panes; one
     // of another class is the user's code's to make.
-    element->SetPropertyBool(wxT("Create in situ"), wbFindLoaderMadeClass(className) != nullptr ||
-                                                        className == wbXRC_PLACEHOLDER_CLASS ||
-                                                        className == wxT("wxAuiManager") ||
-                                                        className == wxT("wxAuiPaneInfo"));
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    element->SetPropertyBool(wxT("Create in situ"),
+                             (record && record->m_codeMakes) || className == wbXRC_PLACEHOLDER_CLASS);
     ReadControlBase(element, node);
     if (!KeepsUnreadTags(element))
         return;

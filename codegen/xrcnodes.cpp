@@ -15,6 +15,12 @@
 #include "base/text/colourtext.h"
 #include "base/ui/windowhelpers.h"
 
+namespace
+{
+// The loader splits a platform attribute at blanks as well as bars.
+const wxChar* const kLoaderPlatformSeparators = wxT(" |");
+}  // namespace
+
 bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
 {
     wxString platforms;
@@ -28,10 +34,11 @@ bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
 #else
     const wxChar* const names[] = {wxT("unix")};
 #endif
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    wxStringTokenizer tokens(platforms, kLoaderPlatformSeparators, wxTOKEN_STRTOK);
     while (tokens.HasMoreTokens())
     {
-        const wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        // As the loader compares it: a line end or tab in it stays.
+        const wxString token = tokens.GetNextToken();
         for (const wxChar* name : names)
             if (token == name)
                 return true;
@@ -57,10 +64,10 @@ void wbNoteXRCOtherPlatformValues(wxXmlNode* object, const std::function<bool(co
 wxString wbXRCPlatformSymbols(const wxString& platforms)
 {
     wxArrayString symbols;
-    wxStringTokenizer tokens(platforms, wxT("|"), wxTOKEN_STRTOK);
+    wxStringTokenizer tokens(platforms, kLoaderPlatformSeparators, wxTOKEN_STRTOK);
     while (tokens.HasMoreTokens())
     {
-        wxString token = tokens.GetNextToken().Trim(true).Trim(false);
+        wxString token = tokens.GetNextToken();
         if (token == wxT("unix"))
             token = wxT("__UNIX__");
         else if (token == wxT("win") || token == wxT("msw"))
@@ -75,21 +82,7 @@ wxString wbXRCPlatformSymbols(const wxString& platforms)
     return wxJoin(symbols, wxT('|'), 0);
 }
 
-namespace
-{
-// The rules texts are read by: the current ones, those of files before
-// 2.5.3.0 (a doubled backslash is two), and those of files before 2.3.0.1
-// (the dollar marks the access key, too).
-enum
-{
-    kTextRulesCurrent,
-    kTextRulesBackslashKept,
-    kTextRulesDollarKey
-};
-int g_textRules = kTextRulesCurrent;
-}  // namespace
-
-wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g_textRules)
+wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version)
 {
     // The loader reads four numbers; anything else is version 0.
     long parts[4] = {0, 0, 0, 0};
@@ -99,19 +92,14 @@ wbXRCTextRulesScope::wbXRCTextRulesScope(const wxString& version) : m_previous(g
         valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
     const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
     auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
-    g_textRules = number < at(2, 3, 0, 1)   ? kTextRulesDollarKey
-                  : number < at(2, 5, 3, 0) ? kTextRulesBackslashKept
-                                            : kTextRulesCurrent;
+    return number < at(2, 3, 0, 1)   ? wbXRCTextRules::DollarKey
+           : number < at(2, 5, 3, 0) ? wbXRCTextRules::BackslashKept
+                                     : wbXRCTextRules::Current;
 }
 
-wbXRCTextRulesScope::~wbXRCTextRulesScope()
+wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules)
 {
-    g_textRules = m_previous;
-}
-
-wxString wbUnescapeXRCText(const wxString& value)
-{
-    const wxUniChar accessKey = g_textRules == kTextRulesDollarKey ? wxT('$') : wxT('_');
+    const wxUniChar accessKey = rules == wbXRCTextRules::DollarKey ? wxT('$') : wxT('_');
     wxString result;
     result.reserve(value.length());
     const size_t length = value.length();
@@ -144,7 +132,7 @@ wxString wbUnescapeXRCText(const wxString& value)
                 result += wxT('\r');
             else if (next == wxT('t'))
                 result += wxT('\t');
-            else if (next == wxT('\\') && g_textRules == kTextRulesCurrent)
+            else if (next == wxT('\\') && rules == wbXRCTextRules::Current)
                 result += wxT('\\');
             else
             {

@@ -24,25 +24,21 @@ void wbNoteXRCOtherPlatformValues(wxXmlNode* object,
 // The platform symbols of an object's "platform" attribute, as a design's
 // "Platform" property holds them.
 wxString wbXRCPlatformSymbols(const wxString& platforms);
-// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t", "\\"
-// a backslash.
-wxString wbUnescapeXRCText(const wxString& value);
-// The rules by which wbUnescapeXRCText reads texts, which the loader takes
-// from the version of the file (its root's "version" attribute; none is
-// version 0): before 2.5.3.0 a doubled backslash stands for two, and before
-// 2.3.0.1 "$" marks the access key ("$$" is a dollar) and "_" is itself.
-// Set for the reading of one file and put back after.
-class wbXRCTextRulesScope
+// The rules texts are read by, which the loader takes from the version of
+// the file (its root's "version" attribute; none is version 0): before
+// 2.5.3.0 a doubled backslash stands for two, and before 2.3.0.1 "$" marks
+// the access key ("$$" is a dollar) and "_" is itself.
+enum class wbXRCTextRules
 {
-public:
-    explicit wbXRCTextRulesScope(const wxString& version);
-    ~wbXRCTextRulesScope();
-    wbXRCTextRulesScope(const wbXRCTextRulesScope&) = delete;
-    wbXRCTextRulesScope& operator=(const wbXRCTextRulesScope&) = delete;
-
-private:
-    int m_previous;
+    Current,
+    BackslashKept,
+    DollarKey
 };
+wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version);
+// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t", "\\" a
+// backslash (by the current rules; a file being read gives its own:
+// wbXRCReadingContext).
+wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules = wbXRCTextRules::Current);
 // The pieces of a style, flag or button list, each without blanks.
 wxArrayString wbSplitXRCPieces(const wxString& text);
 // Base-10 long of the whole text, as the C library reads it: leading blanks

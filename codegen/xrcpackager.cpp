@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "base/files/xmlload.h"
 #include "base/files/fileops.h"
 #include "base/files/filereplace.h"
 
@@ -154,7 +155,7 @@ wxArrayString XmlResApp::PrepareTempFiles()
     for (const wxString& input : m_inputFiles)
     {
         wxXmlDocument doc;
-        if (!wxFileExists(input) || !doc.Load(input, wxT("UTF-8")) || !doc.GetRoot())
+        if (!wxFileExists(input) || !wbLoadXmlFile(doc, input) || !doc.GetRoot())
         {
             wxLogError(_("Error parsing file %s"), input);
             m_errorFlag = 1;

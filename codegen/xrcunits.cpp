@@ -6,12 +6,13 @@
 #include <wx/log.h>
 #include <wx/window.h>
 
-#include "codegen/xrcimport.h"
+#include "codegen/xrcreadingcontext.h"
 #include "codegen/xrcnodes.h"
 
-wbXRCUnits::wbXRCUnits(wxWindow* window, bool preferDialogUnits, wxArrayString& problems)
+wbXRCUnits::wbXRCUnits(wxWindow* window, bool preferDialogUnits, wxArrayString& problems,
+                       wbXRCReadingContext& reading)
     : m_window(window), m_dialogUnits(preferDialogUnits), m_preferDialogUnits(preferDialogUnits),
-      m_problems(problems)
+      m_problems(problems), m_reading(reading)
 {
 }
 
@@ -75,7 +76,7 @@ wxSize wbXRCUnits::ConvertPair(long x, long y, bool fileInDialogUnits, bool stor
 
 wxSize wbXRCUnits::GetSize(wxXmlNode* node, const wxString& tag)
 {
-    wxString text = wbXRCImporter::GetParamValue(node, tag);
+    wxString text = m_reading.GetParamValue(node, tag);
     if (text.empty())
         text = wxT("-1,-1");
     long x = -1, y = -1;
@@ -87,7 +88,7 @@ wxSize wbXRCUnits::GetSize(wxXmlNode* node, const wxString& tag)
 
 wxSize wbXRCUnits::GetPlainPair(wxXmlNode* node, const wxString& tag)
 {
-    const wxString text = wbXRCImporter::GetParamValue(node, tag);
+    const wxString text = m_reading.GetParamValue(node, tag);
     if (text.empty())
         return wxSize(-1, -1);
     long x = -1, y = -1;
@@ -119,7 +120,7 @@ long wbXRCUnits::GetPixelLength(wxXmlNode* node, const wxString& tag, long defau
 long wbXRCUnits::ReadLength(wxXmlNode* node, const wxString& tag, long defaultValue, bool storedInDialogUnits,
                             bool fixedUnit)
 {
-    const wxString text = wbXRCImporter::GetParamValue(node, tag);
+    const wxString text = m_reading.GetParamValue(node, tag);
     long value = 0;
     bool dialogUnits = false;
     if (!ParseLength(text, value, dialogUnits))

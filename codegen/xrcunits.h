@@ -8,6 +8,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+class wbXRCReadingContext;
 class wxWindow;
 class wxXmlNode;
 
@@ -16,8 +17,8 @@ class wbXRCUnits
 public:
     // window gives the font for conversions (may be null); preferDialogUnits:
     // the user asked for dialog units; problems receives what could not be
-    // carried over.
-    wbXRCUnits(wxWindow* window, bool preferDialogUnits, wxArrayString& problems);
+    // carried over; the values are read in the reading of the file.
+    wbXRCUnits(wxWindow* window, bool preferDialogUnits, wxArrayString& problems, wbXRCReadingContext& reading);
     wbXRCUnits(const wbXRCUnits&) = delete;
     wbXRCUnits& operator=(const wbXRCUnits&) = delete;
 
@@ -66,4 +67,5 @@ private:
     bool m_spacingInPixels = false;
     wxString m_resourceName;
     wxArrayString& m_problems;
+    wbXRCReadingContext& m_reading;
 };

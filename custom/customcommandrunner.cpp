@@ -78,7 +78,10 @@ bool RunOne(wbCustomCommandHost& host, const wbCustomCommandDefinition& definiti
     if (synchronous && host.IsProcessRunning())
         host.WaitForProcessEnd(0);
 
-    // The folder is the child's own: the program's stays where it is.
+    // The folder is the child's own: the program's stays where it is. A
+    // command that names none runs where its project lies.
+    if (folder.empty())
+        folder = context.m_projectDataFolder;
     const wxString childFolder = !folder.empty() && wxDirExists(folder) ? folder : wxString();
     if (definition.m_showOutput)
         host.ShowOutputWindow();
@@ -145,30 +148,121 @@ bool wbCustomCommandDefinitions::GetVariableNames(wxArrayString& names)
     return true;
 }
 
-bool wbCustomCommandDefinitions::ExpandVariables(const wbCustomCommandContext& context, wxString& text)
+namespace
+{
+// Where a shell's script stands at a character: outside quotes, or inside
+// the quotes the user wrote.
+enum class ShellQuoting
+{
+    None,
+    Single,
+    Double
+};
+
+// A value put into a shell script so that the shell takes it as the one
+// word it is, whatever blanks, quotes, ";" or "$" it holds: quoted where the
+// user wrote no quotes, escaped for the user's quotes where they stand
+// around it.
+wxString QuotedForShell(const wxString& value, ShellQuoting quoting)
+{
+    wxString text;
+    switch (quoting)
+    {
+    case ShellQuoting::None:
+        text = value;
+        text.Replace(wxT("'"), wxT("'\\''"));
+        return wxT("'") + text + wxT("'");
+    case ShellQuoting::Single:
+        text = value;
+        text.Replace(wxT("'"), wxT("'\\''"));
+        return text;
+    case ShellQuoting::Double:
+        for (const wxUniChar c : value)
+        {
+            if (c == wxT('\\') || c == wxT('"') || c == wxT('$') || c == wxT('`'))
+                text += wxT('\\');
+            text += c;
+        }
+        return text;
+    }
+    return value;
+}
+
+// Replaces the variables of the context in one pass, each value as the
+// quoting at its place asks (raw for a word of its own).
+wxString Expand(const wbCustomCommandContext& context, const wxString& text, bool shellScript)
 {
     wxArrayString names, values;
     CollectVariables(&context, names, &values);
     wxString result;
+    ShellQuoting quoting = ShellQuoting::None;
     size_t i = 0;
     while (i < text.length())
     {
+        const wxUniChar c = text[i];
         bool replaced = false;
-        if (text[i] == wxT('%'))
+        if (c == wxT('%'))
         {
             for (size_t n = 0; n < names.size(); ++n)
                 if (text.compare(i, names[n].length(), names[n]) == 0)
                 {
-                    result += values[n];
+                    result += shellScript ? QuotedForShell(values[n], quoting) : values[n];
                     i += names[n].length();
                     replaced = true;
                     break;
                 }
         }
-        if (!replaced)
-            result += text[i++];
+        if (replaced)
+            continue;
+        if (shellScript)
+        {
+            // The script's own quotes and escapes, as the shell reads them.
+            if (c == wxT('\\') && quoting != ShellQuoting::Single && i + 1 < text.length())
+            {
+                result += c;
+                result += text[i + 1];
+                i += 2;
+                continue;
+            }
+            if (c == wxT('\'') && quoting != ShellQuoting::Double)
+                quoting = quoting == ShellQuoting::Single ? ShellQuoting::None : ShellQuoting::Single;
+            else if (c == wxT('"') && quoting != ShellQuoting::Single)
+                quoting = quoting == ShellQuoting::Double ? ShellQuoting::None : ShellQuoting::Double;
+        }
+        result += c;
+        ++i;
     }
-    text = result;
+    return result;
+}
+
+// The index of the word a shell runs as its script ("sh -c 'script'"), or
+// -1 when the words start no shell.
+int ShellScriptWord(const wxArrayString& argv)
+{
+    if (argv.size() < 3)
+        return -1;
+    static const wxChar* const kShells[] = {wxT("sh"), wxT("bash"), wxT("dash"), wxT("zsh"), wxT("ksh"), wxT("ash")};
+    const wxString program = wxFileNameFromPath(argv[0]);
+    bool shell = false;
+    for (const wxChar* name : kShells)
+        shell = shell || program == name;
+    if (!shell)
+        return -1;
+    for (size_t i = 1; i + 1 < argv.size(); ++i)
+    {
+        const wxString& option = argv[i];
+        if (!option.StartsWith(wxT("-")) || option == wxT("--"))
+            return -1;
+        if (!option.StartsWith(wxT("--")) && option.Contains(wxT("c")))
+            return int(i + 1);
+    }
+    return -1;
+}
+}  // namespace
+
+bool wbCustomCommandDefinitions::ExpandVariables(const wbCustomCommandContext& context, wxString& text)
+{
+    text = Expand(context, text, false);
     return true;
 }
 
@@ -177,10 +271,12 @@ wxArrayString wbCustomCommandDefinitions::MakeArguments(const wbCustomCommandDef
                                                         wxString& commandLine)
 {
     // The words are split before anything is put in, so that a value
-    // stays inside its word whatever blanks or quotes it holds.
+    // stays inside its word whatever blanks or quotes it holds; in the
+    // script a shell is given, each value is quoted for the shell.
     wxArrayString argv = SplitArguments(definition.m_command + wxT(" ") + definition.m_arguments);
-    for (wxString& word : argv)
-        ExpandVariables(context, word);
+    const int script = ShellScriptWord(argv);
+    for (size_t i = 0; i < argv.size(); ++i)
+        argv[i] = Expand(context, argv[i], int(i) == script);
     wxString command = definition.m_command;
     wxString arguments = definition.m_arguments;
     ExpandVariables(context, command);

@@ -155,7 +155,9 @@ public:
     static bool ExpandVariables(const wbCustomCommandContext& context, wxString& text);
     // The words the definition runs as, its variables expanded inside each
     // word, and the command line shown for it (the command, one blank, the
-    // arguments).
+    // arguments). In the script a shell runs ("sh -c '...'"), each value is
+    // quoted for the shell, or escaped for the quotes the user wrote around
+    // it: the shell takes it as one word.
     static wxArrayString MakeArguments(const wbCustomCommandDefinition& definition,
                                        const wbCustomCommandContext& context, wxString& commandLine);
     // Runs, in list order, every definition the context names or that is

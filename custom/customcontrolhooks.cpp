@@ -2,6 +2,7 @@
 #include "custom/customcontrols.h"
 
 #include "base/text/numbertext.h"
+#include "model/codevalues.h"
 #include "model/eventhandlers.h"
 #include "model/property.h"
 #include "model/proxy.h"
@@ -108,8 +109,9 @@ void wbCustomControlDefinition::GetTranslatablePropertyNames(wbProxy*, wxArraySt
 
 wxString wbCustomControlDefinition::GenerateSetterCalls(wbProxy* element, const wxString& variable) const
 {
-    const wxString arguments = element->GetPropertyString(wxT("Custom arguments"));
-    const wxString ctorArguments = element->GetPropertyString(wxT("Custom ctor arguments"));
+    // The arguments the creation statement writes.
+    const wxString arguments = wbUserCode(element, wxT("Custom arguments"));
+    const wxString ctorArguments = wbUserCode(element, wxT("Custom ctor arguments"));
     wxString code;
     for (const auto& property : m_properties)
     {

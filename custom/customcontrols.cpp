@@ -2,7 +2,7 @@
 
 #include "custom/definitionstore.h"
 
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 
 #include <wx/confbase.h>
 #include <wx/fileconf.h>

@@ -617,7 +617,7 @@ void wbNewProjectWizardAppPage::CreateControls()
                      "to write it separately."),
                    350);
     m_laterText =
-        AddExplanation(this, top, _("You can always add it later, using Elements | Add Application Class."), 350);
+        AddExplanation(this, top, _("You can always add it later, using Element | Add Application Class."), 350);
     auto* generate = new wxCheckBox(this, wbID_NEW_PROJECT_GENERATE_APP, _("&Generate application class"));
     generate->SetValue(true);
     SetHelp(generate, _("Check to generate a wxApp class."), tips);

@@ -598,10 +598,13 @@ void wxPropertyEditorCtrl::FitLabelColumn()
         return;
     }
     // The labels' column fits them, but the values keep at least half the
-    // grid: a long label must not squeeze them to a sliver.
+    // grid: a long label must not squeeze them to a sliver. The grid's own
+    // fitting moves the column without painting it again: the grid is
+    // repainted, or it shows the names cut at the width it had.
     m_grid->SetSplitterLeft(true);
     if (width > 0 && m_grid->GetSplitterPosition() > width / 2)
         m_grid->SetSplitterPosition(width / 2);
+    m_grid->Refresh();
 }
 
 void wxPropertyEditorCtrl::OnColumnDragged(wxPropertyGridEvent& event)

@@ -20,5 +20,9 @@ void wbRegisterAllElements()
     wbRegisterWizardElements();
     wbRegisterToolBarElements();
     wbRegisterBookElements();
+    wbRegisterAuiMakers();
+    wbRegisterRibbonMakers();
+    wbRegisterBookMakers();
+    wbRegisterControlMakers();
     wbStandardToolkit::RegisterCatalogueKinds();
 }

@@ -13,4 +13,11 @@ void wbRegisterApplicationElements();
 void wbRegisterWizardElements();
 void wbRegisterToolBarElements();
 void wbRegisterBookElements();
+// The makers of the classes the XRC loader makes that the designer holds
+// as foreign windows (elements/loadermaker.h), a room of them for each of
+// the toolkit's libraries of handlers.
+void wbRegisterAuiMakers();
+void wbRegisterRibbonMakers();
+void wbRegisterBookMakers();
+void wbRegisterControlMakers();
 void wbRegisterAllElements();

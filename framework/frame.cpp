@@ -156,13 +156,11 @@ bool pmFrameEventHandler::CloseFrame()
     if (!manager->CloseAllProjects(false))
         return false;
     manager->GetLayout().GetAuiManager().UnInit();
-    if (!m_frame->IsIconized() && !m_frame->IsMaximized() && m_frame->IsShown())
-        manager->GetLayout().SetMainWindowRect(m_frame->GetRect());
+    manager->GetLayout().RecordMainWindow(*m_frame);
     m_frame->Hide();
     manager->CloseAllViews();
     if (wxTreeCtrl* tree = manager->GetOpenProjects().GetProjectTree())
         tree->DeleteAllItems();
-    manager->GetLayout().SetMainWindowStatus(m_frame->IsMaximized() ? 1 : m_frame->IsIconized() ? 2 : 0);
     return true;
 }
 

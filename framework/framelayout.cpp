@@ -209,6 +209,13 @@ void pmFrameLayout::SetMainWindowRect(const wxRect& rect)
     m_mainHeight = rect.height;
 }
 
+void pmFrameLayout::RecordMainWindow(const wxFrame& frame)
+{
+    if (!frame.IsIconized() && !frame.IsMaximized() && frame.IsShown())
+        SetMainWindowRect(frame.GetRect());
+    SetMainWindowStatus(frame.IsMaximized() ? 1 : frame.IsIconized() ? 2 : 0);
+}
+
 void pmFrameLayout::SetDefaultRect(const wxRect& rect)
 {
     m_defaultX = rect.x;

@@ -54,6 +54,10 @@ public:
     int GetMainWindowStatus() const { return m_mainWindowStatus; }
     void SetMainWindowStatus(int status) { m_mainWindowStatus = status; }
     void SetDefaultRect(const wxRect& rect);
+    // The main frame's place and state as the settings keep them: its
+    // rectangle while it is shown, neither minimised nor maximised, and
+    // which of the three it is.
+    void RecordMainWindow(const wxFrame& frame);
     // The "Windows/" keys of the configuration.
     void LoadSettings(wxConfigBase& config);
     void SaveSettings(wxConfigBase& config);

@@ -347,11 +347,16 @@ wxString pmGetImageMimeType(int type)
 
 bool pmReadFileBytes(const wxString& filename, std::string& bytes)
 {
+    return pmReadFileBytes(filename, bytes, std::numeric_limits<wxFileOffset>::max());
+}
+
+bool pmReadFileBytes(const wxString& filename, std::string& bytes, wxFileOffset limit)
+{
     wxFFile file(filename, wxT("rb"));
     if (!file.IsOpened())
         return false;
     wxFileOffset length = file.Length();
-    if (length < 0)
+    if (length < 0 || !CheckFileSizeForReading(filename, limit, length))
         return false;
     bytes.resize(size_t(length));
     return length == 0 || file.Read(&bytes[0], size_t(length)) == size_t(length);
@@ -992,8 +997,12 @@ bool pmGetWebPageInfo(const wxString& url, wxString& title, wxString& descriptio
     if (pmStartsWithNoCase(path, wxT("file:")))
         path = pmFileURLToPath(path);
     std::string bytes;
-    if (!wxFileName::FileExists(path) || !pmReadFileBytes(path, bytes))
-        return false;
+    {
+        // Only a title is looked for: a page too large gives none.
+        wxLogNull quiet;
+        if (!wxFileName::FileExists(path) || !pmReadFileBytes(path, bytes, wbNOTE_FILE_LIMIT))
+            return false;
+    }
     wxString html(bytes.data(), wxConvLocal, bytes.size());
     if (html.empty())
         html = wxString(bytes.data(), wxConvISO8859_1, bytes.size());

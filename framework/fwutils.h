@@ -34,6 +34,9 @@ unsigned char* pmReadStreamToBuffer(wxInputStream& stream, size_t count);
 unsigned char* pmReadFileToBuffer(const wxString& filename, size_t count);
 // Reads a whole file's bytes; false when it cannot be read.
 bool pmReadFileBytes(const wxString& filename, std::string& bytes);
+// The same for a file of at most limit bytes; a larger one is not read
+// (CheckFileSizeForReading logs why).
+bool pmReadFileBytes(const wxString& filename, std::string& bytes, wxFileOffset limit);
 bool pmWriteBufferToStream(wxOutputStream& stream, const void* data, size_t count);
 bool pmWriteBufferToFile(const wxString& filename, const void* data, size_t count);
 // True when the file exists (and is not a folder) and may not be opened for writing.

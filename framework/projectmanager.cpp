@@ -185,12 +185,14 @@ void pmProjectManager::AddToFileHistory(const wxString& path)
     wxFileName file(path);
     file.MakeAbsolute();
     m_fileHistory.AddFileToHistory(file.GetFullPath());
+    OnFileHistoryChanged();
 }
 
 void pmProjectManager::ClearFileHistory()
 {
     while (m_fileHistory.GetCount() > 0)
         m_fileHistory.RemoveFileFromHistory(0);
+    OnFileHistoryChanged();
 }
 
 wxString pmProjectManager::GetImageFileForArt(const wxString& artName) const

@@ -639,6 +639,9 @@ public:
     wxFileHistory& GetFileHistory() { return m_fileHistory; }
     void AddToFileHistory(const wxString& path);
     void ClearFileHistory();
+    // Called when the file history has changed: an application that keeps
+    // its settings on disk as they change writes them.
+    virtual void OnFileHistoryChanged() {}
 
     // Appearance of the panes: the title header's style bits and colour,
     // whether headers may drag documents out into frames of their own, and

@@ -187,11 +187,13 @@ bool pmProject::SaveFile(const wxString& path, bool withoutHooks, bool withoutBa
     if (m_keepReplacedFile)
         keepBackup = true;
 
+    // The writers name the project file in what they say, not the
+    // temporary one the user never sees.
     bool written;
     if (GetFileFormat() == pmPROJECT_FORMAT_XML)
-        written = pmWriteProjectXML(*this, temporary.GetFile(), temp);
+        written = pmWriteProjectXML(*this, temporary.GetFile(), path);
     else
-        written = pmWriteLegacyProject(*this, temporary.GetFile(), temp);
+        written = pmWriteLegacyProject(*this, temporary.GetFile(), path);
     // Whatever was written is incomplete when it failed; the file at the
     // path is untouched, and the temporary file goes with its handle.
     temporary.TakePermissionsOf(path);

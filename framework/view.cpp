@@ -11,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 #include <algorithm>
@@ -153,6 +154,20 @@ void pmView::UpdateTabTitle()
     if (!m_docked && m_undockedFrame)
     {
         m_undockedFrame->SetTitle(title);
+        // The main window names the project as well: its mark of unsaved
+        // changes follows the one the frame shows. It keeps the document it
+        // shows itself, or names the project alone.
+        auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow);
+        if (!top || top == m_undockedFrame)
+            return;
+        pmDocument* shown = nullptr;
+        auto* area = wxDynamicCast(manager->GetClientArea(top), pmMultiDocumentContainerWindow);
+        pmContainerWindow* slot = area ? area->GetCurrentSlot() : nullptr;
+        if (slot && slot->GetCurrentView() && slot->GetCurrentView()->IsDocked())
+            shown = slot->GetCurrentView()->GetDocument();
+        if (!shown && m_document->GetProject())
+            shown = m_document->GetProject()->GetRootDocument();
+        top->SetTitle(manager->GetFrameTitle(shown));
         return;
     }
     if (wxTheApp && wxTheApp->GetTopWindow())

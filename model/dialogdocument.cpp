@@ -1,5 +1,7 @@
 #include "model/dialogdocument.h"
 
+#include "model/codevalues.h"
+
 #include <wx/cmdproc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -18,6 +20,7 @@
 #include "framework/projectmanager.h"
 #include "framework/rootdocuments.h"
 #include "framework/variantarray.h"
+#include "model/designdata.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/filetargets.h"
@@ -532,6 +535,7 @@ bool wbDialogDocument::RegenerateCode(bool deleteExisting, bool cplusplus, bool 
     // Nor is anything written over the project file or another design's
     // file: the next load or generation would find C++ in its place.
     wxArrayString problems;
+    const wbLeftOutOfCodeRun saying;
     const bool writes = m_element && (cplusplus || (xrc && m_element->UsesXRC()));
     const bool namesStand = !writes || wbCheckElementNames(m_element, problems);
     const bool filesFree = !writes || wbCheckGeneratedFileTargets(m_element, cplusplus, xrc, problems);
@@ -610,7 +614,9 @@ bool wbDialogDocument::Save()
     }
     else if (IsModified())
     {
-        ok = RegenerateCode(false, true, true);
+        // A design generated as XRC only has no class code: a save leaves
+        // the C++ files, which are the user's, alone.
+        ok = RegenerateCode(false, GetWorkingMode() != wbWORKING_MODE_XRC, true);
         services.ShowWrittenCode(this);
     }
     if (GetClassInfo() == wxCLASSINFO(wbDialogDocument) && m_history &&

@@ -1,6 +1,7 @@
 #include "model/elementregistry.h"
 
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 #include <map>
 
@@ -200,9 +201,18 @@ const wbXRCReading* wbFindXRCReading(const wxString& xrcClass, const wbProxy* pa
     auto reads = [&](const wbXRCReading& reading) {
         return ((reading.m_flags & wbXRC_TOP_LEVEL) != 0) == topLevel && reading.Reads(xrcClass);
     };
-    if (const wbXRCReading* forParent = FindReading([&](const wbXRCReading& reading) {
-            return reads(reading) && reading.m_parentTraits && parent && parent->HasTrait(reading.m_parentTraits);
-        }))
+    // Of the readings made for the parent's traits, the one made for the
+    // fewest kinds of parent goes first: an AUI tool bar's own tool before
+    // the tool of every tool bar.
+    const wbXRCReading* forParent = nullptr;
+    auto breadth = [](const wbXRCReading& reading) { return std::bitset<64>(reading.m_parentTraits).count(); };
+    FindReading([&](const wbXRCReading& reading) {
+        if (reads(reading) && reading.m_parentTraits && parent && parent->HasTrait(reading.m_parentTraits) &&
+            (!forParent || breadth(reading) < breadth(*forParent)))
+            forParent = &reading;
+        return false;
+    });
+    if (forParent)
         return forParent;
     return FindReading([&](const wbXRCReading& reading) { return reads(reading) && !reading.m_parentTraits; });
 }

@@ -6,9 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <set>
 #include <unordered_map>
 #include <vector>
 
+#include "base/files/filereplace.h"
 #include "framework/document.h"
 #include "framework/project.h"
 #include "model/dialogdocument.h"
@@ -122,6 +124,23 @@ bool wbIsProjectFile(pmProject* project, const wxString& path)
     const wxString projectFile = project ? project->GetFilename() : wxString();
     return !projectFile.empty() && !path.empty() &&
            (Normalized(path) == Normalized(projectFile) || SameInode(path, projectFile));
+}
+
+int wbRemoveProjectLeftovers(pmProject* project)
+{
+    if (!project || project->GetFilename().empty())
+        return 0;
+    std::set<wxString> folders = {wxFileName(project->GetFilename()).GetPath(), project->GetDataFolder()};
+    std::vector<wbProxy*> elements;
+    if (project->GetRootDocument())
+        CollectFileElements(project->GetRootDocument(), elements);
+    for (wbProxy* element : elements)
+        for (const Target& target : TargetsOf(element, true, true))
+            folders.insert(wxFileName(Normalized(target.path)).GetPath());
+    int removed = 0;
+    for (const wxString& folder : folders)
+        removed += RemoveStaleTemporariesIn(folder);
+    return removed;
 }
 
 struct wbFileTargetScope::Index

@@ -22,6 +22,12 @@ bool wbCheckGeneratedFileTargets(wbProxy* element, bool code, bool xrc, wxArrayS
 // absolute and plain, or the same file on disk by another name (a link).
 bool wbIsProjectFile(pmProject* project, const wxString& path);
 
+// Removes what killed runs of the program left in the folders the project
+// keeps files in (see RemoveStaleTemporariesIn): the project file's, its
+// data folder and the folders of every design's generated files, when the
+// project is opened. The number of files removed.
+int wbRemoveProjectLeftovers(pmProject* project);
+
 // While it lives, the checks look the files of the project's elements up in
 // one index made when it began, instead of walking the whole project for
 // each design: a generation of every design takes time in proportion to

@@ -2,8 +2,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,7 +21,9 @@
 #include "base/files/fileops.h"
 #include "base/files/filereplace.h"
 #include "base/graphics/imagehandlers.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
+#include "base/text/identifiers.h"
+#include "framework/images/xpmwriter.h"
 #include "model/modelservices.h"
 
 namespace
@@ -31,17 +35,6 @@ wxString ImportedFileLexicalPath(const wxString& path)
     wxFileName name(path);
     name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     return name.GetFullPath();
-}
-
-// The path with every link resolved; empty when it leads nowhere.
-wxString ImportedFileRealPath(const wxString& path)
-{
-    char* real = realpath(path.fn_str(), nullptr);
-    if (!real)
-        return wxString();
-    const wxString resolved(real, *wxConvFileName);
-    free(real);
-    return resolved;
 }
 
 bool ImportedFileLiesIn(const wxString& path, const wxString& folder)
@@ -57,11 +50,28 @@ wxString ImportedFileSystemReason(int error)
     return wxString::FromUTF8(std::strerror(error));
 }
 
+// The array a picture brought in as an XPM file declares: the copy's name
+// as a C++ name.
+wxString ImportedXpmArrayName(const wxString& target)
+{
+    wxString name = wxFileName(target).GetName() + wxT("_xpm");
+    for (wxString::iterator it = name.begin(); it != name.end(); ++it)
+    {
+        const wxUniChar c = *it;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            *it = '_';
+    }
+    if (name[0] >= '0' && name[0] <= '9')
+        name = wxT("image_") + name;
+    return name;
+}
+
 // Whether the text is an XPM picture and nothing else: comments, one
-// array's declaration ("static const char *name[] = {") and its strings.
-// Generated code includes an XPM file as it stands, so one that a
-// stranger's file brings in may hold no other code.
-bool IsPlainXpmText(const std::string& text)
+// array's declaration ("static const char *name[] = {") and its strings,
+// whose texts go into strings when given. A stranger's XPM file may hold
+// no other code, and it is decoded from those strings, as a program that
+// includes it holds them.
+bool IsPlainXpmText(const std::string& text, std::vector<std::string>* strings = nullptr)
 {
     size_t at = 0;
     const size_t end = text.size();
@@ -101,6 +111,7 @@ bool IsPlainXpmText(const std::string& text)
     auto string = [&] {
         if (!punct('"'))
             return false;
+        const size_t first = at;
         while (at < end && text[at] != '"')
         {
             const unsigned char c = static_cast<unsigned char>(text[at]);
@@ -116,6 +127,8 @@ bool IsPlainXpmText(const std::string& text)
         }
         if (at >= end)
             return false;
+        if (strings)
+            strings->push_back(text.substr(first, at - first));
         ++at;
         return true;
     };
@@ -191,47 +204,79 @@ void wbImportedFiles::Refuse(const wxString& key, const wxString& why, const wxS
 }
 
 wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& folders, wbImportedFileKind kind,
-                                  std::string& bytes)
+                                  std::string* bytes, wxImage* picture, wbImportedFileOrigin origin)
 {
-    bytes.clear();
-    struct stat info;
-    if (lstat(source.fn_str(), &info) != 0)
-        return ImportedFileSystemReason(errno);
-    // A link is followed only where it stays inside a folder the user gave:
-    // a link beside the resource (the file itself, or a folder on the way
-    // inside the given folders) may lead anywhere the user can read. The
-    // system's own links on the way to a folder named as it stands (a
-    // temporary folder reached through one, say) are no stranger's.
-    const wxString resolved = ImportedFileRealPath(source);
-    if (resolved.empty())
-        return S_ISLNK(info.st_mode) ? wxString(_("it is a symbolic link to nothing")) : ImportedFileSystemReason(errno);
+    const bool stranger = origin == wbImportedFileOrigin::kNamedByStranger;
+    if (bytes)
+        bytes->clear();
+    // The file is taken only from beneath a folder the user gave, named as
+    // the imported file names it; the folder itself is opened as the user
+    // named it (the system's own links on the way to it, a temporary
+    // folder reached through one say, are no stranger's), and from there
+    // no link is followed at all: a link, or a folder exchanged for one
+    // meanwhile, may lead anywhere the user can read.
     const wxString lexical = ImportedFileLexicalPath(source);
-    bool namedInside = false;
-    bool staysInside = false;
-    for (const wxString& folder : folders)
+    const wxString outside =
+        wxString::Format(_("it lies outside the folders it may be taken from (%s)"), wxJoin(folders, wxT(';'), 0));
+    wxString root;
+    for (const wxString& given : folders)
     {
-        namedInside = namedInside || ImportedFileLiesIn(lexical, ImportedFileLexicalPath(folder));
-        staysInside = staysInside || ImportedFileLiesIn(resolved, ImportedFileRealPath(folder));
+        wxString named = ImportedFileLexicalPath(given);
+        while (named.length() > 1 && named.EndsWith(wxT("/")))
+            named.RemoveLast();
+        if (ImportedFileLiesIn(lexical, named) && named.length() > root.length())
+            root = named;
     }
-    if ((S_ISLNK(info.st_mode) || namedInside) && !staysInside)
-        return wxString::Format(_("it is reached through a symbolic link that leads out of the folders given, to %s"),
-                                resolved);
+    if (root.empty())
+        return outside;
+    const int folder = open(root.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return ImportedFileSystemReason(errno);
+    const wxString relative = lexical.Mid(root.EndsWith(wxT("/")) ? root.length() : root.length() + 1);
     // Opened without waiting (a pipe would hold the import for good) and
     // looked at through its handle: what is read is what was checked.
-    const int fd = open(resolved.fn_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = OpenFileBeneath(folder, relative, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    const int openError = errno;
+    close(folder);
     if (fd < 0)
-        return ImportedFileSystemReason(errno);
+    {
+        if (openError == ELOOP)
+            return _("it is reached through a symbolic link, which an import does not follow");
+        if (openError == EXDEV)
+            return outside;
+        return ImportedFileSystemReason(openError);
+    }
     struct FdCloser
     {
         int fd;
         ~FdCloser() { close(fd); }
     } closer{fd};
+    struct stat info;
     if (fstat(fd, &info) != 0)
         return ImportedFileSystemReason(errno);
     if (S_ISDIR(info.st_mode))
         return _("it is a folder, not a file");
     if (!S_ISREG(info.st_mode))
         return _("it is not a regular file (a device, a pipe or a socket)");
+    const bool animation = kind == wbImportedFileKind::kAnimation;
+    const gaDecoding decoding = animation ? gaDecoding::kAnimation : gaDecoding::kPicture;
+    const wxString notOfItsKind =
+        animation ? _("it is not an animation the toolkit can load") : _("it is not a picture the toolkit can read");
+    // The decoders allocate what a header claims, for every frame: the
+    // claim is read first, from the very file that was opened. An
+    // animation is a GIF or ANI file, the kinds the toolkit's animations
+    // are; what else the window system's loaders might take is not given
+    // to them.
+    gaPictureClaim claim;
+    if ((!gaReadPictureClaimOfFile(fd, claim) && stranger) ||
+        (animation && claim.type != wxBITMAP_TYPE_GIF && claim.type != wxBITMAP_TYPE_ANI))
+        return notOfItsKind;
+    const wxString excess = gaPictureClaimExcess(claim, decoding);
+    if (!excess.empty())
+        return excess;
+    if (!bytes)
+        return wxString();
+
     const wxString tooLarge = wxString::Format(_("it is larger than %lld bytes (32 MiB), the most an import brings in"),
                                                wbIMPORTED_FILE_LIMIT);
     if (info.st_size > wbIMPORTED_FILE_LIMIT)
@@ -246,57 +291,133 @@ wxString wbImportedFiles::Examine(const wxString& source, const wxArrayString& f
         if (count < 0)
         {
             const wxString why = ImportedFileSystemReason(errno);
-            bytes.clear();
+            bytes->clear();
             return why;
         }
         if (count == 0)
             break;
-        if (bytes.size() + size_t(count) > size_t(wbIMPORTED_FILE_LIMIT))
+        if (bytes->size() + size_t(count) > size_t(wbIMPORTED_FILE_LIMIT))
         {
-            bytes.clear();
+            bytes->clear();
             return tooLarge;
         }
-        bytes.append(buffer, size_t(count));
+        bytes->append(buffer, size_t(count));
     }
-    if (bytes.empty())
+    if (bytes->empty())
         return _("it is empty");
+    // What was read is held to the claim again: the file may have changed
+    // between the two.
+    gaPictureClaim read;
+    gaReadPictureClaimOfBytes(bytes->data(), bytes->size(), read);
+    if (read.type != claim.type || !gaPictureClaimExcess(read, decoding).empty())
+    {
+        bytes->clear();
+        return notOfItsKind;
+    }
+    // The user's own file is decoded only where its copy needs its picture.
+    if (!stranger && !picture)
+        return wxString();
 
     wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    if (kind == wbImportedFileKind::kAnimation)
+    wxMemoryInputStream stream(bytes->data(), bytes->size());
+    if (animation)
     {
-        wxAnimation animation;
-        if (!animation.Load(stream, wxANIMATION_TYPE_ANY) || !animation.IsOk())
+        wxAnimation loaded;
+        if (!loaded.Load(stream, claim.type == wxBITMAP_TYPE_GIF ? wxANIMATION_TYPE_GIF : wxANIMATION_TYPE_ANI) ||
+            !loaded.IsOk())
         {
-            bytes.clear();
-            return _("it is not an animation the toolkit can load");
+            bytes->clear();
+            return notOfItsKind;
         }
         return wxString();
     }
-    // The decoders allocate what a header claims: the claim is read first,
-    // from the very file that was opened.
-    unsigned long long width = 0, height = 0;
-    if (gaReadImageFileSize(wxString::Format(wxT("/proc/self/fd/%d"), fd), width, height) &&
-        width * height > gaIMAGE_PIXEL_LIMIT)
-    {
-        bytes.clear();
-        return wxString::Format(_("its header claims %llu x %llu pixels, more than the %llu a picture may have here"),
-                                width, height, gaIMAGE_PIXEL_LIMIT);
-    }
     EnsureImageHandlers();
     wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_ANY) || !image.IsOk())
+    if (claim.type == wxBITMAP_TYPE_XPM || wxFileName(source).GetExt().Lower() == wxT("xpm"))
     {
-        bytes.clear();
-        return _("it is not a picture the toolkit can read");
+        // An XPM picture is decoded from its strings as a program that
+        // includes it holds them, as many as its values line says it has:
+        // the toolkit's reader of XPM files copies its text over itself.
+        std::vector<std::string> strings;
+        if (!IsPlainXpmText(*bytes, &strings))
+        {
+            bytes->clear();
+            return _("it is an XPM file that holds more than its picture, and generated code would include it as it "
+                     "stands");
+        }
+        unsigned long width = 0, height = 0, colours = 0, characters = 0;
+        bool whole = !strings.empty() &&
+                     std::sscanf(strings[0].c_str(), "%lu %lu %lu %lu", &width, &height, &colours, &characters) == 4 &&
+                     characters >= 1 && characters <= 16 && colours < strings.size() &&
+                     height <= strings.size() - 1 - colours;
+        // Every colour and every row as long as the values line says.
+        for (unsigned long i = 1; whole && i <= colours + height; ++i)
+            whole = strings[i].size() >= (i <= colours ? characters : width * characters);
+        if (!whole)
+        {
+            bytes->clear();
+            return notOfItsKind;
+        }
+        std::vector<const char*> lines;
+        for (const std::string& line : strings)
+            lines.push_back(line.c_str());
+        image = wxImage(lines.data());
     }
-    if (wxFileName(source).GetExt().Lower() == wxT("xpm") && !IsPlainXpmText(bytes))
+    else
+        image.LoadFile(stream, wxBITMAP_TYPE_ANY);
+    if (!image.IsOk())
     {
-        bytes.clear();
-        return _("it is an XPM file that holds more than its picture, and generated code would include it as it "
-                 "stands");
+        bytes->clear();
+        return notOfItsKind;
+    }
+    if (picture)
+        *picture = image;
+    return wxString();
+}
+
+wxString wbImportedFiles::MakeCopy(const wxString& target, wbImportedFileKind kind, const std::string& bytes,
+                                   const wxImage& picture, const wxString& source)
+{
+    std::string written = bytes;
+    if (kind == wbImportedFileKind::kPicture && GetBitmapTypeFromExtension(target) == wxBITMAP_TYPE_XPM)
+    {
+        // Generated code includes an XPM file as C++: what a stranger's
+        // file holds may read otherwise to a compiler (trigraphs under an
+        // older language standard end a string early) than to any check,
+        // so none of its text comes in, only its picture as the program
+        // writes it.
+        wxString text;
+        if (!picture.IsOk() || !wxXPMWriter().WriteConvertedText(picture, ImportedXpmArrayName(target), source, text))
+            return _("it could not be written anew as an XPM picture");
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        written.assign(utf8.data(), utf8.length());
+    }
+    // The copy is a new file of the project's: nothing at its name is
+    // written through or replaced.
+    const int fd = CreateFileExclusively(target);
+    if (fd < 0)
+        return wxString::Format(_("%s could not be made (%s)"), target, ImportedFileSystemReason(errno));
+    // Made private, it gets the permissions of any new file of the user's.
+    const bool done = WriteAllBytes(fd, written) && CopyFilePermissionsToHandle(wxEmptyString, fd);
+    const int writeError = errno;
+    if (close(fd) != 0 || !done)
+    {
+        const int error = done ? errno : writeError;
+        unlink(target.fn_str());
+        return wxString::Format(_("%s could not be written (%s)"), target, ImportedFileSystemReason(error));
     }
     return wxString();
+}
+
+wxString wbImportedFiles::CopyChecked(const wxString& source, const wxArrayString& folders, const wxString& target,
+                                      wbImportedFileKind kind, wbImportedFileOrigin origin)
+{
+    std::string bytes;
+    wxImage picture;
+    const bool xpm = kind == wbImportedFileKind::kPicture && GetBitmapTypeFromExtension(target) == wxBITMAP_TYPE_XPM;
+    const wxString why = Examine(source, folders, kind, &bytes,
+                                 xpm || origin == wbImportedFileOrigin::kNamedByStranger ? &picture : nullptr, origin);
+    return why.empty() ? MakeCopy(target, kind, bytes, picture, source) : why;
 }
 
 bool wbImportedFiles::Check(const wxString& source, wbImportedFileKind kind, const wxString& namedBy)
@@ -306,7 +427,7 @@ bool wbImportedFiles::Check(const wxString& source, wbImportedFileKind kind, con
     if (found != m_done.end())
         return !found->second.empty();
     std::string bytes;
-    const wxString why = Examine(source, m_folders, kind, bytes);
+    const wxString why = Examine(source, m_folders, kind, &bytes);
     if (!why.empty())
     {
         Refuse(key, why, namedBy);
@@ -322,29 +443,10 @@ bool wbImportedFiles::Copy(const wxString& source, const wxString& target, wbImp
     const auto found = m_done.find(key);
     if (found != m_done.end() && found->second.empty())
         return false;
-    std::string bytes;
-    const wxString why = Examine(source, m_folders, kind, bytes);
+    const wxString why = CopyChecked(source, m_folders, target, kind);
     if (!why.empty())
     {
         Refuse(key, why);
-        return false;
-    }
-    // The copy is a new file of the project's: nothing at its name is
-    // written through or replaced.
-    const int fd = CreateFileExclusively(target);
-    if (fd < 0)
-    {
-        Refuse(key, wxString::Format(_("%s could not be made (%s)"), target, ImportedFileSystemReason(errno)));
-        return false;
-    }
-    // Made private, it gets the permissions of any new file of the user's.
-    const bool written = WriteAllBytes(fd, bytes) && CopyFilePermissionsToHandle(wxEmptyString, fd);
-    const int writeError = errno;
-    if (close(fd) != 0 || !written)
-    {
-        unlink(target.fn_str());
-        Refuse(key, wxString::Format(_("%s could not be written (%s)"), target,
-                                             ImportedFileSystemReason(written ? errno : writeError)));
         return false;
     }
     m_done[key] = target;

@@ -8,6 +8,7 @@
 #include "base/text/markup.h"
 #include "model/dialogdocument.h"
 #include "model/toolkitclasses.h"
+#include "model/property.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
 
@@ -19,29 +20,40 @@ bool HasEventHandlers(wbProxy* element)
     return document && !document->m_declarations.m_eventHandlers.empty();
 }
 
-// The properties that hold names, in the order of wbGetNamePropertyNames.
+// The rule of a name: what a CppName property names as its set.
 enum class NameKind
 {
     Class,
     BaseClass,
-    StaticBoxClass,
+    MadeClass,
     Identifier,
-    MemberVariable,
-    SizerMemberVariable
+    DataManager,
+    Plain
 };
 
-const wxChar* const kNameProperties[] = {wbPROP_CLASS,   wbPROP_BASE_CLASS,           wbPROP_STATIC_BOX_CLASS,
-                                         wbPROP_ID_NAME, wbPROP_MEMBER_VARIABLE_NAME, wbPROP_SIZER_MEMBER_VARIABLE_NAME};
-
-bool FindKind(const wxString& property, NameKind& kind)
+NameKind KindOf(const wbProperty& property)
 {
-    for (size_t i = 0; i < WXSIZEOF(kNameProperties); ++i)
-        if (property == kNameProperties[i])
-        {
-            kind = NameKind(i);
-            return true;
-        }
-    return false;
+    const wxString rule = property.GetCodeSet();
+    if (rule == wbCPP_NAME_CLASS)
+        return NameKind::Class;
+    if (rule == wbCPP_NAME_BASE_CLASS)
+        return NameKind::BaseClass;
+    if (rule == wbCPP_NAME_MADE_CLASS)
+        return NameKind::MadeClass;
+    if (rule == wbCPP_NAME_IDENTIFIER)
+        return NameKind::Identifier;
+    if (rule == wbCPP_NAME_DATA_MANAGER)
+        return NameKind::DataManager;
+    return NameKind::Plain;
+}
+
+// The values the check holds to a rule: C++ names and the names of the
+// files the code includes.
+bool IsChecked(const wbProperty& property)
+{
+    const wbCodeKind kind = property.GetCodeKind();
+    return (kind == wbCodeKind::CppName || kind == wbCodeKind::FileName) &&
+           property.GetValueKind() == wbValueKind::String;
 }
 
 // How a name must read: a plain identifier where the code declares it
@@ -56,7 +68,8 @@ bool IsQualifiedKind(wbProxy* element, NameKind kind)
     case NameKind::Class:
         return !element->HasOwnClass();
     case NameKind::BaseClass:
-    case NameKind::StaticBoxClass:
+    case NameKind::MadeClass:
+    case NameKind::DataManager:
         return true;
     default:
         return false;
@@ -71,7 +84,7 @@ bool MayBeEmpty(wbProxy* element, NameKind kind)
     case NameKind::Class:
     case NameKind::BaseClass:
         return !element->HasOwnClass();
-    case NameKind::StaticBoxClass:
+    case NameKind::MadeClass:
         return false;
     case NameKind::Identifier:
         // A window without one is made with wxID_ANY and its handlers are
@@ -110,9 +123,27 @@ bool Stands(wbProxy* element, NameKind kind, const wxString& value)
     // menu's "break") is no class of the code's: the code names it nowhere.
     if (kind == NameKind::Class && !element->HasOwnClass() && wbIsLoaderPseudoClass(value))
         return true;
+    if (kind == NameKind::DataManager && (value == wxT("<This>") || value == wxT("<None>")))
+        return true;
     if (IsQualifiedKind(element, kind) ? IsQualifiedCppName(value) : IsCppIdentifier(value))
         return true;
     return kind == NameKind::Identifier && IsXRCNameOnly(element);
+}
+
+// Whether the element's value of the property stands.
+bool PropertyStands(wbProxy* element, const wbProperty& property)
+{
+    const wxString value = property.GetValueAsString();
+    if (property.GetCodeKind() == wbCodeKind::FileName)
+    {
+        // Between the quotes of an #include (the code names the file by a
+        // path with slashes): no quote or line end, no trigraph.
+        for (wxUniChar c : value)
+            if (c == wxT('"') || c.GetValue() < 0x20 || c.GetValue() == 0x7F)
+                return false;
+        return !value.Contains(wxT("??"));
+    }
+    return Stands(element, KindOf(property), value);
 }
 
 wxString Describe(wbProxy* element)
@@ -123,12 +154,26 @@ wxString Describe(wbProxy* element)
 
 // One problem line: the element, what in it holds the name, and why the
 // name cannot stand.
-void AddProblem(wxArrayString& problems, wbProxy* element, const wxString& where, const wxString& value,
-                bool qualified)
+// Why the value of a name of the kind cannot stand.
+wxString Why(wbProxy* element, const wbProperty& property, const wxString& value)
 {
-    const wxString why = qualified ? wxString::Format(_("\"%s\" is not a valid C++ class name."), value)
-                                   : wxString::Format(_("\"%s\" is not a valid C++ identifier."), value);
+    if (property.GetCodeKind() == wbCodeKind::FileName)
+        return wxString::Format(_("\"%s\" cannot be the name of a file the code includes: it holds a quote, "
+                                  "a control character or \"??\"."),
+                                value);
+    return IsQualifiedKind(element, KindOf(property))
+               ? wxString::Format(_("\"%s\" is not a valid C++ class name."), value)
+               : wxString::Format(_("\"%s\" is not a valid C++ identifier."), value);
+}
+
+void AddProblem(wxArrayString& problems, wbProxy* element, const wxString& where, const wxString& why)
+{
     problems.Add(wxString::Format(_("Element \"%s\", %s: %s"), Describe(element), where, why));
+}
+
+wxString IdentifierRefusal(const wxString& value)
+{
+    return wxString::Format(_("\"%s\" is not a valid C++ identifier."), value);
 }
 
 // The event handlers and member variables that the element's document
@@ -140,7 +185,8 @@ void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayStr
         wxString type, function, action, parameter, className;
         if (SplitEventHandlerSpec(entry, type, function, action, parameter, className) &&
             !IsCppIdentifier(function))
-            AddProblem(problems, element, wxString::Format(_("event handler for %s"), type), function, false);
+            AddProblem(problems, element, wxString::Format(_("event handler for %s"), type),
+                       IdentifierRefusal(function));
     }
     for (const wxString& entry : document->m_declarations.m_variables)
     {
@@ -151,22 +197,21 @@ void CheckDocumentNames(wbProxy* element, wbDialogDocument* document, wxArrayStr
         // name.
         ParseMemberVariableSpec(entry, name, defaultValue, type, root, access, dataClass, comment);
         if (!name.empty() && !IsCppIdentifier(name))
-            AddProblem(problems, element, _("member variable"), name, false);
+            AddProblem(problems, element, _("member variable"), IdentifierRefusal(name));
     }
 }
 
 void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayString& problems)
 {
-    for (size_t i = 0; i < WXSIZEOF(kNameProperties); ++i)
+    const wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
     {
-        const wxChar* const property = kNameProperties[i];
-        if (!element->HasProperty(property))
+        const wbProperty* property = properties.GetNth(i);
+        if (!property || !IsChecked(*property) || PropertyStands(element, *property))
             continue;
-        const NameKind kind = NameKind(i);
-        const wxString value = element->GetPropertyString(property);
-        if (!Stands(element, kind, value))
-            AddProblem(problems, element, wxString::Format(_("property \"%s\""), property), value,
-                       IsQualifiedKind(element, kind));
+        const wxString value = property->GetValueAsString();
+        AddProblem(problems, element, wxString::Format(_("property \"%s\""), property->GetName()),
+                   Why(element, *property, value));
     }
     wbDialogDocument* document = GetElementDocument(element);
     if (document && seen.insert(document).second)
@@ -176,35 +221,24 @@ void CheckTree(wbProxy* element, std::set<wbDialogDocument*>& seen, wxArrayStrin
 }
 }  // namespace
 
-const wxArrayString& wbGetNamePropertyNames()
-{
-    static const wxArrayString names = [] {
-        wxArrayString list;
-        for (const wxChar* name : kNameProperties)
-            list.Add(name);
-        return list;
-    }();
-    return names;
-}
-
 wxString wbGetNameRefusal(wbProxy* element, const wxString& property)
 {
-    NameKind kind;
-    if (!element || !FindKind(property, kind) || !element->HasProperty(property))
+    const wbProperty* found = element ? element->GetProperties().FindProperty(property) : nullptr;
+    if (!found || !IsChecked(*found) || PropertyStands(element, *found))
         return wxString();
-    const wxString value = element->GetPropertyString(property);
-    if (Stands(element, kind, value))
-        return wxString();
-    return IsQualifiedKind(element, kind)
-               ? wxString::Format(_("Sorry, \"%s\" is not a valid C++ class name."), value)
-               : wxString::Format(_("Sorry, \"%s\" is not a valid C++ identifier."), value);
+    return wxString::Format(_("Sorry, %s"), Why(element, *found, found->GetValueAsString()));
 }
 
 wbNameGuard::wbNameGuard(wbProxy* element, const wxString& editedProperty) : m_element(element)
 {
-    for (const wxString& property : wbGetNamePropertyNames())
-        if (property == editedProperty || wbGetNameRefusal(element, property).empty())
-            m_guarded.Add(property);
+    const wbProperties& properties = element->GetProperties();
+    for (size_t i = 0; i < properties.GetCount(); ++i)
+    {
+        const wbProperty* property = properties.GetNth(i);
+        if (property && IsChecked(*property) &&
+            (property->GetName() == editedProperty || PropertyStands(element, *property)))
+            m_guarded.Add(property->GetName());
+    }
 }
 
 wxString wbNameGuard::GetRefusal() const

@@ -1,6 +1,7 @@
-// The values of an element that become names in the generated C++ (its
-// class, base class, identifier, member variables and event handlers), and
-// whether they can stand there. An edit that would make one unusable is
+// The values of an element that become names in the generated C++ (those
+// whose properties declare a C++ name: its class, base class, identifier,
+// member variables; and its event handlers), and the names of the files the
+// code includes, and whether they can stand there. An edit that would make one unusable is
 // refused; a design read from a file with such a value writes no code. In
 // the resource working modes the identifier of a window without a class of
 // its own is an XRC name, which the code only quotes: any text stands.
@@ -11,12 +12,9 @@
 
 class wbProxy;
 
-// The properties whose values the generated code uses as names.
-const wxArrayString& wbGetNamePropertyNames();
-
 // The message refusing the element's current value of the property ("Sorry,
 // "My Dialog" is not a valid C++ identifier."); empty when the value can
-// stand in the code or the property names nothing.
+// stand in the code or the property declares no name or file name.
 wxString wbGetNameRefusal(wbProxy* element, const wxString& property);
 
 // Guards an edit of one property: remembers which names of the element are

@@ -290,7 +290,8 @@ bool wbPropertyDefinition::operator==(const wbPropertyDefinition& other) const
            m_exclusiveGroup == other.m_exclusiveGroup && m_styleBit == other.m_styleBit &&
            m_helpText == other.m_helpText && m_minVersion == other.m_minVersion &&
            m_maxVersion == other.m_maxVersion && m_definedByClass == other.m_definedByClass &&
-           m_choices == other.m_choices && m_linkedNames == other.m_linkedNames;
+           m_choices == other.m_choices && m_linkedNames == other.m_linkedNames &&
+           m_codeDeclared == other.m_codeDeclared && m_codeKind == other.m_codeKind && m_codeSet == other.m_codeSet;
 }
 
 size_t wbPropertyDefinition::Hash() const
@@ -298,7 +299,8 @@ size_t wbPropertyDefinition::Hash() const
     size_t hash = HashText(m_name, 0);
     hash = HashText(m_helpText, hash);
     hash = HashText(m_category, hash);
-    hash = HashText(m_styleGroup, hash) ^ size_t(m_styleBit) ^ (m_definedByClass ? 0x9e3779b9 : 0);
+    hash = HashText(m_styleGroup, hash) ^ size_t(m_styleBit) ^ (m_definedByClass ? 0x9e3779b9 : 0) ^
+           (m_codeDeclared ? size_t(m_codeKind) << 8 : 0);
     for (const wxString& choice : m_choices)
         hash = HashText(choice, hash);
     return hash;
@@ -460,6 +462,43 @@ void wbProperty::SetMaxVersion(const wxString& version) { wbCHANGE_DEFINITION(ch
 void wbProperty::SetDefinedByClass(bool definedByClass)
 {
     wbCHANGE_DEFINITION(changed.m_definedByClass = definedByClass);
+}
+
+wbProperty* wbProperty::DeclareCode(wbCodeKind kind, const wxString& set)
+{
+    wbCHANGE_DEFINITION(changed.m_codeDeclared = true; changed.m_codeKind = kind; changed.m_codeSet = set);
+    return this;
+}
+
+wxString wbProperty::GetCodeSet() const
+{
+    const wbPropertyDefinition& definition = *m_definition;
+    if (definition.m_codeDeclared || definition.m_editorKind != wxT("identifier"))
+        return definition.m_codeSet;
+    return wbCPP_NAME_IDENTIFIER;
+}
+
+wbCodeKind wbProperty::GetCodeKind() const
+{
+    const wbPropertyDefinition& definition = *m_definition;
+    if (definition.m_codeDeclared)
+        return definition.m_codeKind;
+    if (!definition.m_definedByClass)
+        return wbCodeKind::Kept;
+    const wxString& editor = definition.m_editorKind;
+    if (editor == wxT("choice"))
+        return wbCodeKind::Name;
+    if (editor == wxT("identifier"))
+        return wbCodeKind::CppName;
+    // The identifier of a design the program looks for.
+    if (editor == wxT("identifier-toplevel"))
+        return wbCodeKind::Lookup;
+    if (editor == wxT("image"))
+        return wbCodeKind::Picture;
+    if (editor == wxT("font") || editor == wxT("colour") || editor == wxT("date"))
+        return wbCodeKind::Number;
+    const wbValueKind value = GetValueKind();
+    return value == wbValueKind::String || value == wbValueKind::Null ? wbCodeKind::Text : wbCodeKind::Number;
 }
 
 // Linked names.
@@ -864,7 +903,7 @@ bool wbProperties::QualifiesForVersion(const wbProperty& p, const wxString& targ
     return minOk && maxOk;
 }
 
-wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString& targetVersion) const
+wxString wbProperties::GetStyleFlagsString(const wxString& styleGroup, const wxString& targetVersion) const
 {
     wxString result;
     for (wbProperty* p : m_properties)
@@ -881,6 +920,12 @@ wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString
             result += wxT("|");
         result += p->GetName();
     }
+    return result;
+}
+
+wxString wbProperties::GetStyleString(const wxString& styleGroup, const wxString& targetVersion) const
+{
+    wxString result = GetStyleFlagsString(styleGroup, targetVersion);
     if (styleGroup == wbSTYLES_WINDOW_STYLE || styleGroup == wbSTYLES_WINDOW_STYLE_EX)
     {
         wxString custom = GetPropertyString(styleGroup == wbSTYLES_WINDOW_STYLE ? wxT("Custom styles")

@@ -20,6 +20,36 @@ enum class wbValueKind
     Other
 };
 
+// How a property's value may reach generated C++. Every property has one:
+// the one its class declares, else the one its editor and value give (see
+// wbProperty::GetCodeKind); the code writes a value only through the writer
+// of its kind, whatever the property is called.
+enum class wbCodeKind : unsigned char
+{
+    Text,       // a text: an escaped string literal (what a property that says nothing holds)
+    Name,       // a name of a closed set (the property's choices, or a set named by the class)
+    Number,     // a number, or a value of numbers and the toolkit's names (colour, font, date): checked
+    CppName,    // a C++ name: it must keep the identifier grammar, or nothing is written
+    UserCode,   // code the user typed; a value a file gave is none (see wbUserCode)
+    FileName,   // the name of a file the code is written to or includes
+    Picture,    // a picture's file name, written as a literal, or stock art of the toolkit
+    Kept,       // what a file said, kept for the XRC file; only the kept-tag writers read it
+    Lookup      // read by the program itself (names it looks up), never written as code
+};
+
+// The rule a C++ name keeps, which a CppName property names as its set: the
+// element's class (a plain identifier when the element defines it, else a
+// qualified name), a base class (qualified, needed by a class of the
+// element's own), a class the element is made of (qualified, never empty),
+// the element's identifier (an XRC name where the code only quotes it), the
+// class managing a design's data (or "<This>", "<None>"). No set: a plain
+// identifier, or nothing.
+#define wbCPP_NAME_CLASS wxT("class")
+#define wbCPP_NAME_BASE_CLASS wxT("base class")
+#define wbCPP_NAME_MADE_CLASS wxT("made class")
+#define wbCPP_NAME_IDENTIFIER wxT("identifier")
+#define wbCPP_NAME_DATA_MANAGER wxT("data manager")
+
 // Value texts the property sets depend on.
 #define wbANY_VERSION wxT("<Any>")
 
@@ -42,6 +72,12 @@ public:
     wxString m_minVersion;
     wxString m_maxVersion;
     bool m_definedByClass = true;
+    // The kind the class declared (m_codeDeclared), and the closed set of
+    // names it named for a Name (or the names a UserCode value from a file
+    // may keep); empty: the property's choices.
+    bool m_codeDeclared = false;
+    wbCodeKind m_codeKind = wbCodeKind::Text;
+    wxString m_codeSet;
     // Bool properties that always take this one's value.
     wxArrayString m_linkedNames;
 
@@ -113,6 +149,18 @@ public:
     const wxString& GetMinVersion() const { return m_definition->m_minVersion; }
     const wxString& GetMaxVersion() const { return m_definition->m_maxVersion; }
     bool IsDefinedByClass() const { return m_definition->m_definedByClass; }
+    // How the value may reach generated C++: the kind the class declared;
+    // else Kept for a value the class does not define (a file's, written
+    // back as it came), Name for a choice, CppName for an identifier (Lookup
+    // for the identifier of a design to look for),
+    // Picture for an image, Number for a colour, font or date and for every
+    // value that is no string, and Text for the rest.
+    wbCodeKind GetCodeKind() const;
+    // The closed set the class named for the kind (empty: the choices), or
+    // the rule of a C++ name (an identifier's, for the identifier editor).
+    wxString GetCodeSet() const;
+    // Declares the kind (and its set); answers the property for chaining.
+    wbProperty* DeclareCode(wbCodeKind kind, const wxString& set = wxEmptyString);
 
     // Changing a definition gives this property a definition of its own
     // (shared again with any other property defined the same way).
@@ -192,6 +240,8 @@ public:
     // The style group's set flags as a "|"-joined expression for a target
     // toolkit version (empty or "<Any>": no filtering).
     wxString GetStyleString(const wxString& styleGroup, const wxString& targetVersion) const;
+    // The same, the group's flags alone: no custom styles.
+    wxString GetStyleFlagsString(const wxString& styleGroup, const wxString& targetVersion) const;
     // The same filter as a flag word.
     long GetStyleValueForVersion(const wxString& styleGroup, const wxString& targetVersion) const;
 
@@ -216,6 +266,13 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(wbProperties);
 };
+
+// Declares the code kind of a property just defined; null (a definition that
+// was there already) declares nothing.
+inline wbProperty* wbDeclareCode(wbProperty* property, wbCodeKind kind, const wxString& set = wxEmptyString)
+{
+    return property ? property->DeclareCode(kind, set) : nullptr;
+}
 
 // Makes a category current for every property constructed while it lives.
 class wbPropertyCategoryScope

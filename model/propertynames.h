@@ -120,6 +120,12 @@ constexpr const wxChar* wbPROP_PAGE_SIZED_BY_RESOURCE = wxT("Page sized by resou
 // the no space at all a spacer made in the designer gets.
 constexpr const wxChar* wbPROP_LOADER_SPACER_EXTENTS = wxT("Loader's spacer extents");
 
+// Set on a grid bag sizer read from an XRC file that gives it no
+// "empty_cellsize": its empty cells keep the toolkit's own size (10 by 20
+// pixels), which the generated code and the XRC written back leave as they
+// are, until the user sets a size.
+constexpr const wxChar* wbPROP_LOADER_EMPTY_CELL_SIZE = wxT("Loader's empty cell size");
+
 // Style groups: which flags a style property holds.
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE = wxT("window-style");
 constexpr const wxChar* wbSTYLES_WINDOW_STYLE_EX = wxT("window-style-ex");

@@ -17,6 +17,7 @@
 #include "base/ui/windowhelpers.h"
 #include "framework/document.h"
 #include "framework/project.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/identifiers.h"
@@ -723,6 +724,9 @@ void wbProxy::DefinePlatformProperty()
           wxT("__WXMAC_CLASSIC__"), wxT("__WXCOCOA__"), wxT("__WXWINCE__"), wxT("__WXMOTIF__"),
           wxT("__WXX11__"), wxT("__UNIX__"), wxT("__WXOS2__")})
         platform->AddChoice(choice);
+    // The code tests only the toolkit's own symbols; a file's other names
+    // stay for its XRC file.
+    platform->DeclareCode(wbCodeKind::Name, wbCODE_SET_PLATFORMS);
 }
 
 wbPropertyChange wbProxy::OnSizePropertyChanged(wbProperty*, const wxVariant&, bool) { return wbCHANGE_NOT_HANDLED; }

@@ -256,6 +256,19 @@ public:
     // empty for a tag left to the resource. The base makes those every
     // window has: its variant and its focus.
     virtual wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable);
+    // The statements that add an object the loader's handler of the
+    // element's class makes inside it, which the designer holds as a
+    // foreign window of that pseudo-class (a report list's "listcol", a
+    // tool bar's "space", a ribbon button bar's "button"); empty when the
+    // code adds none.
+    virtual wxString GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags);
+    // Whether the element stands for an object of a file that is no window
+    // but lays windows out (an AUI manager and its panes read from XRC):
+    // the window around it parents the windows inside it.
+    virtual bool IsWindowlessLayout() { return false; }
+    // Whether the element's window takes the tools and controls inside it
+    // with the AUI tool bar's calls.
+    virtual bool TakesAuiToolBarItems() { return false; }
     virtual wxString GenerateXRCLoadingCode(int flags);
     virtual bool GeneratesChildCode();
     // In the resource modes, the statements that make the window the code
@@ -624,6 +637,13 @@ bool SplitByBar(const wxString& text, wxArrayString& parts);
 // empty by doubled or trailing separators name no platform and are dropped,
 // so "a||b" tests a and b only.
 wxArrayString wbPlatformSymbols(const wxString& platform);
+// The condition the code tests for a platform text of the element's (its own
+// or an ancestor's): "defined(X)" for each of its symbols that the toolkit
+// defines (see wbCODE_SET_PLATFORMS), joined by " || "; "0" when it has
+// symbols but none of those, as the object is then for no platform the
+// toolkit knows; empty when it has none. Any other piece is left out of the
+// code, said once, and kept in the design.
+wxString wbPlatformCondition(wbProxy* element, const wxString& platform);
 
 // Whether a path is absolute: starts with a separator or a drive letter.
 bool IsAbsolutePathText(const wxString& path);

@@ -14,6 +14,7 @@
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "model/appfinder.h"
+#include "model/codevalues.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
@@ -78,15 +79,23 @@ wxString wbProxy::GenerateCreationCodeTree(int flags)
     return code;
 }
 
+wxString wbPlatformCondition(wbProxy* element, const wxString& platform)
+{
+    if (wbPlatformSymbols(platform).empty())
+        return wxString();
+    const wxArrayString symbols = wbCodeNames(element, wbPROP_PLATFORM, platform, wxT("|,&"));
+    if (symbols.empty())
+        return wxT("0");
+    wxString condition;
+    for (size_t i = 0; i < symbols.size(); ++i)
+        condition += (i ? wxT(" || ") : wxT("")) + wxString(wxT("defined(")) + symbols[i] + wxT(")");
+    return condition;
+}
+
 wxString wbProxy::GeneratePlatformIf(bool inherit)
 {
-    const wxArrayString symbols = wbPlatformSymbols(GetPlatform(inherit));
-    if (symbols.empty())
-        return wxString();
-    wxString line = wxT("#if ");
-    for (size_t i = 0; i < symbols.size(); ++i)
-        line += (i ? wxT(" || ") : wxT("")) + wxString(wxT("defined(")) + symbols[i] + wxT(")");
-    return line + wxT("\n");
+    const wxString condition = wbPlatformCondition(this, GetPlatform(inherit));
+    return condition.empty() ? wxString() : wxT("#if ") + condition + wxT("\n");
 }
 
 wxString wbProxy::GeneratePlatformEndif(bool inherit)
@@ -153,6 +162,11 @@ wxString wbProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& v
     // The loader gives the focus to the window as it makes it.
     if (name == wxT("focused") && text == wxT("1"))
         return wxT("\t") + variable + wxT("->SetFocus();\n");
+    return wxString();
+}
+
+wxString wbProxy::GenerateLoaderItemCode(wbProxy*, const wxString&, int)
+{
     return wxString();
 }
 

@@ -9,7 +9,7 @@
 #include <wx/log.h>
 
 #include "base/graphics/imagehandlers.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/resources/appresources.h"
 #include "base/services.h"
 #include "base/text/identifiers.h"

@@ -22,10 +22,15 @@ struct Row : wbToolkitClass
         m_handlerHeader = header;
         return *this;
     }
-    Row& Made(const wxChar* arguments, wbLoaderMadeExtras extras = wbLoaderMadeExtras::None)
+    Row& Made(const wxChar* arguments)
     {
         m_arguments = arguments;
-        m_extras = extras;
+        m_codeMakes = true;
+        return *this;
+    }
+    Row& MadeByCode()
+    {
+        m_codeMakes = true;
         return *this;
     }
     Row& CodeClass(const wxChar* codeClass)
@@ -82,11 +87,16 @@ const wxChar* const kShowEffectNames =
     wxT("wxSHOW_EFFECT_NONE wxSHOW_EFFECT_ROLL_TO_LEFT wxSHOW_EFFECT_ROLL_TO_RIGHT wxSHOW_EFFECT_ROLL_TO_TOP "
         "wxSHOW_EFFECT_ROLL_TO_BOTTOM wxSHOW_EFFECT_SLIDE_TO_LEFT wxSHOW_EFFECT_SLIDE_TO_RIGHT "
         "wxSHOW_EFFECT_SLIDE_TO_TOP wxSHOW_EFFECT_SLIDE_TO_BOTTOM wxSHOW_EFFECT_BLEND wxSHOW_EFFECT_EXPAND");
+const wxChar* const kAuiManagerStyles =
+    wxT("wxAUI_MGR_ALLOW_FLOATING wxAUI_MGR_ALLOW_ACTIVE_PANE wxAUI_MGR_TRANSPARENT_DRAG wxAUI_MGR_TRANSPARENT_HINT "
+        "wxAUI_MGR_VENETIAN_BLINDS_HINT wxAUI_MGR_RECTANGLE_HINT wxAUI_MGR_HINT_FADE wxAUI_MGR_NO_VENETIAN_BLINDS_FADE "
+        "wxAUI_MGR_LIVE_RESIZE wxAUI_MGR_DEFAULT");
 const wxChar* const kDialogStyleExpansion = wxT("wxCAPTION|wxSYSTEM_MENU|wxCLOSE_BOX");
 const wxChar* const kCommonArguments = wxT("{parent}, {id}, {pos}, {size}, {style}");
 
 std::vector<wbToolkitClass> MakeRecords()
 {
+    static const wxString auiNotebookStyles = wxString(kAuiManagerStyles) + wxT(" wxAUI_NB_MIDDLE_CLICK_CLOSE");
     const Row rows[] = {
         // The classes whose handlers the application adds itself, in the
         // order it adds them.
@@ -95,23 +105,28 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Handler(wxT("wxRichTextCtrlXmlHandler"), wxT("wx/xrc/xh_richtext.h"))
             .Styles(wxT("wxTE_MULTILINE wxTE_PROCESS_ENTER wxTE_PROCESS_TAB wxRE_READONLY wxRE_CENTRE_CARET")),
+        // One handler reads the styles of both with one table: a notebook
+        // takes the manager's names too (as the bits they stand for), and
+        // the middle click's close, which its element holds in its default
+        // style alone.
         Row(wxT("wxAuiNotebook"))
             .Header(wxT("wx/aui/auibook.h"))
             .MadeByOwnHandlerOnly()
-            .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h")),
+            .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
+            .Styles(auiNotebookStyles.wx_str()),
+        // The manager and its panes (below) are made by the code, as no
+        // windows.
         Row(wxT("wxAuiManager"))
             .Header(wxT("wx/aui/framemanager.h"))
+            .MadeByCode()
             .Handler(wxT("wxAuiXmlHandler"), wxT("wx/xrc/xh_aui.h"))
-            .Styles(wxT("wxAUI_MGR_ALLOW_FLOATING wxAUI_MGR_ALLOW_ACTIVE_PANE wxAUI_MGR_TRANSPARENT_DRAG "
-                        "wxAUI_MGR_TRANSPARENT_HINT wxAUI_MGR_VENETIAN_BLINDS_HINT wxAUI_MGR_RECTANGLE_HINT "
-                        "wxAUI_MGR_HINT_FADE wxAUI_MGR_NO_VENETIAN_BLINDS_FADE wxAUI_MGR_LIVE_RESIZE "
-                        "wxAUI_MGR_DEFAULT")),
+            .Styles(kAuiManagerStyles),
         // The AUI tool bar: the designer's element of it and a foreign
         // window of its class read from a file are made alike.
         Row(wxT("wxAuiToolBar"))
             .Header(wxT("wx/aui/auibar.h"))
             .Handler(wxT("wxAuiToolBarXmlHandler"), wxT("wx/xrc/xh_auitoolb.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::AuiTools)
+            .Made(kCommonArguments)
             .Styles(wxT("wxAUI_TB_TEXT wxAUI_TB_NO_TOOLTIPS wxAUI_TB_NO_AUTORESIZE wxAUI_TB_GRIPPER "
                         "wxAUI_TB_OVERFLOW wxAUI_TB_VERTICAL wxAUI_TB_HORZ_LAYOUT wxAUI_TB_HORIZONTAL "
                         "wxAUI_TB_PLAIN_BACKGROUND wxAUI_TB_HORZ_TEXT wxAUI_TB_DEFAULT_STYLE"))
@@ -126,7 +141,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxRibbonBar"))
             .Header(wxT("wx/ribbon/bar.h"))
             .Handler(wxT("wxRibbonXmlHandler"), wxT("wx/xrc/xh_ribbon.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::Ribbon)
+            .Made(kCommonArguments)
             // All but the toggle and help buttons, which the loader does
             // not know.
             .Styles(wxT("wxRIBBON_BAR_SHOW_PAGE_LABELS wxRIBBON_BAR_SHOW_PAGE_ICONS wxRIBBON_BAR_FLOW_HORIZONTAL "
@@ -169,15 +184,15 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/timectrl.h"))
             .Made(wxT("{parent}, {id}, wxDefaultDateTime, {pos}, {size}, {style}"))
             .Styles(wxT("wxTP_DEFAULT")),
-        Row(wxT("wxSimplebook")).Header(wxT("wx/simplebook.h")).Made(kCommonArguments, wbLoaderMadeExtras::Pages),
+        Row(wxT("wxSimplebook")).Header(wxT("wx/simplebook.h")).Made(kCommonArguments),
         Row(wxT("wxInfoBar"))
             .Header(wxT("wx/infobar.h"))
-            .Made(wxT("{parent}, {id}"), wbLoaderMadeExtras::InfoBarEffects)
+            .Made(wxT("{parent}, {id}"))
             .KeptNames(wxT("showeffect"), wxT('|'), kShowEffectNames)
             .KeptNames(wxT("hideeffect"), wxT('|'), kShowEffectNames),
         Row(wxT("wxBannerWindow"))
             .Header(wxT("wx/bannerwindow.h"))
-            .Made(wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"), wbLoaderMadeExtras::BannerText)
+            .Made(wxT("{parent}, {id}, {direction}, {pos}, {size}, {style}"))
             .Pictures(wxT("bitmap")),
         Row(wxT("wxCommandLinkButton"))
             .Header(wxT("wx/commandlinkbutton.h"))
@@ -187,10 +202,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxDataViewTreeCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxActivityIndicator"))
             .Header(wxT("wx/activityindicator.h"))
-            .Made(kCommonArguments, wbLoaderMadeExtras::Running),
+            .Made(kCommonArguments),
         Row(wxT("wxSpinCtrlDouble"))
             .Header(wxT("wx/spinctrl.h"))
-            .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"), wbLoaderMadeExtras::Digits)
+            .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"))
             .Styles(wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT wxALIGN_CENTER"))
             .DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .KeptNumber(wxT("min"), -FLT_MAX, FLT_MAX, false, false)
@@ -214,7 +229,7 @@ std::vector<wbToolkitClass> MakeRecords()
                         "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")),
         Row(wxT("wxEditableListBox"))
             .Header(wxT("wx/editlbox.h"))
-            .Made(wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"), wbLoaderMadeExtras::Strings)
+            .Made(wxT("{parent}, {id}, {text:label}, {pos}, {size}, {style}"))
             .Styles(wxT("wxEL_ALLOW_NEW wxEL_ALLOW_EDIT wxEL_ALLOW_DELETE wxEL_NO_REORDER")),
 
         // Classes the designer has elements for, or holds as foreign
@@ -226,7 +241,12 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),
         Row(wxT("wxCalendarCtrl")).Header(wxT("wx/calctrl.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxChoicebook")).Header(wxT("wx/choicebk.h")).MadeByOwnHandlerOnly(),
+        // The books' handlers take the placements every book control
+        // shares besides those of the book's own prefix.
+        Row(wxT("wxChoicebook"))
+            .Header(wxT("wx/choicebk.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxCollapsiblePane")).Header(wxT("wx/collpane.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxCP_DEFAULT_STYLE")),
         Row(wxT("wxColourPickerCtrl"))
             .Header(wxT("wx/clrpicker.h"))
@@ -249,7 +269,10 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxHtmlListBox")).Header(wxT("wx/htmllbox.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlWindow")).Header(wxT("wx/html/htmlwin.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHW_SCROLLBAR_AUTO")),
         Row(wxT("wxHyperlinkCtrl")).Header(wxT("wx/hyperlink.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHL_DEFAULT_STYLE")),
-        Row(wxT("wxListbook")).Header(wxT("wx/listbook.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxListbook"))
+            .Header(wxT("wx/listbook.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly(),
         // A list view, which the loader makes as a list control's
         // subclass, takes the list control's styles.
@@ -259,7 +282,10 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxLC_LIST wxLC_REPORT wxLC_VIRTUAL wxLC_ICON wxLC_SMALL_ICON wxLC_ALIGN_TOP "
                         "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                         "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")),
-        Row(wxT("wxNotebook")).Header(wxT("wx/notebook.h")).MadeByOwnHandlerOnly(),
+        Row(wxT("wxNotebook"))
+            .Header(wxT("wx/notebook.h"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
         Row(wxT("wxOwnerDrawnComboBox")).Header(wxT("wx/odcombo.h")).MadeByOwnHandlerOnly()
             .Styles(wxT("wxCB_DROPDOWN wxCB_SIMPLE")),
         Row(wxT("wxPropertyGrid")).Header(wxT("wx/propgrid/propgrid.h")).MadeByOwnHandlerOnly(),
@@ -332,7 +358,11 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxALIGN_CENTER wxALIGN_CENTER_HORIZONTAL wxALIGN_CENTRE_HORIZONTAL wxST_ELLIPSIZE_END "
                         "wxST_ELLIPSIZE_MIDDLE wxST_ELLIPSIZE_START")),
-        Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_AUTO_SCROLL wxTE_DONTWRAP wxTE_NO_VSCROLL")),
+        // The loader also takes "wxTE_AUTO_SCROLL" (as nothing), which the
+        // installed headers declare only for programs of the toolkit's
+        // earlier versions: the import keeps it for the XRC file alone and
+        // says so, as code naming it would not compile.
+        Row(wxT("wxTextCtrl")).MadeByOwnHandlerOnly().Styles(wxT("wxTE_DONTWRAP wxTE_NO_VSCROLL")),
         Row(wxT("wxStatusBar"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxSTB_SIZEGRIP wxSTB_SHOW_TIPS wxSTB_ELLIPSIZE_START wxSTB_ELLIPSIZE_MIDDLE "
@@ -368,7 +398,8 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("break")),
         Row(wxT("label")),
         Row(wxT("wxMenuItem")),
-        Row(wxT("wxMDIParentFrame")).Styles(wxT("wxDEFAULT_DIALOG_STYLE")),
+        Row(wxT("wxMDIParentFrame"))
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL")),
         Row(wxT("wxWizardPage")),
         Row(wxT("wxWizardPageSimple")),
         Row(wxT("wxCheckList")),
@@ -381,7 +412,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("propertysheetpage")),
         Row(wxT("panewindow")),
         Row(wxT("ownerdrawnitem")),
-        Row(wxT("wxAuiPaneInfo")),
+        Row(wxT("wxAuiPaneInfo")).MadeByCode(),
         // A ribbon gallery's item.
         Row(wxT("item")).Pictures(wxT("bitmap"), wxT("wxRibbonGallery")),
     };
@@ -432,17 +463,16 @@ bool wbLoaderMakesClass(const wxString& className)
     return (record && record->m_loaderMakes) || wxClassInfo::FindClass(className + wxT("XmlHandler")) != nullptr;
 }
 
-bool wbLoaderMadeClassHoldsWindows(const wxString& className)
+bool wbIsXRCOnlyClass(const wxString& className)
 {
-    const wbToolkitClass* record = wbFindLoaderMadeClass(className);
-    if (!record)
+    // Objects the loader's handlers make inside the object that holds them
+    // (a list control's columns and items, a tool bar's spaces, a standard
+    // button sizer's buttons, ...), and the page objects of books of other
+    // classes: no class of C++ has these names. A ribbon bar's page and
+    // panel are windows the code makes, of the ribbon's classes.
+    if (wbFindLoaderMadeClass(className))
         return false;
-    if (record->m_extras == wbLoaderMadeExtras::Pages || record->m_extras == wbLoaderMadeExtras::AuiTools ||
-        record->m_extras == wbLoaderMadeExtras::Ribbon)
-        return true;
-    // A ribbon's page, panel, button bar and gallery hold what the ribbon
-    // puts in them.
-    return wbCodeClassOf(className).StartsWith(wxT("wxRibbon"));
+    return wbIsLoaderPseudoClass(className) || (className.Contains(wxT("page")) && !className.StartsWith(wxT("wx")));
 }
 
 const wxChar wbXRC_PLACEHOLDER_CLASS[] = wxT("unknown");

@@ -18,37 +18,6 @@
 
 #include <vector>
 
-// What the loader does with an object of the class beyond constructing it,
-// which the generated code does too.
-enum class wbLoaderMadeExtras
-{
-    None,
-    // Each child window is a page, added with the label and selection of
-    // the page object around it (AddPage(page, label, selected)).
-    Pages,
-    // The "title" and "message" tags set the banner's text; both gradient
-    // colours set its gradient, and a stock "bitmap" its picture.
-    BannerText,
-    // "showeffect", "hideeffect" and "effectduration" set the info bar's
-    // effects.
-    InfoBarEffects,
-    // "running" starts the indicator.
-    Running,
-    // "bitmapsize", "margins", "packing" and "separation" set the AUI tool
-    // bar; its tools, separators and spaces are added with its own calls,
-    // and it is realised after them.
-    AuiTools,
-    // "digits" sets the number of digits a double spin control shows.
-    Digits,
-    // The "item" texts of "content" are the list's strings.
-    Strings,
-    // "art-provider" ("default", "aui" or "msw") gives the ribbon bar its
-    // art; it is realised once its pages, panels, button bars and
-    // galleries are made, which add their buttons and items with their
-    // own calls.
-    Ribbon
-};
-
 // A kept tag whose value the generated code writes as the toolkit's names:
 // the names the loader reads for it and the separator between them.
 struct wbKeptTagNames
@@ -102,8 +71,13 @@ struct wbToolkitClass
     // toolkit takes it as a wildcard) and "{range}" (a double spin
     // control's minimum, maximum, value and step from "min", "max", "value"
     // and "inc"); other text stands as it is. Null for any other class.
+    // What the loader does beyond constructing it, the generated code does
+    // by the maker of the class (elements/loadermaker.h).
     const wxChar* m_arguments = nullptr;
-    wbLoaderMadeExtras m_extras = wbLoaderMadeExtras::None;
+    // Whether the generated code makes an object of the class read from a
+    // file as the loader makes it (a class of the constructor above, and
+    // the AUI manager and its panes, which are no windows).
+    bool m_codeMakes = false;
     // The C++ class the code makes for a pseudo-class the loader makes as
     // a window (a ribbon bar's "page"); null for a class of its own name.
     const wxChar* m_codeClass = nullptr;
@@ -141,11 +115,10 @@ const std::vector<wbToolkitClass>& wbGetToolkitClasses();
 // loader makes it; null for any other class.
 const wbToolkitClass* wbFindLoaderMadeClass(const wxString& className);
 
-// Whether a window of the class, made as the loader makes it, holds child
-// windows: a book's pages, an AUI tool bar's controls, a ribbon's pages,
-// panels and bars. False for the other loader-made controls (a command
-// link, a data view, ...) and for classes the code does not make so.
-bool wbLoaderMadeClassHoldsWindows(const wxString& className);
+// Whether the class is one that XRC objects name inside another object
+// ("listcol", "space", the pages of books of other classes, ...) and no
+// C++ class has: the code makes no window of it.
+bool wbIsXRCOnlyClass(const wxString& className);
 
 // The class of the loader's placeholder ("unknown"): a panel, named after
 // the object with "_container" added, to which the program attaches a

@@ -25,21 +25,46 @@ const wxChar* const kLoaderExtraStyleNames[] = {
 };
 }  // namespace
 
-bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended)
+wxArrayString wbLoaderStyleNames(const wxString& className, bool extended)
 {
+    wxArrayString names;
     if (extended)
     {
         for (const wxChar* known : kLoaderExtraStyleNames)
-            if (name == known)
-                return true;
-        return false;
+            names.Add(known);
+        return names;
     }
     for (const wxChar* known : kLoaderWindowStyleNames)
-        if (name == known)
-            return true;
-    const wbToolkitClass* record = wbFindToolkitClass(className);
-    return record && record->m_styles &&
-           wxSplit(record->m_styles, wxT(' '), wxT('\0')).Index(name, true) != wxNOT_FOUND;
+        names.Add(known);
+    if (const wbToolkitClass* record = className.empty() ? nullptr : wbFindToolkitClass(className))
+        if (record->m_styles)
+            for (const wxString& name : wxSplit(record->m_styles, wxT(' '), wxT('\0')))
+                names.Add(name);
+    return names;
+}
+
+wxArrayString wbStyleNameAliases(const wxString& name)
+{
+    static const wxChar* const kBookPrefixes[] = {wxT("wxBK_"), wxT("wxNB_"), wxT("wxLB_"), wxT("wxCHB_")};
+    static const wxChar* const kPlacements[] = {wxT("DEFAULT"), wxT("TOP"), wxT("BOTTOM"), wxT("LEFT"), wxT("RIGHT")};
+    wxArrayString aliases;
+    for (const wxChar* prefix : kBookPrefixes)
+    {
+        wxString placement;
+        if (!name.StartsWith(prefix, &placement))
+            continue;
+        for (const wxChar* known : kPlacements)
+            if (placement == known)
+                for (const wxChar* other : kBookPrefixes)
+                    if (wxString(other) != prefix)
+                        aliases.Add(other + placement);
+    }
+    return aliases;
+}
+
+bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended)
+{
+    return wbLoaderStyleNames(className, extended).Index(name, true) != wxNOT_FOUND;
 }
 
 bool wbKeptXRCTagNames(const wxString& className, const wxString& tag, wxArrayString& names, wxUniChar& separator)

@@ -18,6 +18,14 @@ class wbProxy;
 // of the classes the designer holds as foreign windows that the loader
 // makes ("wxDV_ROW_LINES" for a data view).
 bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended);
+// Those names, the ones every window takes first.
+wxArrayString wbLoaderStyleNames(const wxString& className, bool extended);
+
+// The other names the toolkit gives the style of the name: a placement of
+// the book controls' shared names and of each book's own ("wxBK_BOTTOM",
+// "wxNB_BOTTOM", "wxLB_BOTTOM", "wxCHB_BOTTOM"); empty for a name of no
+// such family.
+wxArrayString wbStyleNameAliases(const wxString& name);
 
 // The names the loader knows for the kept tag of an object of the XRC
 // class (a flexible grid's "flexibledirection", a status bar's "styles"),

@@ -12,7 +12,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/identifiers.h"
 #include "base/ui/colourdialogex.h"
 #include "base/ui/menuaccelerators.h"

@@ -17,7 +17,7 @@
 #include <wx/utils.h>
 
 #include "base/graphics/displayscale.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "widgets/filebrowser.h"
 
 // --- Cache ----------------------------------------------------------------------

@@ -106,10 +106,45 @@ void ShowOutputDuringBuild(wbBuildModule& module)
         runner->ShowOutputWindow(true, wbOutputWindow::PAGE_OUTPUT);
 }
 
+// The designer's own search path.
+wxString SystemPath()
+{
+    wxString path;
+    wxGetEnv(wxT("PATH"), &path);
+    return path;
+}
+
+// A search path of the configuration's in front of this system's: a tool,
+// the program or the debugger found in neither folder of the
+// configuration's (gdb beside a compiler of its own folder, make, the
+// shell) is found where the system keeps it. Where the value names
+// "$(PATH)" itself, the system's path stands there alone.
+wxString InFrontOfSystemPath(wxString folders)
+{
+    const wxString system = SystemPath();
+    if (folders.Contains(wxT("$(PATH)")))
+    {
+        folders.Replace(wxT("$(PATH)"), system);
+        return folders;
+    }
+    if (folders.empty())
+        return system;
+    return system.empty() ? folders : folders + wxPATH_SEP + system;
+}
+
+// The compiler's comma-separated bin folders in front of this system's
+// search path.
+wxString CompilerSearchPath(const BuildTarget& target)
+{
+    wxString folders = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
+    folders.Replace(wxT(","), wxPATH_SEP);
+    return InFrontOfSystemPath(folders);
+}
+
 // The environment a tool of the configuration runs in: the designer's, with
 // what the compiler kind sets for building (when asked) and the
-// configuration's "PATH variable", in which "$(PATH)" stands for the
-// designer's search path.
+// configuration's "PATH variable" in front of the designer's search path
+// ("$(PATH)" in it stands for that path).
 wxEnvVariableHashMap ToolEnvironment(const BuildTarget& target, const wbConfigDataDocuments* group)
 {
     wxArrayString names, values;
@@ -119,14 +154,9 @@ wxEnvVariableHashMap ToolEnvironment(const BuildTarget& target, const wbConfigDa
     wxGetEnvMap(&environment);
     if (group)
         target.kind->SetEnvironmentVariables(names, values);
-    wxString path = target.kind->GetExpandedProperty(target.configuration, wxT("PATH variable"));
+    const wxString path = target.kind->GetExpandedProperty(target.configuration, wxT("PATH variable"));
     if (!path.empty())
-    {
-        wxString previous;
-        wxGetEnv(wxT("PATH"), &previous);
-        path.Replace(wxT("$(PATH)"), previous);
-        environment[wxT("PATH")] = path;
-    }
+        environment[wxT("PATH")] = InFrontOfSystemPath(path);
     return environment;
 }
 
@@ -395,6 +425,8 @@ bool wbBuildModule::BuildWxWidgets(bool build, bool clean)
         return false;
     }
     wxEnvVariableHashMap environment = ToolEnvironment(target, &group);
+    // The library builds with the compiler's own folders first.
+    environment[wxT("PATH")] = CompilerSearchPath(target);
     const wxString location = target.kind->GetExpandedProperty(target.configuration, wxT("wxWidgets location"));
     if (!location.empty() && wxDirExists(location))
         environment[wxT("WXWIN")] = location;
@@ -488,11 +520,9 @@ bool wbBuildModule::DebugProject()
         environment.cwd = target.kind->GetMakefileFolder(target.configuration);
     if (!EnsureCompilerLocation(target.kind, target.configuration))
         return false;
-    // The comma-separated folders in the form of this system's PATH.
-    wxString binPath = target.kind->GetExpandedProperty(target.configuration, wxT("Compiler bin path"));
-    binPath.Replace(wxT(","), wxPATH_SEP);
-    if (!binPath.empty())
-        environment.env[wxT("PATH")] = binPath;
+    // gdb, and the program it runs, find the compiler's folders first and
+    // then the system's: the debugger need not lie beside the compiler.
+    environment.env[wxT("PATH")] = CompilerSearchPath(target);
     if (debugger->IsRunning() && !debugger->KillDebugger())
     {
         Tell(_("Sorry, could not kill current debug process."), _("Debugger Problem"));

@@ -155,26 +155,12 @@ bool wbOutputWindow::FillErrorList(const wxArrayString& lines, int errors, int w
     wbConfigDataTemplate* kind = BuildKind(project, configurationName);
     if (!kind)
         return false;
-    wxArrayString errorLines, warningLines;
-    for (const wxString& line : lines)
-    {
-        switch (ClassifyOutputLine(kind, line))
-        {
-        case wbOUTPUT_WARNING:
-            warningLines.Add(FirstLine(line));
-            break;
-        case wbOUTPUT_ERROR:
-            errorLines.Add(FirstLine(line));
-            break;
-        default:
-            break;
-        }
-    }
+    const wbOutputProblems problems = CollectOutputProblems(kind, lines);
     AppendErrorRow(wbFormatBuildSummary(errors, warnings), wxNullColour);
-    for (const wxString& line : errorLines)
-        AppendErrorRow(line, m_errorColour);
-    for (const wxString& line : warningLines)
-        AppendErrorRow(line, m_warningColour);
+    for (const wxString& line : problems.errors)
+        AppendErrorRow(FirstLine(line), m_errorColour);
+    for (const wxString& line : problems.warnings)
+        AppendErrorRow(FirstLine(line), m_warningColour);
     return true;
 }
 

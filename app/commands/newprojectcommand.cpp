@@ -218,7 +218,7 @@ bool CreateNewProjectAppElement(pmProject* project, const wbNewProjectWizard& wi
     element->SetPropertyString(wbPROP_IMPLEMENTATION_FILENAME, wizard.m_appImplementationFilename);
     document->m_settings.m_appKind = data->m_appKind;
     // The makefiles list the application's files from the start: the
-    // project's first save writes them.
+    // project's first save, at the end of the wizard, writes them.
     document->SetModified(true);
     SetConfigurationsDirty(project, nullptr, true, false);
     project->SetModified(true);
@@ -266,6 +266,10 @@ pmProject* CreateProjectFromWizard(wbNewProjectWizard& wizard, wxWindow* parent)
         if (wizard.m_generateAppClass)
             CreateNewProjectAppElement(project, wizard);
     }
+    // Saved whole, as Save does it: the application's files with the
+    // project, so that nothing waits to be saved before the user's first
+    // edit.
+    project->SaveAllDocuments(false);
     project->Save();
     return project;
 }

@@ -16,7 +16,8 @@
 #include "app/commands/elementcommands.h"
 #include "app/project/projectfolders.h"
 #include "base/ui/messages.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
+#include "base/text/identifiers.h"
 #include "codegen/importedtexts.h"
 #include "framework/document.h"
 #include "framework/fwutils.h"
@@ -522,7 +523,20 @@ wxString wbRCImporter::ResolveImage(const wxString& imageName, pmProject* projec
     if (!m_files.Check(sourcePath, wbImportedFileKind::kPicture, imageName))
         return wxString();
     const wxString subFolder = relative.Contains(wxT("/")) ? relative.BeforeLast(wxT('/')) : wxString();
-    if (!wxFileName::FileExists(projectFolder + wxT("/") + relative) &&
+    const wxString inProject = projectFolder + wxT("/") + relative;
+    // The script's own XPM picture in the project's folder is the
+    // stranger's text all the same, which generated code would include: it
+    // is brought in as the program writes it, under a free name beside it.
+    if (GetBitmapTypeFromExtension(relative) == wxBITMAP_TYPE_XPM && wxFileName(inProject).SameAs(source))
+    {
+        pmDocument* copy = AddImageToProject(sourcePath, project, true, subFolder, &m_files);
+        if (!copy)
+            return wxString();
+        wxFileName made(copy->GetFullPath());
+        made.MakeRelativeTo(projectFolder);
+        return made.GetFullPath(wxPATH_UNIX);
+    }
+    if (!wxFileName::FileExists(inProject) &&
         !AddImageToProject(sourcePath, project, true, subFolder, &m_files) && m_files.Refused(sourcePath))
         return wxString();
     return relative;

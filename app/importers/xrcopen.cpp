@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/progdlg.h>
 
 #include <algorithm>
 #include <memory>
@@ -154,12 +155,13 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         return nullptr;
     }
     // The project file that was there is kept beside, never replaced.
+    wxString oldProject;
     if (wxFileName::FileExists(projectPath))
     {
-        const wxString old = wbNextOldCopyPath(projectPath);
-        if (!wxRenameFile(projectPath, old, false))
+        oldProject = wbNextOldCopyPath(projectPath);
+        if (!wxRenameFile(projectPath, oldProject, false))
         {
-            error = wxString::Format(_("Could not keep the project file %s as %s."), projectPath, old);
+            error = wxString::Format(_("Could not keep the project file %s as %s."), projectPath, oldProject);
             CloseWithoutQuestions(project);
             return nullptr;
         }
@@ -170,10 +172,17 @@ pmProject* wbOpenXRCAsProject(pmProjectManager* manager, const wxString& xrcPath
         for (pmDocument* document : importer.GetImportedDocuments())
             MarkUnchanged(document);
         project->SetModified(true);
-        if (!project->SaveWithRetry(projectPath))
+        // A save the run goes on without (its question answered "continue")
+        // leaves the project changed and no file: that is no project either.
+        if (!project->SaveWithRetry(projectPath) || project->IsModified())
         {
             error = wxString::Format(_("Could not write the project file %s."), projectPath);
             CloseWithoutQuestions(project);
+            // What was there before comes back as it was: the copy of the
+            // XRC file goes, the project file put aside takes its name again.
+            wxRemoveFile(xrcCopy);
+            if (!oldProject.empty() && !wxFileName::FileExists(projectPath))
+                wxRenameFile(oldProject, projectPath, false);
             return nullptr;
         }
         project->SetModified(false);
@@ -196,7 +205,25 @@ bool wbImportXRCResources(wbXRCImporter& importer, pmDocument* targetFolder, con
                 chosen.Add(names[size_t(index)]);
         return true;
     };
+    // A large file shows how far its reading is, in a window that lets the
+    // user stop it and keeps the designer's windows painted meanwhile; the
+    // window comes once the first block of the file is read, so that a
+    // small file shows none.
+    std::unique_ptr<wxProgressDialog> progress;
+    if (parent && WindowSystemAvailable())
+        importer.SetProgress([&progress, parent, path](size_t done, size_t total) {
+            const int permille = total ? int(1000.0 * double(done) / double(total)) : 1000;
+            if (!progress)
+                progress.reset(new wxProgressDialog(_("XRC Import"),
+                                                    wxString::Format(_("Reading %s..."),
+                                                                     wxFileName(path).GetFullName()),
+                                                    1000, parent,
+                                                    wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME));
+            return progress->Update(std::min(permille, 999));
+        });
     const bool imported = importer.Import(targetFolder, path, choose);
+    importer.SetProgress(wbXmlProgress());
+    progress.reset();
     for (pmDocument* document : importer.GetImportedDocuments())
         NumberDesignApart(document);
     if (imported && importer.GetResourceNames().empty())

@@ -1,21 +1,28 @@
 #include "app/importers/xrcpreview.h"
 
+#include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/filesys.h>
+#include <wx/frame.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/wizard.h>
-#include <wx/xrc/xh_styledtextctrl.h>
+#include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "base/files/textfile.h"
 #include "base/text/identifiers.h"
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
+#include "base/ui/windowhelpers.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
 #include "editor/dialogview.h"
@@ -31,17 +38,26 @@
 #include "model/dialogdocument.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbXRCTestDialog, wxDialog);
 
 wxBEGIN_EVENT_TABLE(wbXRCTestDialog, wxDialog)
     EVT_CLOSE(wbXRCTestDialog::OnClose)
+    EVT_CHAR_HOOK(wbXRCTestDialog::OnCharHook)
 wxEND_EVENT_TABLE()
+
+// An empty design's window takes the Escape that leaves it.
+wbXRCTestDialog::wbXRCTestDialog()
+{
+    TakeKeysWhenEmpty(this);
+}
 
 wbXRCTestDialog::wbXRCTestDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, wxT("dialog"))
 {
+    TakeKeysWhenEmpty(this);
 }
 
 void wbXRCTestDialog::OnClose(wxCloseEvent&)
@@ -50,6 +66,17 @@ void wbXRCTestDialog::OnClose(wxCloseEvent&)
         EndModal(wxID_OK);
     else
         Destroy();
+}
+
+// Escape leaves the test window whatever buttons the design has: the
+// toolkit only presses a Cancel or OK button, and without a window manager
+// there is no close box either.
+void wbXRCTestDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+        Close();
+    else
+        event.Skip();
 }
 
 namespace
@@ -118,20 +145,35 @@ void AddElementImages(wbProxy* element, pmProject* project, MemoryImages& images
 // A test window taller or wider than its display stays within it: a dialog
 // with a sizer has its content moved into a scrolled window, as the test
 // run's own window does; what is still too large is cut to the display.
-void KeepOnDisplay(wxDialog* dialog)
+// It comes in the middle, as the test run's own windows come: a dialog over
+// the designer, a frame on the screen (the toolkit keeps a centred window
+// within the display).
+void KeepOnDisplay(wxTopLevelWindow* window)
 {
-    dialog->SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
-    if (dialog->GetSizer() && dialog->CanDoLayoutAdaptation())
-        dialog->DoLayoutAdaptation();
-    const int index = wxDisplay::GetFromWindow(dialog->GetParent() ? dialog->GetParent() : dialog);
+    if (auto* dialog = wxDynamicCast(window, wxDialog))
+    {
+        dialog->SetLayoutAdaptationMode(wxDIALOG_ADAPTATION_MODE_ENABLED);
+        if (dialog->GetSizer() && dialog->CanDoLayoutAdaptation())
+            dialog->DoLayoutAdaptation();
+    }
+    // A window too small to be seen (an empty design) is given room, as
+    // the test run gives it.
+    const wxSize client = window->GetClientSize();
+    if (client.x < 50 || client.y < 50)
+        window->SetClientSize(wxSize(wxMax(client.x, 100), wxMax(client.y, 100)));
+    const int index = wxDisplay::GetFromWindow(window->GetParent() ? window->GetParent() : window);
     const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
-    wxSize size = dialog->GetSize();
-    if (size.x <= area.width && size.y <= area.height)
-        return;
-    size.DecTo(area.GetSize());
-    dialog->SetMinSize(wxDefaultSize);
-    dialog->SetSize(size);
-    dialog->CentreOnScreen();
+    wxSize size = window->GetSize();
+    if (size.x > area.width || size.y > area.height)
+    {
+        size.DecTo(area.GetSize());
+        window->SetMinSize(wxDefaultSize);
+        window->SetSize(size);
+    }
+    if (auto* test = wxDynamicCast(window, wbXRCTestDialog))
+        test->KeepCentred();
+    else
+        window->CentreOnScreen(wxBOTH);
 }
 
 // Fits a loaded top-level window to its sizer when the element asks for it.
@@ -144,7 +186,44 @@ void FitToContent(wbProxy* element, wxWindow* window)
     }
 }
 
-bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
+// The AUI managers the loader made for the window and those inside it,
+// which it leaves to the program (a notebook's own manager is its own).
+void CollectLoaderManagers(wxWindow* window, std::vector<wxAuiManager*>& managers)
+{
+    for (wxWindow* child : window->GetChildren())
+        CollectLoaderManagers(child, managers);
+    if (wxDynamicCast(window, wxAuiNotebook))
+        return;
+    wxAuiManager* manager = wxAuiManager::GetManager(window);
+    if (manager && manager->GetManagedWindow() == window &&
+        std::find(managers.begin(), managers.end(), manager) == managers.end())
+        managers.push_back(manager);
+}
+
+// The resource, whose handlers hear of the loaded window's end (the AUI
+// handler un-initialises its managers then), lives as long as the window;
+// the loader's managers go after it.
+void ReleaseWithWindow(wxWindow* window, std::unique_ptr<wxXmlResource> resource)
+{
+    std::vector<wxAuiManager*> managers;
+    CollectLoaderManagers(window, managers);
+    wxXmlResource* kept = resource.release();
+    window->Bind(wxEVT_DESTROY, [window, kept, managers](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != window)
+            return;
+        // Its children and their handlers go after this event; the AUI
+        // handler has un-initialised each manager as its window went.
+        wxTheApp->CallAfter([kept, managers] {
+            for (wxAuiManager* manager : managers)
+                delete manager;
+            delete kept;
+        });
+    });
+}
+
+bool ShowDialog(wbDialogProxy* element, std::unique_ptr<wxXmlResource>& resource, const wxString& name,
+                wxWindow* parent)
 {
     const wxString caption = _("Dialog Preview");
     const wxString failed = _("Sorry, could not load the resource for this dialog.");
@@ -155,13 +234,14 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
         wxPanel* panel = nullptr;
         {
             wxLogNull quiet;
-            panel = resource.LoadPanel(&dialog, name);
+            panel = resource->LoadPanel(&dialog, name);
         }
         if (!panel)
         {
             AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
             return false;
         }
+        ReleaseWithWindow(&dialog, std::move(resource));
         panel->Move(0, 0);
         wxSize size;
         if (element->GetPropertyBool(wbPROP_FIT_TO_CONTENT))
@@ -184,7 +264,7 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
     bool loaded = false;
     {
         wxLogNull quiet;
-        loaded = resource.LoadDialog(dialog, parent, name);
+        loaded = resource->LoadDialog(dialog, parent, name);
     }
     if (!loaded)
     {
@@ -192,6 +272,7 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
         AskUser(failed, caption, wxOK | wxICON_INFORMATION, parent);
         return false;
     }
+    ReleaseWithWindow(dialog, std::move(resource));
     FitToContent(element, dialog);
     KeepOnDisplay(dialog);
     dialog->ShowModal();
@@ -199,34 +280,47 @@ bool ShowDialog(wbDialogProxy* element, wxXmlResource& resource, const wxString&
     return true;
 }
 
-bool ShowFrame(wbFrameProxy* element, wxXmlResource& resource, const wxString& name, wxWindow* parent)
+// A frame of the class the file gives it (an MDI parent frame is made by
+// its own handler, which makes nothing else), made as the loader makes it.
+bool ShowFrame(wbFrameProxy* element, std::unique_ptr<wxXmlResource>& resource, const wxString& name,
+               wxWindow* parent)
 {
-    auto* frame = new wxFrame;
-    bool loaded = false;
+    const wxXmlNode* node = resource->GetResourceNode(name);
+    const wxString className = node ? node->GetAttribute(wxT("class"), wxT("wxFrame")) : wxString(wxT("wxFrame"));
+    wxFrame* frame = nullptr;
     {
         wxLogNull quiet;
-        loaded = resource.LoadFrame(frame, parent, name);
+        wxObject* made = resource->LoadObject(parent, name, className);
+        frame = wxDynamicCast(made, wxFrame);
+        if (!frame)
+        {
+            if (auto* window = wxDynamicCast(made, wxWindow))
+                window->Destroy();
+            else
+                delete made;
+        }
     }
-    if (!loaded)
+    if (!frame)
     {
-        frame->Destroy();
         AskUser(_("Sorry, could not load the resource for this frame."), _("Frame Preview"),
                 wxOK | wxICON_INFORMATION, parent);
         return false;
     }
+    ReleaseWithWindow(frame, std::move(resource));
     FitToContent(element, frame);
+    KeepOnDisplay(frame);
     frame->Show();
     return true;
 }
 
-bool ShowWizard(wxXmlResource& resource, const wxString& name, wxWindow* parent)
+bool ShowWizard(std::unique_ptr<wxXmlResource>& resource, const wxString& name, wxWindow* parent)
 {
     const wxString caption = _("Wizard Preview");
     auto* wizard = new wxWizard;
     bool loaded = false;
     {
         wxLogNull quiet;
-        loaded = resource.LoadObject(wizard, parent, name, wxT("wxWizard"));
+        loaded = resource->LoadObject(wizard, parent, name, wxT("wxWizard"));
     }
     if (!loaded)
     {
@@ -235,6 +329,7 @@ bool ShowWizard(wxXmlResource& resource, const wxString& name, wxWindow* parent)
                 parent);
         return false;
     }
+    ReleaseWithWindow(wizard, std::move(resource));
     wxWizardPage* first = nullptr;
     for (wxWindow* child : wizard->GetChildren())
         if (auto* page = wxDynamicCast(child, wxWizardPage))
@@ -249,6 +344,26 @@ bool ShowWizard(wxXmlResource& resource, const wxString& name, wxWindow* parent)
         AskUser(_("No first page for this wizard."), caption, wxOK | wxICON_INFORMATION, parent);
     wizard->Destroy();
     return first != nullptr;
+}
+
+// The handlers the toolkit's InitAllHandlers leaves out, which a program
+// loading objects of their classes adds (the AUI manager's, the styled text
+// control's, ...), as the class records name them; the program links their
+// libraries.
+void AddLibraryHandlers(wxXmlResource& resource)
+{
+    wxArrayString added;
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+    {
+        if (!record.m_handler || added.Index(record.m_handler) != wxNOT_FOUND)
+            continue;
+        added.Add(record.m_handler);
+        wxObject* made = wxCreateDynamicObject(record.m_handler);
+        if (auto* handler = wxDynamicCast(made, wxXmlResourceHandler))
+            resource.AddHandler(handler);
+        else
+            delete made;
+    }
 }
 }  // namespace
 
@@ -282,17 +397,16 @@ bool PreviewXRC(wbDialogDocument* document)
     const wxString path = MakeTempFileName(wxT("xrc"));
     bool loaded = exporter.ExportToString(document, encoding, text) && !path.empty() &&
                   SaveTextFileWithRetry(path, text, project, encoding, true);
-    wxXmlResource resource(wxXRC_USE_LOCALE);
+    // The shown window keeps the resource while it lives.
+    auto resource = std::make_unique<wxXmlResource>(wxXRC_USE_LOCALE);
     if (loaded)
     {
-        resource.InitAllHandlers();
-        // The styled text control's handler is not among the toolkit's
-        // own; the program links that control's library anyway.
-        resource.AddHandler(new wxStyledTextCtrlXmlHandler);
-        AddCustomBookXmlHandler(resource);
-        AddCustomCtrlXmlHandler(resource);
+        resource->InitAllHandlers();
+        AddLibraryHandlers(*resource);
+        AddCustomBookXmlHandler(*resource);
+        AddCustomCtrlXmlHandler(*resource);
         wxLogNull quiet;
-        loaded = resource.Load(path);
+        loaded = resource->Load(path);
     }
     bool shown = false;
     if (!loaded)

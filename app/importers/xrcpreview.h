@@ -5,20 +5,28 @@
 
 #include <wx/dialog.h>
 
+#include "base/ui/windowhelpers.h"
+
 class wbDialogDocument;
 
-// The dialog that holds an XRC-loaded dialog or panel; closing it ends its
-// modal run with OK.
+// The dialog that holds an XRC-loaded dialog or panel; closing it, or
+// Escape, ends its modal run with OK.
 class wbXRCTestDialog : public wxDialog
 {
 public:
-    wbXRCTestDialog() = default;
+    wbXRCTestDialog();
     wbXRCTestDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                     long style = wxDEFAULT_DIALOG_STYLE);
 
+    // Centres it over its parent now and as a window manager maps it.
+    void KeepCentred() { m_centring.Centre(); }
+
 private:
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+
+    wbKeptCentred m_centring{this};
 
     wxDECLARE_DYNAMIC_CLASS(wbXRCTestDialog);
     wxDECLARE_EVENT_TABLE();

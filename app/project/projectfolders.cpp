@@ -491,9 +491,31 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
     if (!image)
         return nullptr;
     const wxString projectFolder = project->GetDataFolder();
+    // A picture the user chose (an import's has its own check) comes in as
+    // it is, looked at in its own folder: no symbolic link is followed to
+    // it, and its headers claim no more than a picture may have (see
+    // wbImportedFiles::Examine). Where the project links to it, it is not
+    // read now.
+    wxArrayString ownFolder;
+    ownFolder.Add(wxPathOnly(path));
+    auto refusedWhereItLies = [&]() {
+        const wxString why = wbImportedFiles::Examine(path, ownFolder, wbImportedFileKind::kPicture, nullptr,
+                                                      nullptr, wbImportedFileOrigin::kChosenByUser);
+        if (why.empty())
+            return false;
+        wxLogError(_("%s was not added to the project: %s."), path, why);
+        return true;
+    };
     wxString filename;
     if (!copy)
+    {
+        if (!imported && refusedWhereItLies())
+        {
+            delete image;
+            return nullptr;
+        }
         filename = MakeProjectRelativeName(project, path);
+    }
     else
     {
         wxString folder = projectFolder;
@@ -504,7 +526,11 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
                 wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         }
         wxString target = folder + wxFILE_SEP_PATH + wxFileName(path).GetFullName();
-        if (target.CmpNoCase(path) != 0)
+        // An XPM picture that an import names where its copy would go is
+        // the stranger's text all the same: it comes in as the program
+        // writes it, beside the file under a free name.
+        const bool inPlace = target.CmpNoCase(path) == 0;
+        if (!inPlace || (imported && GetBitmapTypeFromExtension(path) == wxBITMAP_TYPE_XPM))
         {
             target = FreeCopyName(target);
             if (imported)
@@ -516,15 +542,22 @@ pmDocument* AddImageToProject(const wxString& path, pmProject* project, bool cop
                     return nullptr;
                 }
             }
-            else if (!wxCopyFile(path, target, false))
+            else
             {
-                wxLogError(_("Could not copy %s to %s"), path, target);
-                delete image;
-                return nullptr;
+                const wxString why =
+                    wbImportedFiles::CopyChecked(path, ownFolder, target, wbImportedFileKind::kPicture,
+                                                 wbImportedFileOrigin::kChosenByUser);
+                if (!why.empty())
+                {
+                    wxLogError(_("%s was not added to the project: %s."), path, why);
+                    wxLogError(_("Could not copy %s to %s"), path, target);
+                    delete image;
+                    return nullptr;
+                }
             }
             GiveCopiedXpmItsOwnArray(data->m_imagesFolder, target);
         }
-        else if (imported && !imported->Check(path, wbImportedFileKind::kPicture))
+        else if (imported ? !imported->Check(path, wbImportedFileKind::kPicture) : refusedWhereItLies())
         {
             delete image;
             return nullptr;

@@ -269,9 +269,10 @@ void wbCPPCodeGenerationSettingsPage::CreateControls()
 
 bool wbCPPCodeGenerationSettingsPage::TransferDataFromWindow()
 {
-    if (pmProject* project = wbGetSettingsProject())
-        project->SetModified(true);
-    return pmSettingsPage::TransferDataFromWindow();
+    wbProjectSettingsChange change;
+    const bool transferred = pmSettingsPage::TransferDataFromWindow();
+    change.Finish();
+    return transferred;
 }
 
 bool wbCPPCodeGenerationSettingsPage::StorePage()

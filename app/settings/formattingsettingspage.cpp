@@ -82,10 +82,10 @@ void wbFormattingSettingsPage::CreateControls()
 
 bool wbFormattingSettingsPage::TransferDataFromWindow()
 {
+    wbProjectSettingsChange change;
     if (!pmSettingsPage::TransferDataFromWindow())
         return false;
-    if (pmProject* project = wbGetSettingsProject())
-        project->SetModified(true);
+    change.Finish();
     return true;
 }
 

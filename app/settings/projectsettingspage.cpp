@@ -129,15 +129,14 @@ bool wbProjectSettingsPage::TransferDataToWindow()
 
 bool wbProjectSettingsPage::TransferDataFromWindow()
 {
+    wbProjectSettingsChange change;
     if (!pmSettingsPage::TransferDataFromWindow())
         return false;
-    if (pmProject* project = wbGetSettingsProject())
-    {
-        project->SetModified(true);
-        // Only a page bound to the project's data knows the user's choice.
-        if (wbGetSettingsProjectData())
-            project->SetFileFormat(m_saveAsXml ? 2 : 1);
-    }
+    // Only a page bound to the project's data knows the user's choice.
+    pmProject* project = wbGetSettingsProject();
+    if (project && wbGetSettingsProjectData())
+        project->SetFileFormat(m_saveAsXml ? 2 : 1);
+    change.Finish();
     return true;
 }
 

@@ -21,6 +21,27 @@ wbDialogModuleClientData* wbGetSettingsProjectData();
 // document, else null.
 wbDialogDocument* GetCurrentElementDocument();
 
+// A page's transfer into the project's settings, watched from before to
+// after: the project counts as changed only when the transfer changed what
+// its file keeps, and the designs whose files a changed setting writes
+// otherwise (the working mode, the image mode, any generation setting; a
+// design's own settings) count as changed too, so that the next save
+// writes their files again.
+class wbProjectSettingsChange
+{
+public:
+    wbProjectSettingsChange();
+    // Marks what changed; true when anything did.
+    bool Finish();
+
+private:
+    pmProject* m_project = nullptr;
+    wbDialogDocument* m_design = nullptr;
+    wxString m_generation;
+    wxString m_designSettings;
+    int m_fileFormat = 0;
+};
+
 // Sets the control's help text and, when tooltips is true, the same text as
 // its tooltip.
 void wbSetSettingsHelp(wxWindow* control, const wxString& help, bool tooltips);

@@ -198,9 +198,8 @@ bool wbXRCCodeGenerationSettingsPage::TransferDataToWindow()
 
 bool wbXRCCodeGenerationSettingsPage::TransferDataFromWindow()
 {
+    wbProjectSettingsChange change;
     pmProject* project = wbGetSettingsProject();
-    if (project)
-        project->SetModified(true);
     pmSettingsPage::TransferDataFromWindow();
     wbDialogModuleClientData* data = wbGetSettingsProjectData();
     const auto before = wbDesignWorkingModes(data && project ? project->GetRootDocument() : nullptr);
@@ -211,6 +210,7 @@ bool wbXRCCodeGenerationSettingsPage::TransferDataFromWindow()
     // The resource modes' code names most objects by their resource names;
     // code for C++ declares them all, which such names could break.
     wbNameIdentifiersForNewCppModes(before);
+    change.Finish();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/appmenuids.h"
 #include "app/autosavepass.h"
 #include "app/debug/debuggerwindow.h"
+#include "app/settingskeeper.h"
 #include "app/designlink.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/buildandrun/processes.h"
@@ -79,7 +80,15 @@ bool wbFrame::CloseFrame()
             return false;
         }
     }
-    return pmFrame::CloseFrame();
+    // The exit writes the settings of a main frame that closes; until then
+    // nothing writes them from a frame half taken down.
+    wbSettingsKeeper* keeper = IsMainFrame() && wbFindApp() ? wbFindApp()->GetSettingsKeeper() : nullptr;
+    if (keeper)
+        keeper->Pause(true);
+    const bool closed = pmFrame::CloseFrame();
+    if (keeper && !closed)
+        keeper->Pause(false);
+    return closed;
 }
 
 void wbFrame::CreateDefaultStatusBar()

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/xmlload.h"
 #include "base/encoding/encodingnames.h"
 #include "base/encoding/languages.h"
 #include "base/files/fileops.h"
@@ -232,7 +233,7 @@ bool ReformatXmlFile(const wxString& path)
     const wxString doctype = FindDoctype(path, true);
 
     wxXmlDocument document;
-    if (!document.Load(path, "UTF-8", 0))
+    if (!wbLoadXmlFile(document, path))
         return false;
     // The declaration goes back in its original words below; the toolkit's
     // own copy would repeat it without the internal subset.

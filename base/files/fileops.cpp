@@ -15,9 +15,13 @@
 #include <wx/wfstream.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 const wxChar wbPathSeparator = wxT('/');
@@ -629,6 +633,85 @@ bool SortUnique(wxArrayString& strings)
     return removed;
 }
 
+int OpenFileBeneath(int folder, const wxString& relative, int flags, bool byComponents)
+{
+    const wxCharBuffer name = relative.fn_str();
+    if (!name.data() || !name.data()[0])
+    {
+        errno = ENOENT;
+        return -1;
+    }
+    if (name.data()[0] == '/')
+    {
+        errno = EXDEV;
+        return -1;
+    }
+    flags |= O_CLOEXEC | O_NOFOLLOW;
+#ifdef SYS_openat2
+    if (!byComponents)
+    {
+        struct open_how how = {};
+        how.flags = static_cast<unsigned long long>(flags);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        // The kernel asks again when a folder on the way was renamed while
+        // it resolved the path.
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            const long fd = syscall(SYS_openat2, folder, name.data(), &how, sizeof how);
+            if (fd >= 0)
+                return int(fd);
+            if (errno != EAGAIN && errno != EINTR)
+                break;
+        }
+        // Where the kernel, or a sandbox in front of it, does not know the
+        // call, the components are opened one by one.
+        if (errno != ENOSYS && errno != EPERM)
+            return -1;
+    }
+#endif
+    std::vector<std::string> parts;
+    for (const char* at = name.data(); *at;)
+    {
+        const char* end = std::strchr(at, '/');
+        const std::string part(at, end ? size_t(end - at) : std::strlen(at));
+        if (part == "..")
+        {
+            errno = EXDEV;
+            return -1;
+        }
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        at = end ? end + 1 : at + part.size();
+    }
+    if (parts.empty())
+    {
+        errno = ENOENT;
+        return -1;
+    }
+    int at = folder;
+    for (size_t i = 0; i < parts.size(); ++i)
+    {
+        const bool last = i + 1 == parts.size();
+        const int next =
+            openat(at, parts[i].c_str(), last ? flags : O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        int error = errno;
+        // A folder on the way that is a link fails as a link does at the end.
+        struct stat info;
+        if (next < 0 && error == ENOTDIR && fstatat(at, parts[i].c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(info.st_mode))
+            error = ELOOP;
+        if (at != folder)
+            close(at);
+        if (next < 0)
+        {
+            errno = error;
+            return -1;
+        }
+        at = next;
+    }
+    return at;
+}
+
 bool WriteAllBytes(int fd, const std::string& bytes)
 {
     size_t done = 0;
@@ -642,4 +725,21 @@ bool WriteAllBytes(int fd, const std::string& bytes)
         done += (size_t)n;
     }
     return true;
+}
+
+bool CheckFileSizeForReading(const wxString& path, wxFileOffset limit, wxFileOffset size)
+{
+    if (size < 0)
+    {
+        struct stat info;
+        if (stat(path.fn_str(), &info) != 0)
+            return true;
+        size = wxFileOffset(info.st_size);
+    }
+    if (size <= limit)
+        return true;
+    wxLogError(_("%s takes %s, more than the %s a file opened here may take; it was not opened."), path,
+               wxFileName::GetHumanReadableSize(wxULongLong(size), wxEmptyString, 1),
+               wxFileName::GetHumanReadableSize(wxULongLong(limit), wxEmptyString, 0));
+    return false;
 }

@@ -44,6 +44,21 @@ bool MakeDirectories(const wxString& folder);
 // system's reason why it cannot be looked at. Empty for a regular file.
 wxString DescribeNotARegularFile(const wxString& path);
 
+// The largest files the designer opens when the user clicks them, read
+// whole into a window: a note's text or HTML page (and a text file
+// imported into a note, a local page read for its title), and a source
+// file in the editor or a code tab (the generated code of a 1 MB text
+// value is some 4 MB). A picture's file (an image note) may take as much
+// as a source file; its pixels have bounds of their own.
+const wxFileOffset wbNOTE_FILE_LIMIT = wxFileOffset(16) << 20;
+const wxFileOffset wbSOURCE_FILE_LIMIT = wxFileOffset(64) << 20;
+
+// Whether a file of that size (of the file at the path, when size is
+// negative) may be read within the limit; when not, logs an error naming
+// the file, its size and the limit, that it was not opened. A file that
+// cannot be looked at passes: its reader reports it.
+bool CheckFileSizeForReading(const wxString& path, wxFileOffset limit, wxFileOffset size = -1);
+
 // True when both files open and hold the same bytes.
 bool FilesAreIdentical(const wxString& first, const wxString& second);
 
@@ -66,6 +81,18 @@ bool CopyFilePermissions(const wxString& from, const wxString& to);
 // Writes all the bytes to a file descriptor, again after an interrupted
 // write; false when a write fails.
 bool WriteAllBytes(int fd, const std::string& bytes);
+
+// Opens the file at the relative path beneath the open folder without
+// following a symbolic link at any of its components, and without leaving
+// the folder (no "..", no absolute path): what is opened lies beneath the
+// folder whatever another process does to the folders on the way
+// meanwhile. The kernel resolves the path where it can do so itself (Linux
+// 5.6 and later); byComponents, or a kernel without, opens one component
+// after another from the folder's descriptor. The flags are open's (the
+// access mode and such as O_NONBLOCK). -1 with errno set when it cannot be
+// opened so: ELOOP where a component is a symbolic link, EXDEV where the
+// path would leave the folder.
+int OpenFileBeneath(int folder, const wxString& relative, int flags, bool byComponents = false);
 
 // Copies exactly count bytes (fewer when the input ends early).
 bool CopyStreamBytes(wxInputStream& input, wxOutputStream& output, wxFileOffset count);

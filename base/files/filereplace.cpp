@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -30,7 +29,8 @@ namespace
 {
 // The mark of the machine's current run and of the process space this
 // process lives in: a process number means the same process only under the
-// same mark. Empty when the system tells neither.
+// same mark. Empty unless the system tells both: with either alone, two
+// process spaces, or two runs, could share a mark.
 const std::string& SpaceMark()
 {
     static const std::string mark = [] {
@@ -39,10 +39,9 @@ const std::string& SpaceMark()
         std::getline(boot, seed);
         char space[256];
         const ssize_t length = readlink("/proc/self/ns/pid", space, sizeof(space));
-        if (length > 0)
-            seed += std::string(space, size_t(length));
-        if (seed.empty())
+        if (seed.empty() || length <= 0)
             return std::string();
+        seed += std::string(space, size_t(length));
         uint32_t hash = 2166136261u;
         for (unsigned char c : seed)
             hash = (hash ^ c) * 16777619u;
@@ -94,12 +93,40 @@ bool OfADeadProcessHere(const std::string& rest)
 }
 
 // Whether the file is one this program could have left: the user's own
-// plain file, with one name, not changed for longer than any save takes.
+// plain file, with one name. (Its process is gone: nothing writes it any
+// more, however recently it changed.)
 bool LooksLeftBehind(const std::string& path)
 {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
-           info.st_nlink == 1 && time(nullptr) - info.st_mtime > wbSTALE_TEMPORARY_SECONDS;
+           info.st_nlink == 1;
+}
+
+// The names in the folder of temporary files whose process is gone.
+std::vector<std::string> DeadProcessesTemporaries(const std::string& folder)
+{
+    std::vector<std::string> stale;
+    if (DIR* dir = opendir(folder.empty() ? "/" : folder.c_str()))
+    {
+        while (const dirent* entry = readdir(dir))
+        {
+            const std::string file = entry->d_name;
+            const size_t mark = file.rfind(wbTEMPORARY_MARK);
+            if (mark == std::string::npos || mark == 0)
+                continue;
+            if (OfADeadProcessHere(file.substr(mark + sizeof(wbTEMPORARY_MARK) - 1)))
+                stale.push_back(file);
+        }
+        closedir(dir);
+    }
+    return stale;
+}
+
+std::string AbsoluteFolder(const wxString& folder)
+{
+    wxFileName name = wxFileName::DirName(folder);
+    name.MakeAbsolute();
+    return std::string(name.GetPath().fn_str());
 }
 
 // The temporary files of dead processes in each folder looked through.
@@ -289,23 +316,7 @@ int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
         found = StaleByFolder().end();
     }
     if (found == StaleByFolder().end())
-    {
-        std::vector<std::string> stale;
-        if (DIR* dir = opendir(folder.empty() ? "/" : folder.c_str()))
-        {
-            while (const dirent* entry = readdir(dir))
-            {
-                const std::string file = entry->d_name;
-                const size_t mark = file.rfind(wbTEMPORARY_MARK);
-                if (mark == std::string::npos || mark == 0)
-                    continue;
-                if (OfADeadProcessHere(file.substr(mark + sizeof(wbTEMPORARY_MARK) - 1)))
-                    stale.push_back(file);
-            }
-            closedir(dir);
-        }
-        found = StaleByFolder().emplace(folder, std::move(stale)).first;
-    }
+        found = StaleByFolder().emplace(folder, DeadProcessesTemporaries(folder)).first;
     int removed = 0;
     std::vector<std::string>& stale = found->second;
     for (auto it = stale.begin(); it != stale.end();)
@@ -320,6 +331,24 @@ int RemoveStaleTemporaries(const wxString& target, bool lookAgain)
         }
         else
             ++it;
+    }
+    return removed;
+}
+
+int RemoveStaleTemporariesIn(const wxString& folderName)
+{
+    if (folderName.empty())
+        return 0;
+    const std::string folder = AbsoluteFolder(folderName);
+    std::lock_guard<std::mutex> lock(StaleMutex());
+    // What the saves of this run will look for there has been looked at.
+    StaleByFolder()[folder].clear();
+    int removed = 0;
+    for (const std::string& file : DeadProcessesTemporaries(folder))
+    {
+        const std::string path = folder + "/" + file;
+        if (LooksLeftBehind(path) && unlink(path.c_str()) == 0)
+            ++removed;
     }
     return removed;
 }

@@ -10,12 +10,10 @@
 // the process that made them, the mark of the machine's run and process
 // space that process lived in, and six random characters
 // ("a.xml.fwtmp-4711-3fa29c01-Q2xv9a"), so that one a crash left behind is
-// known for what it is, and whose it was.
+// known for what it is, and whose it was. Where the system tells neither
+// the machine's run nor the process space, the mark is "00000000" and
+// such files are never taken for leftovers.
 #define wbTEMPORARY_MARK ".fwtmp-"
-
-// How long a temporary file of a dead process must have lain unchanged
-// before it is taken for a leftover: far longer than any save takes.
-constexpr long wbSTALE_TEMPORARY_SECONDS = 3600;
 
 // The name a temporary file beside path made by the process pid (in this
 // machine's run and process space) with the random part given has:
@@ -101,12 +99,17 @@ bool IsTemporaryOf(const wxString& name, const wxString& targetName);
 
 // Removes the temporary files beside the target that this program left in
 // a run that was cut short: only what it can prove its own: a plain file
-// (no link) of the user's, of the pattern above with this machine's run and
-// process space, whose process is no longer running and which has not been
-// changed for wbSTALE_TEMPORARY_SECONDS. A folder is looked through once
-// per process (a generation writes many files into one), unless lookAgain
-// asks for a fresh look (a project's save). The number of files removed.
+// (no link) of the user's with one name, of the pattern above with this
+// machine's run and process space, whose process is no longer running. A
+// folder is looked through once per process (a generation writes many
+// files into one), unless lookAgain asks for a fresh look (a project's
+// save). The number of files removed.
 int RemoveStaleTemporaries(const wxString& target, bool lookAgain = false);
+
+// The same for every file in the folder (not below it), whatever its
+// target: what a killed run left there, removed when a project that keeps
+// files in the folder is opened. The number of files removed.
+int RemoveStaleTemporariesIn(const wxString& folder);
 
 // Copies the source over the target without the target's name ever holding
 // half a file: the copy is made beside the target under a temporary name,

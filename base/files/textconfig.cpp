@@ -1,5 +1,7 @@
 #include "base/files/textconfig.h"
 
+#include "base/files/filereplace.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -1265,6 +1267,10 @@ bool wbTextConfig::DoWriteString(const wxString& key, const wxString& value)
         wxLogError(_("Config entry name cannot start with '%c'."), wxCONFIG_IMMUTABLE_PREFIX);
         return false;
     }
+    // A value written again as it stands gives the file nothing to write.
+    const wbTextConfigEntry* entry = m_current->entries.Find(name);
+    if (entry && entry->hasValue && entry->value == value)
+        return true;
     SetEntryValue(*m_current, name, value);
     m_dirty = true;
     return true;
@@ -1290,12 +1296,16 @@ bool wbTextConfig::Flush(bool)
     // lose every line of it.
     if (m_undecodableFile == m_localPath)
         return false;
-    wxTempFile file(m_localPath);
-    if (!file.IsOpened())
+    // Written beside the file and put in its place by one rename, as every
+    // file of the program is saved: a designer ended at any moment leaves
+    // the old settings or the new ones, never half of them.
+    wbTemporaryBeside temporary(m_localPath);
+    if (!temporary.IsOk())
     {
         wxLogError(_("can't open user configuration file."));
         return false;
     }
+    wxFFile& file = temporary.GetFile();
     // The text goes out in pieces, so that a large file is not held
     // twice more in memory. Each line is written as UTF-8 (NUL characters
     // too), but for the lines kept as the bytes they were read from, and
@@ -1319,13 +1329,16 @@ bool wbTextConfig::Flush(bool)
             bytes += ConfigLineEndText(kind);
         if (bytes.size() > 65536)
         {
-            written = written && file.Write(bytes.data(), bytes.size());
+            written = written && file.Write(bytes.data(), bytes.size()) == bytes.size();
             bytes.clear();
         }
     });
     if (heldCR)
         bytes += '\r';
-    if (!written || !file.Write(bytes.data(), bytes.size()) || !file.Commit())
+    // The rename alone keeps the old settings or the new ones through a
+    // killed program; settings written at every change are not pressed to
+    // the disk each time, as the user's work is.
+    if (!written || file.Write(bytes.data(), bytes.size()) != bytes.size() || !temporary.PutInPlace(false))
     {
         wxLogError(_("can't write user configuration file."));
         return false;

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "base/files/saveretry.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/identifiers.h"
 
 wxIMPLEMENT_CLASS(wxImageBlock, wxObject);

@@ -460,11 +460,7 @@ ExifWalk WalkExif(FILE* file, const Segment& segment, Visitor visit)
     if (!ReadWithin(file, segment, head, 8))
         return ExifWalk::Stop;
     bool little;
-    if (head[0] == 'I' && head[1] == 'I')
-        little = true;
-    else if (head[0] == 'M' && head[1] == 'M')
-        little = false;
-    else
+    if (!gaTiffByteOrder(head, little))
         return ExifWalk::Stop;
     if (gaGet16(head + 2, little) != 42)
         return ExifWalk::Stop;
@@ -579,6 +575,14 @@ unsigned long gaGet32(const unsigned char* b, bool little)
 unsigned int gaGet16(const unsigned char* b, bool little)
 {
     return little ? (b[0] | b[1] << 8) : (b[1] | b[0] << 8);
+}
+
+bool gaTiffByteOrder(const unsigned char* b, bool& little)
+{
+    if (b[0] != b[1] || (b[0] != 'I' && b[0] != 'M'))
+        return false;
+    little = b[0] == 'I';
+    return true;
 }
 
 void gaPut16(unsigned char* b, unsigned int value, bool little)
@@ -1066,209 +1070,4 @@ bool gaGetSvgSize(const wxString& path, double& width, double& height, wxString&
     gaParseSvgLength(w, width, widthUnit);
     gaParseSvgLength(h, height, heightUnit);
     return true;
-}
-
-// ---------------------------------------------------------------------------
-// The size an image file's header claims
-
-namespace
-{
-unsigned Big16(const unsigned char* b)
-{
-    return (unsigned(b[0]) << 8) | b[1];
-}
-
-unsigned Little16(const unsigned char* b)
-{
-    return unsigned(b[0]) | (unsigned(b[1]) << 8);
-}
-
-unsigned long Big32(const unsigned char* b)
-{
-    return (unsigned long)(Big16(b)) << 16 | Big16(b + 2);
-}
-
-unsigned long Little32(const unsigned char* b)
-{
-    return (unsigned long)(Little16(b)) | (unsigned long)(Little16(b + 2)) << 16;
-}
-
-// The screen of a GIF and each of its frames, walked block by block
-// without decoding: its extent is what the decoder allocates.
-bool GifSize(wxFile& file, const unsigned char* head, unsigned long long& width, unsigned long long& height)
-{
-    width = Little16(head + 6);
-    height = Little16(head + 8);
-    wxFileOffset at = 13;
-    if (head[10] & 0x80)
-        at += 3 * (1 << ((head[10] & 7) + 1));
-    unsigned char b[10];
-    auto read = [&file, &at](unsigned char* out, size_t count) {
-        if (file.Seek(at) != at || file.Read(out, count) != ssize_t(count))
-            return false;
-        at += count;
-        return true;
-    };
-    // Sub-blocks, each a length byte and its bytes, up to an empty one.
-    auto skipBlocks = [&]() {
-        for (;;)
-        {
-            unsigned char length;
-            if (!read(&length, 1))
-                return false;
-            if (length == 0)
-                return true;
-            at += length;
-        }
-    };
-    for (;;)
-    {
-        if (!read(b, 1) || b[0] == 0x3B)
-            return true;  // the end, or a file cut short: what was seen counts
-        if (b[0] == 0x21)
-        {
-            if (!read(b, 1) || !skipBlocks())
-                return true;
-        }
-        else if (b[0] == 0x2C)
-        {
-            if (!read(b, 9))
-                return true;
-            width = std::max(width, (unsigned long long)Little16(b) + Little16(b + 4));
-            height = std::max(height, (unsigned long long)Little16(b + 2) + Little16(b + 6));
-            if (b[8] & 0x80)
-                at += 3 * (1 << ((b[8] & 7) + 1));
-            at += 1;  // the code size
-            if (!skipBlocks())
-                return true;
-        }
-        else
-            return true;
-    }
-}
-
-// The first frame header (SOFn) of a JPEG stream.
-bool JpegSize(wxFile& file, unsigned long long& width, unsigned long long& height)
-{
-    wxFileOffset at = 2;
-    unsigned char b[9];
-    for (int markers = 0; markers < 10000; ++markers)
-    {
-        if (file.Seek(at) != at || file.Read(b, 4) != 4 || b[0] != 0xFF)
-            return false;
-        const unsigned marker = b[1];
-        if (marker == 0xFF)
-        {
-            ++at;  // fill byte
-            continue;
-        }
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-        {
-            if (file.Read(b + 4, 5) != 5)
-                return false;
-            height = Big16(b + 5);
-            width = Big16(b + 7);
-            return true;
-        }
-        if (marker == 0xD9 || marker == 0xDA)
-            return false;
-        at += 2 + Big16(b + 2);
-    }
-    return false;
-}
-
-// The values line of an XPM file: "width height colours characters".
-bool XpmSize(wxFile& file, unsigned long long& width, unsigned long long& height)
-{
-    char text[4096];
-    const ssize_t count = file.Read(text, sizeof text - 1);
-    if (count <= 0)
-        return false;
-    text[count] = 0;
-    const char* brace = strchr(text, '{');
-    const char* quote = brace ? strchr(brace, '"') : nullptr;
-    if (!quote)
-        return false;
-    char* end = nullptr;
-    width = strtoull(quote + 1, &end, 10);
-    if (end == quote + 1)
-        return false;
-    const char* next = end;
-    height = strtoull(next, &end, 10);
-    return end != next;
-}
-}  // namespace
-
-bool gaReadImageFileSize(const wxString& path, unsigned long long& width, unsigned long long& height)
-{
-    wxLogNull quiet;
-    wxFile file;
-    if (!wxFileExists(path) || !file.Open(path))
-        return false;
-    unsigned char head[32] = {0};
-    const ssize_t count = file.Read(head, sizeof head);
-    if (count < 10)
-        return false;
-    if (count >= 24 && memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 && memcmp(head + 12, "IHDR", 4) == 0)
-    {
-        width = Big32(head + 16);
-        height = Big32(head + 20);
-        return true;
-    }
-    if (count >= 13 && (memcmp(head, "GIF87a", 6) == 0 || memcmp(head, "GIF89a", 6) == 0))
-        return GifSize(file, head, width, height);
-    if (count >= 26 && head[0] == 'B' && head[1] == 'M')
-    {
-        if (Little32(head + 14) == 12)
-        {
-            width = Little16(head + 18);
-            height = Little16(head + 20);
-        }
-        else
-        {
-            width = (unsigned long long)std::abs((long long)(int32_t)Little32(head + 18));
-            height = (unsigned long long)std::abs((long long)(int32_t)Little32(head + 22));
-        }
-        return true;
-    }
-    if (head[0] == 0xFF && head[1] == 0xD8)
-        return JpegSize(file, width, height);
-    if (memcmp(head, "/* XPM */", 9) == 0)
-    {
-        file.Seek(0);
-        return XpmSize(file, width, height);
-    }
-    return false;
-}
-
-bool gaCheckImageFileSize(const wxString& path, unsigned long long limit, wxString& problem)
-{
-    unsigned long long width = 0, height = 0;
-    if (!gaReadImageFileSize(path, width, height) || width * height <= limit)
-        return true;
-    problem = wxString::Format(_("The image file %s is %llu x %llu pixels by its header, more than the %llu pixels a picture may have here; it is not read."),
-                               path, width, height, limit);
-    return false;
-}
-
-bool gaCheckPictureBeforeDecoding(const wxString& path, wxWindow* parent, bool onceARun)
-{
-    wxString problem;
-    if (gaCheckImageFileSize(path, gaIMAGE_PIXEL_LIMIT, problem))
-        return true;
-    if (onceARun)
-    {
-        // Keyed by the file's time too, so that a file put in its place is
-        // told of again.
-        static std::set<wxString> told;
-        wxString key = path;
-        wxLogNull quiet;
-        const wxDateTime changed = wxFileName(path).GetModificationTime();
-        if (changed.IsValid())
-            key << wxT('\n') << changed.GetValue().ToString();
-        if (!told.insert(key).second)
-            return false;
-    }
-    AskUser(problem, _("Picture Too Large"), wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
-    return false;
 }

@@ -13,29 +13,7 @@
 
 class wxBitmap;
 class wxImage;
-class wxWindow;
 struct jpeg_compress_struct;
-
-// The most pixels a picture read from a file may have (16384 x 16384): the
-// toolkit's decoders allocate what a header claims, and assert when they
-// cannot, so a file claiming more is not handed to them.
-const unsigned long long gaIMAGE_PIXEL_LIMIT = 1ULL << 28;
-
-// The size a PNG, GIF (the largest of its screen and frames), BMP, JPEG or
-// XPM file's header claims, read without decoding the picture; false when
-// the file is of none of these kinds or its header cannot be read.
-bool gaReadImageFileSize(const wxString& path, unsigned long long& width, unsigned long long& height);
-// False, with a message naming the file, the size and the limit, when the
-// file's header claims more pixels than the limit; a file whose size
-// cannot be told passes (its decoder has its own checks).
-bool gaCheckImageFileSize(const wxString& path, unsigned long long limit, wxString& problem);
-// The check every picture file of the designer passes before a decoder of
-// the toolkit sees it: false when its header claims more than
-// gaIMAGE_PIXEL_LIMIT pixels, after telling the user so through the message
-// seam. A command of the user's tells each time; the design surface, which
-// reads its pictures again at every redraw, asks with onceARun, and the user
-// hears once a run of a file as it stands (a new file there is told again).
-bool gaCheckPictureBeforeDecoding(const wxString& path, wxWindow* parent = nullptr, bool onceARun = false);
 
 // A pixel buffer that owns its bytes.
 class gaImage
@@ -54,6 +32,9 @@ public:
 // Numbers in TIFF/EXIF data: little-endian for "II", big-endian for "MM".
 unsigned long gaGet32(const unsigned char* bytes, bool littleEndian);
 unsigned int gaGet16(const unsigned char* bytes, bool littleEndian);
+// The byte order a TIFF header's first two bytes give ("II" little-endian,
+// "MM" big-endian); false for neither.
+bool gaTiffByteOrder(const unsigned char* bytes, bool& littleEndian);
 void gaPut16(unsigned char* bytes, unsigned int value, bool littleEndian);
 void gaPut32(unsigned char* bytes, unsigned long value, bool littleEndian);
 // Two bytes from the file, sign-extended from 16 bits; four bytes combined.

@@ -70,6 +70,12 @@ wxString CppCommentText(const wxString& text)
             out += '_';
         else if (c == '/' && previous == '*')
             out += "_/";
+        // Nor may it open one inside another, nor form a trigraph.
+        else if ((c == '*' && previous == '/') || (c == '?' && previous == '?'))
+        {
+            out += '_';
+            out += ch;
+        }
         else
             out += ch;
         previous = ch;

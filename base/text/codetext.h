@@ -20,7 +20,9 @@ bool IsPlainLiteralText(const wxString& text);
 
 // The text in a comment or a line of the code's own markers, on one line:
 // control characters and backslashes (which would join the next line to a
-// line comment) become "_", and "*/" cannot close a block comment.
+// line comment) become "_", "*/" cannot close a block comment nor "/*" open
+// one within it, and no two question marks stand side by side (a compiler
+// reading trigraphs would make "??/" a backslash).
 wxString CppCommentText(const wxString& text);
 
 // Whether the path can stand between the quotes of an #include as it is:

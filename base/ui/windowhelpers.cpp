@@ -13,6 +13,8 @@
 #include <wx/sizer.h>
 #include <wx/apptrait.h>
 #include <wx/utils.h>
+#include <wx/time.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 #include <wx/bookctrl.h>
 #include <wx/notebook.h>
@@ -179,6 +181,60 @@ wxWindow* FindTopLevelParent(wxWindow* window)
         if (up->IsTopLevel())
             return up;
     return window;
+}
+
+void TakeKeysWhenEmpty(wxWindow* topLevel)
+{
+    topLevel->Bind(wxEVT_SHOW, [topLevel](wxShowEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() != topLevel || !event.IsShown())
+            return;
+        wxWeakRef<wxWindow> shown(topLevel);
+        topLevel->CallAfter([shown] {
+            if (!shown || !shown->IsShown())
+                return;
+            for (wxWindow* child : shown->GetChildren())
+                if (!child->IsTopLevel() && child->AcceptsFocusRecursively())
+                    return;
+            shown->SetCanFocus(true);
+            shown->SetFocus();
+        });
+    });
+}
+
+wbKeptCentred::wbKeptCentred(wxWindow* window) : m_window(window)
+{
+    window->Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        OnMove();
+    });
+}
+
+void wbKeptCentred::Centre()
+{
+    m_window->Centre(wxBOTH);
+    m_centredAt = m_window->GetPosition();
+    m_recentres = 3;
+    m_centredTime = wxGetLocalTimeMillis().GetValue();
+}
+
+void wbKeptCentred::OnMove()
+{
+    if (m_recentres <= 0 || !m_window->IsShown() || m_window->GetPosition() == m_centredAt)
+        return;
+    if (wxGetLocalTimeMillis().GetValue() - m_centredTime > 2000)
+    {
+        m_recentres = 0;
+        return;
+    }
+    --m_recentres;
+    wxWeakRef<wxWindow> window(m_window);
+    m_window->CallAfter([this, window] {
+        if (!window || !window->IsShown())
+            return;
+        window->Centre(wxBOTH);
+        m_centredAt = window->GetPosition();
+    });
 }
 
 bool HasWindowSystem()

@@ -48,6 +48,36 @@ void SetThemedNotebookBackground(wxWindow* window);
 // The window as a book control, else null.
 wxBookCtrlBase* AsBookCtrl(wxWindow* window);
 
+// Lets a top-level window that holds no window able to take the keyboard
+// (the test window of an empty design) take the keys itself each time it
+// is shown: the toolkit hands such a window no key at all, and so not the
+// Escape that leaves it.
+void TakeKeysWhenEmpty(wxWindow* topLevel);
+
+// Keeps a test window in the middle of its parent (of the display without
+// one) as it is shown. A window manager may still place the window where it
+// finds room for its frame (the display's corner) as it maps it: a window as
+// tall as the display, or a second test window, framed before the toolkit
+// knows the frame's borders, and on a busy machine only after the toolkit
+// has reported the window in the middle once. A move away from the middle
+// within the first seconds after Centre is answered by centring again, a
+// few times at most, so that a user's own move later stays.
+class wbKeptCentred
+{
+public:
+    explicit wbKeptCentred(wxWindow* window);
+    // Centres the window now, at the size it shows with.
+    void Centre();
+
+private:
+    void OnMove();
+
+    wxWindow* m_window;
+    wxPoint m_centredAt;
+    int m_recentres = 0;
+    long long m_centredTime = 0;
+};
+
 // The first top-level window among the window and its ancestors, else the
 // window itself.
 wxWindow* FindTopLevelParent(wxWindow* window);

@@ -333,8 +333,8 @@ wxString wbAppProxy::GenerateOnInitBody()
     if (window->GetPropertyBool(wxT("wxDIALOG_MODAL")))
         code += wxT("\t/* int returnValue = */ mainWindow->ShowModal();\n\n")
                 wxT("\tmainWindow->Destroy();\n")
-                wxT("\t// A modal dialog application should return false to terminate the app.\n")
-                wxT("\treturn false;\n");
+                wxT("\t// The dialog has ended the program's work: with no window left, the\n")
+                wxT("\t// main loop ends at once, and the program ends with success.\n");
     else
         code += wxT("\tmainWindow->Show(true);\n");
     return code;

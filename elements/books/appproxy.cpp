@@ -63,22 +63,27 @@ void wbAppProxy::DefineProperties(wbProxy*)
     };
     {
         wbPropertyCategoryScope scope(wxT("Class"));
-        add(_("The application class name."), wbPROP_CLASS, kApplication);
+        add(_("The application class name."), wbPROP_CLASS, kApplication)
+            ->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_CLASS);
         wbProperty* base = add(_("The base class of the application class - normally wxApp"), wbPROP_BASE_CLASS,
                                kDefaultBase, wxT("editablechoice"));
         if (base)
         {
             base->AddChoice(wxT("wxApp"));
             base->AddChoice(wxT("wxAppConsole"));
+            base->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_BASE_CLASS);
         }
         add(_("The C++ implementation filename for the class, for example app.cpp."),
-            wbPROP_IMPLEMENTATION_FILENAME, wxEmptyString, wxT("filename"));
+            wbPROP_IMPLEMENTATION_FILENAME, wxEmptyString, wxT("filename"))
+            ->DeclareCode(wbCodeKind::FileName);
         add(_("The C++ header filename for the class, for example app.h."), wbPROP_HEADER_FILENAME,
-            wxEmptyString, wxT("filename"));
+            wxEmptyString, wxT("filename"))
+            ->DeclareCode(wbCodeKind::FileName);
     }
     add(_("A comma-separated list of identifier names of further event sources such as menus. The event "
           "handlers for these sources will be defined in this class."),
-        wxT("Event sources"), wxEmptyString);
+        wxT("Event sources"), wxEmptyString)
+        ->DeclareCode(wbCodeKind::Lookup);
     add(_("The main window identifier name. If you provide one, it will be used to create the main "
           "application window."),
         kMainWindow, wxEmptyString, wxT("identifier-toplevel"));

@@ -227,12 +227,6 @@ void wbAuiNotebookProxy::GetImagePropertyNames(wxArrayString& values, int flags)
         AddUniqueString(values, child->GetPropertyString(kTabIcon));
 }
 
-void wbAuiNotebookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/aui/auibook.h"));
-}
-
 wxArrayString wbAuiNotebookProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

@@ -31,7 +31,6 @@ public:
     wxString GetWxClassName() override { return wxT("wxAuiNotebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_AUINOTEBOOK_PAGE_CHANGED"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;
-    void GetHeaderIncludes(wxArrayString& includes) override;
     // No notebook sizer: an AUI notebook writes no tags of its own.
     int WriteXRCTags(wbXRCExporter&, int&) override { return 0; }
     wxArrayString GetCustomConstructorTemplate() override;

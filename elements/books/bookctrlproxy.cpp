@@ -10,7 +10,7 @@
 #include <wx/treectrl.h>
 
 #include "base/files/textfile.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/classcode.h"
@@ -25,6 +25,7 @@
 #include "elements/containers/dialogproxy.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "model/codevalues.h"
 #include "model/genflags.h"
 #include "model/modelservices.h"
 #include "model/property.h"
@@ -51,18 +52,6 @@ bool NeedsDefinition(wbProxy* child, const wxString& name)
 
 // An icon of the list's size: the toolkit's generic list takes only
 // pictures of its own size.
-// Whether a page keeps the room of an empty design: a container with no
-// window in it and no size of its own. The toolkit sizes a book from its
-// pages and leaves its tabs, list or tool bar out of the sum, so a book of
-// such pages would be too small for them (and the toolkit says so).
-// A page read from a resource keeps what its file gave it.
-bool KeepsEmptyPageRoom(wbProxy* page)
-{
-    return page->IsWindowElement() && page->IsContainer() && !HoldsWindows(page) &&
-           page->GetPropertyLong(wbPROP_WIDTH) == -1 && page->GetPropertyLong(wbPROP_HEIGHT) == -1 &&
-           page->GetPropertyString(wbPROP_PAGE_SIZED_BY_RESOURCE).empty();
-}
-
 wxBitmap FitToList(const wxBitmap& bitmap, const wxSize& size)
 {
     if (!bitmap.IsOk() || bitmap.GetSize() == size)
@@ -72,6 +61,54 @@ wxBitmap FitToList(const wxBitmap& bitmap, const wxSize& size)
     return wxBitmap(image);
 }
 }  // namespace
+
+// The toolkit sizes a book from its pages and leaves its tabs, list or tool
+// bar out of the sum, so a book of pages without room would be too small
+// for them (and the toolkit says so). A page read from a resource keeps
+// what its file gave it.
+bool wbKeepsEmptyPageRoom(wbProxy* page)
+{
+    return page->IsWindowElement() && page->IsContainer() && !HoldsWindows(page) &&
+           page->GetPropertyLong(wbPROP_WIDTH) == -1 && page->GetPropertyLong(wbPROP_HEIGHT) == -1 &&
+           page->GetPropertyString(wbPROP_PAGE_SIZED_BY_RESOURCE).empty();
+}
+
+bool wbApplyEmptyPageRoom(const std::vector<wbWindowProxy*>& pages)
+{
+    const wxSize room(wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
+    bool changed = false;
+    for (wbWindowProxy* child : pages)
+    {
+        wxWindow* page = child->GetLiveWindow();
+        if (!page)
+            continue;
+        // A page that got its first window gives the room back.
+        const wxSize minimum = wbKeepsEmptyPageRoom(child) ? room : page->GetMinSize() == room ? child->GetSizeValue(true)
+                                                                                                : page->GetMinSize();
+        if (minimum != page->GetMinSize())
+        {
+            page->SetMinSize(minimum);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+wxString wbEmptyPageRoomCode(wbWindowProxy* page)
+{
+    if (!wbKeepsEmptyPageRoom(page))
+        return wxString();
+    return wxString::Format(wxT("\t%s->SetInitialSize(wxSize(%d, %d));\n"), page->GetVariableName(),
+                            wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
+}
+
+void wbWriteEmptyPageRoomTag(wbProxy* page, wbXRCExporter& exporter, int level)
+{
+    // The loader reads no minimum size of a window; one made at a size
+    // takes that size as its minimum, as SetMinSize gives it in the code.
+    if (wbKeepsEmptyPageRoom(page))
+        exporter.WritePairTag(wxT("size"), wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT, level);
+}
 
 wxBitmap wbMissingTabImage(const wxSize& size)
 {
@@ -159,33 +196,15 @@ wxString wbBookCtrlProxy::LivePageLabel(wbProxy* child)
 
 void wbBookCtrlProxy::RelayoutLiveWindow()
 {
-    const wxSize room(wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
-    bool changed = false;
-    for (wbWindowProxy* child : PageChildren())
-    {
-        wxWindow* page = child->GetLiveWindow();
-        if (!page)
-            continue;
-        // A page that got its first window gives the room back.
-        const wxSize minimum = KeepsEmptyPageRoom(child) ? room : page->GetMinSize() == room ? child->GetSizeValue(true)
-                                                                                              : page->GetMinSize();
-        if (minimum != page->GetMinSize())
-        {
-            page->SetMinSize(minimum);
-            changed = true;
-        }
-    }
-    if (changed && m_liveWindow)
+    if (wbApplyEmptyPageRoom(PageChildren()) && m_liveWindow)
         m_liveWindow->InvalidateBestSize();
     wbControlProxy::RelayoutLiveWindow();
 }
 
 void wbBookCtrlProxy::WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level)
 {
-    // The loader reads no minimum size of a window; one made at a size
-    // takes that size as its minimum, as SetMinSize gives it in the code.
-    if (page->GetParent() == this && KeepsEmptyPageRoom(page))
-        exporter.WritePairTag(wxT("size"), wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT, level);
+    if (page->GetParent() == this)
+        wbWriteEmptyPageRoomTag(page, exporter, level);
 }
 
 bool wbBookCtrlProxy::PushesDesignHandlers()
@@ -583,9 +602,7 @@ wxString wbBookCtrlProxy::GeneratePagesCode(
     {
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(false);
-        if (KeepsEmptyPageRoom(child))
-            code += wxString::Format(wxT("\t%s->SetInitialSize(wxSize(%d, %d));\n"), child->GetVariableName(),
-                                     wbEMPTY_DESIGN_WIDTH, wbEMPTY_DESIGN_HEIGHT);
+        code += wbEmptyPageRoomCode(child);
         code += addLine(child, GenerateStringLiteral(child, child->GetPropertyString(kTabLabel)),
                         child->GetVariableName());
         code += child->GeneratePlatformEndif(false);
@@ -644,7 +661,10 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
 wxString wbBookCtrlProxy::GenerateCreationCode(int flags)
 {
     wxString code =
-        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
+        GenerateBookCreation(
+            wbCorrectWindowStyle(this, wbCodeStyle(this, wbSTYLES_WINDOW_STYLE,
+                                                   TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE))),
+            flags);
     if (GenerateImageListCode(code))
         code += wxT("\t") + GetVariableName() + wxT("->AssignImageList(") + GetVariableName() + wxT("ImageList);\n");
     else

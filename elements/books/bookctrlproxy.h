@@ -10,9 +10,25 @@
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
 
+class wbXRCExporter;
 class wbXRCImporter;
 class wxImageList;
 class wxXmlNode;
+
+// Whether a book's page keeps the room of an empty design (200x150): a
+// container with no window in it and no size of its own, not sized by a
+// resource file. The books' kinds and a property sheet's own book give
+// such pages that room, on the surface and in the generated code alike.
+bool wbKeepsEmptyPageRoom(wbProxy* page);
+// Gives the live pages that keep that room it as their minimum size, and a
+// page that got its first window its own minimum back; whether any
+// changed.
+bool wbApplyEmptyPageRoom(const std::vector<wbWindowProxy*>& pages);
+// The statement that gives such a page the room in the generated code;
+// empty for any other page.
+wxString wbEmptyPageRoomCode(wbWindowProxy* page);
+// The size tag that gives such a page the room in the XRC.
+void wbWriteEmptyPageRoomTag(wbProxy* page, wbXRCExporter& exporter, int level);
 
 class wbBookCtrlProxy : public wbControlProxy
 {

@@ -42,12 +42,6 @@ void wbChoicebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                         wxEVT_CHOICEBOOK_PAGE_CHANGING);
 }
 
-void wbChoicebookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/choicebk.h"));
-}
-
 std::vector<wbElementKind> wbChoicebookProxy::GetCatalogueKinds()
 {
     return {

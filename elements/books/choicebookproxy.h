@@ -22,7 +22,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxChoicebookEvent"); }
     wxString GetWxClassName() override { return wxT("wxChoicebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_CHOICEBOOK_PAGE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetXRCPageClassName(bool& depth) override
     {
         depth = false;

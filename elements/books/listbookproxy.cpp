@@ -41,12 +41,6 @@ void wbListbookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                         wxEVT_LISTBOOK_PAGE_CHANGING);
 }
 
-void wbListbookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/listbook.h"));
-}
-
 std::vector<wbElementKind> wbListbookProxy::GetCatalogueKinds()
 {
     return {

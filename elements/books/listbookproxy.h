@@ -22,7 +22,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxListbookEvent"); }
     wxString GetWxClassName() override { return wxT("wxListbook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_LISTBOOK_PAGE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetXRCPageClassName(bool& depth) override
     {
         depth = false;

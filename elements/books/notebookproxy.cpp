@@ -8,6 +8,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/genflags.h"
 #include "model/kindnumbers.h"
@@ -89,7 +90,10 @@ wxString wbNotebookProxy::GenerateCreationCode(int flags)
     const wxString var = GetVariableName();
     const bool sizer = UsesNotebookSizer(this);
     wxString code =
-        GenerateBookCreation(wbCorrectWindowStyle(this, TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE)), flags);
+        GenerateBookCreation(
+            wbCorrectWindowStyle(this, wbCodeStyle(this, wbSTYLES_WINDOW_STYLE,
+                                                   TranslateStyle(GetTargetWxVersion(), wbSTYLES_WINDOW_STYLE))),
+            flags);
     if (sizer)
         code += wxT("#if !wxCHECK_VERSION(2,5,2)\n\twxNotebookSizer* ") + var + wxT("Sizer = new wxNotebookSizer(") +
                 var + wxT(");\n#endif\n");
@@ -108,12 +112,6 @@ void wbNotebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     wbAddBookPageEvents(this, infos, wxT("wxNotebookEvent"), wxT("NOTEBOOK"), wxEVT_NOTEBOOK_PAGE_CHANGED,
                         wxEVT_NOTEBOOK_PAGE_CHANGING);
-}
-
-void wbNotebookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/notebook.h"));
 }
 
 int wbNotebookProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)

@@ -26,7 +26,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxNotebookEvent"); }
     wxString GetWxClassName() override { return wxT("wxNotebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_NOTEBOOK_PAGE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
 
 private:

@@ -35,12 +35,6 @@ void wbToolbookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                         wxEVT_TOOLBOOK_PAGE_CHANGING);
 }
 
-void wbToolbookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/toolbook.h"));
-}
-
 void wbToolbookProxy::GetImplementationIncludes(wxArrayString& includes)
 {
     wbBookCtrlProxy::GetImplementationIncludes(includes);

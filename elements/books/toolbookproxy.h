@@ -22,7 +22,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxToolbookEvent"); }
     wxString GetWxClassName() override { return wxT("wxToolbook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TOOLBOOK_PAGE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetXRCPageClassName(bool& depth) override
     {
         depth = false;

@@ -50,12 +50,6 @@ void wbTreebookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                         wxEVT_TREEBOOK_PAGE_CHANGING);
 }
 
-void wbTreebookProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/treebook.h"));
-}
-
 void wbTreebookProxy::DefinePageProperties(wbProxy* child)
 {
     wbBookCtrlProxy::DefinePageProperties(child);

@@ -23,7 +23,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxTreebookEvent"); }
     wxString GetWxClassName() override { return wxT("wxTreebook"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_TREEBOOK_PAGE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetXRCPageClassName(bool& depth) override
     {
         // Pages nest: each page object says how deep it lies.

@@ -28,6 +28,7 @@
 #include "elements/window/designpanels.h"
 #include "elements/window/xrctagwriter.h"
 #include "elements/window/testruncopy.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -494,7 +495,7 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
     wxString base = GetBaseClassName();
     if (base.empty())
         base = wxT("wxDialog");
-    wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (!(flags & wbGEN_CPP))

@@ -11,6 +11,7 @@
 #include "codegen/xrcexporter.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/kindnumbers.h"
@@ -38,6 +39,8 @@ void wbGLCanvasProxy::DefineProperties(wbProxy* parent)
                             {{_("Optional name of an array of attributes to pass to the window constructor."),
                               wxVariant(wxString(), kAttributes)}},
                             {wbCommonGroup::Appearance}, {}, kCanvasStyles);
+    // The array is a variable of the user's code.
+    GetProperties().FindProperty(kAttributes)->DeclareCode(wbCodeKind::UserCode);
     AddEventSourcesProperty();
     SetPropertyBool(wxT("wxSUNKEN_BORDER"), false, false);
 }
@@ -82,7 +85,7 @@ wxString wbGLCanvasProxy::GenerateCreationCode(int flags)
     // The attribute array has the place the canvas class gives it: third.
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
-    const wxString attributes = GetPropertyString(kAttributes);
+    const wxString attributes = wbUserCode(this, kAttributes);
     const wxString arguments = parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) +
                                wxT(", ") + (attributes.empty() ? wxString(wxT("NULL")) : attributes) + wxT(", ") +
                                wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) +
@@ -124,7 +127,7 @@ wxString wbGLCanvasProxy::GenerateConstructorDeclarations(bool header, int flags
 void wbGLCanvasProxy::GenerateCreateBody(wxString& body, int flags)
 {
     // No base Create: the base constructor has made the window.
-    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (flags & wbGEN_XRC)

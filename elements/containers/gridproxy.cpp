@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/identifiers.h"
 #include "model/kindnumbers.h"
@@ -230,7 +231,7 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
         wbPanelProxy::GenerateCreateBody(body, flags);
         return;
     }
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (!(flags & wbGEN_CPP))
@@ -243,9 +244,9 @@ void wbGridProxy::GenerateCreateBody(wxString& body, int flags)
 
 void wbGridProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbPanelProxy::GetHeaderIncludes(includes);
-    if (includes.Index(wxT("wx/grid.h"), true) == wxNOT_FOUND)
-        includes.Add(wxT("wx/grid.h"));
 }
 
 wxString wbGridProxy::GetDescription()

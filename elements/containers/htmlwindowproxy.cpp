@@ -21,11 +21,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbHtmlWindowProxy, wbWindowProxy);
 
-namespace
-{
-const wxChar kHtmlHeader[] = wxT("wx/html/htmlwin.h");
-}  // namespace
-
 wbHtmlWindowProxy::wbHtmlWindowProxy()
 {
     m_name = wxT("wxHtmlWindow");
@@ -177,9 +172,9 @@ void wbHtmlWindowProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 
 void wbHtmlWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbWindowProxy::GetHeaderIncludes(includes);
-    if (includes.Index(kHtmlHeader, true) == wxNOT_FOUND)
-        includes.Add(kHtmlHeader);
 }
 
 void wbHtmlWindowProxy::GetTranslatablePropertyNames(wxArrayString& names)

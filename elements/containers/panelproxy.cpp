@@ -9,6 +9,7 @@
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/designpanels.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
@@ -159,7 +160,7 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, className, arguments);
-    const wxString extraStyle = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    const wxString extraStyle = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extraStyle.empty())
         code += wxT("\t") + variable + wxT("->SetExtraStyle(") + extraStyle + wxT(");\n");
     code += GenerateCommonSettingsCode(variable, flags);

@@ -6,6 +6,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
@@ -103,10 +104,16 @@ wxString wbSashLayoutWindowProxy::GenerateIdentifierCode(int flags)
 
 wxString wbSashLayoutWindowProxy::GenerateSashSettingsCode(const wxString& variable, const wxString& size)
 {
-    // The names are the toolkit's constants and are written as they stand.
-    return wxT("\t") + variable + wxT("->SetOrientation(") + GetPropertyString(wbPROP_ORIENTATION) + wxT(");\n") +
-           wxT("\t") + variable + wxT("->SetAlignment(") + GetPropertyString(wxT("Alignment")) + wxT(");\n") +
-           wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
+    // The names are the toolkit's constants, the choices of the properties;
+    // another name leaves the window the toolkit's own setting.
+    wxString code;
+    const wxString orientation = wbCodeName(this, wbPROP_ORIENTATION);
+    if (!orientation.empty())
+        code += wxT("\t") + variable + wxT("->SetOrientation(") + orientation + wxT(");\n");
+    const wxString alignment = wbCodeName(this, wxT("Alignment"));
+    if (!alignment.empty())
+        code += wxT("\t") + variable + wxT("->SetAlignment(") + alignment + wxT(");\n");
+    return code + wxT("\t") + variable + wxT("->SetDefaultSize(") + size + wxT(");\n");
 }
 
 std::vector<wbElementKind> wbSashLayoutWindowProxy::GetCatalogueKinds()

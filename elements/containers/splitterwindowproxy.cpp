@@ -354,9 +354,9 @@ void wbSplitterWindowProxy::LayoutLiveWindow()
 
 void wbSplitterWindowProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbPanelProxy::GetHeaderIncludes(includes);
-    if (includes.Index(wxT("wx/splitter.h"), true) == wxNOT_FOUND)
-        includes.Add(wxT("wx/splitter.h"));
 }
 
 wxString wbSplitterWindowProxy::GetDescription()

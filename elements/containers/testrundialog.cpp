@@ -2,9 +2,9 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
-#include <wx/time.h>
 #include <wx/weakref.h>
 
+#include "base/ui/windowhelpers.h"
 #include "elements/window/windowproxy.h"
 #include "model/dialogdocument.h"
 
@@ -16,7 +16,6 @@ wxBEGIN_EVENT_TABLE(wbTestingDialog, wxScrollingDialog)
     EVT_BUTTON(wxID_CANCEL, wbTestingDialog::OnEndButton)
     EVT_CHAR_HOOK(wbTestingDialog::OnCharHook)
     EVT_SIZE(wbTestingDialog::OnSize)
-    EVT_MOVE(wbTestingDialog::OnMove)
     EVT_PAINT(wbTestingDialog::OnPaint)
 wxEND_EVENT_TABLE()
 
@@ -40,6 +39,8 @@ wbTestingDialog::wbTestingDialog(wxWindow* parent, wxWindowID id, const wxString
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS | (extraStyle & wxDIALOG_EX_CONTEXTHELP));
     Create(parent, id, title, pos, size, style);
+    // An empty design's window takes the Escape that leaves it.
+    TakeKeysWhenEmpty(this);
 }
 
 wbTestingDialog::~wbTestingDialog()
@@ -135,38 +136,7 @@ void wbTestingDialog::AdaptToTheDisplay()
 {
     if (CanDoLayoutAdaptation())
         DoLayoutAdaptation();
-    Centre(wxBOTH);
-    // A window manager may still place the window where it finds room for
-    // its frame (the display's corner) as it maps it: a window as tall as
-    // the display, or a second test window, framed before the toolkit knows
-    // the frame's borders, and on a busy machine only after the toolkit
-    // has reported the window in the middle once. A move away from the
-    // middle within the first seconds after the window is shown is answered
-    // by centring again, a few times at most, so that a user's own move
-    // later stays.
-    m_centredAt = GetPosition();
-    m_recentres = 3;
-    m_shownAt = wxGetLocalTimeMillis();
-}
-
-void wbTestingDialog::OnMove(wxMoveEvent& event)
-{
-    event.Skip();
-    if (m_recentres <= 0 || !IsShown() || GetPosition() == m_centredAt)
-        return;
-    if (wxGetLocalTimeMillis() - m_shownAt > 2000)
-    {
-        m_recentres = 0;
-        return;
-    }
-    --m_recentres;
-    wxWeakRef<wbTestingDialog> self(this);
-    CallAfter([self] {
-        if (!self || !self->IsShown())
-            return;
-        self->Centre(wxBOTH);
-        self->m_centredAt = self->GetPosition();
-    });
+    m_centring.Centre();
 }
 
 bool wbTestingDialog::Show(bool show)

@@ -5,10 +5,10 @@
 
 
 #include <wx/gdicmn.h>
-#include <wx/longlong.h>
 
 #include <functional>
 
+#include "base/ui/windowhelpers.h"
 #include "elements/window/designpanels.h"
 #include "widgets/scrollingdialog.h"
 
@@ -64,7 +64,6 @@ private:
     void OnEndButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnSize(wxSizeEvent& event);
-    void OnMove(wxMoveEvent& event);
     void OnPaint(wxPaintEvent& event);
 
     // The texture and the AUI manager, as on the design surface; the copy
@@ -73,11 +72,7 @@ private:
     wbEditorPanelHelper m_surface{this};
     wbProxy* m_source = nullptr;
     bool m_showingModal = false;
-    // Where the dialog was centred, and how often a move of the window
-    // manager's away from there is still answered by centring again.
-    wxPoint m_centredAt;
-    int m_recentres = 0;
-    wxLongLong m_shownAt;
+    wbKeptCentred m_centring{this};
 
     wxDECLARE_CLASS(wbTestingDialog);
     wxDECLARE_EVENT_TABLE();

@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
@@ -76,7 +76,8 @@ wbPropertyChange wbAnimationCtrlProxy::OnPropertyChanged(wbProperty* property, c
         // The surface always plays what it loads; the file lies where the
         // project's files do.
         const wxString file = ResolveProjectFile(this, wbStringLiteral::GetDisplayString(value));
-        if (wxFileName::FileExists(file) && gaCheckPictureBeforeDecoding(file, nullptr, true) &&
+        if (wxFileName::FileExists(file) &&
+            gaCheckPictureBeforeDecoding(file, nullptr, true, gaDecoding::kAnimation) &&
             control->LoadFile(file, wxANIMATION_TYPE_ANY))
             control->Play();
         return wbCHANGE_APPLIED;
@@ -134,12 +135,6 @@ void wbAnimationCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     CreateUpdateUIHandlerInfo(infos);
     AddCommonEventHandlers(infos);
-}
-
-void wbAnimationCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/animate.h"));
 }
 
 void wbAnimationCtrlProxy::GetImagePropertyNames(wxArrayString& values, int flags)

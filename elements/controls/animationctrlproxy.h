@@ -27,7 +27,6 @@ public:
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxAnimationCtrl"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     void GetImagePropertyNames(wxArrayString& values, int flags) override;
     wxString GetMainPropertyName() override;
     wxArrayString GetCustomConstructorTemplate() override;

@@ -6,6 +6,7 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
+#include "codegen/xrcreadingcontext.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
 #include "model/elementregistry.h"
@@ -18,7 +19,7 @@ namespace
 // The text of a kept item object, as the import read it into the items.
 wxString KeptItemObjectText(const wxXmlNode* node)
 {
-    return wbXRCImporter::GetText(const_cast<wxXmlNode*>(node), wxT("text"));
+    return wbXRCReadingContext().GetText(const_cast<wxXmlNode*>(node), wxT("text"));
 }
 
 // The opening of an object, with its attributes.
@@ -102,7 +103,7 @@ int wbBitmapComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbBitmapComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
 {
-    AddKindHeader(includes, wxT("wx/bmpcbox.h"));
+    wbOwnerDrawnComboBoxProxy::GetHeaderIncludes(includes);
     if (GenerateItemsCode().Contains(wxT("wxArtProvider")) && includes.Index(wxT("wx/artprov.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/artprov.h"));
 }

@@ -107,12 +107,6 @@ void wbCalendarCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     AddItemViewEventHandlers(this, infos, wxT("wxCalendarEvent"), events);
 }
 
-void wbCalendarCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/calctrl.h"));
-}
-
 wxArrayString wbCalendarCtrlProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

@@ -26,7 +26,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxCalendarEvent"); }
     wxString GetWxClassName() override { return wxT("wxCalendarCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_CALENDAR"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetIconName() override { return wxT("calendar"); }
     wxArrayString GetCustomConstructorTemplate() override;
     void PushDesignHandler(bool designHandlers) override;

@@ -119,12 +119,6 @@ void wbCollapsiblePaneProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                                wxTRANSLATE("This handler is called when the user presses the button.")}});
 }
 
-void wbCollapsiblePaneProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/collpane.h"));
-}
-
 void wbCollapsiblePaneProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);

@@ -32,7 +32,6 @@ public:
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxCollapsiblePane"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_COLLAPSIBLEPANE_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetMainPropertyName() override;
     bool IsContainer() override { return true; }

@@ -99,12 +99,6 @@ void wbColourPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                       wxTRANSLATE("This handler is called when the colour selection has changed."));
 }
 
-void wbColourPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbPickerCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/clrpicker.h"));
-}
-
 wxArrayString wbColourPickerCtrlProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

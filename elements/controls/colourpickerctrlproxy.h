@@ -30,7 +30,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxColourPickerEvent"); }
     wxString GetWxClassName() override { return wxT("wxColourPickerCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_COLOURPICKER_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:

@@ -101,17 +101,6 @@ wxString wbComboCtrlProxy::GenerateCreationCode(int flags)
                                       flags);
 }
 
-void wbComboCtrlProxy::AddKindHeader(wxArrayString& includes, const wxChar* header)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, header);
-}
-
-void wbComboCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    AddKindHeader(includes, wxT("wx/combo.h"));
-}
-
 void wbComboCtrlProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);

@@ -24,7 +24,6 @@ public:
     wxString GenerateCreationCode(int flags) override;
     bool HasVirtualCallbacks() override { return false; }
     wxString GetWxClassName() override { return wxT("wxComboCtrl"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxString GetDescription() override;
     wxString GetMainPropertyName() override { return wxString(); }
@@ -45,8 +44,6 @@ protected:
     // all but the combo control, the initial value, the kind's combo flags
     // and the window styles the kinds share.
     void DefineComboProperties(wbProxy* parent, const wbElementIdentity& identity, Kind kind);
-    // The header of the kind, added to the window's.
-    void AddKindHeader(wxArrayString& includes, const wxChar* header);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbComboCtrlProxy);

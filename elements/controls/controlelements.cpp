@@ -43,6 +43,10 @@
 #include "elements/controls/comboctrlproxy.h"
 #include "elements/controls/ownerdrawncomboboxproxy.h"
 #include "elements/controls/bitmapcomboboxproxy.h"
+#include "codegen/xrcimport.h"
+#include "model/codevalues.h"
+#include "model/propertynames.h"
+#include "model/toolkitnames.h"
 #include "model/elementregistry.h"
 #include "custom/customcontrols.h"
 #include "elements/window/controlproxy.h"
@@ -87,6 +91,18 @@ void wbRegisterControlElements()
         wbRegisterXRCReading(wxCLASSINFO(wbCustomCtrlProxy)->GetClassName(), reading);
     }
     wbRegisterCustomControlSeams();
+    // The styles a file's custom styles may give the code: those the loader
+    // takes for the element's class (a foreign window's own, else the
+    // toolkit class it makes).
+    wbRegisterCodeNameSet(wbCODE_SET_WINDOW_STYLES, [](const wbProxy* element, const wxString& name) {
+        if (!element)
+            return wbIsLoaderStyleName(wxString(), name, false);
+        for (const wxString& xrcClass : {element->GetConstProperties().GetPropertyString(wbPROP_CLASS),
+                                         const_cast<wbProxy*>(element)->GetWxClassName()})
+            if (wbIsLoaderStyleName(xrcClass, name, false) || wbIsXRCLoaderDefaultStyleName(xrcClass, name))
+                return true;
+        return false;
+    });
 
     // The setter calls of custom controls write values as the controls do.
     wbCustomControlDefinition::SetPropertyValueCoder(

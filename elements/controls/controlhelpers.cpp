@@ -73,11 +73,12 @@ void AppendIdAndSizeDescription(wbProxy* element, wxString& text, const wxString
 
 namespace
 {
-void AddOwnProperty(wbProperties& properties, const wbOwnProperty& p)
+wbProperty* AddOwnProperty(wbProperties& properties, const wbOwnProperty& p)
 {
     wbProperty* property = properties.AddProperty(new wbProperty(p.help, p.value, p.editor));
     for (const wxString& choice : p.choices)
         property->AddChoice(choice);
+    return property;
 }
 
 // A plain call for each group: the compiler checks that every group has
@@ -188,7 +189,7 @@ void DefineTopLevelProperties(wbWindowProxy* element, wbProxy* parent, const wbT
     const TopLevelTexts& texts = definition.noun == wbTopLevelDefinition::Noun::Frame ? kFrameTexts : kDialogTexts;
     wbProperties& properties = element->GetProperties();
     auto add = [&](const char* help, const wxVariant& value, const wxString& editor = wxEmptyString) {
-        properties.AddProperty(new wbProperty(wxGetTranslation(help), value, editor));
+        return properties.AddProperty(new wbProperty(wxGetTranslation(help), value, editor));
     };
     add(wxTRANSLATE("The window identifier name. Event handler function names are generated from this, so make the "
                     "name unique."),
@@ -197,8 +198,9 @@ void DefineTopLevelProperties(wbWindowProxy* element, wbProxy* parent, const wbT
     {
         wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
         add(definition.classHelp ? definition.classHelp : wxTRANSLATE("The window class name."),
-            wxVariant(definition.className, wbPROP_CLASS));
-        AddOwnProperty(properties, definition.baseClass);
+            wxVariant(definition.className, wbPROP_CLASS))
+            ->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_CLASS);
+        AddOwnProperty(properties, definition.baseClass)->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_BASE_CLASS);
         for (const wbOwnProperty& p : definition.classProperties)
             AddOwnProperty(properties, p);
         element->AddClassFileProperties(definition.fileStem);

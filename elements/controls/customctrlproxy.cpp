@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/books/custombookproxy.h"
@@ -9,6 +10,7 @@
 #include "elements/controls/customctrl.h"
 #include "elements/window/xrctagwriter.h"
 #include "framework/variantarray.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/eventhandlers.h"
 #include "model/toolkitclasses.h"
@@ -492,6 +494,19 @@ void wbRegisterCustomControlSeams()
             if (property->m_kind == wbCUSTOM_PROPERTY_NORMAL && !property->m_xrcTag.empty())
                 info.m_tags.push_back({property->m_name, property->m_xrcTag});
         return true;
+    });
+    // The constructor arguments of a definition are the user's own code, also
+    // where an imported object of the class holds them.
+    wbSetOwnDefinitionValueTest([](const wbProxy* element, const wxString& property, const wxString& value) {
+        wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();
+        const wbCustomControlDefinition* definition =
+            definitions ? definitions->FindDefinition(element->GetConstProperties().GetPropertyString(wbPROP_CLASS))
+                        : nullptr;
+        if (!definition)
+            return false;
+        if (property == wxT("Custom arguments"))
+            return value == definition->m_customArguments;
+        return property == wxT("Custom ctor arguments") && value == definition->m_customCtorArguments;
     });
     wbSetXRCCustomClassLookup([](const wxString& className, bool& useExistingBaseClass, bool& isBook) {
         wbCustomControlDefinitions* definitions = wbGetCustomControlDefinitions();

@@ -133,7 +133,6 @@ void wbDatePickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 void wbDatePickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbPickerCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/datectrl.h"));
     AddUniqueString(includes, wxT("wx/dateevt.h"));
 }
 

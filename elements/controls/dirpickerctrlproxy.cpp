@@ -93,12 +93,6 @@ void wbDirPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                       wxTRANSLATE("This handler is called when the directory selection has changed."));
 }
 
-void wbDirPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbPickerCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/filepicker.h"));
-}
-
 wxArrayString wbDirPickerCtrlProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

@@ -31,7 +31,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxFileDirPickerEvent"); }
     wxString GetWxClassName() override { return wxT("wxDirPickerCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_DIRPICKER_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:

@@ -109,12 +109,6 @@ void wbFilePickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                       wxTRANSLATE("This handler is called when the file selection has changed."));
 }
 
-void wbFilePickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbPickerCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/filepicker.h"));
-}
-
 wxArrayString wbFilePickerCtrlProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

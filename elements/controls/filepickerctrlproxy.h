@@ -31,7 +31,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxFileDirPickerEvent"); }
     wxString GetWxClassName() override { return wxT("wxFilePickerCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_FILEPICKER_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxArrayString GetCustomConstructorTemplate() override;
     wbStyleRules GetStyleRules() const override;
 

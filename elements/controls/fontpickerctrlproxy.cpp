@@ -86,12 +86,6 @@ void wbFontPickerCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                       wxTRANSLATE("This handler is called when the font selection has changed."));
 }
 
-void wbFontPickerCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbPickerCtrlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/fontpicker.h"));
-}
-
 wxArrayString wbFontPickerCtrlProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

@@ -30,7 +30,6 @@ public:
     wxString GetEventClassName() override { return wxT("wxFontPickerEvent"); }
     wxString GetWxClassName() override { return wxT("wxFontPickerCtrl"); }
     wxString GetDefaultEventMacro() override { return wxT("EVT_FONTPICKER_CHANGED"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:

@@ -1,8 +1,8 @@
 // The design element of a window of a class the designer does not know,
 // typically one of the user's own: made in place with a panel's arguments
-// (a toolkit class the XRC loader makes, with the loader's arguments and
-// settings: model/toolkitclasses.h), or fetched by its identifier from a
-// window the user's code made. On the design surface it is a blank white
+// (a toolkit class the XRC loader makes as the loader makes it, by the
+// maker of its class: elements/loadermaker.h), or fetched by its
+// identifier from a window the user's code made. On the design surface it is a blank white
 // window that may hold children.
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 class wbElementKind;
-struct wbToolkitClass;
+class wbLoaderMaker;
 class wbXRCImporter;
 class wxXmlNode;
 
@@ -34,28 +34,22 @@ public:
     void DefineProperties(wbProxy* parent) override;
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
+    // A window of a class the loader makes is made as the loader makes it
+    // (by the maker of its class: elements/loadermaker.h), one of another
+    // class made with a panel's arguments or fetched from the user's code.
     wxString GenerateCreationCode(int flags) override;
-    // A book the loader makes adds its pages once they exist.
+    // What the maker adds once the children are made (a book's pages).
     wxString GeneratePostCreationCode(int flags) override;
     // The toolkit's header of the class, when the class is one of the
     // toolkit's that its common header leaves out (wxSimplebook,
     // wxTimePickerCtrl, ...): the generated code names the class.
     void GetHeaderIncludes(wxArrayString& includes) override;
-    // The toolkit's header that declares the class; empty for a class the
-    // toolkit's common header declares and for the user's own classes.
-    static wxString ToolkitHeaderOf(const wxString& className);
-    // Whether the class is one that XRC objects name inside another object
-    // ("listcol", "space", ...) and no C++ class has: no code is made.
-    static bool IsXRCOnlyClass(const wxString& className);
-    // Whether the element is a foreign window of the class wxAuiToolBar,
-    // whose tools are added with that class's own calls.
-    static bool IsAuiToolBar(wbProxy* element);
-    // Whether the element is an AUI manager or pane read from XRC: no
-    // window of its own, the window it manages (a pane's window) parents
-    // the windows inside it.
-    static bool IsAuiManagerObject(wbProxy* element);
-    // A list view's image lists, made as a list control's are.
+    // The objects the maker of the class adds inside the window.
+    wxString GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags) override;
+    // The kept tags the maker of the class makes (a list view's image lists).
     wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
+    bool IsWindowlessLayout() override;
+    bool TakesAuiToolBarItems() override;
     // A placeholder object of the user's class; no tags of its own.
     wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     wxString GetWindowKind() override { return wxT("wxWindow"); }
@@ -67,6 +61,10 @@ public:
     wxString GetDescription() override;
     wxString GetIconName() override { return wxT("foreign"); }
 
+    // Whether the generated code makes the window in place ("Create in
+    // situ"), rather than fetching one the user's code made.
+    bool IsMadeInSitu();
+
 protected:
     // "This foreign control (ID) has width=..., height=...", escaped.
     wxString DescribeAs(const wxString& opening);
@@ -77,34 +75,8 @@ protected:
     void SetForeignDefaults();
     // The parent, identifier, position, size and style arguments.
     wxString GenerateWindowArguments(int flags);
-    // A window of a toolkit class the XRC loader makes, constructed as the
-    // loader constructs it, with the settings the loader reads from the
-    // kept tags.
-    wxString GenerateLoaderMadeCode(const wbToolkitClass& made, const wxString& variable, int flags);
-    // An AUI manager read from XRC ("wxAuiManager" inside the window it
-    // manages), made for that window as the loader makes it; its panes
-    // ("wxAuiPaneInfo", each around its window) add their windows once
-    // made, and the manager lays them out after the last.
-    wxString GenerateAuiManagerCode(const wxString& variable);
-    wxString GenerateAuiPaneCode();
-    wxString GenerateAuiManagerUpdateCode();
-    // The panel the loader makes for an "unknown" object, to which the
-    // user's code attaches its window.
-    wxString GeneratePlaceholderCode(const wxString& variable, int flags);
-    // A report list's column ("listcol") or item ("listitem"), an info
-    // bar's button ("button"), or a ribbon's button or gallery item, as the
-    // loader adds it; empty for other
-    // classes and other parents.
-    wxString GenerateLoaderItemCode(const wxString& className, int flags);
-    // A ribbon button bar's button ("button") or a ribbon gallery's item
-    // ("item"), added as the loader adds it.
-    wxString GenerateRibbonItemCode(const wxString& className, int flags);
-    // The expression of the kept picture tag's picture (a file the project
-    // holds, or stock art of the loader's client); wxNullBitmap without one.
-    wxString KeptPictureCode(const wxString& tag);
-    // The picture expression of the first of the gallery's items (the
-    // element's siblings) that has one.
-    wxString FirstGalleryPicture();
+    // The maker of the element's class; null for a class none makes.
+    const wbLoaderMaker* FindMaker();
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbForeignCtrlProxy);

@@ -148,12 +148,6 @@ void wbHtmlListBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     AddCommonEventHandlers(infos);
 }
 
-void wbHtmlListBoxProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/htmllbox.h"));
-}
-
 wxString wbHtmlListBoxProxy::GetDescription()
 {
     wxString text = wbControlProxy::GetDescription();

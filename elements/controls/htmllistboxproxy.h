@@ -35,7 +35,6 @@ public:
     static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxHtmlListBox"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetDescription() override;
     wxString GetMainPropertyName() override { return wxString(); }
     wxString GetIconName() override { return wxT("listbox"); }

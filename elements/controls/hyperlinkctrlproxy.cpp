@@ -159,12 +159,6 @@ void wbHyperlinkCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
                                wxTRANSLATE("This handler is called when the URL is clicked.")}});
 }
 
-void wbHyperlinkCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/hyperlink.h"));
-}
-
 void wbHyperlinkCtrlProxy::GetTranslatablePropertyNames(wxArrayString& names)
 {
     wbControlProxy::GetTranslatablePropertyNames(names);

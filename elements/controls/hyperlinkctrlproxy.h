@@ -27,7 +27,6 @@ public:
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxHyperlinkCtrl"); }
     wxString GetDefaultEventMacro() override { return wxEmptyString; }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     void GetTranslatablePropertyNames(wxArrayString& names) override;
     wxArrayString GetCustomConstructorTemplate() override;
     wbStyleRules GetStyleRules() const override;

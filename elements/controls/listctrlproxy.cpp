@@ -6,7 +6,9 @@
 #include "base/text/markup.h"
 #include "base/ui/messages.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/controls/foreignctrlproxy.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "elements/controls/listitemcode.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
@@ -190,8 +192,9 @@ void wbListCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 
 void wbListCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/listctrl.h"));
 }
 
 void wbListCtrlProxy::GetImplementationIncludes(wxArrayString& includes)
@@ -231,4 +234,10 @@ std::vector<wbElementKind> wbListCtrlProxy::GetCatalogueKinds()
             .ReadsXRC("wxListCtrl", &wbWindowProxy::ReadXRCTags)
             .Description(wxTRANSLATE("A complex control that presents lists in a number of formats: list view, report view, icon view and small icon view.")),
     };
+}
+
+wxString wbListCtrlProxy::GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags)
+{
+    auto* kept = wxDynamicCast(item, wbForeignCtrlProxy);
+    return kept ? wbGenerateListItemCode(this, *kept, itemClass, flags) : wxString();
 }

@@ -32,6 +32,8 @@ public:
     wxArrayString GetCustomConstructorTemplate() override;
     wbStyleRules GetStyleRules() const override;
     wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
+    // The columns and items an import kept, added as the loader adds them.
+    wxString GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags) override;
 
 private:
     // The toolkit asserts unless exactly one view mode is set: a stored

@@ -75,11 +75,6 @@ wxString wbOwnerDrawnComboBoxProxy::GenerateVirtualCallbackDefinitions(const wxS
     return GenerateCallbackDefinitions(this, className, kCallbacks);
 }
 
-void wbOwnerDrawnComboBoxProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    AddKindHeader(includes, wxT("wx/odcombo.h"));
-}
-
 wxArrayString wbOwnerDrawnComboBoxProxy::GetCustomConstructorTemplate()
 {
     return MakeConstructorSignatures(

@@ -27,7 +27,6 @@ public:
     wxString GenerateVirtualCallbackDeclarations(int flags) override;
     wxString GenerateVirtualCallbackDefinitions(const wxString& className, int flags) override;
     wxString GetWxClassName() override { return wxT("wxOwnerDrawnComboBox"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetMainPropertyName() override { return wbPROP_STRINGS; }
     wxArrayString GetCustomConstructorTemplate() override;
 

@@ -14,6 +14,7 @@
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
+#include "codegen/xrcreadingcontext.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/controls/stringlistcontrols.h"
 #include "elements/window/xrctagwriter.h"
@@ -33,7 +34,7 @@ const wxChar* const kItems = wxT("Items");
 // The text of a kept "item" tag, as the import read it into the items.
 wxString KeptRadioItemText(const wxXmlNode* node)
 {
-    return wbXRCImporter::GetNodeContent(node);
+    return wbXRCReadingContext::GetNodeContent(node);
 }
 }  // namespace
 

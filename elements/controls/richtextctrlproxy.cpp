@@ -117,13 +117,6 @@ void wbRichTextCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     AddItemViewEventHandlers(this, infos, wxT("wxRichTextEvent"), rich);
 }
 
-void wbRichTextCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    // The header its class's record names.
-    AddUniqueString(includes, wbToolkitHeaderOf(wxT("wxRichTextCtrl")));
-}
-
 wxString wbRichTextCtrlProxy::GetDescription()
 {
     wxString text = wxT("This wxRichTextCtrl");

@@ -26,7 +26,6 @@ public:
     wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxRichTextCtrl"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetDescription() override;
     wxArrayString GetCustomConstructorTemplate() override;
 

@@ -95,12 +95,6 @@ void wbSearchCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
     wbTextCtrlProxy::DefineEventHandlers(infos);
 }
 
-void wbSearchCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
-{
-    wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/srchctrl.h"));
-}
-
 wxString wbSearchCtrlProxy::GetDescription()
 {
     const long style = GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE);

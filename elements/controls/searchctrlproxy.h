@@ -26,7 +26,6 @@ public:
     wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxSearchCtrl"); }
-    void GetHeaderIncludes(wxArrayString& includes) override;
     wxString GetDescription() override;
 
 private:

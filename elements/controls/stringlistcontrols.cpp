@@ -10,6 +10,7 @@
 #include "codegen/stringliteral.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/window/controlproxy.h"
+#include "model/codevalues.h"
 #include "model/eventhandlers.h"
 #include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
@@ -196,7 +197,7 @@ wxString DescribeListBoxStyle(wbProxy* element)
 {
     // By name: wxLB_NEEDED_SB is no bit of its own in this toolkit.
     const wxArrayString set =
-        wxSplit(element->GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion()), wxT('|'),
+        wxSplit(wbCodeStyleString(element, wbSTYLES_WINDOW_STYLE, element->GetTargetWxVersion()), wxT('|'),
                 wxT('\0'));
     auto has = [&set](const wxChar* name) { return set.Index(name) != wxNOT_FOUND; };
     wxString text;

@@ -159,8 +159,9 @@ void wbTreeCtrlProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 
 void wbTreeCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbControlProxy::GetHeaderIncludes(includes);
-    AddUniqueString(includes, wxT("wx/treectrl.h"));
 }
 
 void wbTreeCtrlProxy::GetImplementationIncludes(wxArrayString& includes)

@@ -2,11 +2,18 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/intl.h>
+#include <wx/xml/xml.h>
+
+#include <utility>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/proxycodesupport.h"
+#include "codegen/keptxrccode.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
+#include "codegen/xrcreadingcontext.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/insertionrules.h"
 #include "elements/menus/auitoolproxies.h"
@@ -175,6 +182,7 @@ wxString wbAuiToolBarProxy::GenerateAuiToolsCode(int flags, const wxString& vari
         code += wxString::Format(wxT("\t%s->SetMargins(%ld, %ld, -1, -1);\n"), variable, settings.marginWidth,
                                  settings.marginHeight);
     code += settings.BitmapSizeCode(variable);
+    code += GenerateKeptSettingsCode(variable);
     code += wbGenerateToolCode(this, flags);
     // The loader realises a bar with tools only: an empty one keeps no
     // minimum size of its own.
@@ -214,6 +222,59 @@ wxString wbAuiToolBarProxy::GenerateXRCLoadingCode(int flags)
            GenerateAuiToolsCode(flags, variable);
 }
 
+wxString wbAuiToolBarProxy::GenerateKeptSettingsCode(const wxString& variable)
+{
+    wxString code;
+    const auto document = wbParseKeptXRCTags(this, wbPROP_KEPT_XRC_TAGS);
+    for (const wxXmlNode* tag = document ? document->GetRoot()->GetChildren() : nullptr; tag; tag = tag->GetNext())
+    {
+        long number = 0;
+        if (tag->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (tag->GetName() == wxT("packing") && wbKeptXRCNumber(tag, number))
+            code += wxString::Format(wxT("\t%s->SetToolPacking(%ld);\n"), variable, number);
+        else if (tag->GetName() == wxT("separation") && wbKeptXRCNumber(tag, number))
+            code += wxString::Format(wxT("\t%s->SetToolSeparation(%ld);\n"), variable, number);
+        // Horizontal and vertical margins, in dialog units of the parent
+        // where the file says so.
+        else if (tag->GetName() == wxT("margins"))
+        {
+            const wxString size = wbKeptXRCSizeCode(tag, GetParentWindowCode());
+            if (!size.empty())
+                code += wxT("\t") + variable + wxT("->SetMargins(") + size + wxT(");\n");
+        }
+    }
+    return code;
+}
+
+void wbAuiToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadControlBase(element, node);
+    // The element's margins are its left and right ones, the file's the
+    // horizontal and vertical ones: they stay a kept tag, written back as
+    // they came and set by the code as the loader sets them. So do a
+    // packing and a separation at the element's own defaults, which its
+    // code and resource leave to the toolkit's (2 and 7).
+    for (const auto& setting : {std::make_pair(wxT("packing"), wxT("Tool packing")),
+                                std::make_pair(wxT("separation"), wxT("Tool separation"))})
+    {
+        long value = 0;
+        const wxXmlNode* given = wbXRCReadingContext::FindUnaskedParamNode(node, setting.first);
+        if (given && wbParseXRCLong(wbXRCReadingContext::GetNodeContent(given), value) &&
+            value == element->GetPropertyLong(setting.second))
+            continue;
+        if (importer.FindParamNode(node, setting.first))
+            element->SetPropertyLong(setting.second, importer.GetLong(node, setting.first));
+    }
+    // Picture sizes are pixels: never converted.
+    if (importer.FindParamNode(node, wxT("bitmapsize")))
+    {
+        const wxSize size = importer.Units().GetPlainPair(node, wxT("bitmapsize"));
+        element->SetPropertyLong(wxT("Bitmap width"), size.x);
+        element->SetPropertyLong(wxT("Bitmap height"), size.y);
+    }
+}
+
 void wbAuiToolBarProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     wbAddAuiToolBarEvents(infos, {
@@ -239,9 +300,9 @@ int wbAuiToolBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbAuiToolBarProxy::GetHeaderIncludes(wxArrayString& includes)
 {
+    // The class's header comes with the window element's, from the class's
+    // record.
     wbControlProxy::GetHeaderIncludes(includes);
-    // The header its class's record names.
-    AddUniqueString(includes, wbToolkitHeaderOf(wxT("wxAuiToolBar")));
 }
 
 wxString wbAuiToolBarProxy::GetDescription()
@@ -258,6 +319,7 @@ std::vector<wbElementKind> wbAuiToolBarProxy::GetCatalogueKinds()
         wbElementKind(wbKIND_AUI_TOOL_BAR, "Toolbar", 20, "wxAuiToolBar")
             .MenuPlace(wbELEMENT_SUBMENU_TOOLBAR, 20)
             .Insertion(wbAuiToolBarInsertion())
+            .ReadsXRC("wxAuiToolBar", &ReadXRCTags)
             .Description(wxTRANSLATE("A horizontal or vertical AUI toolbar control. This can be used anywhere a normal control is used, and is particularly suited to AUI layouts.")),
     };
 }

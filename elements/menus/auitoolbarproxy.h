@@ -11,12 +11,17 @@
 #include <vector>
 
 class wbElementKind;
+class wbXRCImporter;
+class wxXmlNode;
 
 class wbAuiToolBarProxy : public wbToolBarProxy
 {
 public:
     // The kinds of the catalogue that make elements of this class.
     static std::vector<wbElementKind> GetCatalogueKinds();
+    // Fills an element from its XRC object: its styles and settings, the
+    // settings it cannot hold as the file gives them kept as they came.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbAuiToolBarProxy();
     wbAuiToolBarProxy(const wbAuiToolBarProxy& other) : wbToolBarProxy(other) {}
 
@@ -40,6 +45,9 @@ public:
     // The AUI settings lines, the children's code and the realising line,
     // for the toolbar held in `variable`.
     wxString GenerateAuiToolsCode(int flags, const wxString& variable);
+    // The settings an XRC file gave that the element keeps as they came,
+    // set as the loader sets them.
+    wxString GenerateKeptSettingsCode(const wxString& variable);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(wbAuiToolBarProxy);

@@ -8,6 +8,7 @@
 #include "codegen/proxycodesupport.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/containers/panelfamily.h"
 #include "elements/menus/auitoolbarproxy.h"
 #include "elements/menus/menusupport.h"
@@ -186,6 +187,14 @@ wbPropertyChange wbAuiToolBarLabelProxy::OnPropertyChanged(wbProperty* property,
     return ChangeMenuEntryProperty(this, property, previous, interactive);
 }
 
+void wbAuiToolBarLabelProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    importer.ReadWindowAttributes(element, node);
+    element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
+    // The loader's width is the label's own when the file gives none.
+    element->SetPropertyLong(wbPROP_WIDTH, importer.GetLong(node, wxT("width"), -1));
+}
+
 wxString wbAuiToolBarLabelProxy::GenerateCreationCode(int flags)
 {
     return wxT("\t") + ToolBarVariable(this) + wxT("->AddLabel(") +
@@ -254,6 +263,17 @@ wbPropertyChange wbAuiToolBarSpacerProxy::OnPropertyChanged(wbProperty* property
         return wbCHANGE_APPLIED;
     }
     return ChangeMenuEntryProperty(this, property, previous, interactive);
+}
+
+void wbAuiToolBarSpacerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+{
+    if (importer.FindParamNode(node, wxT("width")))
+    {
+        element->SetPropertyLong(wbPROP_WIDTH, importer.GetLong(node, wxT("width")));
+        element->SetPropertyLong(kProportion, 0);
+    }
+    else
+        element->SetPropertyLong(kProportion, importer.GetLong(node, wxT("proportion"), 1));
 }
 
 wxString wbAuiToolBarSpacerProxy::GenerateCreationCode(int)

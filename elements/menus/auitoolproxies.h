@@ -5,6 +5,9 @@
 
 #include "elements/menus/toolbarbuttonproxy.h"
 
+class wbXRCImporter;
+class wxXmlNode;
+
 // A tool of an AUI toolbar: the tool button without the drop-down kind,
 // with the AUI tool events.
 class wbAuiToolBarButtonProxy : public wbToolBarButtonProxy
@@ -46,6 +49,8 @@ private:
 class wbAuiToolBarLabelProxy : public wbToolBarItemProxy
 {
 public:
+    // Fills a label from its XRC object ("label"): its text and width.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbAuiToolBarLabelProxy() = default;
     wbAuiToolBarLabelProxy(const wbAuiToolBarLabelProxy& other) : wbToolBarItemProxy(other) {}
 
@@ -77,6 +82,9 @@ private:
 class wbAuiToolBarSpacerProxy : public wbToolBarItemProxy
 {
 public:
+    // Fills a spacer from its XRC object ("space"): its width, or its
+    // proportion, 1 where it gives neither, as the loader makes it.
+    static void ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node);
     wbAuiToolBarSpacerProxy() = default;
     wbAuiToolBarSpacerProxy(const wbAuiToolBarSpacerProxy& other) : wbToolBarItemProxy(other) {}
 

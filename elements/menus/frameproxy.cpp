@@ -22,6 +22,7 @@
 #include "elements/window/previewframe.h"
 #include "elements/window/xrctagwriter.h"
 #include "elements/window/testruncopy.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
@@ -379,7 +380,7 @@ wxString wbFrameProxy::GenerateConstructorDeclarations(bool header, int flags)
 
 void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
 {
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     const bool cpp = (flags & wbGEN_CPP) != 0;
@@ -389,6 +390,7 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
         GetParentParameters(parameters, arguments);
         body += wxT("\t") + GetWxClassName() + wxT("::Create( ") + arguments + wxT("id, caption, pos, size, style );\n\n");
         body += wbGenerateDialogUnitPlacementCode(this, true);
+        body += wbGenerateClientSizeCode(this);
     }
     else
         body += wxT("\tSetParent(parent);\n");

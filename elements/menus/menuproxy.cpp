@@ -51,9 +51,10 @@ void wbMenuProxy::DefineProperties(wbProxy*)
 {
     AddProperty(_("The menu label."), wxVariant(wxT("Menu"), wbPROP_LABEL), wxT("multiline"));
     AddProperty(_("Specify whether the menu is initially enabled."), wxVariant(true, wbPROP_ENABLED));
-    AddProperty(_("The member variable name, such as m_editMenu. Leave blank if you don't need a member variable "
-                  "for this menu."),
-                wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME));
+    wbDeclareCode(AddProperty(_("The member variable name, such as m_editMenu. Leave blank if you don't need a member "
+                                "variable for this menu."),
+                              wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)),
+                  wbCodeKind::CppName);
     DefinePlatformProperty();
 }
 

@@ -18,8 +18,9 @@ void wbStandaloneMenuBarProxy::DefineProperties(wbProxy*)
 {
     AddProperty(_("The menubar identifier name, only used for XRC generation."),
                 wxVariant(wxT("ID_MENUBAR"), wbPROP_ID_NAME), wxT("identifier"));
-    AddProperty(_("The resource function name. Call this static function to create the menubar."),
-                wxVariant(wxT("CreateMenuBar"), wxT("Resource function")), wxT("multiline"));
+    wbDeclareCode(AddProperty(_("The resource function name. Call this static function to create the menubar."),
+                              wxVariant(wxT("CreateMenuBar"), wxT("Resource function")), wxT("multiline")),
+                  wbCodeKind::CppName);
     DefinePlatformProperty();
 }
 

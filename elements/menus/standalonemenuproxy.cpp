@@ -16,9 +16,11 @@ wbStandaloneMenuProxy::wbStandaloneMenuProxy() : wbStandaloneMenuElement(wbSTAND
 
 void wbStandaloneMenuProxy::DefineProperties(wbProxy*)
 {
-    AddProperty(_("The menu identifier name, used for XRC only."), wxVariant(wxT("ID_MENU"), wbPROP_ID_NAME));
-    AddProperty(_("The resource function name. Call this static function to create the menu."),
-                wxVariant(wxT("CreateMenu"), wxT("Resource function")), wxT("multiline"));
+    wbDeclareCode(AddProperty(_("The menu identifier name, used for XRC only."), wxVariant(wxT("ID_MENU"), wbPROP_ID_NAME)),
+                  wbCodeKind::CppName, wbCPP_NAME_IDENTIFIER);
+    wbDeclareCode(AddProperty(_("The resource function name. Call this static function to create the menu."),
+                              wxVariant(wxT("CreateMenu"), wxT("Resource function")), wxT("multiline")),
+                  wbCodeKind::CppName);
     DefinePlatformProperty();
 }
 

@@ -69,13 +69,14 @@ void wbStatusBarProxy::DefineProperties(wbProxy* parent)
     AddProperty(_("The number of status fields."), wxVariant(2L, kFieldCount));
     AddProperty(_("The initial text for the status fields, separated by the pipe character (|)."),
                 wxVariant(wxString(), kFieldText), wxT("stringlist"));
-    AddProperty(_("The status field widths. There are two types of fields: fixed widths one and variable width "
+    wbDeclareCode(AddProperty(_("The status field widths. There are two types of fields: fixed widths one and variable width "
                   "fields. For the fixed width fields you should specify their (constant) width in pixels. For the "
                   "variable width fields, specify a negative number which indicates how should the field expand: "
                   "the space left for all variable width fields is divided between them according to the absolute "
                   "value of this number. A variable width field with width of -2 gets twice as much of it as a "
                   "field with width -1 and so on."),
-                wxVariant(wxString(), kFieldWidths), wxT("multiline"));
+                wxVariant(wxString(), kFieldWidths), wxT("multiline")),
+                  wbCodeKind::Number);
     {
         wbPropertyCategoryScope styles(wbCATEGORY_STYLES);
         AddProperty(_("On Windows, displays a gripper at right-hand side of the status bar."),

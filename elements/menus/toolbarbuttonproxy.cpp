@@ -12,7 +12,6 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "elements/containers/panelfamily.h"
-#include "elements/controls/foreignctrlproxy.h"
 #include "elements/insertionrules.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
@@ -328,8 +327,16 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     // A drop-down tool whose XRC object gave it a menu has it in the code too.
     bool keptDropdown = false;
     const wxString menu = dropdown ? KeptDropdownToolCode(this, toolbar, id, keptDropdown) : wxString();
-    wxString code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
-                    GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
+    const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
+    wxString code;
+    // A tool without a picture of its own shows the one the design surface
+    // and the XRC give it, the red question mark.
+    if (bitmap.empty())
+        code = wbDefaultToolPictureCode(variable + wxT("Picture")) + wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
+               variable + wxT("Picture);\n");
+    else
+        code = wxT("\twxBitmap ") + variable + wxT("Bitmap(") + GenerateImageExpression(bitmap, wbIMAGE_BITMAPS) +
+               wxT(");\n");
     if (!disabled.empty())
         code += wxT("\twxBitmap ") + variable + wxT("BitmapDisabled(") +
                 GenerateImageExpression(disabled, wbIMAGE_BITMAPS) + wxT(");\n");
@@ -355,7 +362,7 @@ wxString wbToolBarButtonProxy::GenerateCreationCode(int flags)
 {
     // A tool of an AUI tool bar the designer holds as a foreign window is
     // added with that bar's own signature.
-    if (wbForeignCtrlProxy::IsAuiToolBar(m_parent))
+    if (m_parent && m_parent->TakesAuiToolBarItems())
         return GenerateToolCode(flags, wxT(", NULL"), false);
     return GenerateToolCode(flags, wxEmptyString, true);
 }
@@ -523,12 +530,16 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadWindowAttributes(element, node);
-    // The loader draws a tool's stock art at its bar's bitmap size.
+    // The loader draws a tool's stock art at its bar's bitmap size, a size
+    // in pixels whatever unit the resource's sizes are in, and asks the
+    // art of a tool bar where the file names no client.
     wxXmlNode* bar = node->GetParent();
-    const wxSize stockSize =
-        bar && importer.FindParamNode(bar, wxT("bitmapsize")) ? importer.GetSize(bar, wxT("bitmapsize")) : wxDefaultSize;
-    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize);
-    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize);
+    const wxSize stockSize = bar && importer.FindParamNode(bar, wxT("bitmapsize"))
+                                 ? importer.Units().GetPlainPair(bar, wxT("bitmapsize"))
+                                 : wxDefaultSize;
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize, wxT("wxART_TOOLBAR"));
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize,
+                                wxT("wxART_TOOLBAR"));
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("tooltip")))
         element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));

@@ -62,13 +62,27 @@ wxBitmap wbDefaultToolBitmap()
     return wxBitmap(kDefaultToolXpm);
 }
 
-wxString wbDefaultToolPictureText()
+namespace
 {
-    wxString text = wxT("/* XPM */\nstatic const char * blanktool_xpm[] = {\n");
+// The picture's rows as quoted C strings, each line begun by the indent.
+wxString DefaultToolPictureRows(const wxString& indent)
+{
+    wxString text;
     const size_t rows = sizeof(kDefaultToolXpm) / sizeof(kDefaultToolXpm[0]);
     for (size_t i = 0; i < rows; ++i)
-        text += wxT("\"") + wxString(kDefaultToolXpm[i]) + (i + 1 < rows ? wxT("\",\n") : wxT("\"};\n"));
+        text += indent + wxT("\"") + wxString(kDefaultToolXpm[i]) + (i + 1 < rows ? wxT("\",\n") : wxT("\"};\n"));
     return text;
+}
+}  // namespace
+
+wxString wbDefaultToolPictureText()
+{
+    return wxT("/* XPM */\nstatic const char * blanktool_xpm[] = {\n") + DefaultToolPictureRows(wxEmptyString);
+}
+
+wxString wbDefaultToolPictureCode(const wxString& name)
+{
+    return wxT("\tstatic const char* const ") + name + wxT("[] = {\n") + DefaultToolPictureRows(wxT("\t\t"));
 }
 
 int wbNextDesignToolId()
@@ -431,6 +445,12 @@ int wbToolBarProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     if (!IsFrameBar())
         exporter.WriteIntTag(wxT("dontattachtoframe"), 1, level);
     return 0;
+}
+
+wxString wbToolBarProxy::GenerateLoaderItemCode(wbProxy*, const wxString& itemClass, int)
+{
+    return itemClass == wxT("space") ? wxT("\t") + GetCreationVariableName() + wxT("->AddStretchableSpace();\n")
+                                     : wxString();
 }
 
 void wbToolBarProxy::GetHeaderIncludes(wxArrayString& includes)

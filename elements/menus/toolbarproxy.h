@@ -38,6 +38,8 @@ public:
     bool DestroyLiveWindow() override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
+    // A space an import kept ("space"), stretchable as the loader makes it.
+    wxString GenerateLoaderItemCode(wbProxy* item, const wxString& itemClass, int flags) override;
     wxString GenerateXRCLoadingCode(int flags) override;
     bool GeneratesChildCode() override { return !HasOwnClass(); }
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;

@@ -55,6 +55,9 @@ wxString wbToolTreeLabel(wbProxy* element);
 // The text of the XPM file of the default tool picture, for resources that
 // name it ("blanktool.xpm").
 wxString wbDefaultToolPictureText();
+// The same picture as the statement of a C++ XPM array of that name, for
+// the code of a tool without a picture of its own.
+wxString wbDefaultToolPictureCode(const wxString& name);
 // The resource tags every tool button writes inside its object: label,
 // bitmaps, help texts, kind and a disabled state.
 void wbWriteToolXRCTags(wbProxy* tool, wbXRCExporter& exporter, int level);

@@ -111,10 +111,13 @@ std::vector<wbFlexGridSizerProxy::Growable> wbFlexGridSizerProxy::GrowableIndice
 
 void wbFlexGridSizerProxy::DefineGrowableProperties()
 {
-    GetProperties().AddProperty(new wbProperty(_("Growable columns (0, 1, ...)."),
-                                               wxVariant(wxString(), wxT("GrowableColumns"))));
-    GetProperties().AddProperty(new wbProperty(_("Growable rows (0, 1, ...)."),
-                                               wxVariant(wxString(), wxT("GrowableRows"))));
+    // Lists of numbers, each read as one.
+    GetProperties()
+        .AddProperty(new wbProperty(_("Growable columns (0, 1, ...)."), wxVariant(wxString(), wxT("GrowableColumns"))))
+        ->DeclareCode(wbCodeKind::Number);
+    GetProperties()
+        .AddProperty(new wbProperty(_("Growable rows (0, 1, ...)."), wxVariant(wxString(), wxT("GrowableRows"))))
+        ->DeclareCode(wbCodeKind::Number);
 }
 
 void wbFlexGridSizerProxy::DefineProperties(wbProxy* parent)

@@ -75,13 +75,19 @@ wxSize wbGridBagSizerProxy::EmptyCellSizeInPixels()
                               true);
 }
 
+bool wbGridBagSizerProxy::KeepsToolkitEmptyCellSize() const
+{
+    return !GetPropertyString(wbPROP_LOADER_EMPTY_CELL_SIZE).empty();
+}
+
 bool wbGridBagSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
     auto* sizer = new wxGridBagSizer(int(GetPropertyLong(wbPROP_ROW_SPACING)), int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     m_liveSizer = sizer;
-    sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
+    if (!KeepsToolkitEmptyCellSize())
+        sizer->SetEmptyCellSize(EmptyCellSizeInPixels());
     // A new grid bag sizer claims one column until items arrive, and the
     // toolkit refuses growable columns beyond it; the table grows with the
     // items, and only indices the items will cover are applied.
@@ -118,6 +124,9 @@ wbPropertyChange wbGridBagSizerProxy::OnPropertyChanged(wbProperty* property, co
     const wxString name = property->GetName();
     if (name == wbPROP_EMPTY_CELL_WIDTH || name == wbPROP_EMPTY_CELL_HEIGHT)
     {
+        // A size the user sets is the design's own from now on.
+        if (HasProperty(wbPROP_LOADER_EMPTY_CELL_SIZE))
+            SetPropertyString(wbPROP_LOADER_EMPTY_CELL_SIZE, wxEmptyString);
         wxGridBagSizer* sizer = LiveGridBag();
         if (!sizer || !interactive)
             return wbCHANGE_APPLIED;
@@ -389,10 +398,11 @@ wxString wbGridBagSizerProxy::GenerateCreationCode(int)
                              GetPropertyLong(wbPROP_COLUMN_SPACING));
     long width = GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH);
     long height = GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT);
-    if (UsesDialogUnitSpacing())
+    const bool ownSize = !KeepsToolkitEmptyCellSize();
+    if (ownSize && UsesDialogUnitSpacing())
         code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxDLG_UNIT(%s, wxSize(%ld, %ld)));\n"), variable,
                                  GetParentWindowCodeFor(this), width, height);
-    else
+    else if (ownSize)
         code += wxString::Format(wxT("\t%s->SetEmptyCellSize(wxSize(%ld, %ld));\n"), variable, width, height);
     code += GenerateAddToSizerCode();
     return code;
@@ -420,8 +430,9 @@ int wbGridBagSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     WriteXRCGrowables(exporter, level);
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
-    exporter.WriteSizeTag(wxT("empty_cellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
-                          GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), UsesDialogUnitSpacing(), level);
+    if (!KeepsToolkitEmptyCellSize())
+        exporter.WriteSizeTag(wxT("empty_cellsize"), GetPropertyLong(wbPROP_EMPTY_CELL_WIDTH),
+                              GetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT), UsesDialogUnitSpacing(), level);
     return 0;
 }
 

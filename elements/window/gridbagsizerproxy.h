@@ -59,6 +59,9 @@ public:
 private:
     wxGridBagSizer* LiveGridBag() const;
     wxSize EmptyCellSizeInPixels();
+    // Whether the empty cells keep the toolkit's size (see
+    // wbPROP_LOADER_EMPTY_CELL_SIZE).
+    bool KeepsToolkitEmptyCellSize() const;
 
     int m_highlightRow = 0;
     int m_highlightColumn = 0;

@@ -191,4 +191,6 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
         element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
         element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
     }
+    else if (element->HasProperty(wbPROP_EMPTY_CELL_WIDTH))
+        wbSetKeptValue(element, wbPROP_LOADER_EMPTY_CELL_SIZE, wxT("1"));
 }

@@ -10,6 +10,7 @@
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
+#include "model/codevalues.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -66,17 +67,9 @@ wxString ColourCode(const wxString& value)
 // never typed by the user, so it is no code of theirs.
 bool HoldsValueFromFile(wbProxy* element, wbProperty* property, const wxString& value)
 {
-    const wxString kept = element ? element->GetPropertyString(wbPROP_KEPT_XRC_VALUES) : wxString();
-    if (kept.empty())
-        return false;
-    const wxString prefix = property->GetName() + wxT("=");
-    for (const wxString& line : wxSplit(kept, wxT('\n'), wxT('\\')))
-        if (line.StartsWith(prefix))
-        {
-            const wxString read = line.Mid(prefix.length());
-            return value == read || value == wbStringLiteral::PlainText(read);
-        }
-    return false;
+    wxString read;
+    return wbFindValueFromFile(element, property->GetName(), read) &&
+           (value == read || value == wbStringLiteral::PlainText(read));
 }
 
 wxString DateCode(const wxString& value)

@@ -18,7 +18,8 @@ void AddSizerMemberVariableProperty(wbProxy* element)
     element->GetProperties().AddProperty(new wbProperty(
         _("The member variable name, such as m_theSizer. Leave blank if you don't need a member variable "
           "for this sizer."),
-        wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)));
+        wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)))
+        ->DeclareCode(wbCodeKind::CppName);
 }
 
 void PresetSizerOrientation(wbProxy* element, wbProxy*, wbKindPreset preset)

@@ -11,7 +11,11 @@
 #include <wx/window.h>
 #include <wx/xml/xml.h>
 
+#include <functional>
+
+#include "base/text/identifiers.h"
 #include "codegen/elementcode.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/windowproxy.h"
 #include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
@@ -312,8 +316,45 @@ wxString wbSizerProxy::GenerateXRC(bool preview, bool* written)
     return wbGenerateXRC(this, preview, written);
 }
 
+namespace
+{
+// Whether an element of the tree the element stands in (other than the
+// element) has the member variable.
+bool MemberTaken(wbProxy* element, const wxString& member)
+{
+    wbProxy* root = element;
+    while (root->GetParent())
+        root = root->GetParent();
+    std::function<bool(wbProxy*)> takes = [&](wbProxy* other) {
+        if (other != element && other->GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME) == member)
+            return true;
+        for (wbProxy* child : other->GetChildren())
+            if (takes(child))
+                return true;
+        return false;
+    };
+    return takes(root);
+}
+}  // namespace
+
 void ReadXRCSizerName(wbProxy* element, wxXmlNode* node)
 {
-    if (!element->HasProperty(wbPROP_ID_NAME) && element->HasProperty(wbPROP_MEMBER_VARIABLE_NAME))
-        element->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
+    if (element->HasProperty(wbPROP_ID_NAME) || !element->HasProperty(wbPROP_MEMBER_VARIABLE_NAME))
+        return;
+    const wxString name = node->GetAttribute(wxT("name"), wxEmptyString);
+    if (name.empty() || IsCppIdentifier(name))
+    {
+        element->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, name);
+        return;
+    }
+    // Any name the loader takes ("main-sizer"): the resource keeps it, the
+    // code's member is a name made from it as a handler's is
+    // ("m_MainSizer"), and one no other member of the design has.
+    wbSetKeptValue(element, wbPROP_KEPT_XRC_NAME, name);
+    const wxString part = IdentifierToNamePart(name);
+    const wxString base = wxT("m_") + (part.empty() ? wxString(wxT("Sizer")) : part);
+    wxString member = base;
+    for (int i = 2; MemberTaken(element, member); ++i)
+        member = wxString::Format(wxT("%s%d"), base, i);
+    element->SetPropertyString(wbPROP_MEMBER_VARIABLE_NAME, member);
 }

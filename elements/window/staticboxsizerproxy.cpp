@@ -40,15 +40,18 @@ bool SixHexDigits(const wxString& text, wxColour& colour)
 void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
 {
     wbProperties& p = GetProperties();
-    p.AddProperty(new wbProperty(_("The wxStaticBox identifier name."), wxVariant(wxT("wxID_ANY"), wbPROP_ID_NAME)));
+    p.AddProperty(new wbProperty(_("The wxStaticBox identifier name."), wxVariant(wxT("wxID_ANY"), wbPROP_ID_NAME)))
+        ->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_IDENTIFIER);
     p.AddProperty(new wbProperty(_("The wxStaticBox identifier value."), wxVariant(-1L, wbPROP_ID_VALUE)));
     p.AddProperty(new wbProperty(_("The static box label."), wxVariant(wxT("Static"), wbPROP_LABEL), wxT("multiline")));
     p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBox control. Leave blank if you don't "
                                    "need a member variable for this control."),
-                                 wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)));
+                                 wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)))
+        ->DeclareCode(wbCodeKind::CppName);
     p.AddProperty(new wbProperty(_("The member variable name for the wxStaticBoxSizer. Leave blank if you don't "
                                    "need a member variable for this sizer."),
-                                 wxVariant(wxString(), wbPROP_SIZER_MEMBER_VARIABLE_NAME)));
+                                 wxVariant(wxString(), wbPROP_SIZER_MEMBER_VARIABLE_NAME)))
+        ->DeclareCode(wbCodeKind::CppName);
     p.AddProperty(new wbProperty(_("Specify the foreground colour of a window."),
                                  wxVariant(wxString(), wxT("Foreground colour")), wxT("colour")));
     p.AddProperty(new wbProperty(
@@ -68,8 +71,9 @@ void wbStaticBoxSizerProxy::DefineProperties(wbProxy* parent)
     parenting->AddChoice(wxT("True children"));
     {
         wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
-        AddProperty(_("The static box class name - you may have a custom class you wish to use."),
-                    wxVariant(wxT("wxStaticBox"), wbPROP_STATIC_BOX_CLASS));
+        wbDeclareCode(AddProperty(_("The static box class name - you may have a custom class you wish to use."),
+                                  wxVariant(wxT("wxStaticBox"), wbPROP_STATIC_BOX_CLASS)),
+                      wbCodeKind::CppName, wbCPP_NAME_MADE_CLASS);
     }
     AddOrientationProperty();
     if (!ParentIsTopLevelWindow(parent))

@@ -12,6 +12,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stylecorrection.h"
 #include "codegen/xrcexporter.h"
+#include "model/codevalues.h"
 #include "model/identifiers.h"
 #include "model/propertynames.h"
 
@@ -123,7 +124,7 @@ wxString wbWindowProxy::GenerateConstructorDeclarations(bool header, int flags)
 
 void wbWindowProxy::GenerateCreateBody(wxString& body, int flags)
 {
-    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (flags & wbGEN_XRC)

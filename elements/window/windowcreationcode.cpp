@@ -6,8 +6,8 @@
 
 #include "codegen/elementcode.h"
 #include "codegen/stylecorrection.h"
-#include "elements/controls/foreignctrlproxy.h"
 #include "elements/window/controlproxy.h"
+#include "model/codevalues.h"
 #include "model/modelservices.h"
 #include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
@@ -53,8 +53,8 @@ wxString wbWindowProxy::GenerateCreationStatement(const wxString& variable, cons
     // A resource's subclass that no header the code knows declares is made
     // as its base class.
     const wxString className = wbCodeClassForSubclass(this, givenClassName);
-    wxString custom = GetPropertyString(wxT("Custom arguments"));
-    wxString ctorArguments = GetPropertyString(wxT("Custom ctor arguments"));
+    wxString custom = wbUserCode(this, wxT("Custom arguments"));
+    wxString ctorArguments = wbUserCode(this, wxT("Custom ctor arguments"));
     wxString preparation;
 
     auto expand = [&](wxString& text) {
@@ -125,7 +125,7 @@ wxString wbWindowProxy::GenerateSetNameCode(const wxString& variable)
 
 wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
 {
-    const wxString extra = GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (extra.empty() || HasOwnClass())
         return wxString();
     return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");
@@ -146,7 +146,7 @@ wxString wbWindowProxy::GenerateAddControlCode(bool genericNames, bool useThis)
 {
     // A tool bar of the designer's, or an AUI tool bar read from XRC, which
     // the code makes as the loader does.
-    if (!m_parent || (!m_parent->HasTrait(wbTRAIT_TOOL_BAR) && !wbForeignCtrlProxy::IsAuiToolBar(m_parent)))
+    if (!m_parent || (!m_parent->HasTrait(wbTRAIT_TOOL_BAR) && !m_parent->TakesAuiToolBarItems()))
         return wxString();
     wbProxy* container = GetParentContainer(false);
     wxString toolbar = container ? container->GetCreationVariableName() : wxString();

@@ -7,6 +7,7 @@
 
 #include <wx/intl.h>
 
+#include "model/codevalues.h"
 #include "model/property.h"
 #include "model/propertynames.h"
 
@@ -108,14 +109,16 @@ void wbWindowProxy::AddIdentifierProperties(const wxString& idName, long idValue
     {
         wbPropertyCategoryScope category(wbCATEGORY_CLASS);
         if (idFlags & 0x4)
-            AddProperty(_("The window class name - you may have a custom class you wish to use. If 'Class' is "
+            wbDeclareCode(AddProperty(_("The window class name - you may have a custom class you wish to use. If 'Class' is "
                           "different from 'Base class', a new class will be generated. To suppress this, check "
                           "'External implementation'."),
-                        wxVariant(className, wbPROP_CLASS));
+                        wxVariant(className, wbPROP_CLASS)),
+                          wbCodeKind::CppName, wbCPP_NAME_CLASS);
         if (idFlags & 0x8)
-            AddProperty(_("The window base class name. If you are not deriving a class, it is usually the same as "
+            wbDeclareCode(AddProperty(_("The window base class name. If you are not deriving a class, it is usually the same as "
                           "the Class."),
-                        wxVariant(base, wbPROP_BASE_CLASS));
+                        wxVariant(base, wbPROP_BASE_CLASS)),
+                          wbCodeKind::CppName, wbCPP_NAME_BASE_CLASS);
         if (idFlags & 0x40)
             AddProperty(_("If the Class property is different from the Base class property, Formwrighter will "
                           "derive a separate class. Check this property if you do not want Formwrighter to "
@@ -126,9 +129,10 @@ void wbWindowProxy::AddIdentifierProperties(const wxString& idName, long idValue
             AddSeparateFilesProperties();
     }
     if (idFlags & 0x10)
-        AddProperty(_("The member variable name, such as m_theControl. Leave blank if you don't need a member "
+        wbDeclareCode(AddProperty(_("The member variable name, such as m_theControl. Leave blank if you don't need a member "
                       "variable for this control."),
-                    wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME));
+                    wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME)),
+                      wbCodeKind::CppName);
 }
 
 void wbWindowProxy::AddWindowStyleProperties(wxUint32 styleMask, wxUint32 extraStyleMask)
@@ -143,8 +147,10 @@ void wbWindowProxy::AddWindowStyleProperties(wxUint32 styleMask, wxUint32 extraS
         property->SetMinVersion(row.minVersion);
         property->SetMaxVersion(row.maxVersion);
     }
+    // The user's own style names; those a file gave are the loader's.
     Define(this, _("Custom window styles separated by pipes, e.g. STYLE1|STYLE2."),
-           wxVariant(wxString(), wxT("Custom styles")));
+           wxVariant(wxString(), wxT("Custom styles")))
+        ->DeclareCode(wbCodeKind::UserCode, wbCODE_SET_WINDOW_STYLES);
 }
 
 void wbWindowProxy::AddAppearanceProperties()
@@ -182,9 +188,11 @@ void wbWindowProxy::AddValidatorProperties()
     {
         wbPropertyCategoryScope category(wbCATEGORY_DATA_TRANSFER);
         Define(this, _("Specify a data variable to validate."), wxVariant(wxString(), wxT("Data variable")),
-               wxT("variable"));
+               wxT("variable"))
+            ->DeclareCode(wbCodeKind::UserCode);
         wbProperty* validator = Define(this, _("Specify a validator to use with the variable you have chosen."),
                                        wxVariant(wxString(), wbPROP_DATA_VALIDATOR), wxT("editablechoice"));
+        validator->DeclareCode(wbCodeKind::UserCode);
         validator->AddChoice(wxT("wxGenericValidator(& %VARIABLE%)"));
         validator->AddChoice(wxT("wxTextValidator(wxFILTER_NONE, & %VARIABLE%)"));
     }
@@ -199,15 +207,19 @@ void wbWindowProxy::AddDataClassProperties()
     Define(this,
            _("Specify the data source - the location of the data object. Often this will be GetData() if this "
              "window is the data manager window."),
-           wxVariant(wxString(), wxT("Data source")));
+           wxVariant(wxString(), wxT("Data source")))
+        ->DeclareCode(wbCodeKind::UserCode);
     Define(this,
            _("Specify a data class to store the data in instead of the window class. Formwrighter will generate "
              "and maintain the data class."),
-           wxVariant(wxString(), wbPROP_DATA_CLASS_NAME));
+           wxVariant(wxString(), wbPROP_DATA_CLASS_NAME))
+        ->DeclareCode(wbCodeKind::CppName);
     Define(this, _("Specify the implementation filename (.cpp) for the separate data class."),
-           wxVariant(wxString(), wxT("Data class implementation filename")), wxT("filename"));
+           wxVariant(wxString(), wxT("Data class implementation filename")), wxT("filename"))
+        ->DeclareCode(wbCodeKind::FileName);
     Define(this, _("Specify the header filename (.h) for the separate data class."),
-           wxVariant(wxString(), wxT("Data class header filename")), wxT("filename"));
+           wxVariant(wxString(), wxT("Data class header filename")), wxT("filename"))
+        ->DeclareCode(wbCodeKind::FileName);
     wbProperty* manager =
         Define(this,
                _("Specify the window class that is managing the data class. In the simplest case, it will be "
@@ -216,6 +228,7 @@ void wbWindowProxy::AddDataClassProperties()
                wxVariant(wxString(), wxT("Data class manager window")), wxT("editablechoice"));
     manager->AddChoice(wxT("<This>"));
     manager->AddChoice(wxT("<None>"));
+    manager->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_DATA_MANAGER);
 }
 
 void wbWindowProxy::AddCustomArgumentsProperties()
@@ -224,12 +237,14 @@ void wbWindowProxy::AddCustomArgumentsProperties()
            _("Specify custom arguments for the constructor or Create function in place of the usual ones for this "
              "window. You may specify %PARENT% for the parent variable, %ID% for the identifier name, %POSITION% "
              "for position, %SIZE% for size, and %STYLE% for window style."),
-           wxVariant(wxString(), wxT("Custom arguments")), wxT("multiline"));
+           wxVariant(wxString(), wxT("Custom arguments")), wxT("multiline"))
+        ->DeclareCode(wbCodeKind::UserCode);
     Define(this,
            _("Specify custom arguments for the window constructor, if two-step construction is being used. The "
              "constructor will be passed these arguments, while Create will be called with the usual "
              "arguments."),
-           wxVariant(wxString(), wxT("Custom ctor arguments")), wxT("multiline"));
+           wxVariant(wxString(), wxT("Custom ctor arguments")), wxT("multiline"))
+        ->DeclareCode(wbCodeKind::UserCode);
 }
 
 void wbWindowProxy::AddEventSourcesProperty()
@@ -237,5 +252,6 @@ void wbWindowProxy::AddEventSourcesProperty()
     Define(this,
            _("A comma-separated list of identifier names of further event sources such as menus. The event "
              "handlers for these sources will be defined in this class."),
-           wxVariant(wxString(), wxT("Event sources")), wxT("multiline"));
+           wxVariant(wxString(), wxT("Event sources")), wxT("multiline"))
+        ->DeclareCode(wbCodeKind::Lookup);
 }

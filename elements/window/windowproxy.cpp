@@ -1,6 +1,7 @@
 #include "elements/window/windowproxy.h"
 
-#include "elements/controls/foreignctrlproxy.h"
+#include "base/text/markup.h"
+
 
 #include <wx/gbsizer.h>
 #include <wx/intl.h>
@@ -12,6 +13,7 @@
 #include <wx/scrolwin.h>
 #include <wx/aui/framemanager.h>
 
+#include "base/text/markup.h"
 #include "base/ui/windowhelpers.h"
 #include "codegen/imagecode.h"
 #include "codegen/xrcexporter.h"
@@ -23,6 +25,7 @@
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
 
@@ -71,7 +74,7 @@ wxString GetParentWindowCodeFor(wbProxy* element)
     // An AUI manager and its panes read from XRC are no windows: the
     // window they manage parents the panes' windows, as the loader makes
     // them.
-    while (container && wbForeignCtrlProxy::IsAuiManagerObject(container))
+    while (container && container->IsWindowlessLayout())
         container = container->GetParentContainer(false);
     if (!container)
         return wxString();
@@ -390,6 +393,9 @@ void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
     wbProxy::GetHeaderIncludes(includes);
     if (GetPropertyBool(wbPROP_AUI_MANAGER) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/aui/framemanager.h"));
+    // The header the record of the kind's toolkit class names, where the
+    // toolkit's common header leaves the class out.
+    AddUniqueString(includes, wbToolkitHeaderOf(GetName()));
 }
 
 void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)
@@ -583,10 +589,12 @@ void wbWindowProxy::AddSeparateFilesProperties()
 {
     AddProperty(_("Check if you wish the code for this window to be in separate files."),
                 wxVariant(false, wbPROP_SEPARATE_FILES));
-    AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
-                wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename"));
-    AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
-                wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename"));
+    wbDeclareCode(AddProperty(_("The C++ implementation filename for the class, for example mypanel.cpp."),
+                              wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")),
+                  wbCodeKind::FileName);
+    wbDeclareCode(AddProperty(_("The C++ header filename for the class, for example mypanel.h."),
+                              wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")),
+                  wbCodeKind::FileName);
 }
 
 void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
@@ -594,13 +602,16 @@ void wbWindowProxy::AddClassFileProperties(const wxString& exampleStem)
     wbProperties& properties = GetProperties();
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The C++ implementation filename for the class, for example %s.cpp."), exampleStem),
-        wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_IMPLEMENTATION_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The C++ header filename for the class, for example %s.h."), exampleStem),
-        wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_HEADER_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
     properties.AddProperty(new wbProperty(
         wxString::Format(_("The XRC filename for the class, for example %s.xrc."), exampleStem),
-        wxVariant(wxString(), wbPROP_XRC_FILENAME), wxT("filename")));
+        wxVariant(wxString(), wbPROP_XRC_FILENAME), wxT("filename")))
+        ->DeclareCode(wbCodeKind::FileName);
 }
 
 wxArrayString wbWindowProxy::MakeConstructorSignatures(const wxString& signature)

@@ -11,7 +11,7 @@
 #include <wx/choicebk.h>
 
 #include "base/files/textfile.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/graphics/imagehandlers.h"
 #include "base/text/codetext.h"
 #include "base/text/markup.h"
@@ -21,6 +21,7 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "elements/books/bookctrlproxy.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
 #include "elements/containers/testrundialog.h"
@@ -29,6 +30,7 @@
 #include "elements/wizards/wizardproxy.h"
 #include "framework/project.h"
 #include "elements/window/testruncopy.h"
+#include "model/codevalues.h"
 #include "model/dialogdocument.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
@@ -347,6 +349,7 @@ void wbPropertySheetDialogProxy::RebuildLivePages(bool designHandlers, bool crea
     for (size_t i = 0; i < count; ++i)
         book->RemovePage(0);
     // The pages' windows first: the pictures are those of the live pages.
+    std::vector<wbWindowProxy*> pages;
     for (wbProxy* child : m_children)
     {
         if (!child->IsWindowElement())
@@ -354,7 +357,10 @@ void wbPropertySheetDialogProxy::RebuildLivePages(bool designHandlers, bool crea
         DefinePageProperties(child);
         if (!child->GetLiveWindow() && createMissing)
             child->CreateLiveWindows(designHandlers);
+        pages.push_back(static_cast<wbWindowProxy*>(child));
     }
+    // An empty page keeps room, as in a book of its own.
+    wbApplyEmptyPageRoom(pages);
     if (wxDynamicCast(book, wxToolbook))
     {
         // A tool book needs its pictures before its first page.
@@ -547,7 +553,7 @@ bool wbPropertySheetDialogProxy::GenerateImageListCode(wxString& output)
 void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
 {
     const wxString target = GetTargetWxVersion();
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     const wxString sheet = GetProperties().GetStyleString(kSheetStyle, target);
@@ -604,6 +610,7 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
             continue;
         code += child->GenerateCreationCodeTree(flags);
         code += child->GeneratePlatformIf(true);
+        code += wbEmptyPageRoomCode(static_cast<wbWindowProxy*>(child));
         const wxString label = GenerateStringLiteral(this, child->GetPropertyString(wbPROP_TAB_LABEL));
         if (!child->GetPropertyString(wbPROP_TAB_ICON).empty())
             code += wxT("\tGetBookCtrl()->AddPage(") + child->GetVariableName() + wxT(", ") + label +
@@ -713,6 +720,24 @@ wbPropertyChange wbPropertySheetPageChanged(wbProxy* sheet, wbProxy* page, wbPro
 {
     auto* owner = dynamic_cast<wbPropertySheetDialogProxy*>(sheet);
     return owner ? owner->OnPageTabChanged(page, property, interactive) : wbCHANGE_NOT_HANDLED;
+}
+
+void wbPropertySheetDialogProxy::WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level)
+{
+    if (page->GetParent() == this)
+        wbWriteEmptyPageRoomTag(page, exporter, level);
+}
+
+void wbPropertySheetDialogProxy::RelayoutLiveWindow()
+{
+    std::vector<wbWindowProxy*> pages;
+    for (wbProxy* child : m_children)
+        if (child->IsWindowElement())
+            pages.push_back(static_cast<wbWindowProxy*>(child));
+    if (wbApplyEmptyPageRoom(pages))
+        if (wxWindow* book = GetLiveClientWindow())
+            book->InvalidateBestSize();
+    wbDialogProxy::RelayoutLiveWindow();
 }
 
 void wbPropertySheetDialogProxy::WriteXRCTopLevelTags(wbXRCExporter& exporter, int level)

@@ -53,6 +53,10 @@ public:
         depth = false;
         return wxT("propertysheetpage");
     }
+    // An empty page's room, as in a book of its own (see
+    // wbKeepsEmptyPageRoom).
+    void WriteXRCPageTags(wbProxy* page, wbXRCExporter& exporter, int level) override;
+    void RelayoutLiveWindow() override;
     void GenerateCreateBody(wxString& body, int flags) override;
     void LayoutLiveWindow() override;
     wxString GetWxClassName() override;

@@ -13,6 +13,7 @@
 #include "elements/containers/panelfamily.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/window/xrctagwriter.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/eventhandlers.h"
 #include "model/kindnumbers.h"
@@ -57,13 +58,15 @@ void wbWizardPageProxy::DefineProperties(wbProxy*)
     {
         wbPropertyCategoryScope scope(wbCATEGORY_CLASS);
         add(_("The window class name. You may have a custom class you wish to use."),
-            wxVariant(wxT("WizardPage"), wbPROP_CLASS));
+            wxVariant(wxT("WizardPage"), wbPROP_CLASS))
+            ->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_CLASS);
         wbProperty* base = add(_("The base class of the window. If wxWizardPageSimple, you can use "
                                  "wxWizardPageSimple::Chain() to order the pages. If wxWizardPage, you must override "
                                  "GetPrev() and GetNext()."),
                                wxVariant(kSimplePage, wbPROP_BASE_CLASS), wxT("editablechoice"));
         base->AddChoice(kSimplePage);
         base->AddChoice(kPage);
+        base->DeclareCode(wbCodeKind::CppName, wbCPP_NAME_BASE_CLASS);
         wbProperty* kind = add(_("The type of window - wxWizardPageSimple or wxWizardPage. Formwrighter determines "
                                  "the appropriate parameter list from this setting."),
                                wxVariant(kSimplePage, wbPROP_WINDOW_KIND), wxT("choice"));
@@ -73,7 +76,8 @@ void wbWizardPageProxy::DefineProperties(wbProxy*)
     }
     add(_("The member variable name, such as m_thePage. Leave blank if you don't need a member variable for this "
           "control."),
-        wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME));
+        wxVariant(wxString(), wbPROP_MEMBER_VARIABLE_NAME))
+        ->DeclareCode(wbCodeKind::CppName);
     add(_("The page image file."), wxVariant(wxString(), wbPROP_BITMAP), wxT("image"));
     DefineHelpProperties(true);
     AddAppearanceProperties();
@@ -238,7 +242,7 @@ wxString wbWizardPageProxy::GenerateConstructorDeclarations(bool header, int fla
 
 void wbWizardPageProxy::GenerateCreateBody(wxString& body, int flags)
 {
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (!(flags & wbGEN_CPP))

@@ -25,6 +25,7 @@
 #include "elements/containers/testrundialog.h"
 #include "elements/window/wizardemulator.h"
 #include "elements/wizards/wizardpageproxy.h"
+#include "model/codevalues.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "widgets/scrollingwizard.h"
@@ -424,14 +425,14 @@ wxString wbWizardProxy::GenerateConstructorDeclarations(bool header, int flags)
 void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
 {
     const wxString target = GetTargetWxVersion();
-    const wxString extra = GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE_EX, target);
+    const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
     if (!extra.empty())
         body += wxT("\tSetExtraStyle(") + extra + wxT(");\n");
     if (flags & wbGEN_CPP)
     {
         body += wxT("\twxBitmap wizardBitmap(") +
                 GenerateImageExpression(GetPropertyString(wbPROP_BITMAP), wbIMAGE_BITMAPS) + wxT(");\n");
-        wxString style = wbCorrectWindowStyle(this, GetProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target));
+        wxString style = wbCorrectWindowStyle(this, wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE, target));
         if (style.empty())
             style = wxT("0");
         body += wxT("\t") + GetPropertyString(wbPROP_BASE_CLASS) + wxT("::Create( parent, id, ") +
@@ -502,19 +503,26 @@ wxString wbWizardProxy::GenerateXRCLoadingCode(int flags)
         }
         EnsureTrailingBlankLine(code);
     }
-    code += wxT("\twxWizardPageSimple* lastPage = NULL;\n");
+    // The simple pages are chained in their order; a wizard without one
+    // declares no variable it would never read.
+    wxString chain;
+    bool unguarded = false;
     for (wbProxy* child : m_children)
     {
-        if (!IsPage(child))
+        if (!IsPage(child) || child->GetWindowKind() != wxT("wxWizardPageSimple"))
             continue;
-        code += child->GeneratePlatformIf(true);
-        if (child->GetWindowKind() == wxT("wxWizardPageSimple"))
-        {
-            const wxString page = child->GetVariableName();
-            code += wxT("\tif (lastPage)\n\t\twxWizardPageSimple::Chain(lastPage, ") + page + wxT(");\n") +
-                    wxT("\tlastPage = ") + page + wxT(";\n");
-        }
-        code += child->GeneratePlatformEndif(true);
+        const wxString page = child->GetVariableName();
+        const wxString guard = child->GeneratePlatformIf(true);
+        unguarded = unguarded || guard.empty();
+        chain += guard + wxT("\tif (lastPage)\n\t\twxWizardPageSimple::Chain(lastPage, ") + page + wxT(");\n") +
+                 wxT("\tlastPage = ") + page + wxT(";\n") + child->GeneratePlatformEndif(true);
+    }
+    if (!chain.empty())
+    {
+        code += wxT("\twxWizardPageSimple* lastPage = NULL;\n") + chain;
+        // Pages only for other platforms leave it unread here.
+        if (!unguarded)
+            code += wxT("\twxUnusedVar(lastPage);\n");
     }
     code += GenerateHelpTextCode(false, true);
     code += GenerateFontColourCode(wxT("this"));

@@ -9,7 +9,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/fwutils.h"

@@ -4,13 +4,17 @@
 #include "base/ui/messages.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/tokenzr.h>
 
 #include <string>
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxXPMWriter, wxObject);
+
+const char* const wbGENERATED_IMAGE_MARK = "/* Converted by Formwrighter";
 
 wxString wxXPMWriter::MakeVariableName(const wxString& filename)
 {
@@ -48,6 +52,40 @@ bool wxXPMWriter::WriteToString(wxImage& image, const wxString& variableName, wx
         stream.CopyTo(&bytes[0], bytes.size());
     text = wxString::FromUTF8(bytes.data(), bytes.size());
     return ok;
+}
+
+bool wxXPMWriter::WriteConvertedText(const wxImage& image, const wxString& variableName, const wxString& source,
+                                     wxString& text)
+{
+    wxImage copy = image.Copy();
+    // The toolkit's writer writes a mask of black as the colour black, not
+    // as no colour: the mask is moved to a colour the picture does not use
+    // (by way of an alpha channel, which WriteToString makes a mask again).
+    if (copy.HasMask() && copy.GetMaskRed() == 0 && copy.GetMaskGreen() == 0 && copy.GetMaskBlue() == 0)
+        copy.InitAlpha();
+    wxString xpm;
+    if (!WriteToString(copy, variableName, xpm) || xpm.empty())
+        return false;
+    text.clear();
+    wxStringTokenizer lines(xpm, wxT("\n"), wxTOKEN_RET_EMPTY_ALL);
+    bool named = false;
+    while (lines.HasMoreTokens())
+    {
+        wxString line = lines.GetNextToken();
+        if (!lines.HasMoreTokens() && line.empty())
+            break;
+        if (!named && line.Contains(wxT("[]")) && line.Contains(wxT("char")))
+        {
+            // The toolkit names the array after a file; the caller names it.
+            line = wxT("static const char *") + variableName + wxT("[] = {");
+            named = true;
+        }
+        text += line + wxT("\n");
+        if (line == wxT("/* XPM */"))
+            text += wxString::FromUTF8(wbGENERATED_IMAGE_MARK) + wxT(" from ") + wxFileName(source).GetFullName() +
+                    wxT(" */\n");
+    }
+    return named;
 }
 
 bool wxXPMWriter::SaveFile(wxImage& image, const wxString& filename, const wxString& variableName)

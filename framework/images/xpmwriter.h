@@ -7,6 +7,11 @@
 
 class wxImage;
 
+// The first line of every ".xpm" and ".inc" file the program converts from
+// another picture or brings into a project anew: a file without it is the
+// user's and is never overwritten.
+extern const char* const wbGENERATED_IMAGE_MARK;   // "/* Converted by Formwrighter"
+
 class wxXPMWriter : public wxObject
 {
 public:
@@ -19,6 +24,12 @@ public:
     // (ending in "_xpm"). An alpha channel becomes a mask first (at 128),
     // in the image given.
     bool WriteToString(wxImage& image, const wxString& variableName, wxString& text);
+    // The XPM text of the image as the program writes the pictures it makes
+    // (see wbGENERATED_IMAGE_MARK): the mark, naming the source's file, and
+    // the array under the variable name as it stands (a C++ name the caller
+    // chose). False when the toolkit could not write it.
+    bool WriteConvertedText(const wxImage& image, const wxString& variableName, const wxString& source,
+                            wxString& text);
     // The file's name without folder and extension, blanks and "-" made "_".
     static wxString MakeVariableName(const wxString& filename);
 

@@ -9,14 +9,16 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/txtstrm.h>
 #include <wx/variant.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/files/filereplace.h"
 #include "base/graphics/imagehandlers.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/fwutils.h"
@@ -73,6 +75,39 @@ wxDateTime ModificationTime(const wxString& path)
 }
 
 // Asks the clipboard whether it holds a bitmap, leaving it closed.
+// The most bytes a picture pasted from the clipboard may have (32 MiB, as
+// a picture an import brings in): a screenshot of a large display as PNG
+// is some megabytes.
+const size_t kPastedPictureLimit = 32 * 1024 * 1024;
+
+// The clipboard's picture as the bytes another program hands over (a PNG
+// file's, the picture format of the window system's clipboard), so that
+// they are held to what they claim before a decoder sees them: the
+// toolkit's own bitmap object decodes whatever it is given.
+class ClipboardPictureBytes : public wxDataObjectSimple
+{
+public:
+    ClipboardPictureBytes() : wxDataObjectSimple(wxDataFormat(wxDF_BITMAP)) {}
+    size_t GetDataSize() const override { return m_bytes.size(); }
+    bool GetDataHere(void* buffer) const override
+    {
+        std::copy(m_bytes.begin(), m_bytes.end(), static_cast<char*>(buffer));
+        return true;
+    }
+    bool SetData(size_t length, const void* buffer) override
+    {
+        m_tooLarge = length > kPastedPictureLimit;
+        if (m_tooLarge)
+            m_bytes.clear();
+        else
+            m_bytes.assign(static_cast<const char*>(buffer), length);
+        return true;
+    }
+
+    std::string m_bytes;
+    bool m_tooLarge = false;
+};
+
 bool ClipboardHasBitmap()
 {
     if (!wxTheClipboard || wxTheClipboard->IsOpened() || !wxTheClipboard->Open())
@@ -541,12 +576,36 @@ bool pmImageNoteDocument::PasteFromClipboard()
         wxTheClipboard->Close();
         return false;
     }
-    wxBitmapDataObject data;
+    ClipboardPictureBytes data;
     const bool fetched = wxTheClipboard->GetData(data);
     wxTheClipboard->Close();
-    if (!fetched || !data.GetBitmap().IsOk())
+    if (!fetched)
         return false;
-    ReplaceImage(data.GetBitmap());
+    // What another program put there is held to the bounds of a picture
+    // from outside before it is decoded.
+    gaPictureClaim claim;
+    gaReadPictureClaimOfBytes(data.m_bytes.data(), data.m_bytes.size(), claim, wxBITMAP_TYPE_PNG);
+    const wxString excess =
+        data.m_tooLarge ? wxString::Format(_("it is larger than %zu bytes (32 MiB), the most a pasted picture may have"),
+                                           kPastedPictureLimit)
+                        : gaPictureClaimExcess(claim, gaDecoding::kPicture);
+    if (!excess.empty())
+    {
+        AskUser(wxString::Format(_("The picture on the clipboard is not pasted: %s."), excess), _("Picture Too Large"),
+                wxOK | wxICON_EXCLAMATION | wxCENTRE);
+        return false;
+    }
+    if (!claim.Told())
+        return false;
+    EnsureImageHandlers();
+    wxImage image;
+    {
+        wxLogNull quiet;
+        wxMemoryInputStream stream(data.m_bytes.data(), data.m_bytes.size());
+        if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG) || !image.IsOk())
+            return false;
+    }
+    ReplaceImage(wxBitmap(image));
     return true;
 }
 

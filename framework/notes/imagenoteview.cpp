@@ -14,7 +14,7 @@
 #include <climits>
 
 #include "base/graphics/imagehandlers.h"
-#include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
 #include "framework/frame.h"

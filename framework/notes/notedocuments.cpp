@@ -295,7 +295,7 @@ bool pmLoadPlainNote(pmDocument& note, wxString& content)
         return true;
     }
     wxString text;
-    if (!pmLoadTextFile(path, text, wxEmptyString, true))
+    if (!CheckFileSizeForReading(path, wbNOTE_FILE_LIMIT) || !pmLoadTextFile(path, text, wxEmptyString, true))
         return false;
     content = text;
     note.SetModified(false);
@@ -411,10 +411,13 @@ bool pmHTMLDocument::Load()
         m_text.clear();
         return true;
     }
+    // A page too large to show is not read; the message names it.
+    if (!CheckFileSizeForReading(path, wbNOTE_FILE_LIMIT))
+        return false;
     std::string bytes;
     {
         wxLogNull quiet;
-        if (!pmReadFileBytes(path, bytes))
+        if (!pmReadFileBytes(path, bytes, wbNOTE_FILE_LIMIT))
             return false;
     }
     wxString text, folder = m_baseFolder;

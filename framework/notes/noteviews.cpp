@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "base/files/fileops.h"
 #include "base/graphics/displayscale.h"
 #include "base/ui/messages.h"
 #include "base/ui/windowhelpers.h"
@@ -131,6 +132,7 @@ bool pmHTMLView::Activate()
         return false;
     pmDocument* document = GetDocument();
     bool loadedHere = !document->IsLoaded() && document->Load();
+    m_unread = !document->IsLoaded();
     if (loadedHere && document->IsModified())
         document->SetModified(false);
     TransferFromDocument(document);
@@ -151,7 +153,7 @@ bool pmHTMLView::Close(bool hide)
 bool pmHTMLView::TransferToDocument(pmDocument* document)
 {
     // The page is not edited here: only the loaded state goes back.
-    if (document)
+    if (document && !m_unread)
         document->SetLoaded(true);
     return true;
 }
@@ -261,6 +263,9 @@ bool pmTextNoteView::Activate()
     pmDocument* document = GetDocument();
     m_textCtrl->SetFont(DefaultFont(pmManagerOfDocumentIn(GetDocument(), GetContainer())));
     bool loadedHere = !document->IsLoaded() && document->Load();
+    m_unread = !document->IsLoaded() && !document->GetFilename().empty() &&
+               wxFileName::FileExists(document->GetFullPath());
+    m_textCtrl->SetEditable(!m_unread);
     TransferFromDocument(document);
     if (loadedHere && document->IsModified())
         document->SetModified(false);
@@ -283,7 +288,7 @@ bool pmTextNoteView::Close(bool hide)
 
 bool pmTextNoteView::TransferToDocument(pmDocument* document)
 {
-    if (m_textCtrl && WriteDocumentText(document, m_textCtrl->GetValue()))
+    if (m_textCtrl && !m_unread && WriteDocumentText(document, m_textCtrl->GetValue()))
         document->SetLoaded(true);
     return true;
 }
@@ -322,7 +327,8 @@ bool pmTextNoteView::Import(wxWindow* parent)
 {
     const wxString path = ChooseFileToOpen(_("Import text file"), wxEmptyString, wxEmptyString,
                                            _("Text files (*.txt)|*.txt|All files (*)|*"), parent);
-    if (path.empty() || !wxFileName::FileExists(path) || !m_textCtrl)
+    if (path.empty() || !wxFileName::FileExists(path) || !m_textCtrl ||
+        !CheckFileSizeForReading(path, wbNOTE_FILE_LIMIT))
         return false;
     MarkModified(GetDocument());
     return m_textCtrl->LoadFile(path);

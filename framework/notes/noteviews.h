@@ -33,6 +33,9 @@ public:
 
 private:
     wxHtmlWindow* m_htmlWindow = nullptr;
+    // The shown page's file could not be read (it is too large, say): the
+    // page is not taken as loaded, so that no save writes over the file.
+    bool m_unread = false;
 
     wxDECLARE_DYNAMIC_CLASS(pmHTMLView);
 };
@@ -99,6 +102,10 @@ protected:
 
 private:
     pmTextNoteCtrl* m_textCtrl = nullptr;
+    // The shown note's file could not be read (it is too large, say): the
+    // text is shown empty and read-only, and never taken for the note's,
+    // so that no save writes over the file.
+    bool m_unread = false;
 
     wxDECLARE_DYNAMIC_CLASS(pmTextNoteView);
 };

@@ -6,6 +6,8 @@
 #include <wx/filefn.h>
 
 #include "app/appmenus.h"
+#include "app/cmdline.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "widgets/about/htmlaboutdialog.h"
 
@@ -40,5 +42,16 @@ TEST(AboutBox, ShowsTheHtmlAboutDialogAndLeavesTheCurrentFolder)
     EXPECT_EQ(folder, wxGetCwd());
     // Without the program's resources the box says what is missing.
     EXPECT_NE(wxNOT_FOUND, wbMakeAboutPage().Find(wxT("Sorry, could not find resource for About dialog")));
+}
+
+// The page names the program's version and the toolkit's it runs with.
+TEST(AboutBox, ThePageNamesTheProgramsAndTheToolkitsVersions)
+{
+    const wxString page =
+        wbFillAboutPage(wxString::FromUTF8(fwtest::ReadBytes(fwtest::SourceDir() + wxT("/resources/about.htm"))));
+    EXPECT_EQ(wxNOT_FOUND, page.Find(wxT("$"))) << page;
+    EXPECT_NE(wxNOT_FOUND, page.Find(wxT("Built with wxWidgets ") + wxString(wxVERSION_NUM_DOT_STRING_T) + wxT(".")))
+        << page;
+    EXPECT_NE(wxNOT_FOUND, page.Find(wxString::Format(wxT("Version %.2f.0 (Unicode)"), wbVERSION_NUMBER))) << page;
 }
 }  // namespace

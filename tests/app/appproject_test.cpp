@@ -292,13 +292,55 @@ TEST(AppProject, DialogApplicationBuildsAndShowsItsMainWindow)
                   source.find("    MainDialog* mainWindow = new MainDialog(NULL);\n"
                               "    /* int returnValue = */ mainWindow->ShowModal();\n\n"
                               "    mainWindow->Destroy();\n"
-                              "    // A modal dialog application should return false to terminate the app.\n"
-                              "    return false;\n////@end MyApp initialisation\n\n    return true;\n}\n"))
+                              "    // The dialog has ended the program's work: with no window left, the\n"
+                              "    // main loop ends at once, and the program ends with success.\n"
+                              "////@end MyApp initialisation\n\n    return true;\n}\n"))
             << source;
         EXPECT_NE(std::string::npos, source.find("    return wxApp::OnExit();\n")) << source;
 
         ExpectShown(work.BuildAndRun(kDialogProgram, Probe()), "window MainDialog|Main dialog|1");
     }
+}
+
+// Closed by its user, the main dialog ends the program with success, also
+// as gdb tells it.
+TEST(AppProject, ADialogApplicationEndsWithSuccessWhenItsDialogCloses)
+{
+    if (fwtest::RunCommand("command -v gdb").exitCode != 0)
+        GTEST_SKIP() << "gdb is needed (scripts/install-deps.sh installs it)";
+    AppSpec spec;
+    spec.app = {{"Main window", "ID_MAINDIALOG"}};
+    spec.windows = MainDialog();
+    AppWork work(spec);
+    ASSERT_EQ(0, work.Generate().exitCode);
+    // The user's Cancel, once the dialog runs its loop.
+    const fwtest::SourceFile closer = {"closer.cpp", R"(#include <wx/wx.h>
+#include <wx/module.h>
+class CloserModule : public wxModule
+{
+public:
+    bool OnInit() override
+    {
+        if (wxTheApp)
+            wxTheApp->CallAfter([] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* dialog = wxDynamicCast(window, wxDialog))
+                        if (dialog->IsModal())
+                            dialog->EndModal(wxID_CANCEL);
+            });
+        return true;
+    }
+    void OnExit() override {}
+    wxDECLARE_DYNAMIC_CLASS(CloserModule);
+};
+wxIMPLEMENT_DYNAMIC_CLASS(CloserModule, wxModule);
+)"};
+    const fwtest::CompileRunResult run =
+        fwtest::CompileAndRun({work.File("myapp.h"), work.File("myapp.cpp"), work.File("maindialog.h"),
+                               work.File("maindialog.cpp"), closer},
+                              std::string(), std::string(), "gdb -nx -batch -ex run --args");
+    ASSERT_TRUE(run.Compiled()) << run.compile.output;
+    EXPECT_NE(std::string::npos, run.run.output.find("exited normally]")) << run.run.output;
 }
 
 TEST(AppProject, FrameApplicationShowsItsFrame)

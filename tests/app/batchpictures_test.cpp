@@ -409,7 +409,7 @@ TEST_F(BatchPicturesTest, AGifClaimingAHugeSizeFailsTheRunWithoutReachingTheDeco
         EXPECT_EQ(1, run.exitCode) << run.output;
         EXPECT_EQ(std::string::npos, run.output.find("ssertion")) << run.output;
         const std::string named = "The image file " + work.File(wxT("huge.gif")).ToStdString() +
-                                  " is 65535 x 65535 pixels by its header, more than the 268435456 pixels";
+                                  " is not read: its header claims 65535 x 65535 pixels, more than the 268435456 pixels";
         EXPECT_NE(std::string::npos, run.output.find(named)) << run.output;
         // The designs' code was written all the same, and the picture
         // file is as it was.

@@ -72,6 +72,22 @@ protected:
         m_frame->ProcessWindowEvent(event);
         return event.GetSetEnabled() && event.GetEnabled();
     }
+    // The text pasted from the clipboard into the Windows folder: the
+    // document the paste added there, null (and a failure) for none.
+    pmDocument* PastedIntoWindows(const wxString& text)
+    {
+        EXPECT_TRUE(PutTextOnClipboard(text));
+        pmDocument* windows = FolderOf(m_project, wxT("Windows"));
+        EXPECT_NE(windows, nullptr);
+        if (!windows)
+            return nullptr;
+        Select(windows);
+        EXPECT_TRUE(PasteEnabled());
+        const size_t before = windows->GetChildren().size();
+        Paste();
+        EXPECT_EQ(windows->GetChildren().size(), before + 1);
+        return windows->GetChildren().size() == before + 1 ? windows->GetChildren().back() : nullptr;
+    }
     void Paste()
     {
         wxCommandEvent event(wxEVT_MENU, pmID_PASTE_NEW_DOCUMENT);
@@ -90,16 +106,7 @@ protected:
 TEST_F(ClipboardNotes, PastedClipboardTextBecomesATextNoteWithItsFile)
 {
     const wxString text = wxT("  Minutes of the € meeting held on the fourteenth  \nsecond line\n");
-    ASSERT_TRUE(PutTextOnClipboard(text));
-    pmDocument* windows = FolderOf(m_project, wxT("Windows"));
-    ASSERT_NE(windows, nullptr);
-    Select(windows);
-    ASSERT_TRUE(PasteEnabled());
-
-    const size_t before = windows->GetChildren().size();
-    Paste();
-    ASSERT_EQ(windows->GetChildren().size(), before + 1);
-    auto* note = wxDynamicCast(windows->GetChildren().back(), pmTextNoteDocument);
+    auto* note = wxDynamicCast(PastedIntoWindows(text), pmTextNoteDocument);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->GetTitle(), wxT("Minutes of the € meeting held on the fou..."));
     EXPECT_TRUE(note->GetTreeItem().IsOk());
@@ -108,6 +115,21 @@ TEST_F(ClipboardNotes, PastedClipboardTextBecomesATextNoteWithItsFile)
     ASSERT_FALSE(note->GetFilename().empty());
     EXPECT_TRUE(note->GetFilename().StartsWith(wxT("doc-")));
     EXPECT_EQ(fwtest::ReadBytes(note->GetFullPath()), std::string(text.utf8_str()));
+}
+
+// XML on the system clipboard, an XRC resource with code in its platform and
+// texts among it, is a text like any other: the paste makes a note of it,
+// never a design, so nothing of it reaches generated code.
+TEST_F(ClipboardNotes, PastedXRCBecomesANoteAndNoDesign)
+{
+    const wxString text = wxT("<?xml version=\"1.0\"?>\n<resource version=\"2.3.0.1\">\n"
+                              "<object class=\"wxDialog\" name=\"ID_PASTED\"><title>=_(system(\"x\"))</title>\n"
+                              "<object class=\"wxButton\" platform=\"unix|Y)&#10;#endif&#10;int X;\"/>\n"
+                              "</object>\n</resource>\n");
+    EXPECT_NE(wxDynamicCast(PastedIntoWindows(text), pmTextNoteDocument), nullptr);
+    for (pmDocument* child : FolderOf(m_project, wxT("Windows"))->GetChildren())
+        EXPECT_FALSE(child->GetClassInfo()->IsKindOf(wxClassInfo::FindClass(wxT("wbDialogDocument"))))
+            << child->GetTitle();
 }
 
 TEST_F(ClipboardNotes, NothingIsPastedFromABusyOrTextlessClipboard)

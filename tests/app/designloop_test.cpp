@@ -8,6 +8,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/programrun.h"
@@ -73,6 +74,21 @@ struct DisplayRun
         return std::string(windowManager ? "openbox, " : "no window manager, ") + screen;
     }
 };
+
+// Runs the loop in the mode on each display; each run ends well and
+// reports the steps.
+void ExpectLoopOnDisplays(const std::string& mode, std::initializer_list<DisplayRun> runs,
+                          std::initializer_list<const char*> steps)
+{
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, mode, run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, steps);
+    }
+}
 
 // The toolkit printed no critical or warning between the driver's marks
 // "loop: <part> begins" and "loop: <part> ends".
@@ -183,6 +199,70 @@ TEST(DesignLoop, TheTestWindowClosesFromInsideAndLeavesTheDesignsName)
     const std::string project = ReadBytes(work.File(wxT("Loop.fwp")));
     EXPECT_NE(project.find("<string name=\"title\">\"" + title + "\"</string>"), std::string::npos) << title;
     EXPECT_EQ(project.find("<string name=\"title\">\"wxDialog\"</string>"), std::string::npos);
+}
+
+// Every modal window the designer opens is left by Escape alone, without a
+// window manager and under openbox on a small display: the test windows
+// (F5) and XRC test windows (F6) of a design of every top-level kind, whose
+// only button is neither OK nor Cancel, and every window the commands of
+// the main window's menus open (settings, configurations, wizards, about,
+// file choosers, ...).
+TEST(DesignLoop, EveryModalWindowIsLeftByEscape)
+{
+    const DisplayRun kRuns[] = {{false, "1280x1024x24"}, {true, "1024x600x24"}};
+    for (const auto& run : kRuns)
+    {
+        SCOPED_TRACE(run.Trace());
+        TempDir home, work;
+        const std::string report = RunLoop(home, work, "escape", run.screen, run.windowManager);
+        EXPECT_TRUE(EndedWell(report)) << report;
+        ExpectSteps(report, {"modal windows met"});
+        const size_t begin = report.find("modal windows begin");
+        const size_t end = report.find("modal windows end");
+        ASSERT_NE(begin, std::string::npos) << report;
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string walk = report.substr(begin, end - begin);
+        // The windows a user meets most, each met and left.
+        for (const char* window : {"wbXRCTestDialog", "wbTestingDialog", "from View > Settings...",
+                                   "from Help > About...", "from Build > Configurations...",
+                                   "from File > New Project..."})
+        {
+            bool left = false;
+            std::istringstream lines(walk);
+            for (std::string line; std::getline(lines, line);)
+                left = left || (line.rfind("Escape closes ", 0) == 0 && line.find(window) != std::string::npos &&
+                                line.size() > 3 && line.compare(line.size() - 3, 3, " ok") == 0);
+            EXPECT_TRUE(left) << window << "\n" << walk;
+        }
+    }
+}
+
+// The XRC test (F6) shows what the loader builds, where a user sees it: an
+// imported frame laid out by an AUI manager with the loader's panes, an
+// imported MDI parent frame with its child frame, each within the display
+// and in its middle; a dialog taller than the display over the designer's middle and
+// within the display. On a small display, without a window manager and
+// under openbox.
+TEST(DesignLoop, TheXRCTestShowsFramesAsTheLoaderBuildsThemCentredOnTheDisplay)
+{
+    ExpectLoopOnDisplays("previews", {{false, "1024x600x24"}, {true, "1024x600x24"}},
+                         {"F6 on Managed shows a frame", "the AUI frame has the loader's panes",
+                          "the AUI frame within the display", "the AUI frame in the middle of the display",
+                          "F6 on Documents shows a frame", "the MDI parent frame is the loader's",
+                          "the MDI parent frame within the display", "the MDI parent frame in the middle of the display",
+                          "XRC test window within the display", "XRC test window centred on the designer"});
+}
+
+// A panel put on a new property sheet from the palette is a page with the
+// room of an empty design, and the toolkit says nothing of it.
+TEST(DesignLoop, ASheetsEmptyPageKeepsTheRoomOfAnEmptyDesign)
+{
+    TempDir home, work;
+    const std::string report = RunLoop(home, work, "sheetpage");
+    EXPECT_TRUE(EndedWell(report)) << report;
+    ExpectSteps(report, {"Element > Add Property Sheet Dialog", "insert wxPanel",
+                         "the page has the room of an empty design"});
+    ExpectToolkitQuietDuring(report, "sheet page");
 }
 
 // A design whose OK and Cancel sit in a standard dialog button sizer: each
@@ -307,7 +387,9 @@ TEST(DesignLoop, UndockingADesignLeavesTheToolkitNothingToSay)
         EXPECT_TRUE(EndedWell(report)) << report;
         ExpectSteps(report,
                     {"multi-document mode", "undocked", "stays undocked", "the undocked frame names the configuration",
-                     "the undocked frame names the platform", "the undocked editor has room", "docked"});
+                     "the undocked frame names the platform", "the undocked editor has room", "saved while undocked",
+                     "changed while undocked", "the main window's title marks the change", "docked",
+                     "F1 after the dock shows the Bookshelf"});
         ExpectToolkitQuietDuring(report, "undock");
     }
 }
@@ -331,6 +413,15 @@ TEST(DesignLoop, TheDebuggerPageGivesItsConsoleTheRoomAndTheToolkitNothingToSay)
                              "the console shows lines of output", "gdb quit"});
         ExpectToolkitQuietDuring(report, "debugger page");
     }
+}
+
+// The settings dialog's pages that hold a grid show every row's name whole,
+// on a large display and on a small one.
+TEST(DesignLoop, TheSettingsGridsShowTheirNamesWhole)
+{
+    ExpectLoopOnDisplays("settingsgrids", {{false, "1400x1000x24"}, {true, "1024x600x24"}},
+                         {"Ctrl+T opens the settings", "Global Defaults shows its names whole",
+                          "Configurations shows its names whole", "Paths shows its names whole"});
 }
 
 // Multi-document mode on, the design undocked and docked in it, a second

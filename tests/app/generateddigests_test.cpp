@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
             {"elementsdialog.cpp", "f1071387e008c000"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
-            {"elementsframe.cpp", "a50a5d1225f76124"},
+            {"elementsframe.cpp", "a575970a56e29e18"},
             {"elementsframe.h", "b9517e9608ee0d99"},
             {"elementswizard.cpp", "b3599bcd6b563b80"},
             {"elementswizard.h", "fb6122d82e8d3578"},
@@ -251,11 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"elements.xrc", "cc57c95fad9140d0"},
             {"elements.zip", "02d9f1d440d9d9ea"},
             {"elements_xrc.cpp", "57e71c224c792630"},
-            {"elementsdialog.cpp", "0145fba4d8ff3ca2"},
+            {"elementsdialog.cpp", "0e7a15aa86d031cf"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
-            {"elementsframe.cpp", "0d0160e4bb65e34b"},
+            {"elementsframe.cpp", "cabff7856a9f547e"},
             {"elementsframe.h", "8c7883883afaa16e"},
-            {"elementswizard.cpp", "50651618630eab96"},
+            {"elementswizard.cpp", "0fd083148e4a8cc3"},
             {"elementswizard.h", "ab678bc9bedecdc8"},
         }},
         DigestRow{"Hello", "samples/hello/hello.fwp", "--generate", {}, {
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"hello.xrc", "846b89d466ae3ee8"},
             {"hello.zip", "fbee4c0785b97439"},
             {"hello_xrc.cpp", "e999449109150d9d"},
-            {"hellodialog.cpp", "5e77a0e4606839e5"},
+            {"hellodialog.cpp", "3d50dbc57317b566"},
             {"hellodialog.h", "880b9217bdab1dd9"},
         }},
         DigestRow{"AllKinds", "tests/app/expected/allkinds/allkinds.fwp", "--generate", {}, {
@@ -292,15 +292,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"panesdialog.h", "b9bdf046a03dd279"},
         }},
         DigestRow{"Pickers", "tests/app/twoway/pickers.fwp", "--generate", {}, {
-            {"pickersdialog.cpp", "2ef15dbc2b102204"},
+            {"pickersdialog.cpp", "24a7b0f231c331e1"},
             {"pickersdialog.h", "9c726a1840acabc1"},
         }},
         DigestRow{"Tools", "tests/app/twoway/tools.fwp", "--generate", {}, {
-            {"toolsframe.cpp", "9749dd431e8f24d3"},
+            {"toolsframe.cpp", "a1a05572aaff55a9"},
             {"toolsframe.h", "1eeca47c0f828b19"},
         }},
         DigestRow{"Wizards", "tests/app/twoway/wizards.fwp", "--generate", {}, {
-            {"mysheet.cpp", "ff0284752f609f49"},
+            {"mysheet.cpp", "4c4fbd1097868c6f"},
             {"mysheet.h", "882dd8fad7489935"},
             {"mywizard.cpp", "e0d3222101e3df2d"},
             {"mywizard.h", "f72afa8dc67b4cc3"},

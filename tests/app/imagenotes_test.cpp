@@ -7,7 +7,12 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/mstream.h>
 #include <wx/xrc/xmlres.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/appmenuids.h"
 #include "app/programrun.h"
@@ -16,9 +21,12 @@
 #include "framework/images/imageproperties.h"
 #include "framework/notes/imagenote.h"
 #include "framework/notes/imagenoteview.h"
+#include "support/hugepictures.h"
 #include "support/logcapture.h"
 #include "support/textsupport.h"
+#include "support/timelimit.h"
 #include "support/uisupport.h"
+#include "support/xinput.h"
 
 using fwtest::AppProjects;
 
@@ -149,6 +157,17 @@ protected:
             wxTheClipboard->Close();
         }
         AppFrameProjects::TearDown();
+    }
+    // The Images folder of a new project at the path, selected in the
+    // project tree.
+    pmDocument* NewProjectsImages(const wxString& path)
+    {
+        pmProject* project = m_manager->NewProject(m_dir.File(path), false);
+        EXPECT_NE(nullptr, project);
+        pmDocument* images = project ? FolderOf(project, "Images") : nullptr;
+        if (images)
+            Select(images);
+        return images;
     }
     wbDialogModule* m_module = nullptr;
 };
@@ -311,4 +330,148 @@ TEST_F(ImageCommands, AResizedLinkedPictureIsAskedAboutOnceThroughTheSavesThatFo
     }
     EXPECT_EQ(1, pictureQuestions) << asked;
     EXPECT_EQ(bytes, ReadBytes(original));
+}
+
+namespace
+{
+// Offers the bytes on the system clipboard as its picture (a PNG file's,
+// as another program puts a picture there), however they decode.
+bool PutBytesOnClipboard(const std::string& bytes)
+{
+    if (!wxTheClipboard->Open())
+        return false;
+    auto* data = new wxCustomDataObject(wxDataFormat(wxDF_BITMAP));
+    data->SetData(bytes.size(), bytes.data());
+    const bool set = wxTheClipboard->SetData(data);
+    wxTheClipboard->Close();
+    return set;
+}
+
+std::string PngBytes(int width, int height)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 30, 60, 220);
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(out.GetLength(), '\0');
+    out.CopyTo(&bytes[0], bytes.size());
+    return bytes;
+}
+}  // namespace
+
+// Paste New Image by its keys, as a user presses them over the main window:
+// a picture another program put on the clipboard whose header claims more
+// than a picture may have is not decoded, the user is told why and no note
+// is added; a picture within bounds becomes a note of its size.
+TEST_F(ImageCommands, PasteNewImageByItsKeysTakesOnlyAPictureWithinBounds)
+{
+    pmDocument* images = NewProjectsImages("pasted/pasted.fwp");
+    ASSERT_NE(nullptr, images);
+    // A header the PNG library takes (its check sum right), and no data.
+    const std::string huge = std::string("\x89PNG\r\n\x1a\n", 8) +
+                             fwtest::PngChunk("IHDR", std::string("\0\0\xea\x60\0\0\xea\x60\x08\x02\0\0\0", 13));
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        size_t notes;
+        const char* told;
+    } rows[] = {
+        {"a PNG claiming 60000 x 60000", huge, 0, "60000 x 60000 pixels, more than the 268435456 pixels"},
+        {"a PNG of 40 x 30", PngBytes(40, 30), 1, nullptr},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(PutBytesOnClipboard(row.bytes));
+        fwtest::ScriptedAnswerer answers({}, wxOK);
+        fwtest::XKeys(m_frame, wxT("shift+ctrl+v"));
+        fwtest::RunEventsUntil([&] { return images->GetChildren().size() == row.notes && answers.Asked().size() ==
+                                                                                            (row.told ? 1u : 0u); },
+                               fwtest::WaitLimit(5000));
+        ASSERT_EQ(row.notes, images->GetChildren().size());
+        if (row.told)
+        {
+            ASSERT_EQ(1u, answers.Asked().size());
+            EXPECT_TRUE(answers.Asked()[0].message.Contains("The picture on the clipboard is not pasted")) <<
+                answers.Asked()[0].message;
+            EXPECT_TRUE(answers.Asked()[0].message.Contains(row.told)) << answers.Asked()[0].message;
+        }
+        else
+        {
+            EXPECT_EQ(0u, answers.Asked().size());
+            auto* note = wxDynamicCast(images->GetChildren()[0], pmImageNoteDocument);
+            ASSERT_NE(nullptr, note);
+            EXPECT_EQ(wxSize(40, 30), note->GetImageSize());
+        }
+    }
+}
+
+// Import Images from the File menu by its keys, all the pictures of a
+// downloaded folder added with the dialog's button and taken with OK, as a
+// user does: of a good picture, a link to a private picture of the user's,
+// pictures whose headers claim too many pixels or too many frames and a
+// pipe named as a picture, only the good one comes into the project as a
+// copy; each other is said with why, and the pipe holds nothing up.
+TEST_F(ImageCommands, ImportImagesByItsMenuTakesOnlyPicturesWithinBoundsAndNoLink)
+{
+    pmDocument* images = NewProjectsImages("imports/imports.fwp");
+    ASSERT_NE(nullptr, images);
+    const wxString downloads = m_dir.File("downloads");
+    ASSERT_TRUE(wxFileName::Mkdir(downloads));
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File("private"), 0700));
+    ASSERT_TRUE(WritePng(downloads + "/good.png", 8, 6));
+    ASSERT_TRUE(WritePng(m_dir.File("private/mine.png"), 5, 5));
+    ASSERT_EQ(0, symlink(m_dir.File("private/mine.png").fn_str(), wxString(downloads + "/link.png").fn_str()));
+    for (const fwtest::HugePicture& picture : fwtest::HugePictures())
+        if (std::string(picture.name) == "huge.png" || std::string(picture.name) == "frames.gif")
+        {
+            ASSERT_TRUE(WriteBytes(downloads + "/" + picture.name, picture.bytes));
+        }
+    ASSERT_EQ(0, mkfifo(wxString(downloads + "/pipe.png").fn_str(), 0600));
+    m_manager->SetConfig(m_dir.SettingsFile(wxT("s.cnf")), true);
+    ASSERT_NE(nullptr, m_manager->GetConfig());
+    m_manager->GetConfig()->Write(wxT("General/LastImageDir"), downloads + "/good.png");
+    m_manager->GetConfig()->Write(wxT("General/CopyImages"), true);
+
+    fwtest::LogCapture log;
+    size_t listed = 0;
+    fwtest::PlayNextDialog play([&](wxDialog* dialog) -> std::vector<std::function<void()>> {
+        return {[&, dialog] {
+            auto* all = wxDynamicCast(dialog->FindWindow(10038), wxButton);
+            auto* list = wxDynamicCast(dialog->FindWindow(10035), wxListBox);
+            auto* ok = wxDynamicCast(dialog->FindWindow(wxID_OK), wxButton);
+            ASSERT_TRUE(all && list && ok);
+            ASSERT_TRUE(fwtest::RunEventsUntil([all] { return all->IsShownOnScreen() && all->IsEnabled(); },
+                                               fwtest::WaitLimit(5000)));
+            ASSERT_TRUE(fwtest::XClick(all, [list] { return list->GetCount() == 5; }));
+            listed = list->GetCount();
+            ASSERT_TRUE(fwtest::XClick(ok, [dialog] { return !dialog->IsModal(); }));
+        }};
+    });
+    ASSERT_TRUE(fwtest::XPickMenu(m_frame, wxT("f"), wxT("g")));
+    fwtest::RunEventsUntil([&] { return play.Shown() == 1 && !images->GetChildren().empty(); },
+                           fwtest::WaitLimit(10000));
+    EXPECT_EQ(5u, listed);
+    ASSERT_EQ(1u, images->GetChildren().size()) << log.Dump();
+    EXPECT_EQ("good.png", images->GetChildren()[0]->GetFilename());
+    EXPECT_EQ(ReadBytes(downloads + "/good.png"), ReadBytes(m_dir.File("imports/good.png")));
+    const struct
+    {
+        const char* file;
+        const char* told;
+    } refused[] = {
+        {"link.png", "symbolic link"},
+        {"huge.png", "20000 x 20000 pixels"},
+        {"frames.gif", "more than 4096 frames"},
+        {"pipe.png", "not a regular file"},
+    };
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.file);
+        EXPECT_TRUE(log.Contains(downloads + "/" + r.file + " was not added to the project: ")) << log.Dump();
+        EXPECT_TRUE(log.Contains(r.told)) << log.Dump();
+        EXPECT_FALSE(wxFileName::Exists(m_dir.File("imports/") + r.file, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW));
+    }
+    EXPECT_FALSE(wxFileName::Exists(m_dir.File("imports/mine.png")));
 }

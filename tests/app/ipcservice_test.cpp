@@ -26,8 +26,14 @@
 
 #include "app/ipclistener.h"
 #include "app/ipcservice.h"
+#include "app/commands/openfiles.h"
+#include "app/dialogmodule.h"
 #include "app/programrun.h"
+#include "codegen/projectgeneration.h"
+#include "model/designdata.h"
 #include "designmodulefixture.h"
+#include "support/cpptokens.h"
+#include "support/designerrun.h"
 #include "support/scopedenv.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
@@ -328,6 +334,71 @@ TEST_F(IpcCommands, OpenTakesOnlyAbsolutePathsAndKnowsTheOpenProjectByItsXRCFile
     EXPECT_TRUE(wbRunIpcCommand("   ")) << "blanks only: no command";
     EXPECT_TRUE(wbRunIpcCommand("frobnicate now"));
     EXPECT_EQ(projects, m_manager->GetOpenProjects().GetProjects().size());
+}
+
+// An XRC file a second start hands to the running copy is opened as one
+// the user opens (wbOpenProjectFile, which the running copy's open request
+// calls): what it says is a file's, not code of the user's. Made a C++
+// project and generated, the code of a platform, a text written as code
+// or as a symbol and a quote in a tooltip holds none of them as code, and
+// compiles.
+TEST_F(IpcService, AnXRCFileHandedOnIsAStrangersFileToo)
+{
+    const wxString first = SaveProjectInto("one");
+    ASSERT_FALSE(first.empty());
+    BackgroundDesigner designer(m_home, m_runtime, ShellQuote(first.ToStdString()));
+    ASSERT_TRUE(AwaitService()) << Log();
+    wxFileName::Mkdir(m_home.File("hand"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const wxString xrc = m_home.File("hand/handed.xrc");
+    const wxString witness = m_home.File("hand/P");
+    const std::string touch = "system(&quot;touch " + std::string(witness.utf8_str()) + "&quot;)";
+    ASSERT_TRUE(WriteBytes(
+        xrc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+             "<object class=\"wxDialog\" name=\"ID_HANDED\" subclass=\"HandedDialog\"><title>H</title>\n"
+             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+             "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_B\" platform=\"unix|Y9)&#10;#endif&#10;"
+             "int X = " + touch + ";&#10;#if !defined(Y9\"><label>FWNAME=x</label>"
+             "<tooltip>a\"); " + touch + "; (void)(\"</tooltip></object></object>\n"
+             "<object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"ID_T\">"
+             "<label>=_(\"a\") + wxString::Format(\"%d\", " + touch + ")</label></object></object>\n"
+             "</object></object>\n</resource>\n"));
+    const ProgramRun handOn =
+        RunDesigner(m_home, ShellQuote(xrc.ToStdString()), "XDG_RUNTIME_DIR=" + ShellQuote(m_runtime.ToStdString()));
+    EXPECT_EQ(0, handOn.exitCode) << handOn.output;
+    // The running copy opened it as a project of its own.
+    EXPECT_TRUE(Await([&] {
+        return RunCommand("xdotool search --onlyvisible --name '^handed - Formwrighter'").exitCode == 0;
+    })) << Log();
+
+    // What its open request did, here.
+    ScriptedAnswerer answers({}, wxNO);
+    wxString error;
+    pmProject* opened = nullptr;
+    ASSERT_TRUE(wbOpenProjectFile(m_manager, xrc, false, error, &opened)) << error;
+    ASSERT_NE(opened, nullptr);
+    wbDialogModuleClientData* data = FindDialogModuleClientData(opened);
+    ASSERT_NE(data, nullptr);
+    data->m_workingMode = wbWORKING_MODE_CPP;
+    for (pmDocument* child : data->m_windowsFolder->GetChildren())
+        if (auto* design = wxDynamicCast(child, wbDialogDocument))
+        {
+            design->GetElement()->SetPropertyString(wxT("Header filename"), wxT("handed.h"));
+            design->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("handed.cpp"));
+        }
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    ASSERT_TRUE(wbGenerateProjectFiles(opened, wbFindProjectDesignData(opened), run, error)) << error;
+    std::vector<SourceFile> files;
+    for (const char* name : {"handed.h", "handed.cpp"})
+        files.push_back({name, "#include <wx/wx.h>\n" + ReadBytes(m_home.File(wxString("hand/") + name))});
+    ASSERT_NE(files[1].contents.find("HandedDialog::CreateControls"), std::string::npos) << files[1].contents;
+    for (const SourceFile& file : files)
+        for (const char* name : {"system", "touch", "FWNAME", "Y9", "Format"})
+            EXPECT_FALSE(CppCodeHasIdentifier(file.contents, name)) << name << " in " << file.name << ":\n"
+                                                                      << file.contents;
+    const RunResult compiled = CompileWithWarnings(files, "c++17");
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
+    EXPECT_FALSE(wxFileExists(witness));
 }
 
 // A client that speaks the service's message format byte by byte, as a

@@ -4,14 +4,20 @@
 // as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <future>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include "base/files/filereplace.h"
@@ -212,7 +218,8 @@ with open(os.path.join(folder, 'padded.fwp'), 'w') as f:
 
 // A generation killed while it wrote leaves temporary files beside the
 // files it was writing, named after them with the number of its process;
-// the next run for the same files removes them, and only them.
+// the next run removes them, and what killed runs left for other files of
+// the folder, and only them.
 TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
 {
     fwtest::TempDir home;
@@ -224,9 +231,9 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
     const wxString left[] = {
         fwtest::WriteLeftoverTemporary(work.File(wxT("hellodialog.h")), dead, wxT("v8SuMg"), std::string(4096, 'x')),
         fwtest::WriteLeftoverTemporary(work.File(wxT("hellodialog.cpp")), dead, wxT("Ab12Cd"),
-                                       std::string(4096, 'x'))};
-    const wxString kept[] = {work.File(wxT("hellodialog.h.fwtmp-notes")), work.File(wxT("hellodialog.h.v8SuMg")),
-                             fwtest::WriteLeftoverTemporary(work.File(wxT("unrelated.h")), dead, wxT("v8SuMg"), "mine")};
+                                       std::string(4096, 'x')),
+        fwtest::WriteLeftoverTemporary(work.File(wxT("unrelated.h")), dead, wxT("v8SuMg"), "left")};
+    const wxString kept[] = {work.File(wxT("hellodialog.h.fwtmp-notes")), work.File(wxT("hellodialog.h.v8SuMg"))};
     for (const wxString& name : kept)
         ASSERT_TRUE(fwtest::WriteBytes(name, "mine"));
     for (int round = 0; round < 2; ++round)
@@ -241,10 +248,118 @@ TEST(LegacyFormats, TheNextRunRemovesWhatAKilledRunLeftBesideItsFiles)
         if (round == 0)
         {
             ASSERT_TRUE(fwtest::WriteBytes(left[0], "again"));
-            fwtest::AgeFile(left[0], 2 * wbSTALE_TEMPORARY_SECONDS);
         }
     }
     EXPECT_TRUE(wxFileExists(work.File(wxT("hellodialog.h"))));
+}
+
+// Runs the batch generation of the project and kills it (SIGKILL) the
+// moment it makes its first temporary file in the folder: the number of
+// its process is in that file's name. True when the kill ended the run; a
+// kill that comes once the run has written everything and is on its way
+// out (it has called exit) leaves its status as it was.
+bool GenerateAndKillMidWrite(const fwtest::TempDir& home, const wxString& folder, const wxString& project)
+{
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, folder.fn_str(), IN_CREATE) < 0)
+        return false;
+    auto run = std::async(std::launch::async,
+                          [&] { return fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project)); });
+    bool killed = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(long(fwtest::TimeLimit(60)));
+    while (!killed && std::chrono::steady_clock::now() < end &&
+           run.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    {
+        pollfd ready = {watch, POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0)
+            continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t got = read(watch, events, sizeof(events));
+        for (ssize_t at = 0; !killed && at < got;)
+        {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            const std::string name = event->len ? event->name : "";
+            const size_t mark = name.find(wbTEMPORARY_MARK);
+            if (mark != std::string::npos)
+            {
+                const long pid = strtol(name.c_str() + mark + strlen(wbTEMPORARY_MARK), nullptr, 10);
+                killed = pid > 0 && kill(pid_t(pid), SIGKILL) == 0;
+            }
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    const fwtest::ProgramRun ended = run.get();
+    return killed && ended.exitCode != 0;
+}
+
+// The program's temporary files in the folder.
+std::vector<wxString> TemporariesIn(const wxString& folder)
+{
+    std::vector<wxString> found;
+    wxArrayString names;
+    wxDir::GetAllFiles(folder, &names, wxString(wxT("*")) + wbTEMPORARY_MARK + wxT("*"), wxDIR_FILES);
+    for (const wxString& name : names)
+        found.push_back(name);
+    return found;
+}
+
+// A batch generation killed with SIGKILL while it writes leaves its
+// temporary file beside the file it was writing. The next start with the
+// project removes it, however new, and nothing that is not provably such a
+// leftover: the user's files of like names, another machine's, another
+// user's, a running process's and the older pattern's stay.
+TEST(LegacyFormats, AGenerationKilledWhileItWritesLeavesNothingAfterTheNextStart)
+{
+    fwtest::TempDir home;
+    fwtest::TempDir work;
+    // A long label, so that the source file takes a while to write.
+    const wxString project = WriteRecordProject(work, "guide-utf8", "b'" + std::string(120000, 'k') + "'");
+    const wxString source = work.File(wxT("hellodialog.cpp"));
+    const long dead = fwtest::EndedProcessNumber();
+    ASSERT_GT(dead, 0);
+    wxString otherMachine = TemporaryNameBeside(source, dead, wxT("Mach1n"));
+    const size_t space = otherMachine.length() - 6 - 1 - 8;
+    otherMachine[space] = otherMachine[space] == wxT('f') ? wxT('e') : wxT('f');
+    std::vector<wxString> kept = {work.File(wxT("hellodialog.cpp.fwtmp-notes")), otherMachine,
+                                  TemporaryNameBeside(source, long(getpid()), wxT("LiVe01")),
+                                  source + wxString::Format(wxT(".fwtmp-%ld-v8SuMg"), dead)};
+    const wxString others = TemporaryNameBeside(source, dead, wxT("Other1"));
+    for (const wxString& name : kept)
+        ASSERT_TRUE(fwtest::WriteBytes(name, "mine"));
+    ASSERT_TRUE(fwtest::WriteBytes(others, "mine"));
+    // Only the system's administrator can give a file away.
+    if (geteuid() == 0 && chown(others.fn_str(), 65534, 65534) == 0)
+        kept.push_back(others);
+    else
+        wxRemoveFile(others);
+    const auto killedRunsFiles = [&] {
+        std::vector<wxString> left;
+        for (const wxString& name : TemporariesIn(work.Path()))
+            if (std::find(kept.begin(), kept.end(), name) == kept.end())
+                left.push_back(name);
+        return left;
+    };
+
+    // A kill can come just after a file was put in place: the run is killed
+    // again until one leaves its file behind.
+    std::vector<wxString> left;
+    for (int attempt = 0; attempt < 30 && left.empty(); ++attempt)
+    {
+        for (const wxString& generated : {source, work.File(wxT("hellodialog.h"))})
+            if (wxFileExists(generated))
+                wxRemoveFile(generated);
+        if (GenerateAndKillMidWrite(home, work.Path(), project))
+            left = killedRunsFiles();
+    }
+    ASSERT_FALSE(left.empty());
+
+    fwtest::ProgramRun run = fwtest::RunDesigner(home, "--generate " + fwtest::Quote(project));
+    ASSERT_EQ(0, run.exitCode) << run.output;
+    EXPECT_TRUE(killedRunsFiles().empty());
+    for (const wxString& name : kept)
+        EXPECT_EQ("mine", fwtest::ReadBytes(name)) << name;
+    EXPECT_NE(std::string::npos, fwtest::ReadBytes(source).find(std::string(120000, 'k')));
 }
 
 // A NUL in a value of an older file (a label "H\0i") reaches the generated

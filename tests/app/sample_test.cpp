@@ -322,6 +322,28 @@ TEST(SampleProject, ElementsHoldsEveryKindAndItsCodeCompiles)
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output;
 }
 
+// Each design of the sample has the date it was made, which the Search
+// page's Created column shows.
+TEST(SampleProject, EveryDesignOfTheSampleIsDated)
+{
+    const std::string project = fwtest::ReadBytes(wxString(fwtest::SourceDir()) + wxT("/samples/Elements/Elements.fwp"));
+    // The designs stand right in the Windows folder; each one's values end
+    // with its type.
+    const std::string design = "\n          <string name=\"proxy-type\">";
+    const std::string type = "\n          <string name=\"type\">\"dialog-document\"";
+    const std::string dated = "\n          <string name=\"created\">\"";
+    size_t designs = 0;
+    for (size_t at = project.find(design); at != std::string::npos; at = project.find(design, at + 1))
+    {
+        ++designs;
+        const size_t end = project.find(type, at);
+        ASSERT_NE(end, std::string::npos);
+        const size_t date = project.find(dated, at);
+        EXPECT_LT(date, end) << project.substr(at, 80);
+    }
+    EXPECT_GE(designs, 3u);
+}
+
 // The Elements sample switched from the C++ working mode to those that load
 // XRC and back, each generated over the files the one before left: each
 // time the code is the mode's own and compiles (back in C++ the resource

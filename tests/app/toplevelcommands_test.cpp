@@ -3,15 +3,21 @@
 // compiles and runs.
 #include "designmodulefixture.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/appmenuids.h"
 #include "app/commands/elementcommands.h"
+#include "dialogs/newprojectwizard.h"
 #include "framework/folderdocument.h"
 #include "framework/notes/notedocuments.h"
 #include "editor/dialogview.h"
 #include "editor/elementpropertyeditor.h"
+#include "model/designdata.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "support/uisupport.h"
 #include "support/testsupport.h"
@@ -160,6 +166,86 @@ TEST_F(TopLevelCommands, TheNewDialogGeneratesCodeThatCompilesAndRuns)
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_NE(result.run.output.find("title="), std::string::npos) << result.run.output;
     EXPECT_NE(result.run.output.find("assertions=0\n"), std::string::npos) << result.run.output;
+}
+
+// Every top-level kind the Element menu adds, in every working mode, writes
+// files that g++ builds without a single warning under -Wall -Wextra.
+TEST_F(TopLevelCommands, EveryKindsFilesBuildWithoutAWarningInEveryWorkingMode)
+{
+    // The kinds that take a row at the top of the Element menu.
+    std::vector<int> kinds;
+    for (const wbElementKind* kind : wbGetSubmenuKinds(wbELEMENT_MENU_TOP_ROWS))
+        kinds.push_back(kind->GetId());
+    ASSERT_GE(kinds.size(), 9u);
+    for (int id : kinds)
+    {
+        Select(m_project->GetRootDocument());
+        Run(id);
+    }
+    m_data->m_xrcFilename = wxT("designs.xrc");
+    const wxString folder = m_project->GetDataFolder();
+    // New files first, then files merged after another mode.
+    const struct
+    {
+        long mode;
+        bool fresh;
+    } runs[] = {{wbWORKING_MODE_XRC, true},
+                {wbWORKING_MODE_CPP_LOADING_XRC, true},
+                {wbWORKING_MODE_CPP, false},
+                {wbWORKING_MODE_XRC, false},
+                {wbWORKING_MODE_CPP_LOADING_XRC, false}};
+    for (const auto& run : runs)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << run.mode << (run.fresh ? ", new files" : ", merged"));
+        m_data->m_workingMode = run.mode;
+        std::vector<fwtest::SourceFile> files;
+        for (pmDocument* child : Designs())
+        {
+            auto* design = wxDynamicCast(child, wbDialogDocument);
+            ASSERT_NE(design, nullptr);
+            design->SetModified(true);
+            ASSERT_TRUE(design->RegenerateCode(run.fresh, true, true)) << design->GetTitle();
+        }
+        wxArrayString names;
+        wxDir::GetAllFiles(folder, &names, wxEmptyString, wxDIR_FILES);
+        for (const wxString& name : names)
+            if (name.EndsWith(wxT(".cpp")) || name.EndsWith(wxT(".h")))
+                files.push_back({std::string(wxFileName(name).GetFullName().utf8_str()), fwtest::ReadBytes(name)});
+        ASSERT_GE(files.size(), 2 * kinds.size() - 4);
+        const fwtest::RunResult built = fwtest::CompileOnly(files, "-Wall -Wextra -Werror");
+        EXPECT_EQ(built.exitCode, 0) << built.output;
+    }
+}
+
+// The new-project wizard's word on adding the application class later
+// ("Menu | Item") names a menu and an item the designer's menu bar has.
+TEST_F(TopLevelCommands, TheWizardNamesTheMenuItemThatAddsTheApplicationLater)
+{
+    wbNewProjectWizard wizard(m_manager);
+    wizard.Create(m_frame, wbID_NEW_PROJECT_WIZARD);
+    wxString said;
+    std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+        if (auto* text = wxDynamicCast(window, wxStaticText))
+        {
+            // As one line, however the page wrapped it.
+            wxString label = text->GetLabel();
+            label.Replace(wxT("\n"), wxT(" "));
+            if (label.Contains(wxT(" | ")))
+                said = label;
+        }
+        for (wxWindow* child : window->GetChildren())
+            walk(child);
+    };
+    walk(&wizard);
+    ASSERT_TRUE(said.Contains(wxT("using "))) << said;
+    const wxString named = said.Mid(said.Find(wxT("using ")) + 6).BeforeLast(wxT('.'));
+    const wxString menu = named.BeforeFirst(wxT('|')).Strip(wxString::both);
+    const wxString item = named.AfterFirst(wxT('|')).Strip(wxString::both);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->FindMenu(menu), wxNOT_FOUND) << menu;
+    EXPECT_NE(bar->FindMenuItem(menu, item), wxNOT_FOUND) << item;
+    wizard.Destroy();
 }
 }  // namespace
 

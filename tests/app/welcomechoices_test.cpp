@@ -11,31 +11,15 @@
 #include "support/filesupport.h"
 #include "support/testsupport.h"
 
-namespace
-{
-void WriteSettings(const fwtest::TempDir& home, const std::string& text)
-{
-    const wxString path = fwtest::DesignerSettingsFile(home);
-    ASSERT_TRUE(wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-    ASSERT_TRUE(fwtest::WriteBytes(path, text));
-}
-
-
-const char* const kHelpers =
-    "find() { timeout 60 xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
-    "gone() { i=0; while [ $i -lt 300 ] && kill -0 $1 2>/dev/null; do sleep 0.1; i=$((i+1)); done;"
-    " kill -0 $1 2>/dev/null && { echo \"still running\"; kill $1; }; wait $1; }\n";
-}  // namespace
-
 // A project opened in one session is the last project of the next: the
 // welcome dialog's Open Last Project (Alt+P) opens it again.
 TEST(WelcomeChoicesByKeys, OpenLastProjectOpensTheProjectOfTheSessionBefore)
 {
     fwtest::TempDir home;
-    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n");
+    ASSERT_TRUE(fwtest::WriteDesignerSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=0\n"));
     ASSERT_TRUE(wxCopyFile(fwtest::BinaryDir() + "/Samples/Elements/Elements.fwp", home.File("Elements.fwp")));
     const std::string output = fwtest::RunScriptOnOwnDisplay(
-        home, std::string(kHelpers) +
+        home, std::string(fwtest::kScriptHelpers) +
                   "\"$DESIGNER\" \"$PROJECT\" >designer.log 2>&1 & pid=$!\n"
                   "w=$(find ' - Formwrighter$')\n"
                   "[ -n \"$w\" ] && echo 'first session'\n"
@@ -68,12 +52,12 @@ TEST(WelcomeChoicesByKeys, OpenSampleProjectWorksOnTheUsersOwnCopy)
 {
     fwtest::TempDir home;
     ASSERT_TRUE(wxFileName::Mkdir(home.File("Documents"), wxS_DIR_DEFAULT));
-    WriteSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n");
+    ASSERT_TRUE(fwtest::WriteDesignerSettings(home, "[General]\nSetupWizardRunLastVersion=521\nShowWelcomeDialog=1\n"));
     const wxString installed = fwtest::BinaryDir() + "/Samples/Elements";
     const auto before = fwtest::FolderContents(installed);
     ASSERT_FALSE(before.empty());
     const std::string output = fwtest::RunScriptOnOwnDisplay(
-        home, std::string(kHelpers) +
+        home, std::string(fwtest::kScriptHelpers) +
                   "\"$DESIGNER\" >designer.log 2>&1 & pid=$!\n"
                   "welcome=$(find '^Welcome to Formwrighter$')\n"
                   "[ -n \"$welcome\" ] && echo 'welcome shown'\n"

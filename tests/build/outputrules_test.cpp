@@ -15,54 +15,67 @@ char Classify(wbConfigDataTemplate* kind, const wxString& line)
 }
 }  // namespace
 
+// A build by make of a file with one error and two warnings far enough down
+// for g++ to quote its lines with three-digit numbers: the counts are
+// g++'s, not its quoted lines' nor make's echo of the failed command.
 TEST_F(ConfigTest, GccRulesFindWhatRealGccReportsAtItsFilesAndLines)
 {
     fwtest::TempDir dir;
-    ASSERT_TRUE(fwtest::WriteBytes(dir.File(wxT("fixture.cpp")),
-                                   "int main()\n"
-                                   "{\n"
-                                   "    int unused = 0;\n"
-                                   "    return undeclared;\n"
-                                   "}\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File(wxT("fixture.cpp")), std::string(119, '\n') +
+                                                                   "int main(int count, char**)\n"
+                                                                   "{\n"
+                                                                   "    int unused = 0;\n"
+                                                                   "    return undeclared;\n"
+                                                                   "}\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(dir.File(wxT("Makefile")),
+                                   "all:\n\tg++ -Wall -Wextra -c fixture.cpp -o /dev/null\n"));
     // Standard error only, each line marked as the output window marks it.
     fwtest::RunResult run = fwtest::RunCommand(
         "cd " + fwtest::ShellQuote(std::string(dir.Path().utf8_str())) +
-        " && LC_ALL=C g++ -Wall -c fixture.cpp -o /dev/null 2>&1 >/dev/null | sed 's/^/*** /'");
-    ASSERT_NE(run.output.find("error"), std::string::npos) << run.output;
+        " && LC_ALL=C make 2>&1 >/dev/null | sed 's/^/*** /'");
+    ASSERT_NE(run.output.find(" 122 |"), std::string::npos) << run.output;
+    ASSERT_NE(run.output.find("] Error 1"), std::string::npos) << run.output;
+    const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(run.output), wxT("\n"));
 
     for (const char* kindName : {"GCC", "Cygwin", "MinGW"})
     {
         SCOPED_TRACE(kindName);
         wbConfigDataTemplate* kind = wbConfigDataTemplate::FindTemplate(kindName);
-        int errors = 0, warnings = 0;
-        for (const wxString& line : wxStringTokenize(wxString::FromUTF8(run.output), wxT("\n")))
+        const wbOutputProblems problems = CollectOutputProblems(kind, lines);
+        ASSERT_EQ(problems.errors.size(), 1u) << run.output;
+        ASSERT_EQ(problems.warnings.size(), 2u) << run.output;
+        const struct
         {
-            const char classified = Classify(kind, line);
-            if (classified == '-')
-                continue;
+            const wxString& line;
+            int number;
+        } located[] = {{problems.errors[0], 123}, {problems.warnings[0], 122}, {problems.warnings[1], 120}};
+        for (const auto& each : located)
+        {
             wxString file;
             int number = 0, column = 0;
-            ASSERT_TRUE(kind->ParseErrorLocation(line, file, number, column)) << line;
-            EXPECT_EQ(file, wxT("fixture.cpp")) << line;
-            EXPECT_EQ(number, classified == 'w' ? 3 : 4) << line;
+            ASSERT_TRUE(kind->ParseErrorLocation(each.line, file, number, column)) << each.line;
+            EXPECT_EQ(file, wxT("fixture.cpp")) << each.line;
+            EXPECT_EQ(number, each.number) << each.line;
             EXPECT_EQ(column, -1);
-            ++(classified == 'w' ? warnings : errors);
         }
-        EXPECT_EQ(errors, 1) << run.output;
-        EXPECT_EQ(warnings, 1) << run.output;
     }
 
     // A build's output is counted by its configuration's kind.
     auto* project = new pmProject(pmGetProjectManager(), true);
     wbConfigDataDocument* configuration = NewConfiguration(wxT("GCC"), wxT("GCC Debug"));
     EnsureConfigurationsRoot(project)->AddChild(configuration);
-    const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(run.output), wxT("\n"));
     int errors = -1, warnings = -1;
     ASSERT_TRUE(CountOutputProblems(project, wxT("GCC Debug"), lines, errors, warnings));
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(warnings, 2);
     EXPECT_FALSE(CountOutputProblems(project, wxT("gcc debug"), lines, errors, warnings));
     EXPECT_EQ(errors + warnings, 0);
+
+    // A command that fails without a word still fails the build: make's
+    // echo is then its error.
+    const wxArrayString silent = wxStringTokenize(wxT("*** make: *** [Makefile:2: all] Error 1"), wxT("\n"));
+    ASSERT_TRUE(CountOutputProblems(project, wxT("GCC Debug"), silent, errors, warnings));
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(ConfigTest, EachKindClassifiesAndLocatesItsToolsLines)
@@ -86,6 +99,12 @@ TEST_F(ConfigTest, EachKindClassifiesAndLocatesItsToolsLines)
         {"MinGW", "app.cpp:7: undeclared (first use this function)", 'e', "app.cpp", 7},
         {"MinGW", "*** Creating library file", '-', nullptr, 0},
         {"MinGW", "***     3 |     int x;", '-', nullptr, 0},
+        {"GCC", "***   120 |     int x;", '-', nullptr, 0},
+        {"GCC", "*** 123456 |     int x;", '-', nullptr, 0},
+        {"GCC", "***       |         ^~", '-', nullptr, 0},
+        {"GCC", "***       |", '-', nullptr, 0},
+        {"GCC", "***   +++ |+#include <string>", '-', nullptr, 0},
+        {"GCC", "*** 12 | not g++'s column", 'e', nullptr, 0},
         {"MinGW", "*** ranlib: libx.a has no symbols", '-', nullptr, 0},
         {"GCC", "*** ranlib: libx.a has no symbols", 'w', "ranlib", -1},
         {"GCC", "*** make: *** [Makefile:3: all] Error 1", 'e', "make", -1},

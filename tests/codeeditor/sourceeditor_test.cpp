@@ -11,6 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/files/textfile.h"
 #include "codeeditor/editorproperties.h"
 #include "codeeditor/sourcecodewindow.h"
@@ -348,4 +353,36 @@ TEST_F(SourceTest, DocumentFindsTextWithoutAView)
     EXPECT_FALSE(document->IsLoaded());
     EXPECT_TRUE(document->GetText().empty());
     delete document;
+}
+
+// A source file far larger than the editor opens (a sparse file of 3 GB) is
+// named in a message and not read; what the editor then shows, typed into
+// and saved, never goes over the file.
+TEST_F(SourceTest, AFileTooLargeToOpenIsNamedAndNeverWrittenOver)
+{
+    const wxString huge = m_dir.File("huge.cpp");
+    ASSERT_TRUE(WriteBytes(huge, "// huge\n"));
+    ASSERT_EQ(0, truncate(huge.fn_str(), off_t(3) << 30));
+    LogCapture log;
+    ScriptedAnswerer answers({}, wxNO);
+    wbSourceEditorDocument* document = Open(huge);
+    wbSourceEditorCtrl* editor = EditorOf(document);
+    EXPECT_TRUE(log.Contains(huge + " takes 3.0 GB, more than the 64 MB a file opened here may take")) << log.Dump();
+    EXPECT_EQ("", editor->GetAllText());
+    editor->AddText("typed");
+    document->SetModified(true);
+    EXPECT_FALSE(document->Save());
+    EXPECT_TRUE(log.Contains(huge + " was not opened here (it is too large), and is not written over.")) << log.Dump();
+    struct stat info;
+    ASSERT_EQ(0, stat(huge.fn_str(), &info));
+    EXPECT_EQ(off_t(3) << 30, info.st_size);
+    char start[8] = {};
+    FILE* file = std::fopen(huge.fn_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(8u, std::fread(start, 1, 8, file));
+    std::fclose(file);
+    EXPECT_EQ("// huge\n", std::string(start, 8));
+    for (auto& open : m_open)
+        CloseView(open.first, open.second);
+    m_open.clear();
 }

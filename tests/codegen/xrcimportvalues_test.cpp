@@ -10,6 +10,7 @@
 
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
+#include "codegen/xrcreadingcontext.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 
@@ -70,8 +71,27 @@ TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
     }
 
     ObjectNode node(wxT("<object><label>_Save\\tNow</label></object>"));
-    EXPECT_EQ(wbXRCImporter::GetText(node, wxT("label")), wxString(wxT("&Save\tNow")));
-    EXPECT_EQ(wbXRCImporter::GetText(node, wxT("missing")), wxString());
+    wbXRCReadingContext reading;
+    EXPECT_EQ(reading.GetText(node, wxT("label")), wxString(wxT("&Save\tNow")));
+    EXPECT_EQ(reading.GetText(node, wxT("missing")), wxString());
+
+    // A file before 2.3.0.1 (one without a version among them) marks its
+    // access keys with "$"; its reading says so, and no other reading.
+    ObjectNode old(wxT("<object><label>$Save_As $$5</label></object>"));
+    const struct
+    {
+        const wxChar* version;
+        const wxChar* expected;
+    } versions[] = {{wxT(""), wxT("&Save_As $5")},        {wxT("2.3.0.0"), wxT("&Save_As $5")},
+                    {wxT("2.3.0.1"), wxT("$Save&As $$5")}, {wxT("2.5.3.0"), wxT("$Save&As $$5")},
+                    {wxT("2.5"), wxT("&Save_As $5")}};
+    for (const auto& c : versions)
+    {
+        wbXRCReadingContext file;
+        file.SetFileVersion(c.version);
+        EXPECT_EQ(file.GetText(old, wxT("label")), wxString(c.expected)) << c.version;
+        EXPECT_EQ(reading.GetText(old, wxT("label")), wxString(wxT("$Save&As $$5"))) << c.version;
+    }
 }
 
 // What an import keeps of an object to write back: every tag but child
@@ -109,17 +129,18 @@ TEST(XRCImportValues, NumbersAndFlagsFallBackToTheDefault)
 {
     ObjectNode node(wxT("<object><a>42</a><b> -7</b><c>12x</c><d></d><e>99999999999999999999</e>")
                     wxT("<t>True</t><one>1</one><f>1.5</f><g>2,5</g></object>"));
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("a"), 3), 42);
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("b"), 3), -7);
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("c"), 3), 3);
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("d"), 3), 3);
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("e"), 3), 3);
-    EXPECT_EQ(wbXRCImporter::GetLong(node, wxT("absent"), 3), 3);
-    EXPECT_FALSE(wbXRCImporter::GetBool(node, wxT("t"), true));
-    EXPECT_TRUE(wbXRCImporter::GetBool(node, wxT("one"), false));
-    EXPECT_TRUE(wbXRCImporter::GetBool(node, wxT("d"), true));
-    EXPECT_FLOAT_EQ(wbXRCImporter::GetFloat(node, wxT("f"), 0), 1.5f);
-    EXPECT_FLOAT_EQ(wbXRCImporter::GetFloat(node, wxT("g"), 9), 9.0f);
+    wbXRCReadingContext reading;
+    EXPECT_EQ(reading.GetLong(node, wxT("a"), 3), 42);
+    EXPECT_EQ(reading.GetLong(node, wxT("b"), 3), -7);
+    EXPECT_EQ(reading.GetLong(node, wxT("c"), 3), 3);
+    EXPECT_EQ(reading.GetLong(node, wxT("d"), 3), 3);
+    EXPECT_EQ(reading.GetLong(node, wxT("e"), 3), 3);
+    EXPECT_EQ(reading.GetLong(node, wxT("absent"), 3), 3);
+    EXPECT_FALSE(reading.GetBool(node, wxT("t"), true));
+    EXPECT_TRUE(reading.GetBool(node, wxT("one"), false));
+    EXPECT_TRUE(reading.GetBool(node, wxT("d"), true));
+    EXPECT_FLOAT_EQ(reading.GetFloat(node, wxT("f"), 0), 1.5f);
+    EXPECT_FLOAT_EQ(reading.GetFloat(node, wxT("g"), 9), 9.0f);
 }
 
 TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
@@ -177,15 +198,16 @@ TEST(XRCImportValues, ItemListsKeepTheirNonEmptyItems)
 {
     ObjectNode node(wxT("<object><content><item>One</item><item></item><other>x</other><item>T|wo</item>")
                     wxT("</content><empty><item/></empty></object>"));
+    wbXRCReadingContext reading;
     wxArrayString items;
-    EXPECT_TRUE(wbXRCImporter::CollectParamItems(node, wxT("content"), wxT("item"), items));
+    EXPECT_TRUE(reading.CollectParamItems(node, wxT("content"), wxT("item"), items));
     EXPECT_EQ(items.size(), 2u);
     wxString joined = wxT("unchanged");
-    EXPECT_FALSE(wbXRCImporter::JoinParamItems(node, joined, wxT("absent"), wxT("item")));
+    EXPECT_FALSE(reading.JoinParamItems(node, joined, wxT("absent"), wxT("item")));
     EXPECT_EQ(joined, wxString(wxT("unchanged")));
-    EXPECT_TRUE(wbXRCImporter::JoinParamItems(node, joined, wxT("content"), wxT("item")));
+    EXPECT_TRUE(reading.JoinParamItems(node, joined, wxT("content"), wxT("item")));
     EXPECT_EQ(joined, wxString(wxT("One|T|wo")));
-    EXPECT_TRUE(wbXRCImporter::JoinParamItems(node, joined, wxT("empty"), wxT("item")));
+    EXPECT_TRUE(reading.JoinParamItems(node, joined, wxT("empty"), wxT("item")));
     EXPECT_EQ(joined, wxString());
 }
 
@@ -214,13 +236,14 @@ TEST(XRCImportValues, FontsBecomeTheFontPropertyText)
                     wxT("<relative><relativesize>1.5</relativesize></relative>")
                     wxT("<system><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><size>x</size><style>italic</style>")
                     wxT("<underlined>1</underlined></system></object>"));
-    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("font")), wxString(wxT("10, wxSWISS, wxNORMAL, wxBOLD, false")));
-    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("relative")),
+    wbXRCImporter importer;
+    EXPECT_EQ(importer.ReadFont(node, wxT("font")), wxString(wxT("10, wxSWISS, wxNORMAL, wxBOLD, false")));
+    EXPECT_EQ(importer.ReadFont(node, wxT("relative")),
               wxString(wxT("*1.50, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
-    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("system")),
+    EXPECT_EQ(importer.ReadFont(node, wxT("system")),
               wxString(wxT("wxSYS_DEFAULT_GUI_FONT:-1, wxDEFAULT, wxITALIC, wxNORMAL, true")));
     LogCapture log;
-    EXPECT_EQ(wbXRCImporter::ReadFont(node, wxT("absent")), wxString());
+    EXPECT_EQ(importer.ReadFont(node, wxT("absent")), wxString());
     EXPECT_TRUE(log.Contains(wxT("Cannot find font node 'absent'."))) << log.Dump();
 }
 

@@ -207,6 +207,46 @@ TEST(CustomCommandVariablesTest, ValuesStayInsideTheirWord)
     EXPECT_EQ(wxT("lint "), commandLine);
 }
 
+// In the script a shell runs, a value is one word of the shell's, however
+// the user quoted it, whatever blanks, quotes, ";" or "$" it holds: the real
+// shell prints it back whole and runs nothing of it.
+TEST(CustomCommandVariablesTest, AShellTakesEachValueAsOneWord)
+{
+    wbCustomCommandContext context;
+    const wxString project = wxT("/tmp/my dir; echo 'run' $HOME `id` \"q\" \\/app.fwp");
+    context.m_projectPath = project;
+    context.m_projectName = wxT("it's.fwp");
+    const struct
+    {
+        const wxChar* arguments;
+        wxString printed;
+    } cases[] = {
+        {wxT("-c \"printf '[%s]' %PROJECTPATH%\""), wxT("[") + project + wxT("]")},
+        {wxT("-c 'printf \"[%s]\" %PROJECTPATH% %PROJECTNAME%'"), wxT("[") + project + wxT("][it's.fwp]")},
+        {wxT("-c \"printf '[%s]' \\\"%PROJECTPATH%\\\"\""), wxT("[") + project + wxT("]")},
+        {wxT("-c \"printf '[%s]' 'in %PROJECTPATH%'\""), wxT("[in ") + project + wxT("]")},
+        {wxT("-c \"printf '[%s]' \\\"in %PROJECTNAME% too\\\"\""), wxT("[in it's.fwp too]")},
+        {wxT("-ec \"printf '[%s]' %PROJECTNAME%\""), wxT("[it's.fwp]")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments);
+        wbCustomCommandDefinition definition(wxT("Shell"));
+        definition.m_command = wxT("sh");
+        definition.m_arguments = c.arguments;
+        wxString commandLine;
+        const wxArrayString argv = wbCustomCommandDefinitions::MakeArguments(definition, context, commandLine);
+        ASSERT_EQ(3u, argv.size());
+        // The words as the program starts them, each whole.
+        std::string command;
+        for (const wxString& word : argv)
+            command += fwtest::ShellQuote(std::string(word.utf8_str())) + " ";
+        const fwtest::RunResult run = fwtest::RunCommand(command + "2>&1");
+        EXPECT_EQ(0, run.exitCode) << run.output;
+        EXPECT_EQ(std::string(c.printed.utf8_str()), run.output) << argv[2];
+    }
+}
+
 // The list of events owns what it is given and finds it by name; equal
 // lists hold the same events in any order.
 TEST(CustomCommandEventsTest, AddedEventsAreFoundAndCompared)

@@ -582,3 +582,35 @@ TEST_F(PropertyEditorCtrlTest, TheValueColumnKeepsHalfTheGridAndTheUsersWidth)
     EXPECT_EQ(80, grid->GetSplitterPosition());
     m_ctrl->ShowData(nullptr);
 }
+
+// A grid made small, as a settings page makes it before its page is laid
+// out, shows its names whole once it has its room, and paints them so.
+TEST_F(PropertyEditorCtrlTest, TheNamesShowWholeOnceTheGridHasItsRoom)
+{
+    // Rows as the Global Defaults page has them: ticks and texts.
+    const wxString labels[] = {wxT("Translate strings"), wxT("Extract strings to separate include file"),
+                               wxT("Use help text for tooltips"), wxT("External symbol filenames")};
+    m_data.Add(wxVariant(true, labels[0]));
+    m_data.Add(wxVariant(false, labels[1]));
+    m_data.Add(wxVariant(true, labels[2]));
+    m_data.Add(wxVariant(wxT(""), labels[3]));
+    m_ctrl = new wxPropertyEditorCtrl(m_frame.frame, wxID_ANY, wxDefaultPosition, wxSize(200, 150), wxNO_BORDER | 0x20);
+    m_ctrl->ShowData(&m_data);
+    wxPropertyGrid* grid = m_ctrl->GetGrid();
+    // The name column the user sees is the one the grid last painted.
+    int painted = -1;
+    grid->Bind(wxEVT_PAINT, [&painted, grid](wxPaintEvent& event) {
+        painted = grid->GetSplitterPosition();
+        event.Skip();
+    });
+    m_frame.frame->Show();
+    fwtest::RunEventsFor(100);
+    m_ctrl->SetSize(wxSize(560, 300));
+    fwtest::RunEventsFor(300);
+    EXPECT_EQ(painted, grid->GetSplitterPosition());
+    ASSERT_GT(grid->GetClientSize().x, 500);
+    for (const wxString& label : labels)
+        EXPECT_GE(grid->GetSplitterPosition(), grid->GetMarginWidth() + grid->GetTextExtent(label).x)
+            << label << " in a grid " << grid->GetClientSize().x;
+    m_ctrl->ShowData(nullptr);
+}

@@ -43,8 +43,10 @@
 //                       design is opened, and View > Close Document asks
 //                       about the changes;
 //   FW_LOOP=undock      in multi-document mode the design undocked with
-//                       View > Undock Window and docked again with
-//                       View > Dock Window in its own frame; the error
+//                       View > Undock Window, saved and changed in its
+//                       frame's property grid (the main window's title
+//                       marks the change), and docked again with
+//                       View > Dock Window in its own frame, then F1; the error
 //                       output between the two lines "undock begins" and
 //                       "undock ends" holds what the toolkit said;
 //   FW_LOOP=frametools  a frame design given a tool bar and two tools
@@ -66,12 +68,17 @@
 //                       shows a useful number of rows and every tool of
 //                       the main tool bar is within reach; F1 between
 //                       "F1 begins" and "F1 ends";
-//   FW_LOOP=debugger    Build > Debug Project, a program put where the
-//                       designer looks for it, Debug Project again: gdb's
+//   FW_LOOP=debugger    with the compiler in a folder of its own, which
+//                       holds no gdb: Build > Debug Project, a program put
+//                       where the designer looks for it, Debug Project
+//                       again: gdb runs, and its
 //                       console gets the page's height but the tool
 //                       strip's; the error output between "debugger page
 //                       begins" and "debugger page ends" holds what the
 //                       toolkit said; "quit" typed ends gdb;
+//   FW_LOOP=settingsgrids  the settings dialog (Ctrl+T), its pages with
+//                       a grid clicked in its tree: each row's name shows
+//                       whole;
 //   FW_LOOP=room        View > Multi-Document Mode on (between
 //                       "multi-document mode on begins" and "... ends"),
 //                       the design undocked and docked (the dock between
@@ -152,6 +159,19 @@
 //                       Multi-Document Mode; each step given seconds to
 //                       settle, all between "imported designs begins" and
 //                       "... ends";
+//   FW_LOOP=escape      every modal window met as a user meets it and
+//                       left by Escape: the test windows (F5, F6) of a
+//                       design of every top-level kind, then each command
+//                       of the main window's menus that opens one, each
+//                       window between "modal windows begin" and "... end";
+//   FW_LOOP=previews    an imported frame laid out by an AUI manager, an
+//                       imported MDI parent frame with a child frame and a
+//                       dialog design taller than the display, each tested
+//                       with XRC (F6), between "previews begin" and
+//                       "previews end";
+//   FW_LOOP=sheetpage   Element > Add Property Sheet Dialog, then a panel
+//                       from the palette as its page, between "sheet page
+//                       begins" and "sheet page ends";
 //   FW_LOOP_FOLDER      where the new project goes;
 //   FW_LOOP_REPORT      the report: one line per step, "ok" or "FAILED".
 #include <wx/app.h>
@@ -183,13 +203,18 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 #include <wx/treectrl.h>
+#include <wx/mdi.h>
+#include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -203,6 +228,10 @@
 #include "app/buildandrun/configchoice.h"
 #include "app/buildandrun/outputwindow.h"
 #include "app/debug/debuggerwindow.h"
+#include "editor/propertyeditorctrl.h"
+#include "app/settings/configurationsettingspage.h"
+#include "app/settings/pathsettingspage.h"
+#include "app/settings/globaldefaultspage.h"
 #include "widgets/besttoolbar.h"
 #include "app/commands/elementcommands.h"
 #include "app/commands/newprojectcommand.h"
@@ -239,9 +268,12 @@
 #include "framework/settingsdialog.h"
 #include "framework/panes/tabctrl.h"
 #include "model/dialogdocument.h"
+#include "model/elementregistry.h"
 #include "model/newelement.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "support/programs/windowtree.h"
+#include "support/testsupport.h"
 #include "support/uisupport.h"
 #include "support/xinput.h"
 
@@ -338,6 +370,18 @@ bool AnswerNewDialog(int kind, const wxString&, const wxString&, wxWindow*, wbNe
     answers.m_implementationFilename = answers.m_className.Lower() + wxT(".cpp");
     answers.m_headerFilename = answers.m_className.Lower() + wxT(".h");
     answers.m_baseClass = frame ? wxT("wxFrame") : wxT("wxDialog");
+    return true;
+}
+
+// A design of any top-level kind, named after its kind's number, with the
+// base class its kind starts from.
+bool AnswerTopLevelKind(int kind, const wxString&, const wxString&, wxWindow*, wbNewElementAnswers& answers)
+{
+    answers.m_title = wxString::Format(wxT("Kind%d"), kind);
+    answers.m_className = answers.m_title;
+    answers.m_implementationFilename = answers.m_className.Lower() + wxT(".cpp");
+    answers.m_headerFilename = answers.m_className.Lower() + wxT(".h");
+    answers.m_baseClass = wbGetNewElementBaseClass(kind);
     return true;
 }
 
@@ -528,7 +572,8 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (wxDynamicCast(dialog, wbTestingDialog) || wxDynamicCast(dialog, wbXRCTestDialog))
+        // "aside": another user meets the test windows.
+        if (m_way != wxT("aside") && (wxDynamicCast(dialog, wbTestingDialog) || wxDynamicCast(dialog, wbXRCTestDialog)))
             dialog->CallAfter([this, dialog] { Leave(dialog); });
         return wxID_NONE;
     }
@@ -558,6 +603,13 @@ private:
             m_report.Step(wxT("XRC test window within the display"), area.Contains(rect),
                           wxString::Format(wxT("(display %dx%d, window %d,%d %dx%d)"), area.width, area.height,
                                            rect.x, rect.y, rect.width, rect.height));
+            // Over the designer's middle, as the test run's own window
+            // comes; the title bar moves the content's middle down.
+            const wxPoint off(m_place.x + m_place.width / 2 - m_designer.x - m_designer.width / 2,
+                              m_place.y + m_place.height / 2 - m_designer.y - m_designer.height / 2);
+            m_report.Step(wxT("XRC test window centred on the designer"), std::abs(off.x) <= 4 && std::abs(off.y) <= 40,
+                          wxString::Format(wxT("(content at %d,%d %dx%d, %+d,%+d from the designer's middle)"),
+                                           m_place.x, m_place.y, m_place.width, m_place.height, off.x, off.y));
             dialog->Close();
         }
         else if (m_way == wxT("ok") || m_way == wxT("cancel"))
@@ -589,11 +641,15 @@ private:
 // runs (the keys that opened it came while the main loop was yielding, and
 // a yield inside that one would handle nothing the user sends): the play
 // does the user's part. A dialog the play leaves open is cancelled, so that
-// the run goes on.
+// the run goes on. A dialog that a played one opens is met after it. The
+// keyboard is handed to the dialog first unless the user meets it without
+// that help (without a window manager the window under the pointer takes
+// the keys).
 class DialogUser : public wxModalDialogHook
 {
 public:
-    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play) : m_kind(kind), m_play(std::move(play))
+    DialogUser(wxClassInfo* kind, std::function<void(wxDialog*)> play, bool handKeyboard = true)
+        : m_kind(kind), m_play(std::move(play)), m_handKeyboard(handKeyboard)
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Start(); });
         Register();
@@ -606,7 +662,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (dialog->IsKindOf(m_kind))
+        if (dialog->IsKindOf(m_kind) && !m_dialog)
         {
             m_dialog = dialog;
             m_timer.StartOnce(100);
@@ -624,26 +680,50 @@ private:
             m_timer.StartOnce(100);
             return;
         }
-        wxDialog* dialog = m_dialog;
+        wxWeakRef<wxDialog> dialog(m_dialog);
         ++m_seen;
-        RunEventsUntil([dialog] { return dialog->IsShownOnScreen(); }, 3000);
+        RunEventsUntil([dialog] { return !dialog || dialog->IsShownOnScreen(); }, 3000);
         RunEventsFor(300);
-        // Without a window manager nobody hands the new window the keyboard.
-        dialog->Raise();
-        dialog->SetFocus();
-        m_play(dialog);
-        if (dialog->IsModal())
+        if (dialog && m_handKeyboard)
+        {
+            dialog->Raise();
+            dialog->SetFocus();
+        }
+        if (dialog)
+            m_play(dialog);
+        if (dialog && dialog->IsModal())
             dialog->EndModal(wxID_CANCEL);
         ++m_played;
+        m_dialog = nullptr;
     }
 
     wxClassInfo* m_kind;
     std::function<void(wxDialog*)> m_play;
+    bool m_handKeyboard;
     wxDialog* m_dialog = nullptr;
     wxTimer m_timer;
     int m_seen = 0;
     int m_played = 0;
 };
+
+// Leaves the dialog by Escape alone, pressed with the pointer resting on
+// it; the report names the window, where it came from, and whether Escape
+// closed it.
+void LeaveByEscape(Report& report, wxDialog* shown, const wxString& from)
+{
+    wxWeakRef<wxDialog> dialog(shown);
+    const wxString name =
+        wxString::Format(wxT("%s \"%s\""), dialog->GetClassInfo()->GetClassName(), dialog->GetTitle());
+    report.Line(wxT("modal window ") + name + wxT(" from ") + from);
+    const wxRect rect = dialog->GetScreenRect();
+    XKeys(dialog, wxT("Escape"));
+    const wxString keys = XWindowName(XKeyboardWindow());
+    const bool closed = RunEventsUntil([dialog] { return !dialog || !dialog->IsModal(); }, 3000);
+    report.Step(wxT("Escape closes ") + name + wxT(" from ") + from, closed,
+                closed ? wxString()
+                       : wxString::Format(wxT("(at %d,%d %dx%d; the keys went to %s)"), rect.x, rect.y, rect.width,
+                                          rect.height, keys));
+}
 
 namespace
 {
@@ -699,6 +779,79 @@ void ChooseCppInSettings(Report& report, wxDialog* shown)
         if (wxWindow* ok = dialog->FindWindow(wxID_OK))
             report.Step(wxT("OK closes the settings"), XClick(ok, closed));
     }
+}
+// The pages of the settings dialog whose rows stand in a grid, each clicked
+// in the tree: every row's name shows whole in the grid's name column.
+void CheckSettingsGrids(Report& report, wxDialog* shown)
+{
+    auto* dialog = wxDynamicCast(shown, pmSettingsDialog);
+    if (!dialog)
+        return;
+    wxTreeCtrl* tree = dialog->GetTree();
+    const struct
+    {
+        const wxChar* title;
+        std::function<wxPropertyEditorCtrl*(wxWindow*)> editor;
+    } pages[] = {
+        {wxT("Global Defaults"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbGlobalDefaultsSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Configurations"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbConfigurationSettingsPage); return p ? p->GetEditor() : nullptr; }},
+        {wxT("Paths"),
+         [](wxWindow* w) { auto* p = wxDynamicCast(w, wbPathSettingsPage); return p ? p->GetEditor() : nullptr; }},
+    };
+    // The name column the user sees is the one each grid last painted.
+    std::map<wxPropertyGrid*, int> painted;
+    for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+        for (const auto& page : pages)
+            if (wxPropertyEditorCtrl* editor = page.editor(child))
+            {
+                wxPropertyGrid* grid = editor->GetGrid();
+                grid->Bind(wxEVT_PAINT, [&painted, grid](wxPaintEvent& event) {
+                    painted[grid] = grid->GetSplitterPosition();
+                    event.Skip();
+                });
+            }
+    // The last page first, as End in the tree shows it.
+    XKeys(dialog, wxT("End"));
+    RunEventsFor(800);
+    for (const auto& page : pages)
+    {
+        wxPropertyEditorCtrl* editor = nullptr;
+        for (wxWindow* child : dialog->GetPageArea()->GetChildren())
+            if (!editor)
+                editor = page.editor(child);
+        const wxTreeItemId item = FindSettingsItem(tree, tree->GetRootItem(), page.title);
+        wxRect rect;
+        if (!report.Step(wxString(page.title) + wxT(" page in the tree"),
+                         editor && item.IsOk() && tree->GetBoundingRect(item, rect, true)))
+            continue;
+        wxPropertyGrid* grid = editor->GetGrid();
+        if (!grid->IsShownOnScreen())
+        {
+            tree->ScrollTo(item);
+            tree->GetBoundingRect(item, rect, true);
+            XClick(tree, [grid] { return grid->IsShownOnScreen(); },
+                   wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            RunEventsFor(500);
+        }
+        wxString cut;
+        int rows = 0;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            if ((*it)->IsCategory())
+                continue;
+            ++rows;
+            if (grid->GetMarginWidth() + grid->GetTextExtent((*it)->GetLabel()).x > painted[grid])
+                cut << wxT(" \"") << (*it)->GetLabel() << wxT("\"");
+        }
+        report.Step(wxString(page.title) + wxT(" shows its names whole"), rows > 0 && cut.empty(),
+                    wxString::Format(wxT("(%d rows, name column %d painted at %d of %d)"), rows,
+                                     grid->GetSplitterPosition(), painted[grid], grid->GetClientSize().x) +
+                        cut);
+    }
+    if (wxWindow* cancel = dialog->FindWindow(wxID_CANCEL))
+        report.Step(wxT("Cancel closes the settings"), XClick(cancel, [dialog] { return !dialog->IsModal(); }));
 }
 }  // namespace
 
@@ -792,6 +945,8 @@ private:
                 SearchDesigns(report);
             else if (mode == wxT("debugger"))
                 DebuggerPage(report);
+            else if (mode == wxT("settingsgrids"))
+                SettingsGrids(report);
             else if (mode == wxT("room"))
                 RoomAcrossModes(report);
             else if (mode == wxT("restore"))
@@ -824,6 +979,12 @@ private:
                 ImportedDesigns(report);
             else if (mode == wxT("keptname"))
                 TestWindowOfAKeptName(report);
+            else if (mode == wxT("escape"))
+                EveryModalWindowLeavesByEscape(report);
+            else if (mode == wxT("previews"))
+                PreviewsAsTheLoaderBuildsThem(report);
+            else if (mode == wxT("sheetpage"))
+                SheetPage(report);
             else
                 report.Step(wxT("mode ") + mode, false);
         }
@@ -880,6 +1041,17 @@ private:
     bool PickMenu(const wxString& menuKey, const wxString& itemKey, wxFrame* frame = nullptr)
     {
         return fwtest::XPickMenu(frame ? frame : Frame(), menuKey, itemKey);
+    }
+
+    // The command of the main window's menus with that identifier, picked
+    // by the keys of its menu and item.
+    bool PickCommand(int id)
+    {
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+            if (wxMenuItem* item = bar->GetMenu(m)->FindItem(id))
+                return XPickMenuItem(Frame(), MenuMnemonicOf(bar->GetMenuLabel(m)), item);
+        return false;
     }
 
     bool Asked(const wxString& part)
@@ -2035,11 +2207,38 @@ private:
                                      own->GetSize().x, own->GetSize().y, client.x, client.y, shown.width,
                                      shown.height, surface ? surface->GetSize().x : 0,
                                      surface ? surface->GetSize().y : 0));
+        // Saved, then changed in its own frame (its title typed into the
+        // property grid there): the main window's title marks the change as
+        // the frame's does.
+        manager->SaveAll();
+        RunEventsFor(300);
+        report.Step(wxT("saved while undocked"),
+                    RunEventsUntil([this] { return !m_project->IsModified(); }, 5000) &&
+                        !Frame()->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(project %d design %d) "), m_project->IsModified(), design->IsModified()) +
+                        Frame()->GetTitle());
+        const bool typed = TypeIntoProperty(view->GetPropertyEditor(), design->GetElement(), wxT("Title"),
+                                            wxT("Changed while undocked"));
+        RunEventsFor(500);
+        report.Step(wxT("changed while undocked"), typed && design->IsModified() && own->GetTitle().Contains(wxT("*")),
+                    wxString::Format(wxT("(typed %d design %d project %d) "), typed, design->IsModified(),
+                                     m_project->IsModified()) +
+                        own->GetTitle());
+        report.Step(wxT("the main window's title marks the change"), Frame()->GetTitle().Contains(wxT("*")),
+                    Frame()->GetTitle());
         report.Step(wxT("View > Dock Window"), PickMenu(wxT("v"), wxT("d"), own));
         report.Step(wxT("docked"),
                     RunEventsUntil([design] { return ViewOf(design) && ViewOf(design)->IsDocked(); }, 5000));
         RunEventsFor(800);
         report.Line(wxT("undock ends"));
+        // The first F1 after the dock shows the Bookshelf.
+        wxAuiManager& panes = manager->GetLayout().GetAuiManager();
+        XKeys(Frame(), wxT("F1"));
+        report.Step(wxT("F1 after the dock shows the Bookshelf"), RunEventsUntil([&panes] {
+                        const wxAuiPaneInfo& pane = panes.GetPane(wxT("Bookshelf"));
+                        return pane.IsOk() && pane.IsShown() && pane.window && pane.window->IsShownOnScreen();
+                    }, 5000),
+                    XWindowName(XKeyboardWindow()));
     }
 
     // The design undocked and docked by the View menus' keys, twice: the
@@ -2339,6 +2538,16 @@ private:
         report.Line(wxT("generated ") + source);
     }
 
+    // --- the settings dialog's grids -----------------------------------------------------------------
+
+    void SettingsGrids(Report& report)
+    {
+        DialogUser user(wxCLASSINFO(pmSettingsDialog), [&report](wxDialog* dialog) { CheckSettingsGrids(report, dialog); });
+        XKeys(Frame(), wxT("ctrl+t"));
+        report.Step(wxT("Ctrl+T opens the settings"), RunEventsUntil([&user] { return user.Played() > 0; }, 30000));
+        RunEventsFor(300);
+    }
+
     // --- a stock identifier on a labelled button ---------------------------------------------------
 
     static wxString OutputText()
@@ -2543,6 +2752,14 @@ private:
         wbDebuggerWindow* debugger = output ? output->GetDebuggerWindow() : nullptr;
         if (!report.Step(wxT("debugger page"), debugger != nullptr))
             return;
+        // The compiler lies in a folder of its own, which holds no gdb:
+        // gdb is found where the system keeps it.
+        const wxString compiler = Env("FW_LOOP_FOLDER") + wxT("/compiler/bin");
+        wxFileName::Mkdir(compiler, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        std::vector<wbConfigDataDocument*> configurations;
+        GetConfigDataDocuments(m_project, configurations);
+        for (wbConfigDataDocument* configuration : configurations)
+            configuration->SetPropertyValue(wxT("Compiler bin path"), compiler);
         // Nothing is built yet: the designer names the program it looks
         // for, and a real one is put there.
         SelectInTree(manager, m_design);
@@ -3262,6 +3479,334 @@ private:
                         RunEventsUntil([manager] { return manager->GetViews().GetMultiDocumentMode(); }, 3000));
         RunEventsFor(500);
         FollowFindingLink(report, panel, sizer, other, wxT("in multi-document mode"));
+    }
+
+    // --- XRC tests (F6) of frames and of a tall dialog ------------------------------------------
+
+    // The frame the F6 of the design shows, found among the windows that
+    // opened since; null when none opened.
+    wxFrame* FrameShownByF6(Report& report, wbDialogDocument* design)
+    {
+        SelectInTree(GetProjectManager(), design);
+        const wxWindowList before = wxTopLevelWindows;
+        wxFrame* shown = nullptr;
+        auto opened = [&before, &shown] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (!before.Find(window) && window->IsShownOnScreen() && wxDynamicCast(window, wxFrame))
+                    shown = wxStaticCast(window, wxFrame);
+            return shown != nullptr;
+        };
+        XKeys(Frame(), wxT("F6"));
+        report.Step(wxT("F6 on ") + design->GetTitle() + wxT(" shows a frame"), RunEventsUntil(opened, 10000),
+                    m_answers->LastMessage());
+        // A window manager places and frames it as it maps it.
+        RunEventsFor(1500);
+        return shown;
+    }
+
+    // The frame's place: within the display and in its middle.
+    void ExpectOnTheDisplay(Report& report, wxFrame* frame, const wxString& what)
+    {
+        const wxRect area = wxDisplay(frame).GetClientArea();
+        const wxRect rect = frame->GetScreenRect();
+        const wxString where = wxString::Format(wxT("(display %d,%d %dx%d, window %d,%d %dx%d)"), area.x, area.y,
+                                                area.width, area.height, rect.x, rect.y, rect.width, rect.height);
+        report.Step(what + wxT(" within the display"), area.Contains(rect), where);
+        const wxPoint off(rect.x + rect.width / 2 - area.x - area.width / 2,
+                          rect.y + rect.height / 2 - area.y - area.height / 2);
+        report.Step(what + wxT(" in the middle of the display"), std::abs(off.x) <= 40 && std::abs(off.y) <= 40,
+                    where);
+    }
+
+    // The lines of a description of a window tree that name the panes of
+    // an AUI manager and the classes of the windows, without names.
+    static std::string PanesAndClasses(const std::string& description)
+    {
+        std::string out;
+        std::istringstream lines(description);
+        for (std::string line; std::getline(lines, line);)
+        {
+            const size_t pane = line.find(" pane ");
+            if (pane != std::string::npos)
+                out += line.substr(pane, line.find(" window=") - pane) + line.substr(line.find(" caption=")) + "\n";
+            else if (line.find(" name=") != std::string::npos)
+                out += line.substr(0, line.find(" name=")) + "\n";
+        }
+        return out;
+    }
+
+    // An imported frame laid out by an AUI manager, an imported MDI parent
+    // frame with a child frame and a dialog design taller than the display,
+    // each tested with XRC (F6): each frame is the class its file names,
+    // with the windows and panes the loader gives it, within the display and
+    // in its middle;
+    // the dialog comes over the designer's middle, within the display.
+    void PreviewsAsTheLoaderBuildsThem(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        const wxString folder = Env("FW_LOOP_FOLDER");
+        // The hand-written files of the import tests, as a user's own.
+        const wxString files = SourceDir() + wxT("/tests/app/importers/data/handwritten/");
+        const wxString xrc = folder + wxT("/auimanaged.xrc");
+        const wxString mdiFile = folder + wxT("/mdi.xrc");
+        wxCopyFile(files + wxT("auimanaged.xrc"), xrc);
+        wxCopyFile(files + wxT("mdi.xrc"), mdiFile);
+        report.Line(wxT("previews begin"));
+        wbDialogDocument* managed = ImportDesign(report, xrc, wxT("i"), wxT("XRC"), wxT("ID_MANAGED_FRAME"));
+        if (managed)
+        {
+            if (!ViewOf(managed))
+                manager->OpenDocument(managed, true);
+            RunEventsUntil([managed] { return ViewOf(managed); }, 5000);
+            wxFrame* frame = FrameShownByF6(report, managed);
+            if (frame)
+            {
+                // The loader's own frame of the file, with the AUI handler.
+                wxXmlResource loader(wxXRC_USE_LOCALE);
+                loader.InitAllHandlers();
+                loader.AddHandler(new wxAuiXmlHandler);
+                wxFrame own;
+                std::string expected;
+                if (loader.Load(xrc) && loader.LoadFrame(&own, nullptr, wxT("ID_MANAGED_FRAME")))
+                {
+                    expected = PanesAndClasses(fwtree::DescribeTree(&own));
+                    if (wxAuiManager* ownManager = wxAuiManager::GetManager(&own))
+                    {
+                        ownManager->UnInit();
+                        delete ownManager;
+                    }
+                }
+                const std::string shown = PanesAndClasses(fwtree::DescribeTree(frame));
+                report.Step(wxT("the AUI frame has the loader's panes"),
+                            !expected.empty() && shown == expected && shown.find(" pane ") != std::string::npos,
+                            wxString::FromUTF8(("(shown:\n" + shown + "loader's:\n" + expected + ")").c_str()));
+                ExpectOnTheDisplay(report, frame, wxT("the AUI frame"));
+                frame->Close(true);
+                RunEventsFor(500);
+            }
+        }
+
+        wbDialogDocument* documents = ImportDesign(report, mdiFile, wxT("i"), wxT("XRC"), wxT("ID_MDI_PARENT"));
+        if (documents)
+        {
+            if (!ViewOf(documents))
+                manager->OpenDocument(documents, true);
+            RunEventsUntil([documents] { return ViewOf(documents); }, 5000);
+            if (wxFrame* frame = FrameShownByF6(report, documents))
+            {
+                wxXmlResource loader(wxXRC_USE_LOCALE);
+                loader.InitAllHandlers();
+                std::string expected;
+                if (loader.Load(mdiFile))
+                    if (auto* own = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_MDI_PARENT"), wxT("wxMDIParentFrame")),
+                                                  wxWindow))
+                    {
+                        expected = PanesAndClasses(fwtree::DescribeTree(own));
+                        own->Destroy();
+                    }
+                const std::string shown = PanesAndClasses(fwtree::DescribeTree(frame));
+                report.Step(wxT("the MDI parent frame is the loader's"),
+                            wxDynamicCast(frame, wxMDIParentFrame) && !expected.empty() && shown == expected,
+                            wxString::FromUTF8(("(shown:\n" + shown + "loader's:\n" + expected + ")").c_str()));
+                ExpectOnTheDisplay(report, frame, wxT("the MDI parent frame"));
+                frame->Close(true);
+                RunEventsFor(500);
+            }
+        }
+
+        // A dialog taller than the display.
+        wbProxy* tall = InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        wbPropertyEditor* editor = ViewOf(m_design)->GetPropertyEditor();
+        if (report.Step(wxT("insert wxButton"), tall != nullptr))
+        {
+            RunEventsUntil([this, tall] { return ShownInGrid(m_design) == tall; }, 3000);
+            report.Step(wxT("type height"), TypeIntoProperty(editor, tall, wbPROP_HEIGHT, wxT("1400")));
+            SelectInTree(manager, m_design);
+            TestWindowUser* user = m_testWindows.get();
+            const int seen = user->Seen();
+            XKeys(Frame(), wxT("F6"));
+            report.Step(wxT("F6 shows the XRC test window"),
+                        RunEventsUntil([user, seen] { return user->Seen() > seen; }, 10000));
+            RunEventsUntil(NoTestWindowOpen, 5000);
+        }
+        report.Line(wxT("previews end"));
+    }
+
+    // --- a property sheet's empty page --------------------------------------------------------
+
+    // Element > Add Property Sheet Dialog, then a panel from the palette as
+    // its page: the page shows with the room of an empty design.
+    void SheetPage(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        const size_t count = windows ? windows->GetChildren().size() : 0;
+        wbSetNewElementAsker(&AnswerTopLevelKind);
+        report.Step(wxT("Element > Add Property Sheet Dialog"),
+                    PickCommand(wbKIND_PROPERTY_SHEET) && windows &&
+                        RunEventsUntil([windows, count] { return windows->GetChildren().size() > count; }, 5000));
+        wbSetNewElementAsker(&AnswerNewDialog);
+        auto* design = windows && windows->GetChildren().size() > count
+                           ? wxDynamicCast(windows->GetChildren().back(), wbDialogDocument)
+                           : nullptr;
+        wbProxy* sheet = design ? design->GetElement() : nullptr;
+        if (!report.Step(wxT("a property sheet design"), sheet && sheet->HasTrait(wbTRAIT_PROPERTY_SHEET)))
+            return;
+        if (!ViewOf(design))
+            manager->OpenDocument(design, true);
+        RunEventsUntil([design] { return ViewOf(design); }, 5000);
+        report.Line(wxT("sheet page begins"));
+        wbProxy* page = InsertFromPalette(manager, sheet, wxT("wxPanel"));
+        RunEventsFor(1500);
+        report.Line(wxT("sheet page ends"));
+        wxWindow* live = page ? page->GetLiveWindow() : nullptr;
+        if (!report.Step(wxT("insert wxPanel"), live != nullptr))
+            return;
+        ShowWorkspacePageOf(manager, ViewOf(design)->GetViewWindow());
+        RunEventsUntil([live] { return live->IsShownOnScreen(); }, 3000);
+        const wxSize size = live->GetSize();
+        report.Step(wxT("the page has the room of an empty design"), size.x >= 200 && size.y >= 150,
+                    wxString::Format(wxT("(%dx%d)"), size.x, size.y));
+    }
+
+    // --- every modal window left by Escape -------------------------------------------------------
+
+    // A design of every top-level kind that shows a window of its own,
+    // added by the Element menu's command of the kind as the catalogue
+    // lists them.
+    std::vector<wbDialogDocument*> AddEveryTopLevelKind(Report& report)
+    {
+        std::vector<wbDialogDocument*> designs{m_design};
+        pmDocument* windows = FindChildTitled(m_project->GetRootDocument(), wxT("Windows"));
+        wbSetNewElementAsker(&AnswerTopLevelKind);
+        for (const wbElementKind& kind : wbGetElementKinds())
+        {
+            if (!kind.GetNewDesign().ofItsClass || !*kind.GetNewDesign().baseClasses || kind.GetId() == wbKIND_DIALOG)
+                continue;
+            const size_t count = windows ? windows->GetChildren().size() : 0;
+            Frame()->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, kind.GetId()));
+            const bool added = windows && RunEventsUntil([windows, count] {
+                return windows->GetChildren().size() > count;
+            }, 5000);
+            if (report.Step(wxString::Format(wxT("add a design of kind %d (%s)"), kind.GetId(), kind.GetName()),
+                            added))
+                designs.push_back(wxDynamicCast(windows->GetChildren().back(), wbDialogDocument));
+        }
+        wbSetNewElementAsker(&AnswerNewDialog);
+        return designs;
+    }
+
+    // The top-level windows that are not the designer's own and that
+    // opened since: test frames, which live on, are closed.
+    static void CloseNewFrames(const wxWindowList& before)
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!before.Find(window) && window->IsShown() && wxDynamicCast(window, wxFrame))
+                window->Close(true);
+        RunEventsFor(300);
+    }
+
+    // Each of the designer's modal windows met as a user meets them, without
+    // a window manager, and left by Escape: the test windows (F5) and XRC
+    // test windows (F6) of a design of every top-level kind, then every
+    // command of the main window's menus that opens one, picked by its keys
+    // (commands that only change the project, the session or the layout,
+    // start a build, or go to a browser are left out; they open no
+    // window). Each window between "modal windows begin" and "... end".
+    void EveryModalWindowLeavesByEscape(Report& report)
+    {
+        pmProjectManager* manager = GetProjectManager();
+        // A button that is no OK or Cancel: Escape is all the design gives.
+        InsertFromPalette(manager, m_holder, wxT("wxButton"));
+        std::vector<wbDialogDocument*> designs = AddEveryTopLevelKind(report);
+        m_testWindows->Next(wxT("aside"));
+        wxString from;
+        DialogUser user(
+            wxCLASSINFO(wxDialog), [&report, &from](wxDialog* dialog) { LeaveByEscape(report, dialog, from); },
+            false);
+        report.Line(wxT("modal windows begin"));
+        for (wbDialogDocument* design : designs)
+        {
+            if (!design)
+                continue;
+            if (!ViewOf(design))
+                manager->OpenDocument(design, true);
+            RunEventsUntil([design] { return ViewOf(design); }, 5000);
+            for (const wxChar* key : {wxT("F5"), wxT("F6")})
+            {
+                SelectInTree(manager, design);
+                const wxWindowList before = wxTopLevelWindows;
+                from = wxString(key) + wxT(" on ") + design->GetTitle();
+                const int seen = user.Seen();
+                const int left = user.Played();
+                XKeys(Frame(), key);
+                const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 4000);
+                if (modal)
+                    RunEventsUntil([&user, left] { return user.Played() > left; }, 15000);
+                report.Line(wxString(key) + wxT(" on ") + design->GetTitle() +
+                            (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
+                CloseNewFrames(before);
+                RunEventsUntil(NoTestWindowOpen, 5000);
+            }
+        }
+        SelectInTree(manager, m_design);
+
+        // The menus' commands, with the designer's own dialogs: the
+        // new-project wizard and the new-design dialog as the user meets
+        // them.
+        wbSetNewProjectWizardAnswerer(wbNewProjectWizardAnswerer());
+        wbSetNewElementAsker(&wbRunNewElementDialog);
+        const std::set<int> leftOut = {
+            wxID_CLOSE, pmID_CLOSE_ALL_PROJECTS, wxID_SAVE, pmID_CLOSE_WINDOW, wxID_EXIT,
+            wxID_UNDO, wxID_REDO, pmID_DELETE_DOCUMENT, pmID_EDIT_TITLE, wxID_CUT, wxID_COPY, wxID_PASTE,
+            wbID_PASTE_PRESERVING_IDS, wbID_PASTE_NEW_IMAGE,
+            wbID_GENERATE_MAKEFILE, wbID_BUILD_PROJECT, wbID_REBUILD_PROJECT, wbID_CLEAN_PROJECT,
+            wbID_GO_TO_SOURCE_LINE, wbID_RUN_PROJECT, wbID_BUILD_AND_RUN_PROJECT, wbID_DEBUG_PROJECT,
+            wbID_BUILD_WXWIDGETS, wbID_CLEAN_WXWIDGETS, wbID_STOP_CURRENT_TASK,
+            pmID_PREVIOUS_DOCUMENT, pmID_NEXT_DOCUMENT, pmID_DOCK_WINDOW, wbID_RESTORE_DEFAULT_LAYOUT,
+            pmID_CLOSE_DOCUMENT, wbID_SHOW_DIALOG_EDITOR, wbID_SHOW_HEADER_SOURCE,
+            wbID_SHOW_IMPLEMENTATION_SOURCE, wbID_SHOW_XRC_SOURCE,
+            wxID_HELP, wxID_CONTEXT_HELP, wbID_SUPPORT, wbID_HELP_ON_CLASS, wbID_WEB_SITE,
+            wbID_TEST_WINDOW, wbID_TEST_WITH_XRC};
+        wxMenuBar* bar = Frame()->GetMenuBar();
+        for (size_t m = 0; bar && m < bar->GetMenuCount(); ++m)
+        {
+            const wxString menuLabel = wxMenuItem::GetLabelText(bar->GetMenuLabel(m));
+            const wxString menuKey = MenuMnemonicOf(bar->GetMenuLabel(m));
+            // The menu's items as it holds them now: a command may remake it.
+            std::vector<std::pair<int, wxString>> items;
+            for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
+                if (!item->IsSeparator() && !item->IsSubMenu() && !item->IsCheckable() &&
+                    !leftOut.count(item->GetId()))
+                    items.emplace_back(item->GetId(), item->GetItemLabelText());
+            for (const auto& entry : items)
+            {
+                wxMenuItem* item = bar->FindItem(entry.first);
+                const wxString where = menuLabel + wxT(" > ") + entry.second;
+                if (!item || !item->IsEnabled())
+                {
+                    report.Line(where + wxT(" is disabled"));
+                    continue;
+                }
+                const wxWindowList before = wxTopLevelWindows;
+                from = where;
+                const int seen = user.Seen();
+                const int left = user.Played();
+                if (!XPickMenuItem(Frame(), menuKey, item))
+                {
+                    report.Line(where + wxT(" not picked by its keys"));
+                    continue;
+                }
+                const bool modal = RunEventsUntil([&user, seen] { return user.Seen() > seen; }, 2500);
+                if (modal)
+                    RunEventsUntil([&user, left] { return user.Played() > left; }, 15000);
+                report.Line(where + (modal ? wxT(" showed a modal window") : wxT(" showed no modal window")));
+                CloseNewFrames(before);
+            }
+        }
+        report.Line(wxT("modal windows end"));
+        report.Step(wxT("modal windows met"), user.Seen() > 0, wxString::Format(wxT("(%d)"), user.Seen()));
+        wbSetNewElementAsker(&AnswerNewDialog);
     }
 
     // --- a frame's tool bar on the surface ----------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -57,6 +58,25 @@ const std::string& Compiler()
 std::string CompileFlags()
 {
     return "-std=c++17 -O0 -w " + WxFlags("--cxxflags");
+}
+
+// Where the caller asks for warnings ("-Wall -Wextra -Werror"), the sources
+// are compiled with them on, and the toolkit's headers as the system's
+// headers they are: their own warnings are not the generated code's. The
+// precompiled header is not used then: its macros would not count as the
+// system's.
+bool AsksForWarnings(const std::string& extraFlags)
+{
+    return extraFlags.find("-W") != std::string::npos;
+}
+
+std::string WarningCompileFlags()
+{
+    std::string flags = WxFlags("--cxxflags");
+    for (size_t at = 0; (at = flags.find("-I", at)) != std::string::npos; at += 8)
+        if (at == 0 || flags[at - 1] == ' ')
+            flags.replace(at, 2, "-isystem ");
+    return "-std=c++17 -O0 " + flags;
 }
 
 // The compiler cache, when installed, told to trust the precompiled header
@@ -271,11 +291,12 @@ std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& file
         }
         const std::string object = "obj" + std::to_string(n) + ".o";
         const std::string log = "obj" + std::to_string(n) + ".log";
-        std::string flags = CompileFlags() + " " + extraFlags;
+        const bool warnings = AsksForWarnings(extraFlags);
+        std::string flags = (warnings ? WarningCompileFlags() : CompileFlags()) + " " + extraFlags;
         const std::string& header = PrecompiledHeader();
         // A header the caller puts first comes before the precompiled one,
         // which must be the first thing a source reads.
-        if (!header.empty() && extraFlags.find("-include") == std::string::npos &&
+        if (!warnings && !header.empty() && extraFlags.find("-include") == std::string::npos &&
             StartsWithToolkitHeader(files, f))
             flags += " -fpch-preprocess -include " + ShellQuote(header);
         cmd += " && { " + CompilerLauncher() + Compiler() + " " + flags + " -c " + ShellQuote(f.name) + " -o " +
@@ -337,6 +358,95 @@ RunResult CompileOnly(const std::vector<SourceFile>& files, const std::string& e
     if (!WriteSources(dir, files))
         return RunResult{-1, "could not write the sources"};
     return RunCommand(BuildCommand(dir, files, extraFlags, false));
+}
+
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard)
+{
+    TempDir dir;
+    if (!WriteSources(dir, files))
+        return RunResult{-1, "could not write the sources"};
+    // The toolkit's headers are the system's: their own warnings are not
+    // the code's.
+    std::string toolkit;
+    std::istringstream flags(WxFlags("--cxxflags"));
+    for (std::string flag; flags >> flag;)
+        toolkit += " " + (flag.compare(0, 2, "-I") == 0 ? "-isystem " + ShellQuote(flag.substr(2)) : ShellQuote(flag));
+    std::string cmd = "cd " + ShellQuote(dir.Path().ToStdString()) + " && failed=0";
+    for (const SourceFile& f : files)
+        if (IsSource(f))
+            cmd += "; " + Compiler() + " -std=" + standard + " -fsyntax-only -Wall -Wextra" + toolkit + " " +
+                   ShellQuote(f.name) + " 2>&1 || failed=1";
+    return RunCommand(cmd + "; [ $failed = 0 ]");
+}
+
+std::string CodeWarnings(const std::string& output)
+{
+    std::string warnings;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("warning:") != std::string::npos && line.find("[-Wunused-variable]") == std::string::npos &&
+            line.find("[-Wunused-parameter]") == std::string::npos)
+            warnings += line + "\n";
+    return warnings;
+}
+
+UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers)
+{
+    // One use of each name a line, as a value the way generated code uses a
+    // style, so that each undeclared one gets a message of its own line.
+    std::string source = "#include <wx/wx.h>\n";
+    for (const std::string& header : headers)
+        source += "#include <" + header + ">\n";
+    source += "const long kNames[] = {\n";
+    for (const std::string& name : names)
+        source += "    long(" + name + "),\n";
+    source += "    0};\n";
+    const RunResult compiled = CompileOnly({{"names.cpp", source}}, "-fsyntax-only -fmax-errors=0");
+    UndeclaredNames result;
+    // "error: 'wxNAME' was not declared in this scope", its quotes as the
+    // compiler's locale writes them.
+    std::istringstream lines(compiled.output);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        const size_t error = line.find("error: ");
+        if (error == std::string::npos)
+            continue;
+        size_t start = error + 7;
+        if (line.compare(start, 1, "'") == 0)
+            start += 1;
+        else if (line.compare(start, 3, "\xE2\x80\x98") == 0)
+            start += 3;
+        size_t end = start;
+        while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+            ++end;
+        if (end > start && line.find("was not declared in this scope", end) != std::string::npos)
+            result.names.push_back(line.substr(start, end - start));
+        else
+            result.otherErrors += line + "\n";
+    }
+    if (compiled.exitCode != 0 && result.names.empty() && result.otherErrors.empty())
+        result.otherErrors = compiled.output;
+    return result;
+}
+
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : whereFrom)
+        names.push_back(entry.first);
+    const UndeclaredNames undeclared = FindUndeclaredNames(names, headers);
+    std::vector<std::string> failures;
+    for (const std::string& name : undeclared.names)
+    {
+        const auto found = whereFrom.find(name);
+        failures.push_back(name + " (" + (found == whereFrom.end() ? std::string() : found->second) +
+                           ") is not declared by the installed headers");
+    }
+    if (!undeclared.otherErrors.empty())
+        failures.push_back("the names did not compile:\n" + undeclared.otherErrors);
+    return failures;
 }
 
 }  // namespace fwtest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace fwtest
 {
@@ -181,6 +182,26 @@ bool CppCodeHasIdentifier(const std::string& source, const std::string& identifi
 {
     const std::vector<std::string> names = CppCodeIdentifiers(source);
     return std::find(names.begin(), names.end(), identifier) != names.end();
+}
+
+std::string WithTrigraphsReplaced(const std::string& source)
+{
+    static const char kFrom[] = "=/'()!<>-";
+    static const char kTo[] = "#\\^[]|{}~";
+    std::string out;
+    out.reserve(source.size());
+    for (size_t i = 0; i < source.size(); ++i)
+    {
+        if (source[i] == '?' && i + 2 < source.size() && source[i + 1] == '?' && source[i + 2] != '\0')
+            if (const char* at = std::strchr(kFrom, source[i + 2]))
+            {
+                out += kTo[at - kFrom];
+                i += 2;
+                continue;
+            }
+        out += source[i];
+    }
+    return out;
 }
 
 }  // namespace fwtest

@@ -17,4 +17,8 @@ std::vector<std::string> CppCodeIdentifiers(const std::string& source);
 // Whether the identifier stands in the source's code.
 bool CppCodeHasIdentifier(const std::string& source, const std::string& identifier);
 
+// The source as a compiler that reads trigraphs sees it (-std=c++11 and
+// c++14; translation phase 1): "??/" is a backslash, "??=" a "#", and so on.
+std::string WithTrigraphsReplaced(const std::string& source);
+
 }  // namespace fwtest

@@ -17,6 +17,12 @@ wxString DesignerSettingsFile(const TempDir& home)
     return home.File(wxT("config/Brackwell Software/Formwrighter/registry.cnf"));
 }
 
+bool WriteDesignerSettings(const TempDir& home, const std::string& text)
+{
+    const wxString path = DesignerSettingsFile(home);
+    return wxFileName::Mkdir(wxPathOnly(path), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) && WriteBytes(path, text);
+}
+
 bool MarkSetupWizardRun(const TempDir& home)
 {
     const wxString path = DesignerSettingsFile(home);
@@ -60,6 +66,11 @@ std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script
                       " timeout 150 " + OnOwnDisplay() + " sh drive.sh 2>&1")
         .output;
 }
+
+const char* const kScriptHelpers =
+    "find() { timeout 60 xdotool search --sync --onlyvisible --name \"$1\" 2>/dev/null | head -1; }\n"
+    "gone() { i=0; while [ $i -lt 300 ] && kill -0 $1 2>/dev/null; do sleep 0.1; i=$((i+1)); done;"
+    " kill -0 $1 2>/dev/null && { echo \"still running\"; kill $1; }; wait $1; }\n";
 
 std::string UnderOpenbox(const std::string& command)
 {

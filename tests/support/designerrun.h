@@ -29,6 +29,10 @@ wxString DesignerSettingsFile(const TempDir& home);
 // could not be written.
 bool MarkSetupWizardRun(const TempDir& home);
 
+// Writes the home's user settings file with the text, making its folder;
+// false when it could not be written.
+bool WriteDesignerSettings(const TempDir& home, const std::string& text);
+
 // Runs the designer with the arguments (already quoted) inside the home
 // folder; extraEnvironment is put before the command ("NAME=value ...").
 // Unless the arguments ask for local settings, the home's settings are
@@ -47,6 +51,12 @@ ProgramRun RunDesigner(const TempDir& home, const std::string& arguments,
 // script printed comes back.
 std::string RunScriptOnOwnDisplay(const TempDir& home, const std::string& script,
                                   const std::string& extraEnvironment = std::string());
+
+// Shell functions for such scripts: "find PATTERN" waits (a minute at
+// most) for a shown window whose name matches and prints its id, nothing
+// when none comes; "gone PID" waits (half a minute at most) for the process
+// to end, and ends it, saying "still running", when it does not.
+extern const char* const kScriptHelpers;
 
 // The command (a shell word list) started once openbox manages the display
 // it runs on, as a user's desktop has a window manager.

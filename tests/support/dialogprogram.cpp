@@ -39,6 +39,8 @@ std::vector<SourceFile> GeneratedDialogProgram(wbProxy* dialog, const std::strin
             creation += prefix(child);
         creation += GenerateTreeCreationCode(child);
     }
+    // As the generated file holds it.
+    creation = wbDropUnreferencedLocals(creation);
     wxArrayString includes;
     CollectIncludes(dialog, includes);
     wxString includeLines;

@@ -201,7 +201,6 @@ wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString
 {
     const wxString path = TemporaryNameBeside(target, pid, random);
     WriteBytes(path, bytes);
-    AgeFile(path, wbSTALE_TEMPORARY_SECONDS + 600);
     return path;
 }
 

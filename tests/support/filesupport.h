@@ -88,8 +88,7 @@ long EndedProcessNumber();
 
 // A temporary file beside the target as a run of this program that was
 // killed while it wrote leaves it: named by the pattern with the ended
-// process's number and this machine's marks, holding the bytes, last
-// changed long enough ago to count as left behind. Its path.
+// process's number and this machine's marks, holding the bytes. Its path.
 wxString WriteLeftoverTemporary(const wxString& target, long pid, const wxString& random,
                                 const std::string& bytes);
 

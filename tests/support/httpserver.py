@@ -14,6 +14,7 @@
 #   /mute             no answer at all, until the time limit
 #   /loop             a redirect to itself, without end
 #   /claims2g         a Content-Length of 2 GB, then 4096 bytes and closed
+#   /trickle-NAME     as /trickle, for any NAME
 import http.server, os, sys, threading, time, urllib.parse
 
 folder, logfile, gatefile, seconds = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4])
@@ -38,7 +39,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 return self.gate()
             if path == "/endless":
                 return self.stream(b"e" * 65536, 0)
-            if path == "/trickle":
+            if path == "/trickle" or path.startswith("/trickle-"):
                 return self.stream(b"t" * 16, 0.1)
             if path == "/mute":
                 end = time.time() + seconds

@@ -3,8 +3,8 @@
 // the object goes (or by itself after its time limit). Besides the files:
 // "/nolength/NAME" (no Content-Length), "/stream" (slow and endless),
 // "/gate" (one block, then silence until OpenGate, then the end),
-// "/endless" (as fast as taken, without end), "/trickle" (a few bytes
-// now and then, without end) and "/mute" (no answer at all).
+// "/endless" (as fast as taken, without end), "/trickle" and
+// "/trickle-NAME" (a few bytes now and then, without end) and "/mute" (no answer at all).
 #pragma once
 
 #include <wx/string.h>

@@ -4,7 +4,9 @@
 
 #include <chrono>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <stdio.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +15,23 @@
 
 namespace fwtest
 {
+
+NameExchanger::NameExchanger(const wxString& first, const wxString& second)
+    : m_first(first.fn_str()), m_second(second.fn_str())
+{
+    m_thread = std::thread([this] {
+        while (!m_stop)
+            if (renameat2(AT_FDCWD, m_first.c_str(), AT_FDCWD, m_second.c_str(), RENAME_EXCHANGE) == 0)
+                ++m_exchanged;
+    });
+}
+
+NameExchanger::~NameExchanger()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
 
 LinkSwapper::LinkSwapper(const wxString& folder, const wxString& victim, const std::set<std::string>& spared)
     : m_folder(folder.fn_str()), m_victim(victim.fn_str()), m_spared(spared)

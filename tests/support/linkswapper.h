@@ -43,6 +43,30 @@ private:
     std::thread m_thread;
 };
 
+// A hostile neighbour of another kind: while it lives, a second thread
+// exchanges two names in a folder over and over (a folder and a symbolic
+// link to a folder elsewhere), each exchange one step of the kernel's, so
+// that a reader that checks a path by its name and opens it by name again
+// may find the link where it checked the folder.
+class NameExchanger
+{
+public:
+    NameExchanger(const wxString& first, const wxString& second);
+    ~NameExchanger();
+    NameExchanger(const NameExchanger&) = delete;
+    NameExchanger& operator=(const NameExchanger&) = delete;
+
+    // How many exchanges it has made so far.
+    long Exchanged() const { return m_exchanged; }
+
+private:
+    std::string m_first;
+    std::string m_second;
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_exchanged{0};
+    std::thread m_thread;
+};
+
 // What writing a target under a LinkSwapper came to.
 struct SwapOutcome
 {

@@ -4,25 +4,11 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 #include <wx/propdlg.h>
-#include <wx/xrc/xh_aui.h>
-#include <wx/xrc/xh_auitoolb.h>
-#include <wx/xrc/xh_ribbon.h>
-#include <wx/xrc/xh_styledtextctrl.h>
-#include <wx/xrc/xmlres.h>
 
 #include "support/programs/windowtree.h"
 
 namespace fwtest
 {
-void AddLoaderHandlers(wxXmlResource& loader)
-{
-    loader.InitAllHandlers();
-    loader.AddHandler(new wxStyledTextCtrlXmlHandler);
-    loader.AddHandler(new wxAuiXmlHandler);
-    loader.AddHandler(new wxAuiToolBarXmlHandler);
-    loader.AddHandler(new wxRibbonXmlHandler);
-}
-
 namespace
 {
 wxWindow* PanelHost()
@@ -35,20 +21,6 @@ wxWindow* PanelHost()
 wxWindow* LoaderParentFor(const wxString& className)
 {
     return className == wxT("wxPanel") ? PanelHost() : nullptr;
-}
-
-void ReleaseLoaderManagers(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-        ReleaseLoaderManagers(child);
-    if (wxDynamicCast(window, wxAuiNotebook))
-        return;
-    wxAuiManager* manager = wxAuiManager::GetManager(window);
-    if (manager && manager->GetManagedWindow() == window)
-    {
-        manager->UnInit();
-        delete manager;
-    }
 }
 
 std::vector<wxAuiManager*> LoaderManagers(wxWindow* window)
@@ -69,30 +41,6 @@ void LaidOutAsShown(wxWindow* window)
         sheet->LayoutDialog();
     window->Layout();
     fwtree::LayOutChildFrames(window);
-}
-
-std::string WithoutNames(const std::string& description)
-{
-    std::string out;
-    size_t start = 0;
-    while (start < description.size())
-    {
-        size_t end = description.find('\n', start);
-        if (end == std::string::npos)
-            end = description.size();
-        std::string line = description.substr(start, end - start);
-        for (const char* key : {" name=", " window="})
-        {
-            const size_t at = line.find(key);
-            if (at == std::string::npos)
-                continue;
-            const size_t stop = line.find(' ', at + 1);
-            line.erase(at, stop == std::string::npos ? std::string::npos : stop - at);
-        }
-        out += line + "\n";
-        start = end + 1;
-    }
-    return out;
 }
 
 std::vector<SourceFile> DescribingProgram(const std::string& declarations, const std::string& calls)

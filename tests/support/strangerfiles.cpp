@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
+#include "framework/images/xpmwriter.h"
 #include "support/testsupport.h"
 
 namespace fwtest
@@ -19,23 +22,6 @@ const char* const kPlainXpm = "/* XPM */\nstatic char * plain_xpm[] = {\n/* colu
 std::string Be32Of(unsigned long v)
 {
     return std::string{char((v >> 24) & 0xFF), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
-}
-
-unsigned long Crc32Of(const std::string& bytes)
-{
-    unsigned long crc = 0xFFFFFFFFul;
-    for (unsigned char byte : bytes)
-    {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
-    }
-    return crc ^ 0xFFFFFFFFul;
-}
-
-std::string PngChunk(const std::string& type, const std::string& data)
-{
-    return Be32Of(data.size()) + type + data + Be32Of(Crc32Of(type + data));
 }
 
 // A zlib stream of stored (uncompressed) blocks.
@@ -101,17 +87,21 @@ std::string StrangerXrc(const std::vector<StrangerFile>& files)
 std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
 {
     const wxString given = root + "/given";
+    const wxString art = given + "/art";
     const wxString outside = root + "/outside";
-    if (!wxFileName::Mkdir(given, 0755) || !wxFileName::Mkdir(outside, 0755))
+    if (!wxFileName::Mkdir(art, 0755, wxPATH_MKDIR_FULL) || !wxFileName::Mkdir(outside, 0755))
         return {};
-    bool made = WriteBytes(outside + "/good.png", GoodPngBytes()) && WriteBytes(outside + "/good.gif", GoodGifBytes()) &&
-                WriteBytes(outside + "/linked.png", GoodPngBytes()) &&
-                WriteBytes(outside + "/fake.png", "These are notes, not a picture.\n") &&
-                WriteBytes(outside + "/plain.xpm", kPlainXpm) &&
-                WriteBytes(outside + "/coded.xpm", std::string(kPlainXpm) + "int stranger = system(\"true\");\n") &&
-                mkfifo(wxString(outside + "/pipe.gif").fn_str(), 0600) == 0 &&
-                symlink(wxString(outside + "/linked.png").fn_str(), wxString(given + "/linked.png").fn_str()) == 0;
-    const int sparse = open(wxString(outside + "/big.gif").fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    bool made = WriteBytes(art + "/good.png", GoodPngBytes()) && WriteBytes(art + "/good.gif", GoodGifBytes()) &&
+                WriteBytes(outside + "/linked.png", GoodPngBytes()) && WriteBytes(outside + "/away.png", GoodPngBytes()) &&
+                WriteBytes(art + "/fake.png", "These are notes, not a picture.\n") &&
+                WriteBytes(art + "/plain.xpm", kPlainXpm) &&
+                WriteBytes(art + "/coded.xpm", std::string(kPlainXpm) + "int stranger = system(\"true\");\n") &&
+                WriteBytes(art + "/short.xpm", "/* XPM */\nstatic char * short_xpm[] = {\n\"2 5 2 1\",\n"
+                                               "\". c #FF0000\",\n\"# c None\",\n\".#\",\n\"#\"};\n") &&
+                mkfifo(wxString(art + "/pipe.gif").fn_str(), 0600) == 0 &&
+                symlink(wxString(outside + "/linked.png").fn_str(), wxString(given + "/linked.png").fn_str()) == 0 &&
+                symlink(outside.fn_str(), wxString(given + "/linkdir").fn_str()) == 0;
+    const int sparse = open(wxString(art + "/big.gif").fn_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     made = made && sparse >= 0 && write(sparse, GoodGifBytes().data(), GoodGifBytes().size()) > 0 &&
            ftruncate(sparse, 64L * 1024 * 1024) == 0;
     if (sparse >= 0)
@@ -119,16 +109,46 @@ std::vector<StrangerFile> MakeStrangerFiles(const wxString& root)
     if (!made)
         return {};
     return {
-        {"a good picture", "../outside/good.png", outside + "/good.png", false, true},
-        {"a good animation", "../outside/good.gif", outside + "/good.gif", true, true},
+        {"a good picture", "art/good.png", art + "/good.png", false, true},
+        {"a good animation", "art/good.gif", art + "/good.gif", true, true},
+        {"a good picture outside the folder", "../outside/away.png", outside + "/away.png", false, false},
         {"the system's password list", "/etc/passwd", "/etc/passwd", false, false},
         {"a link out of the folder", "linked.png", given + "/linked.png", false, false},
-        {"a pipe", "../outside/pipe.gif", outside + "/pipe.gif", true, false},
-        {"a sparse file of 64 MiB", "../outside/big.gif", outside + "/big.gif", true, false},
-        {"text named as a picture", "../outside/fake.png", outside + "/fake.png", false, false},
-        {"a plain XPM picture", "../outside/plain.xpm", outside + "/plain.xpm", false, true},
-        {"an XPM picture followed by code", "../outside/coded.xpm", outside + "/coded.xpm", false, false},
+        {"a folder link out of the folder", "linkdir/linked.png", given + "/linkdir/linked.png", false, false},
+        {"a pipe", "art/pipe.gif", art + "/pipe.gif", true, false},
+        {"a sparse file of 64 MiB", "art/big.gif", art + "/big.gif", true, false},
+        {"text named as a picture", "art/fake.png", art + "/fake.png", false, false},
+        {"a plain XPM picture", "art/plain.xpm", art + "/plain.xpm", false, true},
+        {"an XPM picture followed by code", "art/coded.xpm", art + "/coded.xpm", false, false},
+        {"an XPM picture short of its rows", "art/short.xpm", art + "/short.xpm", false, false},
     };
+}
+
+std::string CopyDiffers(const StrangerFile& file, const wxString& copy)
+{
+    const std::string original = ReadBytes(file.path), made = ReadBytes(copy);
+    if (!file.path.EndsWith(".xpm"))
+        return original == made ? std::string() : "the copy holds other bytes";
+    if (made.rfind(std::string("/* XPM */\n") + wbGENERATED_IMAGE_MARK, 0) != 0)
+        return "the copy is not the program's own XPM:\n" + made;
+    if (made.find("static char * plain_xpm") != std::string::npos || made.find("colours chars") != std::string::npos)
+        return "the copy holds the stranger's text:\n" + made;
+    wxImage before, after;
+    {
+        wxLogNull quiet;
+        before.LoadFile(file.path, wxBITMAP_TYPE_XPM);
+        after.LoadFile(copy, wxBITMAP_TYPE_XPM);
+    }
+    if (!before.IsOk() || !after.IsOk() || before.GetSize() != after.GetSize())
+        return "the copy is not the same picture:\n" + made;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            if (before.IsTransparent(x, y) != after.IsTransparent(x, y) ||
+                (!before.IsTransparent(x, y) && (before.GetRed(x, y) != after.GetRed(x, y) ||
+                                                 before.GetGreen(x, y) != after.GetGreen(x, y) ||
+                                                 before.GetBlue(x, y) != after.GetBlue(x, y))))
+                return "the copy's pixels differ:\n" + made;
+    return std::string();
 }
 
 }  // namespace fwtest

@@ -69,6 +69,22 @@ std::string Le32(unsigned long v)
     return Le16(unsigned(v & 0xFFFF)) + Le16(unsigned(v >> 16));
 }
 
+std::string PngChunk(const std::string& type, const std::string& data)
+{
+    unsigned long crc = 0xFFFFFFFFul;
+    for (unsigned char byte : type + data)
+    {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320ul & (0ul - (crc & 1)));
+    }
+    crc ^= 0xFFFFFFFFul;
+    auto be32 = [](unsigned long v) {
+        return std::string{char((v >> 24) & 0xFF), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
+    };
+    return be32(data.size()) + type + data + be32(crc);
+}
+
 bool WriteBytes(const wxString& path, const std::string& bytes)
 {
     std::ofstream out(path.fn_str(), std::ios::binary | std::ios::trunc);

@@ -48,6 +48,8 @@ std::map<std::string, std::string> FolderContents(const wxString& folder);
 // Numbers as the little-endian bytes of binary file formats.
 std::string Le16(unsigned v);
 std::string Le32(unsigned long v);
+// A chunk of a PNG file: its big-endian length, type, data and check sum.
+std::string PngChunk(const std::string& type, const std::string& data);
 
 // The folder of the source tree and of the build tree.
 wxString SourceDir();
@@ -111,7 +113,9 @@ struct SourceFile
 // the installed toolkit's flags into a program in a fresh folder, then runs
 // it (under the test's display) with the given arguments; a launcher, when
 // given, is put before the program (e.g. an X server of another size).
-// compile.exitCode != 0 means the code did not compile; compile.output holds
+// Warnings are off unless extraFlags asks for some ("-Wall -Wextra
+// -Werror"): then the toolkit's headers are taken as system headers, whose
+// own warnings are not the program's. compile.exitCode != 0 means the code did not compile; compile.output holds
 // the compiler's messages. The program's own result is in run.
 struct CompileRunResult
 {
@@ -134,6 +138,33 @@ const SourceFile& TestProgramMain();
 // Only compiles (g++ -c) the given ".cpp" files; no link, no run.
 RunResult CompileOnly(const std::vector<SourceFile>& files,
                       const std::string& extraFlags = std::string());
+
+// Checks the given ".cpp" files one after another (g++ -fsyntax-only) under
+// the language standard named ("c++11", "c++14", "c++17"), with -Wall and
+// -Wextra and the toolkit's headers as system headers: the output holds
+// every warning of the code itself. CompileOnly and CompileAndRun silence
+// warnings.
+RunResult CompileWithWarnings(const std::vector<SourceFile>& files, const std::string& standard);
+// The warnings of a compiler's output, but for the variables and parameters
+// generated code leaves unused (a creation statement's variable no later
+// statement names, a platform condition leaving out what uses one, an
+// argument the toolkit's base class takes none of).
+std::string CodeWarnings(const std::string& output);
+// The names among the given ones that a C++ source including the toolkit's
+// main header and the given headers ("wx/notebook.h") does not declare, as
+// the compiler reports them; the compiler's messages when anything else
+// went wrong (empty when nothing did).
+struct UndeclaredNames
+{
+    std::vector<std::string> names;
+    std::string otherErrors;
+};
+UndeclaredNames FindUndeclaredNames(const std::vector<std::string>& names, const std::vector<std::string>& headers);
+// The same for names each said with where it comes from: a line for each
+// name the headers do not declare, and one of the compiler's other errors;
+// none when every name is declared.
+std::vector<std::string> UndeclaredNameFailures(const std::map<std::string, std::string>& whereFrom,
+                                                const std::vector<std::string>& headers);
 
 // Quotes a text for a POSIX shell.
 std::string ShellQuote(const std::string& text);

@@ -115,7 +115,19 @@ std::set<wxString> DeclaredStylePrefixes(const wxString& className)
         return made;
     }();
     std::set<wxString> prefixes;
-    for (const wxString& name : {className, className + wxT("Base")})
+    // The class, its toolkit base of the same name and the classes it
+    // derives from below the control (a notebook's book control, whose
+    // header defines the placements every book takes).
+    std::vector<wxString> classes = {className, className + wxT("Base")};
+    for (const wxClassInfo* info = wxClassInfo::FindClass(className); info; info = info->GetBaseClass1())
+    {
+        const wxString base = info->GetClassName();
+        if (base == wxT("wxControl") || base == wxT("wxWindow") || base == wxT("wxTopLevelWindow") ||
+            base == wxT("wxPanel") || base == wxT("wxObject"))
+            break;
+        classes.push_back(base);
+    }
+    for (const wxString& name : classes)
     {
         const auto found = declared.find(name);
         if (found == declared.end())

@@ -133,7 +133,12 @@ std::vector<int> ItemsUnderlining(wxFrame* frame, const wxString& menuKey, const
 }
 }  // namespace
 
-bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
+namespace
+{
+// Opens the menu by its letter and picks its item of the letter; where
+// items share the letter, the one of the wanted identifier (the first when
+// wxID_ANY).
+bool PickMenuItem(wxFrame* frame, const wxString& menuKey, const wxString& itemKey, int wantedId)
 {
     const std::vector<int> sharing = itemKey.length() == 1 ? ItemsUnderlining(frame, menuKey, itemKey)
                                                            : std::vector<int>();
@@ -171,14 +176,26 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
         if (sharing.size() > 1)
         {
             // Each press moves the highlight to the next item of the
-            // letter; the first of them is the one meant.
-            const int wanted = sharing.front();
+            // letter.
+            const int wanted = wantedId == wxID_ANY ? sharing.front() : wantedId;
             for (size_t press = 0; press <= sharing.size() && highlighted != wanted && open && alive; ++press)
             {
                 XDo(wxT("key ") + itemKey);
                 RunEventsUntil([&] { return highlighted == wanted || !open || !alive; }, 1000);
             }
             if (open && alive && highlighted == wanted)
+                XDo(wxT("key Return"));
+        }
+        else if (itemKey.empty())
+        {
+            // An item that underlines no letter is reached by the arrow
+            // keys, as a user goes down the menu.
+            for (int press = 0; press < 64 && highlighted != wantedId && open && alive; ++press)
+            {
+                XDo(wxT("key Down"));
+                RunEventsUntil([&] { return highlighted == wantedId || !open || !alive; }, 500);
+            }
+            if (open && alive && highlighted == wantedId)
                 XDo(wxT("key Return"));
         }
         else
@@ -195,6 +212,18 @@ bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
         frame->Unbind(wxEVT_MENU_HIGHLIGHT, highlight);
     }
     return picked;
+}
+
+}  // namespace
+
+bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey)
+{
+    return PickMenuItem(frame, menuKey, itemKey, wxID_ANY);
+}
+
+bool XPickMenuItem(wxFrame* frame, const wxString& menuKey, wxMenuItem* item)
+{
+    return PickMenuItem(frame, menuKey, MenuMnemonicOf(item->GetItemLabel()), item->GetId());
 }
 
 void XType(const wxString& text)

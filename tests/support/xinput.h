@@ -9,6 +9,7 @@
 #include <functional>
 
 class wxFrame;
+class wxMenuItem;
 class wxWindow;
 
 namespace fwtest
@@ -51,6 +52,10 @@ wxString MenuMnemonicOf(const wxString& label);
 // until the first of them is highlighted, and Return picks it. Whether the
 // menu closed with the item picked (the frame may close by it).
 bool XPickMenu(wxFrame* frame, const wxString& menuKey, const wxString& itemKey);
+// Picks that item of the menu by its keys, pressing its letter until it is
+// the one highlighted where others share the letter, or the Down arrow
+// where its label underlines none; whether the menu closed with it picked.
+bool XPickMenuItem(wxFrame* frame, const wxString& menuKey, wxMenuItem* item);
 
 // Clicks at the window's client point (its middle by default) until the
 // condition holds, three tries at most; its last value.

@@ -33,7 +33,7 @@ bool wxDownloadQuietly::StartDownload(const wxString& url, wxOutputStream* outpu
                                       const wxString&, wxWindow*, long)
 {
     m_running = true;
-    m_worker = wxDownloadThread::Start(this, -1, &m_state, url, output, &m_problem);
+    m_worker = wxDownloadThread::Start(this, -1, &m_state, url, output, &m_problem, m_ownLimits ? &m_limits : nullptr);
     if (!m_worker)
     {
         m_running = false;
@@ -113,10 +113,14 @@ bool DownloadIntoFile(const wxString& path, const std::function<bool(wxOutputStr
     return finished && temporary.PutInPlace();
 }
 
-bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, const wxString&)
+namespace
 {
-    return DownloadIntoFile(path, [&url](wxOutputStream& output) {
+bool DownloadQuietlyWithin(const wxString& url, const wxString& path, const wxDownloadLimits* limits)
+{
+    return DownloadIntoFile(path, [&url, limits](wxOutputStream& output) {
         wxDownloadQuietly download;
+        if (limits)
+            download.SetLimits(*limits);
         bool started;
         {
             // The caller tells the user what failed, in one message.
@@ -134,4 +138,15 @@ bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, c
         const int result = download.WaitForDownload();
         return result != wxDOWNLOAD_FAILED_CODE && result != wxDOWNLOAD_CANCELLED_BY_USER;
     });
+}
+}  // namespace
+
+bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow*, const wxString&)
+{
+    return DownloadQuietlyWithin(url, path, nullptr);
+}
+
+bool DownloadFileQuietly(const wxString& url, const wxString& path, const wxDownloadLimits& limits)
+{
+    return DownloadQuietlyWithin(url, path, &limits);
 }

@@ -24,6 +24,13 @@ public:
     // a logged message, when the worker could not be started.
     bool StartDownload(const wxString& url, wxOutputStream* output, const wxString& caption = wxEmptyString,
                        const wxString& message = wxEmptyString, wxWindow* parent = nullptr, long style = 0);
+    // Bounds the downloads started from now on by these limits rather than
+    // by the program's (wxDownloadThread::SetLimits).
+    void SetLimits(const wxDownloadLimits& limits)
+    {
+        m_limits = limits;
+        m_ownLimits = true;
+    }
     // What kept the worker from starting that the user is to be told (see
     // wxDownloadThread::Start); empty when there was nothing.
     const wxString& GetStartProblem() const { return m_problem; }
@@ -47,6 +54,8 @@ private:
     bool m_endPending = false;
     bool m_waiting = false;
     wxString m_problem;
+    wxDownloadLimits m_limits;
+    bool m_ownLimits = false;
     wxDownloadWait m_wait;
     // Goes first, once the worker's last event has come: its thread has
     // ended when the owner is gone.
@@ -65,3 +74,5 @@ bool DownloadIntoFile(const wxString& path, const std::function<bool(wxOutputStr
 // and the file is in place (see DownloadIntoFile).
 bool DownloadFileQuietly(const wxString& url, const wxString& path, wxWindow* parent,
                          const wxString& caption);
+// The same within the limits given: a file past them is not put in place.
+bool DownloadFileQuietly(const wxString& url, const wxString& path, const wxDownloadLimits& limits);

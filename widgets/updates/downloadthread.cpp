@@ -184,7 +184,7 @@ void wxDownloadThread::Ender::operator()(wxDownloadThread* thread) const
     delete thread;
 }
 
-wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output)
+wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output, const wxDownloadLimits* limits)
 {
     // The transfer library is loaded and set up by the GUI thread before
     // any worker uses it.
@@ -192,7 +192,7 @@ wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output
     if (!m_http)
         return wxTHREAD_NO_RESOURCE;
     m_urlText = url;
-    m_limits = Limits();
+    m_limits = limits ? *limits : Limits();
     // Only web addresses are fetched, plain or secure.
     const wxString scheme = wxURI(url).GetScheme().Lower();
     if (scheme != wxT("http") && scheme != wxT("https"))
@@ -222,10 +222,10 @@ wxThreadError wxDownloadThread::Init(const wxString& url, wxOutputStream* output
 }
 
 wxDownloadWorker wxDownloadThread::Start(wxEvtHandler* handler, int id, int* state, const wxString& url,
-                                         wxOutputStream* output, wxString* problem)
+                                         wxOutputStream* output, wxString* problem, const wxDownloadLimits* limits)
 {
     std::unique_ptr<wxDownloadThread> thread(new wxDownloadThread(handler, id, state));
-    if (thread->Init(url, output) != wxTHREAD_NO_ERROR)
+    if (thread->Init(url, output, limits) != wxTHREAD_NO_ERROR)
     {
         if (problem)
             *problem = thread->m_problem;

@@ -113,8 +113,10 @@ public:
     // Prepares the transfer and runs the thread; wxTHREAD_NO_ERROR when it
     // runs. Without an output a temporary file "download..." is made, which
     // the thread closes when it ends. On an error the thread has not run
-    // and the caller deletes it.
-    wxThreadError Init(const wxString& url, wxOutputStream* output = nullptr);
+    // and the caller deletes it. Limits, when given, bound this download in
+    // place of those SetLimits set.
+    wxThreadError Init(const wxString& url, wxOutputStream* output = nullptr,
+                       const wxDownloadLimits* limits = nullptr);
 
     // Makes, prepares and runs a worker; null (nothing left behind, no
     // event sent) when it could not be started, with what the user is to be
@@ -122,7 +124,8 @@ public:
     // not be loaded, and the system's reason).
     static std::unique_ptr<wxDownloadThread, Ender> Start(wxEvtHandler* handler, int id, int* state,
                                                           const wxString& url, wxOutputStream* output = nullptr,
-                                                          wxString* problem = nullptr);
+                                                          wxString* problem = nullptr,
+                                                          const wxDownloadLimits* limits = nullptr);
 
     int GetState() const;
 

@@ -9,6 +9,7 @@
 #include "widgets/updates/downloaddialog.h"
 #include "widgets/updates/downloadquietly.h"
 #include "widgets/updates/downloadselectiondialog.h"
+#include "widgets/updates/downloadthread.h"
 #include "widgets/updates/installation.h"
 
 #include <wx/app.h>
@@ -18,7 +19,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+#include <wx/time.h>
 #include <wx/wfstream.h>
+
+#include <algorithm>
 
 const wxChar* const wxUPDATE_EXTENSIONS = wxT("exe;tar.gz;dmg;deb;rpm");
 
@@ -29,6 +33,26 @@ wxUpdateSite& Site()
 {
     static wxUpdateSite site;
     return site;
+}
+
+wxUpdateCheckLimits& CheckLimits()
+{
+    static wxUpdateCheckLimits limits;
+    return limits;
+}
+
+// The bounds of one of the check's small downloads: its bytes, and what is
+// left of the check's time (nothing: no request at all).
+bool SmallFileLimits(unsigned long bytes, wxLongLong deadline, wxDownloadLimits& limits)
+{
+    const wxLongLong left = deadline - wxGetLocalTimeMillis();
+    if (left < 1000)
+        return false;
+    limits.maxBytes = bytes;
+    limits.totalSeconds = int((left / 1000).GetValue());
+    limits.connectSeconds = std::min(limits.connectSeconds, limits.totalSeconds);
+    limits.slowSeconds = std::min(limits.slowSeconds, limits.totalSeconds);
+    return true;
 }
 
 wxString AppName()
@@ -49,6 +73,13 @@ bool IsPlainFileName(const wxString& name)
 }
 
 }  // namespace
+
+wxUpdateCheckLimits SetUpdateCheckLimits(const wxUpdateCheckLimits& limits)
+{
+    const wxUpdateCheckLimits previous = CheckLimits();
+    CheckLimits() = limits;
+    return previous;
+}
 
 void SetUpdateSite(const wxUpdateSite& site)
 {
@@ -95,9 +126,13 @@ bool FetchDistributions(const wxString& site, const wxString& indexName, const w
     if (!window && wxTheApp)
         window = wxTheApp->GetTopWindow();
     wxBusyInfo busy(_("Checking web site for updates..."), window);
+    const wxUpdateCheckLimits bounds = CheckLimits();
+    const wxLongLong deadline = wxGetLocalTimeMillis() + wxLongLong(bounds.totalSeconds) * 1000;
+    wxDownloadLimits limits;
 
     const wxString localIndex = JoinPath(folder, wxT("index.inf"));
-    if (!DownloadFileQuietly(site + wxT("/") + indexName, localIndex, window, _("Downloading File")) ||
+    if (!SmallFileLimits(bounds.indexBytes, deadline, limits) ||
+        !DownloadFileQuietly(site + wxT("/") + indexName, localIndex, limits) ||
         !wxFileName::FileExists(localIndex))
     {
         wxLogNull quiet;
@@ -116,7 +151,8 @@ bool FetchDistributions(const wxString& site, const wxString& indexName, const w
             index.SetPath(wxT("/Distributions"));
             wxString entry;
             long cookie = 0;
-            for (bool more = index.GetFirstEntry(entry, cookie); more; more = index.GetNextEntry(entry, cookie))
+            for (bool more = index.GetFirstEntry(entry, cookie); more && packages.size() < bounds.packages;
+                 more = index.GetNextEntry(entry, cookie))
             {
                 const wxString name = index.Read(entry, wxString());
                 if (IsPlainFileName(name) && IsUpdatePackageName(name, extensions))
@@ -130,8 +166,16 @@ bool FetchDistributions(const wxString& site, const wxString& indexName, const w
     {
         const wxString packageUrl = site + wxT("/") + package;
         const wxString localInfo = JoinPath(folder, wxT("package.inf"));
-        if (DownloadFileQuietly(packageUrl + wxT(".inf"), localInfo, window, _("Downloading File")) &&
-            wxFileName::FileExists(localInfo))
+        if (!SmallFileLimits(bounds.infoBytes, deadline, limits))
+            break;
+        bool fetched;
+        {
+            // A package whose information cannot be had (past its bound too)
+            // is only left out.
+            wxLogNull quiet;
+            fetched = DownloadFileQuietly(packageUrl + wxT(".inf"), localInfo, limits);
+        }
+        if (fetched && wxFileName::FileExists(localInfo))
         {
             wxDistribution distribution;
             if (distribution.ReadFromFile(localInfo, wxT("Info")))

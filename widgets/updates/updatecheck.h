@@ -29,6 +29,25 @@ struct wxUpdateSite
 void SetUpdateSite(const wxUpdateSite& site);
 const wxUpdateSite& GetUpdateSite();
 
+// The bounds of one update check, so that a site that names endless
+// packages, or sends endless files, costs a bounded number of requests,
+// bytes and seconds: at most 1 + packages requests (the index and one
+// information file for each of the first packages it names), at most
+// indexBytes + packages x infoBytes bytes, and no request after
+// totalSeconds. A file past its bound is left out as one that failed.
+// The package the user then chooses has the downloads' own bounds.
+struct wxUpdateCheckLimits
+{
+    unsigned long indexBytes = 256 * 1024;
+    size_t packages = 100;
+    unsigned long infoBytes = 64 * 1024;
+    int totalSeconds = 120;
+};
+
+// The bounds of the checks from now on; the previous ones come back (tests
+// make them small).
+wxUpdateCheckLimits SetUpdateCheckLimits(const wxUpdateCheckLimits& limits);
+
 // The index's name on the site, and the package kinds looked for.
 wxString GetUpdateIndexName();
 extern const wxChar* const wxUPDATE_EXTENSIONS;
@@ -40,7 +59,8 @@ bool CheckForUpdates(wxDistribution& distribution, wxWindow* window);
 // Reads the site's index and each package's information file into records
 // whose Location is the package's address. The files are fetched into the
 // given folder and removed again. A package name that is no plain file name,
-// or whose ending is none of the extensions, is skipped.
+// or whose ending is none of the extensions, is skipped; only the first
+// packages the limits allow are asked for.
 bool FetchDistributions(const wxString& site, const wxString& indexName, const wxString& extensions,
                         wxDistributionArray& distributions, wxWindow* window, const wxString& folder);
 

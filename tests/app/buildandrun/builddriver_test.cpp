@@ -182,6 +182,14 @@ TEST_F(BuildDriverTest, TheAutomaticSearchPathPutsTheCompilersBinFolderBeforeThe
     ASSERT_TRUE(m_build->BuildProject(false));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(ReadBytes(log), "path=" + Utf8(bin + wxT(":") + path) + "\n");
+
+    // A search path the user gives without "$(PATH)" goes in front of the
+    // designer's too: make and the shell are found where the system keeps
+    // them.
+    AddConfiguration(wxT("Own"))->SetPropertyValue(wxT("PATH variable"), bin);
+    ASSERT_TRUE(m_build->BuildProject(false));
+    ASSERT_TRUE(WaitForEnd());
+    EXPECT_EQ(ReadBytes(log), "path=" + Utf8(bin + wxT(":") + path) + "\n");
 }
 
 TEST_F(BuildDriverTest, ABuildFirstComparesTheVersionTheConfigurationNamesWithTheToolkits)
@@ -373,12 +381,22 @@ TEST_F(BuildDriverTest, TheLibraryIsConfiguredOnceAndMadeByTheShellInItsBuildFol
     ASSERT_TRUE(wxFileName::Mkdir(source, 0755));
     ASSERT_TRUE(WriteBytes(source + wxT("/configure"),
                            "#!/bin/sh\nprintf '%s\\n' \"$@\" > configure.args\n"
-                           "printf 'all:\\n\\techo \"$$WXWIN\" > built.txt\\n' > Makefile\n"));
+                           "printf 'all:\\n\\techo \"$$WXWIN\" > built.txt\\n\\techo \"$$PATH\" > path.txt\\n'"
+                           " > Makefile\n"));
     ASSERT_EQ(RunCommand("chmod +x " + ShellQuote(Utf8(source + wxT("/configure")))).exitCode, 0);
     m_paths.SetPath(wxT("WXWIN"), source);
     wbConfigDataDocument* debug = AddConfiguration(wxT("Debug"));
     debug->SetPropertyValue(wxT("Use installed wxWidgets"), wxT("No"));
     debug->SetPropertyValue(wxT("Build mode"), wxT("Debug"));
+    // A compiler of its own folder, which holds neither make nor the shell.
+    const wxString compiler = m_dir.Path() + wxT("/compiler/bin");
+    ASSERT_TRUE(wxFileName::Mkdir(compiler, 0755, wxPATH_MKDIR_FULL));
+    debug->SetPropertyValue(wxT("Compiler bin path"), compiler);
+    // The library's build goes by the compiler's folders, not by the
+    // search path the project's builds take.
+    debug->SetPropertyValue(wxT("PATH variable"), wxT("/nowhere:$(PATH)"));
+    wxString designerPath;
+    wxGetEnv(wxT("PATH"), &designerPath);
     wbConfigDataTemplate* gcc = wbConfigDataTemplate::FindTemplate(wxT("GCC"));
     const wxString folder = gcc->GetExpandedProperty(debug, wxT("wxWidgets build path"));
     EXPECT_EQ(folder, source + wxT("/GCCBuildDebugGTK3Unicode"));
@@ -391,6 +409,7 @@ TEST_F(BuildDriverTest, TheLibraryIsConfiguredOnceAndMadeByTheShellInItsBuildFol
     ASSERT_TRUE(m_build->BuildWxWidgets(true, false));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(ReadBytes(folder + wxT("/built.txt")), Utf8(source) + "\n") << OutputText();
+    EXPECT_EQ(ReadBytes(folder + wxT("/path.txt")), Utf8(compiler + wxT(":") + designerPath) + "\n");
     const std::string arguments = ReadBytes(folder + wxT("/configure.args"));
     for (const char* option : {"--with-gtk=3\n", "--enable-debug\n", "--disable-shared\n", "--enable-aui\n"})
         EXPECT_NE(arguments.find(option), std::string::npos) << option << arguments;

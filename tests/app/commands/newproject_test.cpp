@@ -310,6 +310,7 @@ struct WizardAnswers
     int mode = 0;
     wxString templateFile;
     bool finished = true;
+    bool appClass = false;
 };
 
 class NewProjectCommandTest : public NewProjectTest
@@ -339,7 +340,10 @@ protected:
             wizard.m_xrcEncoding = wxT("utf-8");
             wizard.m_projectEncoding = wxT("koi8-r");
             wizard.m_xrcFilename = wxT("all.xrc");
-            wizard.m_generateAppClass = false;
+            wizard.m_generateAppClass = answers.appClass;
+            wizard.m_appClassName = wxT("MadeApp");
+            wizard.m_appHeaderFilename = wxT("madeapp.h");
+            wizard.m_appImplementationFilename = wxT("madeapp.cpp");
             wizard.m_useTemplate = !answers.templateFile.empty();
             wizard.m_templateFilename = answers.templateFile;
             return answers.finished;
@@ -381,8 +385,14 @@ TEST_F(NewProjectCommandTest, TheProjectTakesTheWizardsAnswersAndTheGlobalDefaul
         m_store.SetText(wxT("External symbol filenames"), wxT("symbols.h"));
 
         // The folder as typed, with its separator at the end.
-        pmProject* project = RunCommand({folder + wxT("/"), row.name, row.mode, wxString()});
+        // The C++ projects with the application class the wizard offers.
+        const bool appClass = row.mode != 2;
+        pmProject* project = RunCommand({folder + wxT("/"), row.name, row.mode, wxString(), true, appClass});
         ASSERT_NE(project, nullptr);
+        // Just made, it is saved whole: nothing is left to save before the
+        // user's first edit.
+        EXPECT_FALSE(project->IsModified());
+        EXPECT_EQ(wxFileExists(folder + wxT("/madeapp.cpp")), appClass);
         const wxString path = folder + wxT("/") + row.file;
         EXPECT_TRUE(wxFileName(project->GetFilename()).SameAs(wxFileName(path))) << project->GetFilename();
         EXPECT_TRUE(wxFileExists(path));

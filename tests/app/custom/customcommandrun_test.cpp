@@ -12,6 +12,7 @@
 #include "support/commandhost.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
+#include "support/textsupport.h"
 #include "support/uisupport.h"
 
 #include <wx/filefn.h>
@@ -127,6 +128,24 @@ TEST_F(CustomCommandRun, ProjectEventRunsInTheProjectFolderWithoutMovingTheProgr
     const int first = Output().Find(line);
     ASSERT_NE(wxNOT_FOUND, first) << Output();
     EXPECT_EQ(wxNOT_FOUND, Output().Mid(first + line.length()).Find(line)) << Output();
+}
+
+// A command that names no folder runs in its project's folder; one that
+// names another runs there.
+TEST_F(CustomCommandRun, ACommandRunsInItsProjectsFolderUnlessItNamesAnother)
+{
+    pmProject* project = MakeProject(wxT("app.fwp"));
+    TempDir elsewhere;
+    const wxString record = elsewhere.File(wxT("where.txt"));
+    Define(wxT("Where"), wxT("go"), wxT("sh"), wxT("-c \"pwd >> ") + record + wxT("\""));
+    Define(wxT("There"), wxT("go"), wxT("sh"), wxT("-c \"pwd >> ") + record + wxT("\""))->m_workingDir =
+        elsewhere.Path();
+    const wxString before = wxGetCwd();
+    EXPECT_TRUE(m_definitions.RunCommandsForProject(project, wxEmptyString, wxT("go")));
+    EXPECT_EQ(Utf8(wxPathOnly(project->GetFilename()) + wxT("\n") + elsewhere.Path() + wxT("\n")), ReadBytes(record))
+        << Output();
+    EXPECT_TRUE(Output().Contains(wxT("In directory: ") + wxPathOnly(project->GetFilename()))) << Output();
+    EXPECT_EQ(before, wxGetCwd());
 }
 
 TEST_F(CustomCommandRun, TimeOutStopsTheCommandAndTheNextOneRunsAfterIt)

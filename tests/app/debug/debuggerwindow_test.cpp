@@ -132,11 +132,16 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
     pmProject* project = m_manager->OpenProject(folder + wxT("/hello.fwp"), false);
     ASSERT_NE(project, nullptr);
     ASSERT_EQ(m_manager->GetCurrentProject(), project);
-    // The compiler's folders as the user lists them, separated by commas.
+    // The compiler's folders as the user lists them, separated by commas:
+    // two folders of its own, which hold no gdb.
+    const wxString compiler = m_dir.Path() + wxT("/compiler");
+    ASSERT_TRUE(wxFileName::Mkdir(compiler + wxT("/bin"), 0755, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(compiler + wxT("/tools"), 0755));
+    ASSERT_EQ(RunCommand("ln -s \"$(command -v g++)\" " + ShellQuote(Utf8(compiler + wxT("/bin/g++")))).exitCode, 0);
     std::vector<wbConfigDataDocument*> configurations;
     GetConfigDataDocuments(project, configurations);
     for (wbConfigDataDocument* configuration : configurations)
-        configuration->SetPropertyValue(wxT("Compiler bin path"), wxT("%Compiler location%/bin,/bin"));
+        configuration->SetPropertyValue(wxT("Compiler bin path"), compiler + wxT("/bin,") + compiler + wxT("/tools"));
     wxString error;
     ASSERT_TRUE(wbRegenerateProjectFiles(project, wbREGENERATE_CODE | wbREGENERATE_MAKEFILES, error)) << error;
     const RunResult made =
@@ -164,8 +169,13 @@ TEST_F(DebuggerTest, DebugProjectRunsTheSampleUnderGdbFromAFolderWithABlankAndAQ
     Type(wxT("pwd"));
     ASSERT_TRUE(WaitForText(wxT("Working directory ") + folder + wxT("."), mark)) << Console();
     mark = Console().length();
+    // The compiler's folders come first, then the designer's whole search
+    // path, where gdb was found.
     Type(wxT("show environment PATH"));
-    ASSERT_TRUE(WaitForText(wxT("PATH = /usr/bin:/bin\n"), mark)) << Console();
+    ASSERT_TRUE(WaitForText(wxT("PATH = ") + compiler + wxT("/bin:") + compiler + wxT("/tools:") + designerPath +
+                                wxT("\n"),
+                            mark))
+        << Console();
 
     // Two commands given before the next poll both reach gdb, in order.
     mark = Console().length();

@@ -7,8 +7,6 @@
 // without a warning and build the trees the loader built.
 #include <gtest/gtest.h>
 
-#include <wx/aui/auibook.h>
-#include <wx/aui/framemanager.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -17,10 +15,6 @@
 #include <wx/propgrid/manager.h>
 #include <wx/wizard.h>
 #include <wx/xml/xml.h>
-#include <wx/xrc/xh_aui.h>
-#include <wx/xrc/xh_auitoolb.h>
-#include <wx/xrc/xh_ribbon.h>
-#include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <map>
@@ -35,7 +29,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "support/designfixture.h"
-#include "support/loadedwindows.h"
+#include "support/loadermadefixture.h"
 #include "support/logcapture.h"
 #include "support/programs/windowtree.h"
 #include "support/testsupport.h"
@@ -200,6 +194,12 @@ const struct
     {"bitmaptoggle", CodeBuilds::TheSameWindows},
     // An MDI parent frame with its menu bar and a child frame.
     {"mdi", CodeBuilds::TheSameWindows},
+    // Tools' stock art, of a plain and an AUI tool bar, at the bars' sizes
+    // in a frame sized in dialog units, and at the tool bar art's size.
+    {"stocktools", CodeBuilds::TheSameWindows},
+    // A grid bag sizer's empty cells in dialog units given only as the
+    // loader does not read them.
+    {"emptycells", CodeBuilds::TheSameWindows},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -233,11 +233,27 @@ std::vector<std::pair<wxString, wxString>> TopLevelObjects(const wxString& path)
     return objects;
 }
 
-// The loader's handlers, and the program's own for a property grid manager.
+// The loader's handlers: every one a program adds (the toolkit's own, the
+// styled text control's, the AUI classes', the ribbon's) and the
+// property grid manager's of the program's own.
 void AddHandlers(wxXmlResource& loader)
 {
-    AddLoaderHandlers(loader);
+    AddEveryLoaderHandler(loader);
     loader.AddHandler(new HandWrittenManagerHandler);
+}
+
+// The frame a panel is made in, which a panel cannot be made without; it
+// stays for the whole run, hidden.
+wxWindow* PanelHost()
+{
+    static wxFrame* host = new wxFrame(nullptr, wxID_ANY, wxT("host"));
+    return host;
+}
+
+// The parent the loader makes the top-level object of the class in.
+wxWindow* ParentFor(const wxString& className)
+{
+    return className == wxT("wxPanel") ? PanelHost() : nullptr;
 }
 
 // What the toolkit's loader builds from the file: each top-level object's
@@ -253,7 +269,7 @@ std::string LoadedTrees(const wxString& path)
     std::string out;
     for (const auto& object : TopLevelObjects(path))
     {
-        wxObject* made = loader.LoadObject(LoaderParentFor(object.second), object.first, object.second);
+        wxObject* made = loader.LoadObject(ParentFor(object.second), object.first, object.second);
         auto* window = wxDynamicCast(made, wxWindow);
         if (!window)
         {
@@ -276,15 +292,33 @@ std::string WithoutLog(const std::string& description)
     return description.substr(0, description.find("log: "));
 }
 
+// The loader's window as it shows, its sizes compared with those the
+// generated code gives: laid out as showing it lays it out (a frame's only
+// panel, which the loader fits to its sizer and the code does not, gets the
+// frame's client area). The loader never lays out a property sheet: the
+// program that loads one does, as the code of a sheet loaded from a
+// resource does.
+void LaidOutAsShown(wxWindow* window)
+{
+    if (auto* sheet = wxDynamicCast(window, wxPropertySheetDialog))
+        sheet->LayoutDialog();
+    window->Layout();
+    fwtree::LayOutChildFrames(window);
+}
+
 class HandWrittenXRCTest : public DesignProjectTest
 {
 };
+// What every maker's file starts with: the toolkit, and the frame a panel is
+// made in.
+const char* const kMakerPrelude = "#include <wx/wx.h>\nwxWindow* PanelHost();\n";
+
 }  // namespace
 
 TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows)
 {
     std::vector<SourceFile> program;
-    std::string makers, declarations, calls;
+    std::string declarations, calls;
     std::map<std::string, std::string> loaded;
     // The designs with classes of their own in this file, and whether it
     // has a menu bar of the resource class.
@@ -369,9 +403,12 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             if (root->IsStandalone())
             {
                 // A menu bar is made by its function of the resource class.
-                makers += "#include \"app_resources.h\"\nwxWindow* Make_" + base + "() { return " +
-                          std::string(wbGetResourceClassName(root).utf8_str()) + "::" +
-                          std::string(root->GetPropertyString(wxT("Resource function")).utf8_str()) + "(); }\n";
+                program.push_back({"make_" + base + ".cpp",
+                                   kMakerPrelude + std::string("#include \"app_resources.h\"\nwxWindow* Make_") +
+                                       base + "() { return " +
+                                       std::string(wbGetResourceClassName(root).utf8_str()) + "::" +
+                                       std::string(root->GetPropertyString(wxT("Resource function")).utf8_str()) +
+                                       "(); }\n"});
                 resources = true;
             }
             else
@@ -387,8 +424,13 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                 // declared as a macro would break them.
                 // A panel is made in a frame of the program's.
                 const bool panel = root->GetWindowKind() == wxT("wxPanel");
-                makers += "#include \"" + base + ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
-                          "() { return new " + className + (panel ? "(PanelHost()); }\n" : "(nullptr); }\n");
+                // Each in a file of its own, as a program holds its
+                // classes: the designs' identifiers are each one's own.
+                program.push_back({"make_" + base + ".cpp",
+                                   kMakerPrelude + std::string("#include \"") + base +
+                                       ".h\"\n#include <map>\n#include <utility>\nwxWindow* Make_" + base +
+                                       "() { return new " + className +
+                                       (panel ? "(PanelHost()); }\n" : "(nullptr); }\n")});
                 classes.push_back(base);
             }
             declarations += "wxWindow* Make_" + base + "();\n";
@@ -429,10 +471,10 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
             if (!loaded.count(base))
                 continue;
             auto* window =
-                wxDynamicCast(loader.LoadObject(LoaderParentFor(object.second), object.first, object.second), wxWindow);
+                wxDynamicCast(loader.LoadObject(ParentFor(object.second), object.first, object.second), wxWindow);
             ASSERT_NE(window, nullptr);
             LaidOutAsShown(window);
-            loaded[base] = WithoutNames(fwtree::DescribeTree(window));
+            loaded[base] = WithoutWindowNames(fwtree::DescribeTree(window));
             ReleaseLoaderManagers(window);
             window->Destroy();
         }
@@ -449,9 +491,24 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         program.push_back({std::string(wxFileName(picture).GetFullName().utf8_str()), ReadBytes(picture)});
 
     // One program makes every design from its generated class.
-    program.push_back({"makers.cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + makers});
-    for (SourceFile& file : DescribingProgram(declarations, calls))
-        program.push_back(file);
+    program.push_back({"makers.cpp", "#include <wx/wx.h>\n"
+                                     "wxWindow* PanelHost()\n{\n\tstatic wxFrame* host = new wxFrame(nullptr, wxID_ANY, "
+                                     "wxT(\"host\"));\n\treturn host;\n}\n"});
+    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
+    program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"windowtree.h\"\n" +
+                                       declarations +
+                                       "static void Describe(const char* name, wxWindow* window)\n{\n\twindow->Layout();\n"
+                                       "\tfwtree::LayOutChildFrames(window);\n"
+                                       "\tstd::printf(\"== %s\\n%s\", name, fwtree::DescribeTree(window).c_str());\n"
+                                       "\tstd::fflush(stdout);\n\twindow->Destroy();\n}\n"
+                                       "static void PrintAssert(const wxString& file, int line, const wxString&,\n"
+                                       "\tconst wxString& condition, const wxString& message)\n{\n"
+                                       "\tstd::printf(\"Assert %s:%d %s %s\\n\", (const char*) file.utf8_str(), line,\n"
+                                       "\t\t(const char*) condition.utf8_str(), (const char*) message.utf8_str());\n}\n"
+                                       "bool StartTestProgram(wxApp&)\n{\n\twxSetAssertHandler(PrintAssert);\n"
+                                       "\twxInitAllImageHandlers();\n" +
+                                       calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
+    program.push_back(TestProgramMain());
     const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
     EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
@@ -475,7 +532,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         const size_t start = at + marker.size();
         const size_t end = output.find("== ", start);
         const std::string built = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        EXPECT_EQ(WithoutNames(built), entry.second);
+        EXPECT_EQ(WithoutWindowNames(built), entry.second);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "support/logcapture.h"
 #include "support/testsupport.h"
 #include "support/textsupport.h"
+#include "support/xrcclasses.h"
 
 using namespace fwtest;
 
@@ -237,7 +238,8 @@ protected:
     }
 
     bool ImportAndGenerate(const std::string& name, const std::string& text, LogCapture& log, Generated& out,
-                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr)
+                           bool withoutProblems = true, std::set<std::string>* idNames = nullptr,
+                           wbXRCImporter::TagsAsked* asked = nullptr)
     {
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
@@ -247,6 +249,8 @@ protected:
         data->m_workingMode = wbWORKING_MODE_CPP;
         wbAttachProjectDesignData(project, data);
         wbXRCImporter importer(nullptr, false);
+        // The tags the readers looked for, when asked.
+        importer.Reading().RecordTagsAsked(asked);
         EXPECT_TRUE(importer.Import(project->GetRootDocument(), path)) << log.Dump();
         if (withoutProblems)
         {
@@ -390,22 +394,7 @@ TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
     };
     // XML's escapes, and the line ends and tabs as references so that the
     // parser keeps them as they are.
-    auto xml = [](const std::string& text) {
-        std::string out;
-        for (char ch : text)
-            switch (ch)
-            {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\r': out += "&#13;"; break;
-            case '\t': out += "&#9;"; break;
-            default: out += ch;
-            }
-        return out;
-    };
+    auto xml = [](const std::string& text) { return XmlEscaped(text, true); };
     const int kFiles = 3, kValuesPerFile = 30;
     std::vector<SourceFile> generated;
     for (int file = 0; file < kFiles; ++file)
@@ -505,95 +494,10 @@ TEST_F(ImportedCodeTest, AFaceAndFactorTheImportCouldNotCheckAreNoCode)
 
 namespace importedtexts
 {
-// Where an object of a class may stand in a file: a resource of its own,
-// an item of a dialog's sizer, a page of a wizard, in a tool bar, a menu, a
-// frame. Each wraps the objects given in a resource named after it.
-enum Placement
-{
-    TOP,
-    SIZED,
-    WIZARD,
-    TOOLS,
-    MENU,
-    FRAMED
-};
-const struct
-{
-    const char* name;
-    const char* before;
-    const char* after;
-} kPlacements[] = {
-    {"", "", ""},
-    {"SIZED", "<object class=\"wxDialog\" name=\"ID_SIZED\"><object class=\"wxBoxSizer\">", "</object></object>"},
-    {"WIZARD", "<object class=\"wxWizard\" name=\"ID_WIZARD\">", "</object>"},
-    {"TOOLS", "<object class=\"wxFrame\" name=\"ID_TOOLS\"><object class=\"wxToolBar\">", "</object></object>"},
-    {"MENU", "<object class=\"wxFrame\" name=\"ID_MENU\"><object class=\"wxMenuBar\"><object class=\"wxMenu\">",
-     "</object></object></object>"},
-    {"FRAMED", "<object class=\"wxFrame\" name=\"ID_FRAMED\">", "</object>"},
-};
-const size_t kPlacementCount = sizeof(kPlacements) / sizeof(kPlacements[0]);
-
-// A class of XRC objects that a kind reads: the first of its classes, and
-// where the kind's elements stand.
-struct ReadClass
-{
-    std::string name;
-    bool topLevel = false;
-    // Whether its elements are named: a sizer or spacer is not, and is
-    // placed in a dialog's sizer.
-    bool named = true;
-    bool tool = false;
-    bool wizardPage = false;
-    bool Allows(size_t placement) const
-    {
-        if ((placement == TOP) != topLevel)
-            return false;
-        if (placement == TOOLS || placement == WIZARD || placement == SIZED)
-            return placement == TOOLS ? tool : placement == WIZARD ? wizardPage : !tool && !wizardPage;
-        return true;
-    }
-};
-
-// Every class that a kind, or a class without kinds, reads by name.
-std::vector<ReadClass> ReadClasses()
-{
-    std::map<wxString, wbKindParentRule> rules;
-    for (const auto& kind : wbGetElementKinds())
-        rules[kind.GetClassName()] = kind.GetCreation().parentRule;
-    std::map<std::string, ReadClass> classes;
-    for (const wxString& element : wbGetRegisteredElementClasses())
-        if (const wbXRCReading* reading = wbFindXRCReadingOfClass(element))
-            if (*reading->m_classes)
-            {
-                ReadClass read;
-                read.name = wxString::FromUTF8(reading->m_classes).BeforeFirst(wxT('|')).utf8_str().data();
-                read.topLevel = (reading->m_flags & wbXRC_TOP_LEVEL) != 0;
-                const auto rule = rules.find(element);
-                read.tool = rule != rules.end() &&
-                            (rule->second == wbPARENT_TOOLBAR || rule->second == wbPARENT_TOOLBAR_DOCUMENT);
-                read.wizardPage = read.name.find("WizardPage") != std::string::npos;
-                std::unique_ptr<wbProxy> made(wbCreateElement(element));
-                read.named = made && made->HasProperty(wbPROP_ID_NAME);
-                classes.emplace(read.name, read);
-            }
-    std::vector<ReadClass> list;
-    for (const auto& entry : classes)
-        list.push_back(entry.second);
-    return list;
-}
-
-std::string XmlText(const std::string& text)
-{
-    std::string out;
-    for (char ch : text)
-        out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '"' ? "&quot;" : std::string(1, ch);
-    return out;
-}
-
 // A tag holding the text, both as its content and as an item of a list.
 std::string Tag(const std::string& tag, const std::string& text)
 {
-    return "<" + tag + ">" + XmlText(text) + "<item>" + XmlText(text) + "</item></" + tag + ">";
+    return "<" + tag + ">" + XmlEscaped(text) + "<item>" + XmlEscaped(text) + "</item></" + tag + ">";
 }
 }  // namespace importedtexts
 
@@ -608,28 +512,28 @@ std::string Tag(const std::string& tag, const std::string& text)
 TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
 {
     using namespace importedtexts;
-    const std::vector<ReadClass> classes = ReadClasses();
+    const std::vector<XrcReadClass> classes = XrcReadClasses();
     ASSERT_GT(classes.size(), 50u);
     // The objects, for each placement those its function gives.
     auto resources = [&](const std::function<std::string(size_t, size_t)>& objectOf) {
         std::string text;
-        for (size_t p = 0; p < kPlacementCount; ++p)
+        for (size_t p = 0; p < size_t(XRC_PLACEMENTS); ++p)
         {
             std::string objects;
             for (size_t c = 0; c < classes.size(); ++c)
                 objects += objectOf(p, c);
             if (!objects.empty())
-                text += kPlacements[p].before + objects + kPlacements[p].after + "\n";
+                text += XrcPlacementOf(int(p)).before + objects + XrcPlacementOf(int(p)).after + "\n";
         }
         return ResourceText(text);
     };
     auto named = [&](size_t p, size_t c, const std::string& suffix) {
-        return "ID_" + std::string(kPlacements[p].name) + "P" + std::to_string(c) + suffix;
+        return "ID_" + std::string(XrcPlacementOf(int(p)).name) + "P" + std::to_string(c) + suffix;
     };
     auto object = [&](size_t p, size_t c, const std::string& suffix, const std::string& tags) {
         const std::string made = "<object class=\"" + classes[c].name + "\" name=\"" + named(p, c, suffix) + "\">" +
-                                 tags + (p == TOP ? "<title>T</title>" : "") + "</object>";
-        const bool item = p == SIZED && classes[c].name != "spacer";
+                                 tags + (p == XRC_TOP ? "<title>T</title>" : "") + "</object>";
+        const bool item = p == XRC_SIZED && classes[c].name != "spacer";
         return item ? "<object class=\"sizeritem\">" + made + "</object>\n" : made + "\n";
     };
 
@@ -638,14 +542,12 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
     wbXRCImporter::TagsAsked asked;
     std::set<std::string> made;
     {
-        wbXRCImporter::TagsAsked* previous = wbXRCImporter::RecordTagsAsked(&asked);
         LogCapture log;
         Generated out;
         ImportAndGenerate("probe", resources([&](size_t p, size_t c) {
-                              return classes[c].Allows(p) ? object(p, c, "", "") : std::string();
+                              return classes[c].Allows(int(p)) ? object(p, c, "", "") : std::string();
                           }),
-                          log, out, false, &made);
-        wbXRCImporter::RecordTagsAsked(previous);
+                          log, out, false, &made, &asked);
     }
     std::set<std::string> tags;
     for (const auto& node : asked)
@@ -653,14 +555,15 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
             if (tag != wxT("object") && tag != wxT("title"))
                 tags.insert(tag.utf8_str().data());
     ASSERT_GT(tags.size(), 60u);
-    std::vector<size_t> placed(classes.size(), kPlacementCount);
+    std::vector<size_t> placed(classes.size(), size_t(XRC_PLACEMENTS));
     for (size_t c = 0; c < classes.size(); ++c)
-        for (size_t p = 0; p < kPlacementCount && placed[c] == kPlacementCount; ++p)
-            if (classes[c].Allows(p) && (made.count(named(p, c, "")) || (!classes[c].named && p == SIZED)))
+        for (size_t p = 0; p < size_t(XRC_PLACEMENTS) && placed[c] == size_t(XRC_PLACEMENTS); ++p)
+            if (classes[c].Allows(int(p)) &&
+                (made.count(named(p, c, "")) || (!classes[c].named && (p == XRC_SIZED || p == XRC_AUI_TOOLS))))
                 placed[c] = p;
     std::string unplaced;
     for (size_t c = 0; c < classes.size(); ++c)
-        if (placed[c] == kPlacementCount)
+        if (placed[c] == size_t(XRC_PLACEMENTS))
             unplaced += " " + classes[c].name;
     EXPECT_EQ(unplaced, "");
 

@@ -19,6 +19,7 @@
 #include "model/propertynames.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
+#include "support/codepayloads.h"
 #include "support/cpptokens.h"
 #include "support/dialogprogram.h"
 #include "support/hugepictures.h"
@@ -562,14 +563,22 @@ TEST_F(RCImport, ScriptsPastALimitAreRefusedAndLargeDialogsImportQuickly)
     EXPECT_EQ(values.size(), 2 * wbRC_CONTROL_LIMIT);
 }
 
+// A script's pictures come in from beneath its folder only: a picture
+// named by the absolute path of another folder is the user's own to a
+// stranger, and stays out as a path that climbs out does; one beneath the
+// script's folder is copied under its written folder.
 TEST_F(RCImport, ImagePathsStayInsideTheProject)
 {
-    // A readable image outside the script's folder, and a file that is no image.
+    // A readable image outside the script's folder, one inside, and a file
+    // that is no image.
     fwtest::TempDir outside;
     wxImage image(4, 4);
     ASSERT_TRUE(image.SaveFile(outside.File(wxT("real.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(wxFileName::Mkdir(m_scripts.File(wxT("art")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(image.SaveFile(m_scripts.File(wxT("art/inside.png")), wxBITMAP_TYPE_PNG));
     const std::string script = "IDB_UP BITMAP \"..\\\\..\\\\x.bmp\"\n"
                                "IDB_PASSWD BITMAP \"/etc/passwd\"\n"
+                               "IDB_INSIDE BITMAP \"art\\\\inside.png\"\n"
                                "IDB_REAL BITMAP \"" + std::string(outside.File(wxT("real.png")).utf8_str()) + "\"\n";
     WriteScript(wxT("escape.rc"), script);
     wbRCParser parser;
@@ -579,8 +588,11 @@ TEST_F(RCImport, ImagePathsStayInsideTheProject)
     fwtest::LogCapture log;
     EXPECT_EQ(importer.ResolveImage(wxT("IDB_UP"), m_project), wxString());
     EXPECT_EQ(importer.ResolveImage(wxT("IDB_PASSWD"), m_project), wxString());
-    EXPECT_EQ(importer.ResolveImage(wxT("IDB_REAL"), m_project), wxT("real.png"));
-    EXPECT_TRUE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/real.png")));
+    EXPECT_EQ(importer.ResolveImage(wxT("IDB_INSIDE"), m_project), wxT("art/inside.png"));
+    EXPECT_TRUE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/art/inside.png")));
+    EXPECT_EQ(importer.ResolveImage(wxT("IDB_REAL"), m_project), wxString());
+    EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/real.png")));
+    EXPECT_TRUE(log.Contains(wxT("IDB_REAL")) && log.Contains(wxT("outside the folders"))) << log.Dump();
     EXPECT_FALSE(wxFileName::FileExists(m_project->GetDataFolder() + wxT("/passwd")));
     EXPECT_TRUE(log.Contains(wxT("IDB_PASSWD")));
     EXPECT_TRUE(log.Contains(wxT("IDB_UP")));
@@ -613,16 +625,16 @@ TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
         fwtest::LogCapture log;
         const wxString first = importer.ResolveImage(name, m_project);
         const wxString second = importer.ResolveImage(name, m_project);
-        const wxString copy = m_project->GetDataFolder() + "/" + wxFileName(files[i].path).GetFullName();
+        const wxString copy = m_project->GetDataFolder() + "/" + files[i].written;
         size_t said = 0;
         for (const wxString& message : log.Messages())
             said += message.Contains(files[i].path) ? 1 : 0;
         EXPECT_EQ(1u, said) << log.Dump();
         if (files[i].good)
         {
-            EXPECT_EQ(wxFileName(files[i].path).GetFullName(), first);
+            EXPECT_EQ(files[i].written, first);
             EXPECT_EQ(first, second);
-            EXPECT_EQ(fwtest::ReadBytes(files[i].path), fwtest::ReadBytes(copy));
+            EXPECT_EQ("", fwtest::CopyDiffers(files[i], copy));
             EXPECT_TRUE(log.Contains("copied")) << log.Dump();
         }
         else
@@ -633,6 +645,37 @@ TEST_F(RCImport, OnlyPicturesAreCopiedAndEachIsSaidOnce)
             EXPECT_TRUE(log.Contains(name)) << log.Dump();
         }
     }
+}
+
+// A script in the project's folder whose XPM picture lies beside it, where
+// its copy would go: the picture comes in all the same as the program
+// writes it, under a free name, and the script's file is left as it was;
+// generated code would include it.
+TEST_F(RCImport, AnXPMPictureWhereItsCopyWouldGoComesInAsTheProgramWritesIt)
+{
+    const wxString folder = m_project->GetDataFolder();
+    fwtest::TempDir root;
+    const std::vector<fwtest::StrangerFile> files = fwtest::MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(files.empty());
+    const fwtest::StrangerFile* plain = nullptr;
+    for (const fwtest::StrangerFile& file : files)
+        if (file.path.EndsWith("/plain.xpm"))
+            plain = &file;
+    ASSERT_NE(plain, nullptr);
+    ASSERT_TRUE(wxCopyFile(plain->path, folder + "/plain.xpm"));
+    const std::string original = fwtest::ReadBytes(folder + "/plain.xpm");
+    ASSERT_TRUE(fwtest::WriteBytes(folder + "/beside.rc", "IDB_PLAIN BITMAP \"plain.xpm\"\n"));
+    wbRCParser parser;
+    ASSERT_NE(parser.Parse(folder + "/beside.rc"), nullptr);
+    wbRCImporter importer;
+    importer.SetScript(folder + "/beside.rc", parser.GetImageNames(), parser.GetImageFiles());
+    fwtest::LogCapture log;
+    const wxString name = importer.ResolveImage(wxT("IDB_PLAIN"), m_project);
+    EXPECT_EQ(wxT("plain1.xpm"), name) << log.Dump();
+    fwtest::StrangerFile beside = *plain;
+    beside.path = folder + "/plain.xpm";
+    EXPECT_EQ("", fwtest::CopyDiffers(beside, folder + "/" + name));
+    EXPECT_EQ(original, fwtest::ReadBytes(folder + "/plain.xpm"));
 }
 
 // A script's picture whose header claims more pixels than the decoders are
@@ -765,3 +808,97 @@ TEST_F(RCImport, TextsInTheSymbolSyntaxStayTexts)
     EXPECT_EQ(compiled.output.find("warning"), std::string::npos) << compiled.output;
 }
 }  // namespace
+
+namespace
+{
+// The text as a resource script's string writes it: backslash escapes, a
+// quote doubled.
+std::string RCString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char ch : text)
+        switch (ch)
+        {
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\"\""; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default: out += ch;
+        }
+    return out + "\"";
+}
+}  // namespace
+
+// Every control statement the script reader takes, and every class of a
+// CONTROL statement the import makes an element of, its text, the dialog's
+// caption, font face and window class holding C++ in the forms a file can
+// hold it: the code of the designs holds none of it as code and compiles
+// cleanly under C++11, 14 and 17.
+TEST_F(RCImport, EveryStatementTheReaderTakesCarriesNoCode)
+{
+    // The keywords with a text, those without, the classes a CONTROL names.
+    const char* const kTexted[] = {"LTEXT",        "CTEXT",    "RTEXT",           "PUSHBUTTON", "DEFPUSHBUTTON",
+                                   "PUSHBOX",      "GROUPBOX", "CHECKBOX",        "AUTOCHECKBOX", "AUTO3STATE",
+                                   "STATE3",       "RADIOBUTTON", "AUTORADIOBUTTON", "ICON"};
+    const char* const kUntexted[] = {"EDITTEXT", "COMBOBOX", "LISTBOX", "SCROLLBAR"};
+    const char* const kClasses[] = {"button",          "static",        "edit",           "combobox",
+                                    "listbox",         "scrollbar",     "msctls_updown32", "SysTabControl32",
+                                    "msctls_trackbar32", "SysListView32", "SysTreeView32",  "msctls_progress32"};
+    for (const char* keyword : kTexted)
+        EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
+    for (const char* keyword : kUntexted)
+        EXPECT_TRUE(wbRCParser::IsKeyword(keyword)) << keyword;
+    const std::vector<fwtest::CodePayloadForm>& forms = fwtest::CodePayloadForms();
+    std::set<std::string> payloads;
+    auto payload = [&](std::string (*make)(const std::string&)) {
+        const std::string id = "FWPWN" + std::to_string(payloads.size()) + "Q";
+        payloads.insert(id);
+        return make(id);
+    };
+    // One dialog with every statement in every form, another for more of
+    // the dialog's own texts.
+    std::string script = "IDD_STATEMENTS DIALOGEX 0, 0, 300, 2200\nCAPTION " + RCString(payload(forms[0].make)) +
+                         "\nFONT 8, " + RCString(payload(forms[1].make)) + "\nBEGIN\n";
+    int control = 100, y = 0;
+    auto place = [&]() {
+        return ", IDC_" + std::to_string(++control) + ", 5, " + std::to_string(y += 12) + ", 100, 10\n";
+    };
+    for (const auto& form : forms)
+    {
+        for (const char* keyword : kTexted)
+            script += std::string("  ") + keyword + " " + RCString(payload(form.make)) + place();
+        for (const char* keyword : kUntexted)
+            script += std::string("  ") + keyword + place().substr(2);
+        for (const char* cls : kClasses)
+            script += "  CONTROL " + RCString(payload(form.make)) + ", IDC_" + std::to_string(++control) + ", " +
+                      RCString(cls) + ", 0, 5, " + std::to_string(y += 12) + ", 100, 10\n";
+    }
+    script += "END\n\n";
+    script += "IDD_OWN DIALOGEX 0, 0, 100, 40\nCAPTION " + RCString(payload(forms[3].make)) + "\nFONT 8, " +
+              RCString(payload(forms[4].make)) + "\nBEGIN\nEND\n\n";
+    WriteScript(wxT("payloads.rc"), script);
+    fwtest::LogCapture log;
+    wbRCImporter importer;
+    ASSERT_TRUE(importer.Import(m_windows, Script(wxT("payloads.rc")), wxEmptyString)) << log.Dump();
+    ASSERT_EQ(Designs().size(), 2u) << log.Dump();
+    for (wbDialogDocument* design : Designs())
+    {
+        wbProxy* dialog = design->GetElement();
+        int counter = 1;
+        dialog->AssignCodeVariableNames(counter, true, wxArrayString());
+        std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, "#include \"dialog.h\"\n");
+        for (const fwtest::SourceFile& file : files)
+            for (const std::string& text : {file.contents, fwtest::WithTrigraphsReplaced(file.contents)})
+                for (const std::string& identifier : fwtest::CppCodeIdentifiers(text))
+                    EXPECT_FALSE(payloads.count(identifier)) << identifier << " in " << file.name << ":\n"
+                                                             << file.contents;
+        for (fwtest::SourceFile& file : files)
+            file.contents = "#include <wx/wx.h>\n" + file.contents;
+        for (const char* standard : {"c++11", "c++14", "c++17"})
+        {
+            const fwtest::RunResult compiled = fwtest::CompileWithWarnings(files, standard);
+            EXPECT_EQ(compiled.exitCode, 0) << standard << "\n" << compiled.output;
+            EXPECT_EQ(fwtest::CodeWarnings(compiled.output), "") << standard;
+        }
+    }
+}

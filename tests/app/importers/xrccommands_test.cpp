@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/progdlg.h>
 #include <wx/xrc/xmlres.h>
 
 #include "app/appmenuids.h"
@@ -89,6 +90,28 @@ std::string PicturesShownMain(const std::string& className, const std::string& i
            "    for (wxWindow* child : dialog->GetChildren())\n" + shown +
            "    dialog->Destroy();\n"
            "    return false;\n}\n";
+}
+
+// A hand-written XRC file of one dialog, its name and class given, whose
+// sizer holds a static picture "ID_LOGO" of the first file and, when one is
+// given, a picture button "ID_PRESS" of the second.
+std::string PicturesDialogXrc(const std::string& name, const std::string& subclass, const std::string& logo,
+                              const std::string& press = std::string())
+{
+    std::string xrc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<resource version=\"2.3.0.1\">\n"
+                      "  <object class=\"wxDialog\" name=\"" + name + "\" subclass=\"" + subclass + "\">\n"
+                      "    <title>Pictures</title>\n"
+                      "    <object class=\"wxBoxSizer\">\n"
+                      "      <orient>wxVERTICAL</orient>\n"
+                      "      <object class=\"sizeritem\">\n"
+                      "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + logo + "</bitmap></object>\n"
+                      "      </object>\n";
+    if (!press.empty())
+        xrc += "      <object class=\"sizeritem\">\n"
+               "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + press + "</bitmap></object>\n"
+               "      </object>\n";
+    return xrc + "    </object>\n  </object>\n</resource>\n";
 }
 
 class XRCCommands : public fwtest::DesignModuleTest
@@ -280,6 +303,42 @@ TEST_F(XRCCommands, ImportedHandWrittenDialogCompiles)
     EXPECT_NE(std::string::npos, result.run.output.find("children=2")) << result.run.output;
 }
 
+// A file whose button's platform closes the code's condition and calls a
+// command, imported from the File menu into the C++ project: the dialog's
+// code holds none of it as code, compiles and runs without calling it, and
+// the button, for the unix platform among the names, is made.
+TEST_F(XRCCommands, APlatformOfAnImportedFileRunsNothing)
+{
+    const wxString xrc = m_dir.File("platform.xrc");
+    const wxString witness = m_dir.File("P");
+    ASSERT_TRUE(fwtest::WriteBytes(
+        xrc, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.3.0.1\">\n"
+             "<object class=\"wxDialog\" name=\"ID_PLATFORMS\" subclass=\"PlatformDialog\"><title>P</title>\n"
+             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+             "<object class=\"sizeritem\"><object class=\"wxButton\" name=\"ID_B\" platform=\"unix|Y9)&#10;#endif"
+             "&#10;int X = system(&quot;touch " + std::string(witness.utf8_str()) + "&quot;);&#10;#if !defined(Y9\">"
+             "<label>B</label></object></object>\n</object></object>\n</resource>\n"));
+    wbDialogDocument* imported = ImportedByMenu(xrc);
+    ASSERT_NE(imported, nullptr);
+    ASSERT_NE(imported->GetElement(), nullptr);
+    const std::string main = "#include \"dialog.h\"\n"
+                             "#include <cstdio>\n"
+                             "bool StartTestProgram(wxApp&)\n{\n"
+                             "    wxDialog* dialog = new PlatformDialog(nullptr);\n"
+                             "    std::printf(\"button=%d\\n\", wxWindow::FindWindowByLabel(\"B\", dialog) != nullptr);\n"
+                             "    dialog->Destroy();\n"
+                             "    return false;\n}\n";
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(imported->GetElement(), main);
+    for (const fwtest::SourceFile& file : files)
+        for (const char* name : {"system", "touch", "Y9"})
+            EXPECT_FALSE(fwtest::CppCodeHasIdentifier(file.contents, name)) << name << " in " << file.name;
+    files.push_back(fwtest::TestProgramMain());
+    const fwtest::CompileRunResult result = fwtest::CompileAndRun(files);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+    EXPECT_NE(std::string::npos, result.run.output.find("button=1")) << result.run.output;
+    EXPECT_FALSE(wxFileExists(witness));
+}
+
 namespace
 {
 // An element tree as a line an element: its kind, class, identifier, label
@@ -409,22 +468,8 @@ TEST_F(XRCCommands, ImportedPicturesBecomeProjectImagesAndTheDialogStillCompiles
     ASSERT_TRUE(wxCopyFile(fwtest::SourceDir() + wxT("/tests/codegen/fixtures/xrcimport/images/logo.png"),
                            m_dir.File("art/logo.png")));
     const wxString xrc = m_dir.File("pictures.xrc");
-    ASSERT_TRUE(fwtest::WriteBytes(xrc,
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<resource version=\"2.3.0.1\">\n"
-        "  <object class=\"wxDialog\" name=\"ID_PICTUREDIALOG\" subclass=\"PictureDialog\">\n"
-        "    <title>Pictures</title>\n"
-        "    <object class=\"wxBoxSizer\">\n"
-        "      <orient>wxVERTICAL</orient>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>art/logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "      <object class=\"sizeritem\">\n"
-        "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>art\\logo.png</bitmap></object>\n"
-        "      </object>\n"
-        "    </object>\n"
-        "  </object>\n"
-        "</resource>\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_PICTUREDIALOG", "PictureDialog", "art/logo.png",
+                                                         "art\\logo.png")));
     pmDocument* images = m_data->m_imagesFolder;
     ASSERT_NE(images, nullptr);
     const size_t imagesBefore = images->GetChildren().size();
@@ -509,22 +554,8 @@ TEST_F(XRCCommands, ImportedXPMPicturesKeepTheGeneratedDialogCompiling)
         }
         const wxString xrc = folder + wxT("/xpm.xrc");
         const std::string id = "ID_XPMDIALOG" + std::to_string(round);
-        ASSERT_TRUE(fwtest::WriteBytes(xrc,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<resource version=\"2.3.0.1\">\n"
-            "  <object class=\"wxDialog\" name=\"" + id + "\" subclass=\"XpmDialog" + std::to_string(round) + "\">\n"
-            "    <title>Pictures</title>\n"
-            "    <object class=\"wxBoxSizer\">\n"
-            "      <orient>wxVERTICAL</orient>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxStaticBitmap\" name=\"ID_LOGO\"><bitmap>" + std::string(c.first) + "</bitmap></object>\n"
-            "      </object>\n"
-            "      <object class=\"sizeritem\">\n"
-            "        <object class=\"wxBitmapButton\" name=\"ID_PRESS\"><bitmap>" + std::string(c.second) + "</bitmap></object>\n"
-            "      </object>\n"
-            "    </object>\n"
-            "  </object>\n"
-            "</resource>\n"));
+        ASSERT_TRUE(fwtest::WriteBytes(
+            xrc, PicturesDialogXrc(id, "XpmDialog" + std::to_string(round), c.first, c.second)));
         wbDialogDocument* imported = ImportedByMenu(xrc);
         ASSERT_TRUE(imported && imported->GetElement());
         wbProxy* dialog = imported->GetElement();
@@ -672,7 +703,7 @@ TEST_F(XRCCommands, ImportCopiesOnlyWhatAResourceNamesAFileForAndSaysEachOnce)
         if (file.good)
         {
             EXPECT_EQ(name, value);
-            EXPECT_EQ(fwtest::ReadBytes(file.path), fwtest::ReadBytes(ProjectFolder() + "/" + name));
+            EXPECT_EQ("", fwtest::CopyDiffers(file, ProjectFolder() + "/" + name));
         }
         else
             EXPECT_EQ(file.written, value);
@@ -899,3 +930,170 @@ bool StartTestProgram(wxApp& app)
     EXPECT_TRUE(symbol);
 }
 }  // namespace
+
+namespace
+{
+// Watches for the import's progress window while it lives: how often it
+// was shown painted, what it said, and, when asked, presses its Cancel
+// button the first time it shows.
+class ProgressWatch : public wxEventFilter
+{
+public:
+    explicit ProgressWatch(bool cancel) : m_cancel(cancel) { wxEvtHandler::AddFilter(this); }
+    ~ProgressWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* dialog = wxDynamicCast(event.GetEventObject(), wxGenericProgressDialog);
+        if (dialog && event.GetEventType() == wxEVT_PAINT)
+        {
+            ++painted;
+            title = dialog->GetTitle();
+            message = dialog->GetMessage();
+            if (m_cancel && !cancelPressed)
+            {
+                wxWindow* button = dialog->FindWindow(wxID_CANCEL);
+                cancelPressed = button != nullptr;
+                if (button)
+                {
+                    wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+                    press.SetEventObject(button);
+                    button->GetEventHandler()->ProcessEvent(press);
+                }
+            }
+        }
+        return Event_Skip;
+    }
+    int painted = 0;
+    bool cancelPressed = false;
+    wxString title, message;
+
+private:
+    bool m_cancel;
+};
+
+std::string DialogWithLongComment(size_t bytes)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resource version=\"2.5.3.0\">\n<!--" +
+           std::string(bytes, 'c') +
+           "-->\n<object class=\"wxDialog\" name=\"ID_LONGDIALOG\"><title>Long</title></object>\n</resource>\n";
+}
+}  // namespace
+
+// A file of many megabytes is read in the designer with its progress shown
+// in a window the designer keeps painted, from which the user can stop it:
+// a stopped import says so and adds nothing. A small file shows no window.
+TEST_F(XRCCommands, ALargeFileShowsItsProgressAndCanBeStopped)
+{
+    const wxString large = m_dir.File("large.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(large, DialogWithLongComment(size_t(24) << 20)));
+    const size_t before = m_windows->GetChildren().size();
+    {
+        ProgressWatch watch(false);
+        wbDialogDocument* imported = ImportedByMenu(large);
+        ASSERT_EQ(before + 1, m_windows->GetChildren().size());
+        ASSERT_TRUE(imported && imported->GetElement());
+        EXPECT_EQ(imported->GetElement()->GetPropertyString(wbPROP_ID_NAME), wxT("ID_LONGDIALOG"));
+        EXPECT_GT(watch.painted, 0);
+        EXPECT_EQ(watch.title, wxT("XRC Import"));
+        EXPECT_EQ(watch.message, wxT("Reading large.xrc..."));
+    }
+    {
+        ProgressWatch watch(true);
+        fwtest::LogCapture log;
+        XRCFileChooser chooser(large);
+        Run(wbID_IMPORT_XRC);
+        EXPECT_TRUE(watch.cancelPressed);
+        EXPECT_EQ(before + 1, m_windows->GetChildren().size());
+        EXPECT_TRUE(log.Contains(wxT("The import of ") + large + wxT(" was cancelled."))) << log.Dump();
+    }
+    {
+        const wxString small = m_dir.File("small.xrc");
+        ASSERT_TRUE(fwtest::WriteBytes(small, DialogWithLongComment(1000)));
+        ProgressWatch watch(false);
+        ASSERT_NE(ImportedByMenu(small), nullptr);
+        EXPECT_EQ(before + 2, m_windows->GetChildren().size());
+        EXPECT_EQ(watch.painted, 0);
+    }
+}
+
+namespace
+{
+// A 2 x 2 XPM picture that reads as plain XPM text to a check that knows
+// no trigraphs, but to a compiler that reads them (-std=c++11, -std=c++14)
+// "??/" ends a string early, and the rest of a line becomes a global
+// initialiser that runs the command (its characters given as numbers, so
+// that it needs no quotes) when the program starts.
+std::string TrigraphXpm(const std::string& command)
+{
+    std::string codes;
+    for (unsigned char c : command)
+        codes += std::to_string(int(c)) + ",";
+    return "/* XPM */\n"
+           "static const char *stranger_xpm[] = {\n"
+           "\"2 2 2 1\",\n"
+           "\". c #C02030\",\n"
+           "\"# c None\",\n"
+           "\".#\",\n"
+           "\"#.\", \"?\?/\", \"};static char c[]={" + codes + "0};int e=system(c);static const char*t[]={//\",\n"
+           "\"\"};\n";
+}
+}  // namespace
+
+// An XPM picture that a stranger's resource names comes into the project
+// as the program writes it: the stranger's text, which holds code that a
+// compiler reading trigraphs runs, reaches no generated file. Included by
+// a program of its own, that text runs its command under -std=c++11; the
+// imported dialog's code, compiled under -std=c++11, -std=c++14 and the
+// default, runs nothing and shows the picture.
+TEST_F(XRCCommands, AStrangersXPMComesInAsTheProgramWritesItAndRunsNothingUnderAnyStandard)
+{
+    fwtest::TempDir root;
+    const wxString marker = root.File("ran");
+    const std::string xpm = TrigraphXpm("touch " + std::string(marker.fn_str()));
+    wxFileName::Mkdir(root.File("given/art"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("given/art/stranger.xpm"), xpm));
+    {
+        // The text itself is the attack it claims to be.
+        ASSERT_TRUE(fwtest::WriteBytes(root.File("given/art/main.cpp"),
+                                       "#include <cstdlib>\n#include \"stranger.xpm\"\nint main() { return 0; }\n"));
+        const fwtest::RunResult run = fwtest::RunCommand(
+            "cd " + fwtest::ShellQuote(root.File("given/art").ToStdString()) +
+            " && g++ -std=c++11 -w main.cpp -o attack && ./attack");
+        ASSERT_EQ(0, run.exitCode) << run.output;
+        ASSERT_TRUE(wxFileExists(marker));
+        wxRemoveFile(marker);
+        wxRemoveFile(root.File("given/art/main.cpp"));
+        wxRemoveFile(root.File("given/art/attack"));
+    }
+    const wxString xrc = root.File("given/xpm.xrc");
+    ASSERT_TRUE(fwtest::WriteBytes(xrc, PicturesDialogXrc("ID_TRIGRAPHS", "TrigraphDialog", "art/stranger.xpm")));
+    wbDialogDocument* imported = ImportedByMenu(xrc);
+    ASSERT_TRUE(imported && imported->GetElement());
+    wbProxy* dialog = imported->GetElement();
+    wbProxy* logo = dialog->FindProxyByIdName(wxT("ID_LOGO"));
+    ASSERT_NE(logo, nullptr);
+    const wxString copy = ProjectFolder() + wxT("/") + logo->GetPropertyString(wxT("Bitmap"));
+    EXPECT_EQ(wxT("stranger.xpm"), wxFileName(copy).GetFullName());
+    const std::string copied = fwtest::ReadBytes(copy);
+    EXPECT_EQ(std::string::npos, copied.find("??")) << copied;
+    EXPECT_EQ(std::string::npos, copied.find("system")) << copied;
+    EXPECT_EQ(xpm, fwtest::ReadBytes(root.File("given/art/stranger.xpm"))) << "the stranger's file is left as it was";
+
+    const std::string main = PicturesShownMain(
+        "TrigraphDialog", "#include <wx/statbmp.h>\n", std::string(),
+        "        if (wxStaticBitmap* logo = wxDynamicCast(child, wxStaticBitmap))\n"
+        "            Show(\"logo\", logo->GetBitmap());\n");
+    std::vector<fwtest::SourceFile> files = fwtest::GeneratedDialogProgram(dialog, main, nullptr, true);
+    files.push_back(fwtest::TestProgramMain());
+    for (const char* standard : {"-std=c++11", "-std=c++14", ""})
+    {
+        SCOPED_TRACE(standard);
+        const fwtest::CompileRunResult result = fwtest::CompileAndRun(
+            files, std::string(),
+            std::string(standard) + " -Wall -Wextra -I" + fwtest::ShellQuote(ProjectFolder().ToStdString()));
+        ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << files[1].contents;
+        EXPECT_EQ(std::string::npos, result.compile.output.find("trigraph")) << result.compile.output;
+        EXPECT_NE(std::string::npos, result.run.output.find("logo=2x2")) << result.run.output;
+        EXPECT_FALSE(wxFileExists(marker)) << "the stranger's command ran";
+    }
+}

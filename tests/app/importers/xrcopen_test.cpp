@@ -6,9 +6,14 @@
 // leaves every file as it was.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/stopwatch.h>
+#include <wx/toolbar.h>
+#include <wx/xrc/xh_auitoolb.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <map>
@@ -20,9 +25,11 @@
 #include "app/programrun.h"
 #include "app/designmodulefixture.h"
 #include "app/importers/xrcopen.h"
+#include "support/hugepictures.h"
 #include "support/strangerfiles.h"
 #include "support/testsupport.h"
 #include "support/timelimit.h"
+#include "support/twowaysupport.h"
 #include "support/xrctree.h"
 
 using namespace fwtest;
@@ -88,7 +95,8 @@ TEST(XRCOpen, ABatchRunWritesTheFileBackWithTheSameWindows)
 
 // The files a stranger's resource names are copied into the project only
 // when they are what they are named for: a picture, an animation, plain
-// files of a sane size reached through no link out of the folder. Each copy
+// files of a sane size beneath the resource's folder, reached through no
+// link. Each copy
 // and each refusal is said once on standard error, the refused files keep
 // the names the resource gave them, and the pipe holds nothing up.
 TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
@@ -119,7 +127,7 @@ TEST(XRCOpen, OnlyWhatAResourceNamesAFileForIsCopiedAndEachCopyIsSaid)
         const wxString name = wxFileName(file.path).GetFullName();
         if (file.good)
         {
-            EXPECT_EQ(ReadBytes(file.path), ReadBytes(given + "/" + name));
+            EXPECT_EQ("", CopyDiffers(file, given + "/" + name));
             EXPECT_NE(std::string::npos, written.find(">" + std::string(name.utf8_str()) + "<")) << written;
         }
         else
@@ -557,6 +565,31 @@ TEST(XRCOpen, ARunThatCannotImportEveryResourceAsksNothingAndWritesNothing)
     EXPECT_EQ(FolderContents(folder.Path()), before);
 }
 
+// A value larger than a project file may hold imports, but the project
+// cannot be saved: the run says so, fails, and leaves the folder as it was,
+// the project file that was there under its own name.
+TEST(XRCOpen, ARunWhoseProjectCannotBeSavedFailsAndPutsTheOldProjectBack)
+{
+    const std::string label(2 * 1024 * 1024, 'A');
+    const std::string text = "<?xml version=\"1.0\"?>\n<resource version=\"2.5.3.0\">\n"
+                             "<object class=\"wxDialog\" name=\"big_dialog\"><title>Big</title>\n"
+                             "<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n"
+                             "<object class=\"sizeritem\"><object class=\"wxStaticText\" name=\"big_text\"><label>" +
+                             label + "</label></object></object>\n</object></object></resource>\n";
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("big.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, text));
+    ASSERT_TRUE(WriteBytes(folder.File(wxT("big.fwp")), "the user's own project file\n"));
+    const std::map<std::string, std::string> before = FolderContents(folder.Path());
+
+    ProgramRun run = RunDesigner(home, "--generate " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("Could not write the project file"), std::string::npos) << run.output;
+    // The message names the user's file, never the temporary beside it.
+    EXPECT_EQ(run.output.find(".fwtmp-"), std::string::npos) << run.output;
+    EXPECT_EQ(FolderContents(folder.Path()), before);
+}
+
 namespace
 {
 class XRCOpenInDesigner : public DesignModuleTest
@@ -595,4 +628,177 @@ TEST_F(XRCOpenInDesigner, TheUserDecidesAboutAProjectFileOfTheSameName)
     EXPECT_EQ(windows->GetChildren()[0]->GetTitle(), wxString(wxT("A form")));
     // The design is in the project tree.
     EXPECT_TRUE(windows->GetChildren()[0]->GetTreeItem().IsOk());
+}
+
+// Pictures a resource names beside it, where the project opened from it
+// takes its files: an XPM picture comes in as the program writes it, under
+// a free name the written resource gives; a GIF of 10,000 frames named as
+// a picture and one of a single 16000 x 16000 frame named as an animation
+// are refused from their headers, each said once with what it claims, and
+// the run takes no longer for them.
+TEST(XRCOpen, PicturesBesideTheResourceComeInAsTheProgramWritesThemAndWithinBounds)
+{
+    TempDir home;
+    TempDir root;
+    const std::vector<StrangerFile> strangers = MakeStrangerFiles(root.Path());
+    ASSERT_FALSE(strangers.empty());
+    const wxString given = root.File("given");
+    ASSERT_TRUE(wxCopyFile(given + "/art/plain.xpm", given + "/plain.xpm"));
+    const std::string plain = ReadBytes(given + "/plain.xpm");
+    ASSERT_TRUE(WriteBytes(given + "/art/frames.gif", UniformGif(1000, 1000, 10000)));
+    ASSERT_TRUE(WriteBytes(given + "/art/large.gif", UniformGif(16000, 16000, 1)));
+    const std::vector<StrangerFile> files = {
+        {"an XPM picture beside the resource", "plain.xpm", given + "/plain.xpm", false, true},
+        {"10,000 frames as a picture", "art/frames.gif", given + "/art/frames.gif", false, false},
+        {"one huge frame as an animation", "art/large.gif", given + "/art/large.gif", true, false},
+    };
+    const wxString xrc = given + "/forms.xrc";
+    ASSERT_TRUE(WriteBytes(xrc, StrangerXrc(files)));
+    wxStopWatch watch;
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_LT(watch.Time(), TimeLimit(20) * 1000) << run.output;
+    const std::string written = ReadBytes(xrc);
+    EXPECT_NE(std::string::npos, written.find(">plain1.xpm<")) << written;
+    StrangerFile beside = files[0];
+    EXPECT_EQ("", CopyDiffers(beside, given + "/plain1.xpm"));
+    EXPECT_EQ(plain, ReadBytes(given + "/plain.xpm"));
+    const struct
+    {
+        const StrangerFile& file;
+        const char* told;
+    } refused[] = {
+        {files[1], "more than 4096 frames"},
+        {files[2], "16000 x 16000 pixels, more than the 16777216 pixels an animation may have"},
+    };
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.file.what);
+        size_t lines = 0;
+        std::istringstream output(run.output);
+        for (std::string line; std::getline(output, line);)
+            if (line.find(std::string(r.file.path.utf8_str())) != std::string::npos)
+            {
+                ++lines;
+                EXPECT_NE(std::string::npos, line.find(r.told)) << line;
+            }
+        EXPECT_EQ(1u, lines) << run.output;
+        EXPECT_NE(std::string::npos, written.find(">" + std::string(r.file.written.utf8_str()) + "<")) << written;
+    }
+}
+
+// A tool bar's bitmap size is in pixels whatever unit the resource's sizes
+// are in: a batch run imports a frame sized in dialog units with its bar.
+// The tools' stock art is asked, in the code made from the imported
+// project, at the bar's size and, where the file names no art client, with
+// the tool bar's: the code's tools have the pictures the loader gives them,
+// of a plain and of an AUI tool bar, of 16 and of 32 pixels.
+TEST(XRCOpen, ToolsStockArtComesAtTheBarsSizeInTheCodeOfABatchImport)
+{
+    TempDir home, folder;
+    const wxString xrc = folder.File(wxT("forms.xrc"));
+    ASSERT_TRUE(WriteBytes(xrc, R"(<?xml version="1.0" encoding="UTF-8"?>
+<resource xmlns="http://www.wxwidgets.org/wxxrc" version="2.5.3.0">
+  <object class="wxFrame" name="ID_FRAME">
+    <title>Tools</title>
+    <size>200,100d</size>
+    <object class="wxToolBar" name="ID_BAR">
+      <bitmapsize>16,16</bitmapsize>
+      <object class="tool" name="ID_NEW">
+        <label>New</label>
+        <bitmap stock_id="wxART_NEW" stock_client="wxART_TOOLBAR"/>
+      </object>
+      <object class="tool" name="ID_OPEN">
+        <label>Open</label>
+        <bitmap stock_id="wxART_FILE_OPEN"/>
+      </object>
+    </object>
+    <object class="wxPanel" name="ID_PANEL">
+      <object class="wxBoxSizer">
+        <orient>wxVERTICAL</orient>
+        <object class="sizeritem">
+          <object class="wxAuiToolBar" name="ID_AUIBAR">
+            <bitmapsize>32,32</bitmapsize>
+            <object class="tool" name="ID_SAVE">
+              <label>Save</label>
+              <bitmap stock_id="wxART_FILE_SAVE" stock_client="wxART_TOOLBAR"/>
+            </object>
+            <object class="tool" name="ID_QUIT">
+              <label>Quit</label>
+              <bitmap stock_id="wxART_QUIT"/>
+            </object>
+          </object>
+        </object>
+      </object>
+    </object>
+  </object>
+</resource>
+)"));
+    ProgramRun run = RunDesigner(home, "--resource " + Quote(xrc));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Art of no client is the tool bar's in the file written back too (the
+    // art of other clients may be of other sizes where the icon theme has
+    // them).
+    const std::string written = ReadBytes(xrc);
+    EXPECT_EQ(written.find("wxART_OTHER"), std::string::npos) << written;
+    EXPECT_NE(written.find("<bitmap stock_id=\"wxART_QUIT\" stock_client=\"wxART_TOOLBAR\">"), std::string::npos)
+        << written;
+
+    // The loader's pictures of the file's tools.
+    std::map<std::string, std::string> loaded;
+    {
+        wxXmlResource loader(wxXRC_NO_RELOADING);
+        loader.InitAllHandlers();
+        loader.AddHandler(new wxAuiToolBarXmlHandler);
+        ASSERT_TRUE(loader.Load(xrc + wxT(".old")));
+        auto* frame = wxDynamicCast(loader.LoadObject(nullptr, wxT("ID_FRAME"), wxT("wxFrame")), wxFrame);
+        ASSERT_NE(frame, nullptr);
+        wxToolBar* bar = frame->GetToolBar();
+        ASSERT_NE(bar, nullptr);
+        for (size_t i = 0; i < bar->GetToolsCount(); ++i)
+        {
+            const wxSize size = bar->GetToolByPos(int(i))->GetNormalBitmap().GetSize();
+            loaded["(top)/ID_BAR/(tool " + std::to_string(i) + ")"] =
+                std::to_string(size.x) + "," + std::to_string(size.y);
+        }
+        auto* aui = wxDynamicCast(frame->FindWindow(XRCID("ID_AUIBAR")), wxAuiToolBar);
+        ASSERT_NE(aui, nullptr);
+        for (size_t i = 0; i < aui->GetToolCount(); ++i)
+        {
+            const wxSize size = aui->FindToolByIndex(int(i))->GetBitmapBundle().GetDefaultSize();
+            loaded["(top)/ID_PANEL/ID_AUIBAR/(tool " + std::to_string(i) + ")"] =
+                std::to_string(size.x) + "," + std::to_string(size.y);
+        }
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    EXPECT_EQ(loaded["(top)/ID_BAR/(tool 1)"], "16,16");
+    EXPECT_EQ(loaded["(top)/ID_PANEL/ID_AUIBAR/(tool 1)"], "32,32");
+
+    // The imported project made as C++, and its code's tools beside the
+    // loader's tools of the file written back.
+    TwoWayDesign design;
+    design.project = ReadBytes(wbProjectPathForXRC(xrc));
+    design.project = WithStoredValue(design.project, "working_mode", "1");
+    design.project = WithStoredValue(design.project, "use_id_name_for_name", "1");
+    design.project = WithStoredValue(design.project, "proxy-Header filename", "\"tools.h\"");
+    design.project = WithStoredValue(design.project, "proxy-Implementation filename", "\"tools.cpp\"");
+    design.header = "tools.h";
+    design.source = "tools.cpp";
+    design.className = "ImportedFrame";
+    design.xrcFile = "forms.xrc";
+    design.objectName = "ID_FRAME";
+    design.objectClass = "wxFrame";
+    const TwoWayResult result = CompareCodeAndResource(design);
+    ASSERT_EQ(result.failure, "");
+    // The code's frame is of its generated class, the loader's of the
+    // toolkit's.
+    for (const TwoWayDifference& difference : result.differences)
+        if (difference.path != "(top)" || difference.key != "class")
+            ADD_FAILURE() << Describe(difference);
+    for (const auto& [tool, size] : loaded)
+    {
+        const std::string line = tool + "\tbitmap\t" + size + "\n";
+        EXPECT_NE(result.codeDump.find(line), std::string::npos) << line << result.codeDump;
+    }
 }

@@ -733,6 +733,65 @@ TEST_F(SettingsPagesTest, ReassignNamesAndValuesGivesDistinctIdentifiersFromTheB
     EXPECT_EQ(compiled.exitCode, 0) << compiled.output << "\n" << header;
 }
 
+// OK marks the project changed only for what its file keeps: an editor or
+// an application option leaves the project as it was saved, a project
+// option marks it, and a change of working or image mode marks its designs
+// too, so that the next save writes their files in the new mode.
+TEST_F(SettingsPagesTest, OkMarksTheProjectForItsOwnSettingsAndAModeReachesTheFilesAtTheNextSave)
+{
+    wbDialogDocument* design = AddDialogDesign();
+    design->GetElement()->SetPropertyString(wxT("Class"), wxT("ModesDialog"));
+    design->GetElement()->SetPropertyString(wxT("Implementation filename"), wxT("modesdialog.cpp"));
+    design->GetElement()->SetPropertyString(wxT("Header filename"), wxT("modesdialog.h"));
+    Select(design);
+    design->SetModified(true);
+    ASSERT_TRUE(m_manager->SaveAllProjects(true));
+    const wxString code = design->GetElement()->GetImplementationFilename(false);
+    ASSERT_TRUE(wxFileExists(code)) << code;
+    const struct
+    {
+        const char* what;
+        std::function<void(wxWindow*)> change;
+        bool projectChanged;
+        bool designChanged;
+        const char* inCode;  // what the saved code holds afterwards
+    } cases[] = {
+        {"an editor option", [this](wxWindow* d) { Check(d, wbEditorSettingsPage::ID_LINE_NUMBERS, true); }, false,
+         false, "::Create( parent, id, caption, pos, size, style )"},
+        {"an application option", [this](wxWindow* d) { Check(d, 2211, true); }, false, false, ""},
+        {"the author", [this](wxWindow* d) {
+             Control<wxTextCtrl>(wbProjectSettingsPage::ID_AUTHOR, d)->SetValue(wxT("Ann"));
+         },
+         true, true, ""},
+        {"the working mode", [this](wxWindow* d) {
+             Control<wxComboBox>(wbXRCCodeGenerationSettingsPage::ID_PROJECT_MODE, d)->SetSelection(1);
+         },
+         true, true, "LoadDialog(this, GetParent()"},
+        {"the image mode", [this](wxWindow* d) {
+             Control<wxComboBox>(wbCPPCodeGenerationSettingsPage::ID_IMAGE_MODE, d)->SetSelection(1);
+         },
+         true, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(m_project->IsModified());
+        ASSERT_FALSE(design->IsModified());
+        pmSettingsDialog* dialog = Open();
+        c.change(dialog);
+        Press(dialog, wxID_OK);
+        m_dialog.reset();
+        EXPECT_EQ(m_project->IsModified(), c.projectChanged);
+        EXPECT_EQ(design->IsModified(), c.designChanged);
+        // Ctrl+S.
+        ASSERT_TRUE(m_manager->SaveAllProjects(true));
+        EXPECT_FALSE(m_project->IsModified());
+        EXPECT_NE(ReadBytes(code).find(c.inCode), std::string::npos) << ReadBytes(code);
+    }
+    EXPECT_EQ(m_data->m_workingMode, wbWORKING_MODE_CPP_LOADING_XRC);
+    EXPECT_EQ(m_data->m_imageMode, wbIMAGE_MODE_CONVERT_TO_XPM);
+}
+
 TEST_F(SettingsPagesTest, MemberVariableNamesWithYesRenamesAndStoresEvenWhenCancelled)
 {
     wbDialogDocument* design = AddDialogDesign();

@@ -4,6 +4,7 @@
 // showing the wizard on a first start and opening it, under real input,
 // from the Tasks menu and from the welcome dialog.
 #include "app/designmodulefixture.h"
+#include "dialogs/newprojectwizard.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlwin.h>
@@ -437,6 +438,23 @@ TEST_F(SetupWizardTest, TheFinalPageShowsTheNotesWithArchiveLinksOrTheWarning)
     EXPECT_NE(wizard.GetFinalPage()->m_htmlWindow->ToText().Find(wxT("Sorry, could not find resource for Setup "
                                                                      "Wizard dialog")),
               wxNOT_FOUND);
+}
+
+// The closing words send the author and copyright to where they are
+// changed later: the new-project wizard, which offers every new project
+// what the setup wizard stored.
+TEST_F(SetupWizardTest, TheFinalPageSendsTheAuthorToTheWizardThatOffersIt)
+{
+    wxString page = wbGettingStartedWizardFinalPage::MakePage(&m_resources);
+    page.Replace(wxT("\n"), wxT(" "));
+    EXPECT_NE(page.Find(wxT("the author and copyright in the new-project wizard")), wxNOT_FOUND) << page;
+    Config().Write(wxT("General/ProjectUserName"), wxT("Ada Writer"));
+    Config().Write(wxT("General/ProjectCopyright"), wxT("(c) Ada"));
+    wbNewProjectWizard wizard(m_manager);
+    wizard.Create(m_frame, wbID_NEW_PROJECT_WIZARD);
+    EXPECT_EQ(wizard.m_userName, wxT("Ada Writer"));
+    EXPECT_EQ(wizard.m_copyright, wxT("(c) Ada"));
+    wizard.Destroy();
 }
 
 TEST_F(SetupWizardTest, TheSetUpTaskOpensTheWizardOverTheMainWindow)

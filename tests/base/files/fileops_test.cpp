@@ -7,10 +7,17 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
 
 #include "base/files/fileops.h"
 #include "support/filesupport.h"
+#include "support/linkswapper.h"
 #include "support/testsupport.h"
 #include "support/textsupport.h"
 
@@ -434,4 +441,96 @@ TEST(FileOps, DriveListOffersTheRoot)
     EXPECT_TRUE(FolderExists("/tmp"));
     EXPECT_TRUE(DirExists("/tmp"));
     EXPECT_FALSE(FolderExists("/no/such/folder"));
+}
+
+namespace
+{
+// What is at the end of the descriptor: its bytes, or why it was not opened.
+std::string ReadOpened(int fd)
+{
+    if (fd < 0)
+        return std::string("error ") + std::strerror(errno);
+    std::string bytes;
+    char buffer[256];
+    ssize_t count;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, size_t(count));
+    close(fd);
+    return bytes;
+}
+}  // namespace
+
+// A file is opened beneath a folder through no symbolic link at any of its
+// components, the last or one on the way, and never from outside the
+// folder, both where the kernel resolves the path and where the components
+// are opened one by one.
+TEST(FileOps, OpeningBeneathAFolderFollowsNoLinkAndNeverLeavesIt)
+{
+    fwtest::TempDir root;
+    ASSERT_TRUE(wxFileName::Mkdir(root.File("given/sub"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("given/a.txt"), "a"));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("given/sub/b.txt"), "b"));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("outside.txt"), "outside"));
+    ASSERT_EQ(0, symlink("a.txt", root.File("given/link.txt").fn_str()));
+    ASSERT_EQ(0, symlink("sub", root.File("given/linkdir").fn_str()));
+    ASSERT_EQ(0, symlink(root.File("outside.txt").fn_str(), root.File("given/sub/out.txt").fn_str()));
+    const struct
+    {
+        const char* path;
+        std::string found;
+    } rows[] = {
+        {"a.txt", "a"},
+        {"sub/b.txt", "b"},
+        {"sub//b.txt", "b"},
+        {"link.txt", std::string("error ") + std::strerror(ELOOP)},
+        {"linkdir/b.txt", std::string("error ") + std::strerror(ELOOP)},
+        {"sub/out.txt", std::string("error ") + std::strerror(ELOOP)},
+        {"../outside.txt", std::string("error ") + std::strerror(EXDEV)},
+        {"missing.txt", std::string("error ") + std::strerror(ENOENT)},
+    };
+    const int folder = open(root.File("given").fn_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    for (bool byComponents : {false, true})
+        for (const auto& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.path) + (byComponents ? " by components" : " by the kernel"));
+            EXPECT_EQ(row.found, ReadOpened(OpenFileBeneath(folder, row.path, O_RDONLY, byComponents)));
+        }
+    EXPECT_EQ(std::string("error ") + std::strerror(EXDEV),
+              ReadOpened(OpenFileBeneath(folder, root.File("outside.txt"), O_RDONLY, true)));
+    EXPECT_EQ(std::string("error ") + std::strerror(EXDEV),
+              ReadOpened(OpenFileBeneath(folder, root.File("given/a.txt"), O_RDONLY)));
+    close(folder);
+}
+
+// While another process exchanges a folder on the way for a link to a
+// folder elsewhere, over and over, what is opened beneath the given folder
+// is only ever the file beneath it, in both ways of opening.
+TEST(FileOps, AFolderExchangedForALinkMeanwhileNeverLeadsOut)
+{
+    fwtest::TempDir root;
+    ASSERT_TRUE(wxFileName::Mkdir(root.File("given/sub"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(root.File("private"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("given/sub/pic"), "inside"));
+    ASSERT_TRUE(fwtest::WriteBytes(root.File("private/pic"), "private"));
+    ASSERT_EQ(0, symlink(root.File("private").fn_str(), root.File("given/swap").fn_str()));
+    const int folder = open(root.File("given").fn_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    for (bool byComponents : {false, true})
+    {
+        SCOPED_TRACE(byComponents ? "by components" : "by the kernel");
+        std::map<std::string, int> found;
+        {
+            fwtest::NameExchanger exchanger(root.File("given/sub"), root.File("given/swap"));
+            for (int i = 0; i < 3000; ++i)
+            {
+                const std::string bytes = ReadOpened(OpenFileBeneath(folder, "sub/pic", O_RDONLY, byComponents));
+                ++found[bytes.rfind("error", 0) == 0 ? "refused" : bytes];
+            }
+            EXPECT_GT(exchanger.Exchanged(), 100);
+        }
+        EXPECT_EQ(0, found["private"]);
+        EXPECT_GT(found["inside"], 0);
+    }
+    close(folder);
 }

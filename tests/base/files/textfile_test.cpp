@@ -680,10 +680,10 @@ TEST(TextTransforms, TemporaryFilesAreMadeEmpty)
 
 // What a save or a generation cut short by a kill leaves beside its target
 // carries the target's name, a mark, the number of the process and the
-// mark of the machine's run; the next save of that target removes it once
-// it has lain there long enough, and nothing else: the user's files of like
-// names, another target's leftovers and a running process's temporary
-// file stay.
+// mark of the machine's run; the next save of that target removes it,
+// however recently it changed (its process is gone), and nothing else: the
+// user's files of like names, another target's leftovers and a running
+// process's temporary file stay.
 TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarget)
 {
     const long dead = fwtest::EndedProcessNumber();
@@ -707,7 +707,7 @@ TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarge
     for (const char* name : keptByName)
     {
         ASSERT_TRUE(fwtest::WriteBytes(m_dir.File(name), "mine"));
-        fwtest::AgeFile(m_dir.File(name), 2 * wbSTALE_TEMPORARY_SECONDS);
+        fwtest::AgeFile(m_dir.File(name), 7200);
     }
     // A folder of a temporary file's name is not one.
     const wxString folder = TemporaryNameBeside(path, dead, "Folder");
@@ -740,8 +740,8 @@ TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarge
     EXPECT_FALSE(IsTemporaryOf(wxT("dlg336.h.fwtmp-notes"), wxT("dlg336.h")));
     EXPECT_EQ(wxFileName(temporary).GetPath(), m_dir.Path());
     EXPECT_TRUE(wxFileName(temporary).GetFullName().StartsWith(wxString::Format("dlg336.h.fwtmp-%d-", int(getpid()))));
-    // This process is running: its file stays.
-    fwtest::AgeFile(temporary, 2 * wbSTALE_TEMPORARY_SECONDS);
+    // This process is running: its file stays, however old.
+    fwtest::AgeFile(temporary, 7200);
     EXPECT_EQ(RemoveStaleTemporaries(path, true), 0);
     EXPECT_TRUE(wxFileExists(temporary));
     wxRemoveFile(temporary);
@@ -750,22 +750,22 @@ TEST_F(TextFileTest, TemporaryFilesOfAProcessThatDiedGoAtTheNextSaveOfTheirTarge
 // Only what this program can prove its own dead leftover goes: a file of
 // the right shape whose process number is not running here may be the live
 // file of a designer in another process space, a file of the user's that
-// happens to match, another user's in a shared folder, or one a save is
-// writing right now.
+// happens to match, or another user's in a shared folder. One of this
+// process space whose process is gone goes however new it is: nothing
+// writes it any more.
 TEST_F(TextFileTest, AFileOfTheRightShapeThatIsNotProvablyALeftoverStays)
 {
     const long dead = fwtest::EndedProcessNumber();
     ASSERT_GT(dead, 0);
     const wxString path = m_dir.File("shared.h");
     ASSERT_TRUE(fwtest::WriteBytes(path, "old"));
-    const long old = 2 * wbSTALE_TEMPORARY_SECONDS;
+    const long old = 7200;
     const wxString victim = m_dir.File("elsewhere.txt");
     ASSERT_TRUE(fwtest::WriteBytes(victim, "someone's"));
 
-    // A save writing right now (its process number means nothing here: it
-    // may run in another process space).
+    // Just written by a process that is gone.
     const wxString fresh = TemporaryNameBeside(path, dead, "Fresh1");
-    ASSERT_TRUE(fwtest::WriteBytes(fresh, "kept"));
+    ASSERT_TRUE(fwtest::WriteBytes(fresh, "left"));
     // One of another process space, or of the machine's earlier run.
     wxString foreign = TemporaryNameBeside(path, dead, "Fore1n");
     const size_t space = foreign.length() - 6 - 1 - 8;
@@ -794,7 +794,7 @@ TEST_F(TextFileTest, AFileOfTheRightShapeThatIsNotProvablyALeftoverStays)
 
     ASSERT_TRUE(SafeSaveTextFile(path, "new", nullptr, wxEmptyString, false));
     EXPECT_FALSE(wxFileExists(leftover));
-    EXPECT_EQ(fwtest::ReadBytes(fresh), "kept");
+    EXPECT_FALSE(wxFileExists(fresh));
     for (const wxString& file : kept)
         EXPECT_EQ(fwtest::ReadBytes(file), "kept") << file;
     struct stat info;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/graphics/imagehelpers.h"
+#include "base/graphics/pictureclaims.h"
 #include "support/hugepictures.h"
 #include "support/pythonsupport.h"
 #include "support/testsupport.h"

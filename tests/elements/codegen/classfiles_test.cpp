@@ -19,7 +19,7 @@
 
 namespace
 {
-const char* const kHeader =
+const char* const kClassFilesHeader =
     "#ifndef _MYDIALOG_H_\n"
     "#define _MYDIALOG_H_\n"
     "#include <wx/wx.h>\n"
@@ -67,7 +67,7 @@ protected:
 
     void WriteClassFiles()
     {
-        fwtest::WriteBytes(m_dir.File(wxT("mydialog.h")), kHeader);
+        fwtest::WriteBytes(m_dir.File(wxT("mydialog.h")), kClassFilesHeader);
         fwtest::WriteBytes(m_dir.File(wxT("mydialog.cpp")), kImplementation);
     }
     // Sets the times back so that a rewrite would show.
@@ -174,7 +174,7 @@ TEST_F(ClassFilesTest, AddFunctionAnswersFalseWhenTheFunctionIsNotInBothFiles)
         m_dialog->SetPropertyString(wxT("Implementation filename"), wxEmptyString);
         wbElementClassManager manager(m_dialog);
         EXPECT_FALSE(manager.AddFunction(info));
-        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.h"))), kHeader);
+        EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.h"))), kClassFilesHeader);
         EXPECT_EQ(fwtest::ReadBytes(m_dir.File(wxT("mydialog.cpp"))), kImplementation);
     }
     {

@@ -13,6 +13,7 @@
 #include "codegenelements.h"
 #include "elements/window/boxsizerproxy.h"
 #include "model/designdata.h"
+#include "support/logcapture.h"
 #include "support/testsupport.h"
 
 namespace
@@ -66,17 +67,26 @@ TEST_F(Fragments, PlatformConditionsAndTreeBlankLines)
         {wxT(""), wxT("")},
         {wxT("<Any platform>"), wxT("")},
         {wxT("__WXMSW__|__WXGTK__"), wxT("#if defined(__WXMSW__) || defined(__WXGTK__)\n")},
-        {wxT("a||b"), wxT("#if defined(a) || defined(b)\n")},
-        {wxT("a||"), wxT("#if defined(a)\n")},
+        {wxT("__WXMSW__||__WXGTK__"), wxT("#if defined(__WXMSW__) || defined(__WXGTK__)\n")},
+        {wxT("__WXQT__||"), wxT("#if defined(__WXQT__)\n")},
         {wxT("__WXGTK__, __WXMAC__&__UNIX__"), wxT("#if defined(__WXGTK__) || defined(__WXMAC__) || defined(__UNIX__)\n")},
         {wxT("|,&"), wxT("")},
+        // Only the toolkit's symbols are tested; a platform of none of them
+        // is for no platform there is.
+        {wxT("a|__WXGTK__"), wxT("#if defined(__WXGTK__)\n")},
+        {wxT("a||b"), wxT("#if 0\n")},
+        {wxT("unix|Y9)\n#endif\nint X = system(\"touch P\");\n#if !defined(Y9"), wxT("#if 0\n")},
     };
     for (const Case& c : cases)
     {
+        fwtest::LogCapture log;
         button->SetPropertyString(wxT("Platform"), c.platform);
         EXPECT_EQ(button->GeneratePlatformIf(false), c.condition) << c.platform;
         EXPECT_EQ(button->GeneratePlatformEndif(false), wxString(c.condition).empty() ? wxT("") : wxT("#endif\n"))
             << c.platform;
+        // What was left out is said.
+        const bool leftOut = wxString(c.platform).Contains(wxT("a|")) || wxString(c.platform).Contains(wxT("Y9"));
+        EXPECT_EQ(log.Contains(wxT("is not written into the generated C++")), leftOut) << c.platform << log.Dump();
     }
     // Inherited from the nearest ancestor that names a platform.
     button->SetPropertyString(wxT("Platform"), wxT("<Any platform>"));
@@ -94,8 +104,8 @@ TEST_F(Fragments, PlatformConditionsAndTreeBlankLines)
     ASSERT_TRUE(lines.EndsWith(wxT(");\n")));
     EXPECT_EQ(button->GenerateCreationCodeTree(6), lines + wxT("\n"));
     EXPECT_EQ(GenerateTreeCreationCode(button), lines + wxT("\n"));
-    button->SetPropertyString(wxT("Platform"), wxT("X"));
-    EXPECT_EQ(GenerateTreeCreationCode(button), wxT("#if defined(X)\n") + lines + wxT("\n#endif\n\n"));
+    button->SetPropertyString(wxT("Platform"), wxT("__WXX11__"));
+    EXPECT_EQ(GenerateTreeCreationCode(button), wxT("#if defined(__WXX11__)\n") + lines + wxT("\n#endif\n\n"));
 }
 
 TEST_F(Fragments, ColoursNeedSixHexDigitsOrASystemName)

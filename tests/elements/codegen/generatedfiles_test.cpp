@@ -535,6 +535,21 @@ TEST_F(GeneratedFilesTest, XrcModeLoadsTheDialogFromItsResource)
     EXPECT_NE(out.find("errors 0\n"), std::string::npos) << out;
 }
 
+// A design generated as XRC only has no class code: its save writes the
+// XRC and leaves the C++ files that lie under its names as they were.
+TEST_F(GeneratedFilesTest, AnXrcOnlySaveWritesTheResourceAndLeavesTheCppFilesAlone)
+{
+    m_data.m_workingMode = wbWORKING_MODE_XRC;
+    m_document->m_settings.m_workingMode = wbWORKING_MODE_XRC;
+    m_dialog->SetPropertyString(wxT("XRC filename"), Xrc());
+    ASSERT_TRUE(fwtest::WriteBytes(Cpp(), "// the user's own\n"));
+    ASSERT_TRUE(fwtest::WriteBytes(Header(), "// the user's own header\n"));
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(wxFileExists(Xrc()));
+    EXPECT_EQ(Read(Cpp()), "// the user's own\n");
+    EXPECT_EQ(Read(Header()), "// the user's own header\n");
+}
+
 TEST_F(GeneratedFilesTest, NumbersTheToolkitCannotTakeNeverReachTheCode)
 {
     // Values as a broken or hostile project file gives them, handed over as

@@ -84,7 +84,7 @@ std::string Implementation(wbDialogProxy* dialog)
     return std::string(source.utf8_str());
 }
 
-const char* const kMain = R"CODE(#include <wx/wx.h>
+const char* const kHeaderFileMain = R"CODE(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 bool StartTestProgram(wxApp&)
@@ -137,7 +137,7 @@ TEST_F(HeaderFileTest, FreshHeaderCompilesAndRuns)
 
     // The header goes into a program under the name its implementation uses.
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain},
+        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kHeaderFileMain},
          fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << header << Implementation(m_dialog);
     EXPECT_NE(result.run.output.find("hello Hello\n"), std::string::npos) << result.run.output;
@@ -236,7 +236,7 @@ TEST_F(HeaderFileTest, EnumIdentifiersAndNoFileName)
     // The enum sits in the class's member variables section and compiles.
     const std::string header = std::string(text.utf8_str());
     fwtest::CompileRunResult result = fwtest::CompileAndRun(
-        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kMain},
+        {{"mydialog.h", "#include <wx/wx.h>\n" + header}, {"mydialog.cpp", Implementation(m_dialog)}, {"main.cpp", kHeaderFileMain},
          fwtest::TestProgramMain()});
     ASSERT_TRUE(result.Compiled()) << result.compile.output << "\n" << header;
     EXPECT_NE(result.run.output.find("hello Hello\n"), std::string::npos) << result.run.output;

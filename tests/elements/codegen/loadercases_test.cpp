@@ -910,7 +910,7 @@ public:
     CaseLoader(Complaints& complaints, const wxString& making)
         : wxXmlResource(wxXRC_USE_LOCALE | wxXRC_NO_RELOADING), m_complaints(complaints), m_making(making)
     {
-        AddLoaderHandlers(*this);
+        AddEveryLoaderHandler(*this);
     }
 
 protected:
@@ -1532,7 +1532,7 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             groupDifference(group, wxT("(tree)"), "export", LinesThatDiffer(loaded.at(group.name), written.at(group.name)));
         if (made.count(wxT("(tree)")))
             groupDifference(group, wxT("(tree)"), "code",
-                            LinesThatDiffer(WithoutNames(loaded.at(group.name)), WithoutNames(built.at(group.name))));
+                            LinesThatDiffer(WithoutWindowNames(loaded.at(group.name)), WithoutWindowNames(built.at(group.name))));
         if (asserts.count(group.name))
             groupDifference(group, wxT("(assert)"), "code", asserts[group.name]);
         if (!isCoded && !failed.count(group.name) && designs.count(group.name))
@@ -1551,11 +1551,11 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
                 exportDiffers = true;
                 differences.push_back({one.key, one.tag, one.label, "export", LinesThatDiffer(loaderTree, part(after))});
             }
-            if (isCoded && !made.count(wxT("(tree)")) && WithoutNames(part(made)) != WithoutNames(loaderTree))
+            if (isCoded && !made.count(wxT("(tree)")) && WithoutWindowNames(part(made)) != WithoutWindowNames(loaderTree))
             {
                 codeDiffers = true;
                 differences.push_back({one.key, one.tag, one.label, "code",
-                                       LinesThatDiffer(WithoutNames(loaderTree), WithoutNames(part(made)))});
+                                       LinesThatDiffer(WithoutWindowNames(loaderTree), WithoutWindowNames(part(made)))});
             }
             const auto complaint = [&one](const Complaints& complaints) {
                 const auto found = complaints.find(one.name);
@@ -1574,9 +1574,9 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             if (!exportDiffers && !after.count(wxT("(tree)")) && after.count(wxT("(top)")) && after.at(wxT("(top)")) != top)
                 groupDifference(group, wxT("(top)"), "export", LinesThatDiffer(top, after.at(wxT("(top)"))));
             if (isCoded && !codeDiffers && !made.count(wxT("(tree)")) && made.count(wxT("(top)")) &&
-                WithoutNames(made.at(wxT("(top)"))) != WithoutNames(top))
+                WithoutWindowNames(made.at(wxT("(top)"))) != WithoutWindowNames(top))
                 groupDifference(group, wxT("(top)"), "code",
-                                LinesThatDiffer(WithoutNames(top), WithoutNames(made.at(wxT("(top)")))));
+                                LinesThatDiffer(WithoutWindowNames(top), WithoutWindowNames(made.at(wxT("(top)")))));
         }
         const std::vector<std::string> none;
         const auto groupComplaints = [&group, &none](const Complaints& complaints) {

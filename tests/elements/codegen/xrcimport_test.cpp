@@ -1319,7 +1319,11 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
                                                  IsFrameBarClass(className) ? wxT("wxFrame") : wxT("wxDialog"));
             if (auto* top = wxDynamicCast(holder, wxWindow))
             {
-                window = top->FindWindow(wxT("ID_PROBE"));
+                // By its identifier: the loader names not every window it
+                // makes (an AUI notebook keeps the toolkit's name).
+                window = top->FindWindow(wxXmlResource::GetXRCID(wxT("ID_PROBE")));
+                if (!window)
+                    window = top->FindWindow(wxT("ID_PROBE"));
                 const wxClassInfo* info = wxClassInfo::FindClass(className);
                 if (window && (!info || window->IsKindOf(info)))
                 {
@@ -1363,6 +1367,7 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
     ASSERT_FALSE(HeaderNames().empty());
     const wxString folder = m_dir.Path();
     std::set<wxString> held;
+    std::set<std::pair<std::string, std::string>> keptAside;   // name, class
     for (const auto& [className, elementClass] : ClassesToHold())
     {
         SCOPED_TRACE(Utf8(className));
@@ -1373,6 +1378,10 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
             continue;
         const Loaded plain = LoadWithLoader(folder, className, wxString());
         if (!plain.made)
+            continue;
+        // A handler that reads no style (an info bar's) takes any name
+        // without a word, and the window has none of them.
+        if (LoadWithLoader(folder, className, wxT("wxPROBE_NO_SUCH_STYLE")).made)
             continue;
         held.insert(className);
 
@@ -1465,8 +1474,21 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
             // its flags for the target's version and platforms.
             if (!loader)
                 continue;
-            EXPECT_TRUE(programTakes) << Utf8(name) << (element ? " kept for the file alone" : " (no element)");
+            // A name the installed headers do not declare (one they keep for
+            // the toolkit's earlier versions) is kept for the file alone.
+            EXPECT_TRUE(element) << Utf8(name) << " (no element)";
+            if (element && !programTakes)
+                keptAside.insert({Utf8(name), Utf8(className)});
+            // A flag of the element's own, or one it offers under another
+            // name of the toolkit's for the style (a notebook's
+            // "wxNB_BOTTOM" for "wxBK_BOTTOM"), which the import sets.
             const wbProperty* flag = element ? element->GetProperties().FindProperty(name) : nullptr;
+            for (const wxString& alias : wbStyleNameAliases(name))
+                if (!flag && element)
+                    if ((flag = element->GetProperties().FindProperty(alias)))
+                    {
+                        EXPECT_TRUE(flag->GetValueAsBool()) << Utf8(name) << " as " << Utf8(alias);
+                    }
             // A window the user's code makes is made with its own styles.
             const bool userMade = element && element->HasTrait(wbTRAIT_FOREIGN_CONTROL) &&
                                   !wbFindLoaderMadeClass(className);
@@ -1477,10 +1499,25 @@ TEST_F(ToolkitClassesTest, EveryClassTakesTheStylesTheLoaderTakes)
             }
         }
     }
+    std::set<std::string> aside;
+    std::set<std::string> headers;
+    for (const auto& entry : keptAside)
+        aside.insert(entry.first);
+    for (const wbToolkitClass& record : wbGetToolkitClasses())
+        if (record.m_header)
+            headers.insert(Utf8(wxString(record.m_header)));
+    const UndeclaredNames undeclared =
+        FindUndeclaredNames({aside.begin(), aside.end()}, {headers.begin(), headers.end()});
+    const std::set<std::string> notDeclared(undeclared.names.begin(), undeclared.names.end());
+    for (const auto& entry : keptAside)
+        if (!notDeclared.count(entry.first))
+            ADD_FAILURE() << entry.first << " of " << entry.second << " kept for the file alone";
     // Among them the labels, texts, rich texts, buttons, spin controls,
-    // tool books and status bars whose styles were once dropped.
+    // books and status bars whose styles were once dropped.
     for (const wxChar* className : {wxT("wxStaticText"), wxT("wxTextCtrl"), wxT("wxRichTextCtrl"), wxT("wxButton"),
-                                    wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar"), wxT("wxSplitterWindow")})
+                                    wxT("wxSpinCtrl"), wxT("wxToolbook"), wxT("wxStatusBar"), wxT("wxSplitterWindow"),
+                                    wxT("wxNotebook"), wxT("wxListbook"), wxT("wxChoicebook"), wxT("wxAuiNotebook"),
+                                    wxT("wxMDIParentFrame")})
         EXPECT_TRUE(held.count(className)) << Utf8(wxString(className));
 }
 

@@ -137,7 +137,7 @@ TEST_F(GLCanvasTest, CreationAndClassCode)
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kGlCanvasMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "mydialog.h"
 #include "mycanvas.h"
@@ -234,7 +234,7 @@ protected:
         EXPECT_EQ(header.find("\tMyCanvas();"), std::string::npos) << header;
         fwtest::CompileRunResult run = fwtest::CompileAndRun(
             {{"mydialog.h", Read("mydialog.h")}, {"mydialog.cpp", prelude + Read("mydialog.cpp")},
-             {"mycanvas.h", header}, {"mycanvas.cpp", Read("mycanvas.cpp")}, {"main.cpp", kMain},
+             {"mycanvas.h", header}, {"mycanvas.cpp", Read("mycanvas.cpp")}, {"main.cpp", kGlCanvasMain},
              fwtest::TestProgramMain()});
         ASSERT_TRUE(run.Compiled()) << run.compile.output << all;
         if (run.run.output.find("this display offers no GLX") != std::string::npos)

@@ -145,7 +145,7 @@ TEST_F(ItemViewControlsTest, ThePaletteMakesEachKind)
         EXPECT_TRUE(constructors[0].StartsWith(wxT("%CLASS%(wxWindow* parent, wxWindowID id, const wxPoint& pos = "
                                                    "wxDefaultPosition, const wxSize& size = wxDefaultSize, ")));
         EXPECT_TRUE(constructors[0].EndsWith(c.constructorStyle)) << constructors[0];
-        // The kind's headers after the window element's, each once even
+        // The kind's headers after what every element has, each once even
         // when asked twice.
         for (bool header : {true, false})
         {
@@ -154,7 +154,7 @@ TEST_F(ItemViewControlsTest, ThePaletteMakesEachKind)
                 header ? element->GetHeaderIncludes(list) : element->GetImplementationIncludes(list);
             };
             if (header)
-                element->wbWindowProxy::GetHeaderIncludes(base);
+                element->wbProxy::GetHeaderIncludes(base);
             else
                 element->wbWindowProxy::GetImplementationIncludes(base);
             const wxString added = header ? wxString(c.header) : wxString(wxT("wx/imaglist.h"));

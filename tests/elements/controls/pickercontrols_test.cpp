@@ -228,7 +228,7 @@ TEST_F(PickerControlsTest, ThePaletteMakesEachKind)
         EXPECT_EQ(element->GetMainPropertyName(), wxString());
         EXPECT_FALSE(element->IsContainer());
         wxArrayString base, includes;
-        element->wbWindowProxy::GetHeaderIncludes(base);
+        element->wbProxy::GetHeaderIncludes(base);
         element->GetHeaderIncludes(includes);
         ASSERT_EQ(includes.size(), base.size() + c.headers.size());
         for (size_t i = 0; i < c.headers.size(); ++i)

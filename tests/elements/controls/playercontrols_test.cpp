@@ -136,7 +136,7 @@ TEST_F(PlayerControlsTest, PropertiesPaletteEventsAndCode)
 
 namespace
 {
-const char* const kReport = R"(
+const char* const kPlayerReport = R"(
 static void Report(const char* side, wxWindow* top, wxWindow* (*find)(wxWindow*, const char*, int))
 {
     if (wxAnimationCtrl* animation = wxDynamicCast(find(top, "ID_ANIM", 10901), wxAnimationCtrl))
@@ -209,8 +209,35 @@ TEST_F(PlayerControlsProjectTest, AnAnimationOpensFromTheDataFolderAndBothSidesL
     EXPECT_NE(text.Find(wxT("<animation>")), wxNOT_FOUND) << text;
     const wxString path = m_dir.File(wxT("animation.xrc"));
     ExpectResourceLoads(text, path, wxT("ID_ANIMATIONS"), wxT("wxAnimationCtrl "));
-    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/animate.h>\n", kReport, wxT("ID_ANIMATIONS"), path,
+    ExpectCodeAndResourceReport("#include <wx/wx.h>\n#include <wx/animate.h>\n", kPlayerReport, wxT("ID_ANIMATIONS"), path,
                                 BothSides(ExpectedReport));
+}
+
+// An animation is held to its own bound, all its frames at its whole size:
+// a GIF of one 16000 x 16000 frame (under 200 KB, its frame compressed as
+// encoders do), which a picture may be, is not played on the surface; the
+// user hears of it once with its size and the bound, and what played
+// before plays on.
+TEST_F(PlayerControlsProjectTest, AnAnimationPastItsBoundIsNeverDecodedOnTheSurface)
+{
+    pmProject* project = MakeProject();
+    MakeControlDesign(project, wxT("LargeDialog"), wxT("ID_LARGE"), 10920, {{"wbAnimationCtrlProxy", "ID_ANIM", 10921}});
+    WriteFiles(project);
+    ASSERT_TRUE(WriteBytes(project->GetFullPath(wxT("large.gif")), UniformGif(16000, 16000, 1)));
+    ASSERT_TRUE(Root()->CreateLiveWindows(true));
+    ScriptedAnswerer answers({}, wxOK);
+    EXPECT_EQ(Change(Find(wxT("ID_ANIM")), wxT("Animation"), wxVariant(wxT("spin.gif"))), 0);
+    auto* animation = wxDynamicCast(Find(wxT("ID_ANIM"))->GetLiveWindow(), wxAnimationCtrl);
+    ASSERT_NE(animation, nullptr);
+    const wxSize playing = animation->GetAnimation().GetSize();
+    EXPECT_EQ(0u, answers.Asked().size());
+    for (int redraw = 0; redraw < 2; ++redraw)
+        EXPECT_EQ(Change(Find(wxT("ID_ANIM")), wxT("Animation"), wxVariant(wxT("large.gif"))), 0);
+    ASSERT_EQ(1u, answers.Asked().size());
+    EXPECT_TRUE(answers.Asked()[0].message.Contains(
+        "16000 x 16000 pixels, more than the 16777216 pixels an animation may have"))
+        << answers.Asked()[0].message;
+    EXPECT_EQ(playing, animation->GetAnimation().GetSize());
 }
 
 // The stock loader cannot make a media control and says so in a box that
@@ -320,7 +347,9 @@ TEST_F(PlayerControlsProjectTest, PicturesClaimingHugeSizesAreToldOfOnceAndNever
             }
             EXPECT_EQ(name, element->GetPropertyString(r.property));
             ASSERT_EQ(1u, answers.Asked().size());
-            EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, name, picture)) << answers.Asked()[0].message;
+            EXPECT_TRUE(NamesHugePicture(answers.Asked()[0].message, name, picture,
+                                         std::string(r.property) == "Animation"))
+                << answers.Asked()[0].message;
         }
     }
     auto* animation = wxDynamicCast(Find(wxT("ID_ANIM"))->GetLiveWindow(), wxAnimationCtrl);

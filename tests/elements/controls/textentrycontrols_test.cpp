@@ -106,7 +106,7 @@ TEST_F(TextEntryControlsTest, ThePaletteMakesEachKind)
         EXPECT_TRUE(element->GetCustomConstructorTemplate()[0].EndsWith(c.constructorStyle));
         EXPECT_EQ(element->GetMainPropertyName(), wxT("Initial value"));
         wxArrayString base, includes, names;
-        element->wbWindowProxy::GetHeaderIncludes(base);
+        element->wbProxy::GetHeaderIncludes(base);
         element->GetHeaderIncludes(includes);
         ASSERT_EQ(includes.size(), base.size() + 1);
         EXPECT_EQ(includes.back(), wxString(c.header));

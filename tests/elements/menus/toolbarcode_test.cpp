@@ -9,6 +9,7 @@
 #include "codegen/elementcode.h"
 #include "elements/menus/framefixture.h"
 #include "elements/menus/toolbarproxy.h"
+#include "elements/menus/toolbarsettings.h"
 
 namespace
 {
@@ -33,7 +34,9 @@ protected:
     wxString ToolLines(const wxString& toolbar, const wxString& variable, const wxString& id,
                        const wxString& extra = wxEmptyString)
     {
-        return wxT("\twxBitmap ") + variable + wxT("Bitmap(wxNullBitmap);\n\twxBitmap ") + variable +
+        // A tool without a picture of its own gets the stand-in.
+        return wbDefaultToolPictureCode(variable + wxT("Picture")) + wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
+               variable + wxT("Picture);\n\twxBitmap ") + variable +
                wxT("BitmapDisabled;\n\t") + toolbar + wxT("->AddTool(") + id + wxT(", ") + Literal(wxString()) +
                wxT(", ") + variable + wxT("Bitmap, ") + variable + wxT("BitmapDisabled, wxITEM_NORMAL, ") +
                Literal(wxString()) + wxT(", wxEmptyString") + extra + wxT(");\n");

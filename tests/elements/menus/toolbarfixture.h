@@ -116,6 +116,9 @@ static void Report(const char* side, wxFrame* frame, int (*id)(const char*, int)
     const wxToolBarToolBase* open = bar->FindById(id("ID_OPEN", 10101));
     const wxSize size = open ? open->GetNormalBitmap().GetSize() : wxSize();
     std::printf("%s picture %dx%d\n", side, size.x, size.y);
+    // A tool without a picture of its own shows the stand-in.
+    const wxSize standIn = check ? check->GetNormalBitmap().GetSize() : wxSize();
+    std::printf("%s stand-in picture %dx%d\n", side, standIn.x, standIn.y);
     wxControl* control = bar->FindControl(id("ID_CHOICE", 10106));
     std::printf("%s choice %d\n", side, wxDynamicCast(control, wxChoice) ? 1 : 0);
     wxAuiToolBar* aui = wxDynamicCast(frame->FindWindow(id("ID_AUITOOLBAR", 10110)), wxAuiToolBar);
@@ -130,7 +133,8 @@ static void Report(const char* side, wxFrame* frame, int (*id)(const char*, int)
 inline std::vector<std::string> ExpectedToolBarReport(const std::string& side)
 {
     return {side + " tools 7\n",     side + " kinds 1 2\n",    side + " radios 1 0\n", side + " off 0\n",
-            side + " picture 16x15\n", side + " choice 1\n", side + " aui 3\n",      side + " label 60\n",
+            side + " picture 16x15\n", side + " stand-in picture 16x15\n", side + " choice 1\n",
+            side + " aui 3\n",        side + " label 60\n",
             side + " frame aui 1\n"};
 }
 }  // namespace fwtest

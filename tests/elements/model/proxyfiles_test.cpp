@@ -126,7 +126,7 @@ TEST(ModifiedFiles, TheFirstCheckRecordsAndEachChangeIsReportedOnce)
 
 namespace
 {
-const char* const kHeader = R"(#ifndef _MYDIALOG_H_
+const char* const kProxyFilesHeader = R"(#ifndef _MYDIALOG_H_
 #define _MYDIALOG_H_
 
 #include <wx/dialog.h>
@@ -241,7 +241,7 @@ TEST_F(DocumentTest, RenamingAClassRewritesTheUsersCodeWholeNamesOnly)
     dialog->AddCodeChange(new wbCodeChange(stranger, strangerChange, wxVariant(wxT("MyDialogEx")), wxT("")));
 
     std::vector<SourceFile> files;
-    for (auto& [name, text] : {std::pair<std::string, const char*>{"mydialog.h", kHeader}, {"mydialog.cpp", kSource}})
+    for (auto& [name, text] : {std::pair<std::string, const char*>{"mydialog.h", kProxyFilesHeader}, {"mydialog.cpp", kSource}})
     {
         wbSourceFile file;
         file.SetText(wxString::FromUTF8(text));

@@ -4,10 +4,21 @@
 // added, dropped or changed shows here row by row.
 #include <gtest/gtest.h>
 
+#include <wx/log.h>
+
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "model/elementregistry.h"
 #include "model/newelement.h"
+#include "model/property.h"
+#include "model/proxy.h"
+#include "support/designfixture.h"
+#include "support/testsupport.h"
 
 namespace
 {
@@ -500,4 +511,43 @@ TEST(ElementKinds, NewDesignKindsGiveTheirClassAndCaption)
         EXPECT_EQ(wbGetNewElementBaseClass(c.id), wxString::FromUTF8(c.baseClass));
         EXPECT_EQ(wbGetNewElementCaption(c.id), wxString::FromUTF8(c.caption));
     }
+}
+
+// Every style flag an element of any class offers, as the code writes it for
+// no particular version, is a name the installed headers declare (with the
+// headers the element's code includes): a flag of the toolkit's earlier
+// versions alone is left out of code for this one.
+TEST(ElementKinds, EveryStyleFlagTheCodeMayWriteIsDeclaredByTheInstalledHeaders)
+{
+    std::map<std::string, std::string> flags;   // flag -> the class offering it
+    std::set<std::string> headers;
+    for (const wxString& className : wbGetRegisteredElementClasses())
+    {
+        std::unique_ptr<wbProxy> element;
+        {
+            wxLogNull quiet;
+            element.reset(fwtest::MakeElement(className, nullptr));
+        }
+        if (!element)
+            continue;
+        wxArrayString includes;
+        element->GetHeaderIncludes(includes);
+        element->GetImplementationIncludes(includes);
+        for (wxString include : includes)
+            if (include.Trim(true).Trim(false).StartsWith(wxT("wx/")))
+                headers.insert(std::string(include.utf8_str()));
+        const wbProperties& properties = element->GetConstProperties();
+        for (size_t i = 0; i < properties.GetCount(); ++i)
+        {
+            const wbProperty* property = properties.GetNth(i);
+            const wxString name = property->GetName().Strip(wxString::both);
+            if (property->GetStyleGroup().empty() || !name.StartsWith(wxT("wx")) ||
+                !wbProperties::QualifiesForVersion(*property, wxT("<Any>")) || name == wxT("wxDIALOG_MODAL"))
+                continue;
+            flags.emplace(std::string(name.utf8_str()), std::string(className.utf8_str()));
+        }
+    }
+    ASSERT_GT(flags.size(), 200u);
+    for (const std::string& failure : fwtest::UndeclaredNameFailures(flags, {headers.begin(), headers.end()}))
+        ADD_FAILURE() << failure;
 }

@@ -344,3 +344,43 @@ TEST_F(NamesTest, ADesignWithBrokenNamesWritesNoFile)
     EXPECT_TRUE(wbCheckElementNames(dialog, problems)) << wxJoin(problems, '\n');
 }
 }  // namespace
+
+namespace
+{
+// The names of the files a design's code includes stand between the quotes
+// of an #include: one with a quote, a line end or a trigraph is refused as
+// an edit and, read from a file, writes no code; a path with backslashes or
+// an apostrophe stands.
+TEST_F(NamesTest, AFileNameTheCodeIncludesMustStandInAnInclude)
+{
+    pmProject* project = MakeProject(wxT("files.fwp"));
+    ASSERT_NE(project, nullptr);
+    const struct
+    {
+        const char* name;
+        bool stands;
+    } rows[] = {{"sub\\dialog.h", true}, {"o'brien.h", true}, {"a/*b*/.h", true},
+                {"a\"b.h", false},       {"a\nb.h", false},   {"a?\?/b.h", false}};
+    int counter = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        wbProxy* dialog = AddDialog(project, wxString::Format(wxT("Files%d"), ++counter),
+                                    wxString::Format(wxT("files%d"), counter));
+        ASSERT_NE(dialog, nullptr);
+        m_dialogs.pop_back();
+        fwtest::ScriptedAnswerer answers({}, wxOK);
+        const wxString value = wxString::FromUTF8(row.name);
+        EXPECT_EQ(ChangeElementPropertyValue(dialog, wxT("Header filename"), wxVariant(value)), row.stands);
+        EXPECT_EQ(answers.Asked().size(), row.stands ? 0u : 1u);
+        if (!row.stands)
+        {
+            EXPECT_TRUE(answers.Asked()[0].message.Contains(wxT("cannot be the name of a file the code includes")))
+                << answers.Asked()[0].message;
+            dialog->SetPropertyString(wxT("Header filename"), value);
+        }
+        wxArrayString problems;
+        EXPECT_EQ(wbCheckElementNames(dialog, problems), row.stands) << wxJoin(problems, '\n');
+    }
+}
+}  // namespace

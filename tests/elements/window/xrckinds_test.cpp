@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "codegen/xrcexporter.h"
+#include "codegen/xrcimport.h"
 #include "elements/window/controlproxy.h"
 #include "model/elementregistry.h"
+#include "model/genflags.h"
+#include "model/propertynames.h"
 #include "support/designfixture.h"
 #include "support/logcapture.h"
 #include "support/testsupport.h"
@@ -199,23 +202,33 @@ TEST_F(XrcKindsTest, AKindTheWriterDoesNotKnowWritesFromItsOwnAnswers)
 }
 
 // The grid bag sizer's size of an empty cell reaches the loaded sizer: the
-// loader reads it from "empty_cellsize".
+// loader reads it from "empty_cellsize". One read from a file that gave
+// none keeps the toolkit's size, in the file written back too, until the
+// user sets a size.
 TEST_F(XrcKindsTest, TheGridBagEmptyCellSizeReachesTheLoadedSizer)
 {
     wbProxy* bag = AddElement(m_sizer, wxT("wbGridBagSizerProxy"));
     ASSERT_NE(bag, nullptr);
-    bag->SetPropertyLong(wxT("Empty cell width"), 17);
-    bag->SetPropertyLong(wxT("Empty cell height"), 23);
+    Root()->SetPropertyBool(wxT("Dialog units"), true);
+    wbSetKeptValue(bag, wbPROP_LOADER_EMPTY_CELL_SIZE, wxT("1"));
     Add(bag, wxT("wbStaticTextProxy"), wxT("ID_IN_BAG"));
+    auto loadedEmptyCells = [this]() {
+        const wxString path = ExportChecked();
+        LoadedKinds loaded(path);
+        EXPECT_TRUE(loaded.loaded) << loaded.log.Dump();
+        wxWindow* text = loaded.Find(wxT("ID_IN_BAG"));
+        auto* sizer = text ? wxDynamicCast(text->GetContainingSizer(), wxGridBagSizer) : nullptr;
+        EXPECT_NE(sizer, nullptr);
+        return sizer ? sizer->GetEmptyCellSize() : wxDefaultSize;
+    };
+    EXPECT_EQ(loadedEmptyCells(), wxGridBagSizer().GetEmptyCellSize());
+    EXPECT_FALSE(bag->GenerateCreationCode(wbGEN_CPP).Contains(wxT("SetEmptyCellSize")));
 
-    const wxString path = ExportChecked();
-    LoadedKinds loaded(path);
-    ASSERT_TRUE(loaded.loaded) << loaded.log.Dump();
-    wxWindow* text = loaded.Find(wxT("ID_IN_BAG"));
-    ASSERT_NE(text, nullptr);
-    auto* sizer = wxDynamicCast(text->GetContainingSizer(), wxGridBagSizer);
-    ASSERT_NE(sizer, nullptr);
-    EXPECT_EQ(sizer->GetEmptyCellSize(), wxSize(17, 23));
+    Root()->SetPropertyBool(wxT("Dialog units"), false);
+    EXPECT_EQ(Change(bag, wxT("Empty cell width"), wxVariant(17L)), wbCHANGE_APPLIED);
+    EXPECT_EQ(Change(bag, wxT("Empty cell height"), wxVariant(23L)), wbCHANGE_APPLIED);
+    EXPECT_EQ(loadedEmptyCells(), wxSize(17, 23));
+    EXPECT_TRUE(bag->GenerateCreationCode(wbGEN_CPP).Contains(wxT("SetEmptyCellSize(wxSize(17, 23))")));
 }
 
 // The splitter's orientation follows one rule in the generated code and in

@@ -9,7 +9,7 @@
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kSheetMain = R"(#include <wx/wx.h>
 #include <wx/bookctrl.h>
 #include <wx/treebook.h>
 #include <wx/xrc/xmlres.h>
@@ -25,6 +25,11 @@ bool StartTestProgram(wxApp& app)
         std::printf("loaded %d\n", wxXmlResource::Get()->Load(app.argv[1]) ? 1 : 0);
     }
     MySheet* sheet = new MySheet(nullptr);
+    // Shown for a moment, as a user sees it.
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [sheet](wxTimerEvent&) { sheet->EndModal(wxID_OK); });
+    timer.StartOnce(500);
+    sheet->ShowModal();
     wxBookCtrlBase* book = sheet->GetBookCtrl();
     std::printf("treebook %d\n", wxDynamicCast(book, wxTreebook) ? 1 : 0);
     std::printf("pages %d\n", book ? int(book->GetPageCount()) : -1);
@@ -32,6 +37,9 @@ bool StartTestProgram(wxApp& app)
         std::printf("page %s %d\n", (const char*) book->GetPageText(i).utf8_str(), book->GetPageImage(i));
     std::printf("ok %d cancel %d help %d\n", sheet->FindWindow(wxID_OK) ? 1 : 0,
                 sheet->FindWindow(wxID_CANCEL) ? 1 : 0, sheet->FindWindow(wxID_HELP) ? 1 : 0);
+    for (size_t i = 0; book && i < book->GetPageCount(); ++i)
+        std::printf("page %s min %dx%d\n", (const char*) book->GetPageText(i).utf8_str(),
+                    book->GetPage(i)->GetMinSize().x, book->GetPage(i)->GetMinSize().y);
     std::fflush(stdout);
     sheet->Destroy();
     return false;
@@ -69,7 +77,7 @@ protected:
 
     std::string Run(const std::string& arguments = std::string())
     {
-        fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kMain), arguments);
+        fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kSheetMain), arguments);
         EXPECT_TRUE(run.Compiled()) << run.compile.output << Read(wxT(".h")) << Read(wxT(".cpp"));
         return run.run.output;
     }
@@ -112,5 +120,37 @@ TEST_F(SheetProgramTest, XrcModeLoadsTheSheetWithItsPages)
     EXPECT_NE(out.find("pages 3\npage General"), std::string::npos) << out << Read(wxT(".xrc"));
     EXPECT_NE(out.find("page Advanced"), std::string::npos) << out;
     EXPECT_NE(out.find("page About"), std::string::npos) << out;
+}
+// Pages without a window and without a size of their own keep the room of
+// an empty design, as a book's pages do: on the surface, and in the program
+// built from the generated C++ or from the XRC, which shows them without a
+// word from the toolkit; a page that holds a window keeps its own size.
+TEST_F(SheetProgramTest, EmptyPagesKeepTheRoomOfAnEmptyDesign)
+{
+    wbProxy* full = m_sheet->GetChildren().back();
+    Add(wxT("wbButtonProxy"), Add(wxT("wbBoxSizerProxy"), full));
+    for (const long mode : {long(wbWORKING_MODE_CPP), long(wbWORKING_MODE_CPP_LOADING_XRC)})
+    {
+        SCOPED_TRACE(mode);
+        m_data.m_workingMode = mode;
+        ASSERT_TRUE(Save());
+        const std::string xrc = std::string(m_dir.File(wxT("mysheet.xrc")).utf8_str());
+        const std::string out = Run(mode == wbWORKING_MODE_CPP ? std::string() : fwtest::ShellQuote(xrc));
+        for (const char* level : {"-CRITICAL **", "-WARNING **"})
+            EXPECT_EQ(out.find(level), std::string::npos) << out << Read(wxT(".cpp"));
+        for (const char* page : {"General", "Advanced"})
+            EXPECT_NE(out.find(std::string("page ") + page + " min 200x150\n"), std::string::npos)
+                << out << Read(wxT(".cpp")) << Read(wxT(".xrc"));
+        EXPECT_NE(out.find("page About min -1x-1\n"), std::string::npos) << out;
+    }
+
+    // The surface gives the same pages the same room.
+    ASSERT_TRUE(m_sheet->CreateLiveWindows(true));
+    for (wbProxy* page : m_sheet->GetChildren())
+    {
+        SCOPED_TRACE(std::string(page->GetPropertyString(wbPROP_TAB_LABEL).utf8_str()));
+        ASSERT_NE(page->GetLiveWindow(), nullptr);
+        EXPECT_EQ(page->GetLiveWindow()->GetMinSize(), page == full ? wxSize(-1, -1) : wxSize(200, 150));
+    }
 }
 }  // namespace

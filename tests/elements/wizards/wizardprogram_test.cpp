@@ -13,7 +13,7 @@ namespace
 {
 // Presses Next on every page the wizard shows and reports the pages, the
 // result of Run() and the calls of the page-changing handler.
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kWizardMain = R"(#include <wx/wx.h>
 #include <wx/wizard.h>
 #include <wx/xrc/xmlres.h>
 #include <cstdio>
@@ -129,7 +129,7 @@ TEST_F(WizardProgramTest, GeneratedRunShowsTheChainedPagesAndCallsTheHandler)
     EXPECT_EQ(Count(cpp, "PageB::GetNext() const\n{"), 1u) << cpp;
     EXPECT_EQ(Count(cpp, "::GetNext() const\n{"), 1u) << cpp;
     CountPageChanges();
-    fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kMain));
+    fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kWizardMain));
     ASSERT_TRUE(run.Compiled()) << run.compile.output << Read(wxT(".h")) << Read(wxT(".cpp"));
     ExpectPagesACD(run.run.output);
 
@@ -156,7 +156,7 @@ TEST_F(WizardProgramTest, XrcModeLoadsTheWizardWithItsPages)
     EXPECT_NE(cpp.find("LoadObject(this, GetParent(), wxT(\"ID_WIZARD\"), wxT(\"wxWizard\"))"), std::string::npos)
         << cpp;
     CountPageChanges();
-    fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kMain), fwtest::ShellQuote(xrcPath));
+    fwtest::CompileRunResult run = fwtest::CompileAndRun(Files(kWizardMain), fwtest::ShellQuote(xrcPath));
     ASSERT_TRUE(run.Compiled()) << run.compile.output << Read(wxT(".cpp"));
     EXPECT_NE(run.run.output.find("loaded 1\n"), std::string::npos) << run.run.output;
     ExpectPagesACD(run.run.output);

@@ -396,13 +396,18 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     if (auto* bar = dynamic_cast<wxAuiToolBar*>(window))
     {
         // Each tool's label, kind (a separator's, a spacer's and a label's
-        // too) and proportion.
+        // too), proportion and picture size.
         out += indent + "  aui tools";
         for (size_t i = 0; i < bar->GetToolCount(); ++i)
         {
             const wxAuiToolBarItem* tool = bar->FindToolByIndex(int(i));
+            const wxBitmapBundle& picture = tool->GetBitmapBundle();
             out += " " + Utf8(tool->GetLabel()) + "(" + Number(int(tool->GetKind())) + "," +
-                   Number(tool->GetProportion()) + ")";
+                   Number(tool->GetProportion()) +
+                   (picture.IsOk() ? "," + Number(picture.GetDefaultSize().x) + "x" +
+                                         Number(picture.GetDefaultSize().y)
+                                   : std::string()) +
+                   ")";
         }
         out += "\n";
     }

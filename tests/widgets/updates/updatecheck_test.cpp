@@ -5,8 +5,10 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/time.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/httpserversupport.h"
 #include "support/launchrecorder.h"
@@ -220,6 +222,86 @@ TEST(UpdateCheck, CancelTestingAndMissingIndex)
         ASSERT_EQ(1u, unreachable.Asked().size());
         EXPECT_EQ("Sorry, could not download the index of distributions.", unreachable.Asked()[0].message);
         EXPECT_TRUE(log.Messages(wxLOG_Error).empty()) << log.Dump();
+    }
+    wxArrayString left;
+    wxDir::GetAllFiles(temp.Path(), &left);
+    EXPECT_TRUE(left.empty());
+}
+
+// A site is a stranger's server as far as the check can tell: an index that
+// names endless packages, files without end and a server that trickles cost
+// a bounded number of requests, bytes and seconds.
+TEST(UpdateCheck, RequestsBytesAndTimeAreBounded)
+{
+    TempDir temp;
+    fwtest::ScopedEnv tmpdir("TMPDIR", temp.Path());
+    fwtest::TestFrame frame;
+    const auto runCheck = [&](LocalHttpServer& server, ScriptedAnswerer& answers, SelectionAnswer& choose) {
+        fwtest::ModalDialogAnswerer modal([&](wxDialog* dialog) { return choose(dialog); });
+        wxDistribution chosen;
+        EXPECT_FALSE(SelectAndDownloadUpdate(521, server.Url(), GetUpdateIndexName(), wxUPDATE_EXTENSIONS, chosen,
+                                             frame.frame));
+        return answers.Asked().size() == 1 ? answers.Asked()[0].message : wxString();
+    };
+    const std::string info = "[Info]\nName=Good\nVersion=9.00\nPlatform=Linux\nUnicode=1\n";
+    // An index of that many entries, each the line of its number.
+    const auto writeIndex = [](const TempDir& folder, int count, const std::function<std::string(int)>& line) {
+        std::string index = "[Distributions]\n";
+        for (int i = 0; i < count; ++i)
+            index += line(i);
+        WriteBytes(folder.File("distributions_v5.inf"), index);
+    };
+
+    // An index of 200,000 packages is past the index's bound: one request.
+    {
+        TempDir folder;
+        writeIndex(folder, 200000, [](int i) { return "e" + std::to_string(i) + "=p" + std::to_string(i) + ".deb\n"; });
+        LocalHttpServer server(folder.Path());
+        ASSERT_TRUE(server.IsRunning());
+        ScriptedAnswerer answers;
+        LogCapture log;
+        SelectionAnswer none(-1);
+        EXPECT_EQ("Sorry, could not download the index of distributions.", runCheck(server, answers, none));
+        EXPECT_EQ(1u, server.RequestedPaths().size());
+        EXPECT_NE(std::string::npos, log.Dump().find("larger than 256 KB")) << log.Dump();
+    }
+    // Within it, 150 packages: only the first 100 are asked for, and an
+    // information file past its bound (a megabyte) is left out.
+    {
+        TempDir folder;
+        // (The entries are read in the order of their names.)
+        writeIndex(folder, 150, [](int i) { return wxString::Format("e%03d=p%d.deb\n", i, i).ToStdString(); });
+        WriteBytes(folder.File("p0.deb.inf"), info);
+        WriteBytes(folder.File("p1.deb.inf"), info + "; " + std::string(1 << 20, 'x') + "\n");
+        WriteBytes(folder.File("p120.deb.inf"), info);
+        LocalHttpServer server(folder.Path());
+        ASSERT_TRUE(server.IsRunning());
+        ScriptedAnswerer answers;
+        SelectionAnswer cancel(-1);
+        EXPECT_EQ("", runCheck(server, answers, cancel));
+        const std::vector<std::string> asked = server.RequestedPaths();
+        EXPECT_EQ(101u, asked.size());
+        EXPECT_EQ(asked.end(), std::find(asked.begin(), asked.end(), "/p100.deb.inf"));
+        ASSERT_EQ(1u, cancel.rows.size());
+        EXPECT_NE(wxNOT_FOUND, cancel.rows[0].Find("Good"));
+    }
+    // A server that trickles holds the check no longer than its time.
+    {
+        TempDir folder;
+        writeIndex(folder, 50, [](int i) { return "e" + std::to_string(i) + "=trickle-" + std::to_string(i) + ".deb\n"; });
+        LocalHttpServer server(folder.Path());
+        ASSERT_TRUE(server.IsRunning());
+        wxUpdateCheckLimits shortCheck;
+        shortCheck.totalSeconds = 3;
+        const wxUpdateCheckLimits previous = SetUpdateCheckLimits(shortCheck);
+        ScriptedAnswerer answers;
+        SelectionAnswer none(-1);
+        const wxLongLong started = wxGetLocalTimeMillis();
+        EXPECT_EQ("Sorry, could not find any updates to download.", runCheck(server, answers, none));
+        const wxLongLong took = wxGetLocalTimeMillis() - started;
+        SetUpdateCheckLimits(previous);
+        EXPECT_LT(took, 6000) << took.ToString();
+        EXPECT_LE(server.RequestedPaths().size(), 4u);
     }
     wxArrayString left;
     wxDir::GetAllFiles(temp.Path(), &left);

@@ -1,0 +1,196 @@
+#include "elements/aui/auimanagermaker.h"
+
+#include <utility>
+
+#include "codegen/elementcode.h"
+#include "codegen/keptxrccode.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcexporter.h"
+#include "codegen/xrcnodes.h"
+#include "elements/aui/auitoolbarmaker.h"
+#include "elements/controls/foreignctrlproxy.h"
+#include "elements/elementgroups.h"
+#include "model/codevalues.h"
+#include "model/propertynames.h"
+
+void wbRegisterAuiMakers()
+{
+    wbRegisterLoaderMaker<wbAuiManagerMaker>();
+    wbRegisterLoaderMaker<wbAuiPaneMaker>();
+    wbRegisterLoaderMaker<wbAuiToolBarMaker>();
+}
+
+// --- the manager ------------------------------------------------------------------------------
+
+std::vector<const wxChar*> wbAuiManagerMaker::GetRows()
+{
+    return {wxT("wxAuiManager")};
+}
+
+bool wbAuiManagerMaker::Makes(wbForeignCtrlProxy& element) const
+{
+    return element.IsMadeInSitu();
+}
+
+bool wbAuiManagerMaker::IsWindowless(wbForeignCtrlProxy& element) const
+{
+    return element.IsMadeInSitu() && element.GetParent() != nullptr;
+}
+
+wxString wbAuiManagerMaker::GenerateCreationCode(wbForeignCtrlProxy& element, const wxString& variable, int) const
+{
+    // The managed window is the one the object stands in; its manager goes
+    // with it, as the loader's handler removes its managers when their
+    // windows are destroyed. The manager is deleted once the destruction's
+    // event has passed it: it handles that event first.
+    wbProxy* managed = element.GetParentContainer(false);
+    if (!managed)
+        return wxString();
+    const wxString window = managed->GetCreationVariableName();
+    // The user's styles, or those of a file that the loader takes.
+    const wxString custom = wbUserCode(&element, wxT("Custom styles"));
+    const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
+    wxString code = wxT("\t");
+    if (variable != element.GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
+        code += wxT("wxAuiManager* ");
+    code += variable + wxT(" = new wxAuiManager(") + window + wxT(", ") + style + wxT(");\n");
+    code += wxT("\t") + window + wxT("->Bind(wxEVT_DESTROY, [") + window + wxT(", ") + variable +
+            wxT("](wxWindowDestroyEvent& event) {\n\t\tif (event.GetEventObject() == ") + window +
+            wxT(")\n\t\t{\n\t\t\t") + variable + wxT("->UnInit();\n\t\t\twxTheApp->ScheduleForDestruction(") + variable +
+            wxT(");\n\t\t}\n\t\tevent.Skip();\n\t});\n");
+    return code;
+}
+
+wxString wbAuiManagerMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, int) const
+{
+    if (!IsWindowless(element))
+        return wxString();
+    const wbKeptTags kept(&element);
+    wxString code;
+    // The perspective is the toolkit's own text, taken as the file has it.
+    if (kept.Has(wxT("perspective")))
+        code += wxT("\t") + element.GetVariableName() + wxT("->LoadPerspective(") +
+                GenerateStringLiteral(&element, wbStringLiteral::PlainText(kept.Text(wxT("perspective"))), true) +
+                wxT(");\n");
+    return code + wxT("\t") + element.GetVariableName() + wxT("->Update();\n");
+}
+
+// --- the panes --------------------------------------------------------------------------------
+
+std::vector<const wxChar*> wbAuiPaneMaker::GetRows()
+{
+    return {wxT("wxAuiPaneInfo")};
+}
+
+bool wbAuiPaneMaker::Makes(wbForeignCtrlProxy& element) const
+{
+    return element.GetParent() && element.GetParent()->IsWindowlessLayout();
+}
+
+bool wbAuiPaneMaker::IsWindowless(wbForeignCtrlProxy& element) const
+{
+    return element.IsMadeInSitu() && Makes(element);
+}
+
+wxString wbAuiPaneMaker::GenerateCreationCode(wbForeignCtrlProxy&, const wxString&, int) const
+{
+    return wxString();
+}
+
+wxString wbAuiPaneMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, int) const
+{
+    if (!IsWindowless(element))
+        return wxString();
+    // The pane's window: the first window inside it, as the loader takes it.
+    wbProxy* window = nullptr;
+    for (wbProxy* child : element.GetChildren())
+        if (child->IsWindowElement())
+        {
+            window = child;
+            break;
+        }
+    if (!window)
+        return wxString();
+    const wbKeptTags kept(&element);
+    auto has = [&kept](const wxChar* tag) { return kept.Has(tag); };
+    wxString info =
+        wxT("wxAuiPaneInfo().Name(") + GenerateStringLiteral(&element, wbXRCObjectName(&element), true) + wxT(")");
+    // In the loader's order: a caption before whether it shows, then the
+    // buttons and borders, docking, sizes, place and kind, the direction
+    // last.
+    if (has(wxT("caption")))
+        info += wxT(".Caption(") + GenerateStringLiteral(&element, kept.PlainText(wxT("caption"))) + wxT(")");
+    // A tag the loader reads as a yes or no, and the pane's call it makes.
+    struct Switch
+    {
+        const wxChar* tag;
+        const wxChar* call;
+    };
+    static const Switch kSwitches[] = {
+        {wxT("caption_visible"), wxT("CaptionVisible")}, {wxT("close_button"), wxT("CloseButton")},
+        {wxT("minimize_button"), wxT("MinimizeButton")}, {wxT("maximize_button"), wxT("MaximizeButton")},
+        {wxT("pin_button"), wxT("PinButton")},           {wxT("gripper"), wxT("Gripper")},
+        {wxT("pane_border"), wxT("PaneBorder")},
+    };
+    static const Switch kDocking[] = {
+        {wxT("top_dockable"), wxT("TopDockable")},     {wxT("bottom_dockable"), wxT("BottomDockable")},
+        {wxT("left_dockable"), wxT("LeftDockable")},   {wxT("right_dockable"), wxT("RightDockable")},
+        {wxT("dock_fixed"), wxT("DockFixed")},         {wxT("resizable"), wxT("Resizable")},
+        {wxT("movable"), wxT("Movable")},              {wxT("floatable"), wxT("Floatable")},
+    };
+    auto flag = [&](const wxChar* tag, const wxChar* call) {
+        if (has(tag))
+            info += wxString(wxT(".")) + call + (wbIsXRCTrue(kept.Text(tag).Lower()) ? wxT("(true)") : wxT("(false)"));
+    };
+    for (const auto& row : kSwitches)
+        flag(row.tag, row.call);
+    if (has(wxT("dock")))
+        info += wxT(".Dock()");
+    else if (has(wxT("float")))
+        info += wxT(".Float()");
+    for (const auto& row : kDocking)
+        flag(row.tag, row.call);
+    // Sizes as two plain numbers; another form is left to the resource.
+    for (const auto& size : {std::make_pair(wxT("floating_size"), wxT("FloatingSize")),
+                             std::make_pair(wxT("min_size"), wxT("MinSize")),
+                             std::make_pair(wxT("max_size"), wxT("MaxSize")),
+                             std::make_pair(wxT("best_size"), wxT("BestSize"))})
+    {
+        const wxArrayString pieces = wxSplit(kept.Text(size.first), wxT(','), 0);
+        long width = 0, height = 0;
+        if (pieces.size() == 2 && wbParseXRCLong(pieces[0].Strip(wxString::both), width) &&
+            wbParseXRCLong(pieces[1].Strip(wxString::both), height))
+            info += wxString::Format(wxT(".%s(wxSize(%ld, %ld))"), size.second, width, height);
+    }
+    for (const auto& number : {std::make_pair(wxT("row"), wxT("Row")), std::make_pair(wxT("layer"), wxT("Layer"))})
+    {
+        long value = 0;
+        if (kept.Long(number.first, value))
+            info += wxString::Format(wxT(".%s(%ld)"), number.second, value);
+    }
+    if (has(wxT("default_pane")))
+        info += wxT(".DefaultPane()");
+    else if (has(wxT("toolbar_pane")))
+        info += wxT(".ToolbarPane()");
+    if (has(wxT("center_pane")) || has(wxT("centre_pane")))
+        info += wxT(".CenterPane()");
+    long direction = 0;
+    if (has(wxT("direction")))
+    {
+        if (kept.Long(wxT("direction"), direction))
+            info += wxString::Format(wxT(".Direction(%ld)"), direction);
+    }
+    else if (has(wxT("top")))
+        info += wxT(".Top()");
+    else if (has(wxT("bottom")))
+        info += wxT(".Bottom()");
+    else if (has(wxT("left")))
+        info += wxT(".Left()");
+    else if (has(wxT("right")))
+        info += wxT(".Right()");
+    else if (has(wxT("center")) || has(wxT("centre")))
+        info += wxT(".Center()");
+    return window->GeneratePlatformIf(false) + wxT("\t") + element.GetParent()->GetVariableName() +
+           wxT("->AddPane(") + window->GetVariableName() + wxT(", ") + info + wxT(");\n") +
+           window->GeneratePlatformEndif(false);
+}
