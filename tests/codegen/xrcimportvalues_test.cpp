@@ -61,14 +61,12 @@ TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
     {
         const wxChar* version;
         const wxChar* expected;
-    } versions[] = {{wxT("2.5.3.0"), wxT("a\\b &c $d")},
-                    {wxT("2.5.2.9"), wxT("a\\\\b &c $d")},
-                    {wxT(""), wxT("a\\\\b _c &d")}};
-    for (const auto& v : versions)
-    {
-        const wbXRCTextRulesScope rules(v.version);
-        EXPECT_EQ(wbUnescapeXRCText(wxT("a\\\\b _c $d")), wxString(v.expected)) << v.version;
-    }
+    } backslashes[] = {{wxT("2.5.3.0"), wxT("a\\b &c $d")},
+                       {wxT("2.5.2.9"), wxT("a\\\\b &c $d")},
+                       {wxT(""), wxT("a\\\\b _c &d")}};
+    for (const auto& v : backslashes)
+        EXPECT_EQ(wbUnescapeXRCText(wxT("a\\\\b _c $d"), wbXRCTextRulesOfVersion(v.version)), wxString(v.expected))
+            << v.version;
 
     ObjectNode node(wxT("<object><label>_Save\\tNow</label></object>"));
     wbXRCReadingContext reading;

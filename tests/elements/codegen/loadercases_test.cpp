@@ -1372,7 +1372,9 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         wxXmlNode* object = objects.count(CaseObjectName(one, FindPlacement(one.key)))
                                 ? objects[CaseObjectName(one, FindPlacement(one.key))]
                                 : nullptr;
-        wxXmlNode* tag = object ? wbXRCImporter::FindParamNode(object, one.tag) : nullptr;
+        wxXmlNode* tag = object ? object->GetChildren() : nullptr;
+        while (tag && (tag->GetType() != wxXML_ELEMENT_NODE || tag->GetName() != one.tag))
+            tag = tag->GetNext();
         if (!tag)
         {
             differences.push_back({one.key, one.tag, one.label, "export", "\n    the tag is not written back"});
