@@ -202,6 +202,35 @@ wxString ArtNameCode(const wxString& name, bool client)
     return CppWideLiteral(client ? name + wxT("_C") : name);
 }
 
+}  // namespace
+
+wxString wbGenerateArtIconBundleExpression(const wxString& value)
+{
+    wxString artId, artClient;
+    if (!ParseArtProviderSpec(value, artId, artClient) || artId.empty() || artClient.empty())
+        return wxString();
+    return wbStockArtCode(value, wxT("GetIconBundle"));
+}
+
+wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon)
+{
+    if (icon.empty())
+        return wxString();
+    const wxString bundle = wbGenerateArtIconBundleExpression(icon);
+    if (!bundle.empty())
+        return wxT("\tSetIcons(") + bundle + wxT(");\n");
+    wxString expression = element->GenerateImageExpression(icon, wbIMAGE_ICONS);
+    if (expression.empty())
+    {
+        wxString file = icon;
+        file.Replace(wxT("\\"), wxT("/"));
+        expression = wxT("GetIconResource(") + CppWideLiteral(file) + wxT(")");
+    }
+    return wxT("\tSetIcon(") + expression + wxT(");\n");
+}
+
+namespace
+{
 // The path made absolute, with "." and ".." taken out.
 wxString NormalPath(const wxString& path)
 {
@@ -509,6 +538,15 @@ wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int 
     }
     const wxString key = name.empty() ? path : name;
     return prefix + (icon ? wxT("GetIconResource(") : wxT("GetBitmapResource(")) + CppWideLiteral(key) + wxT(")");
+}
+
+wxString wbStockArtCode(const wxString& reference, const wxString& call, const wxString& size)
+{
+    wxString artId, artClient;
+    if (!ParseArtProviderSpec(reference, artId, artClient))
+        return wxString();
+    return wxT("wxArtProvider::") + call + wxT("(") + ArtNameCode(artId, false) + wxT(", ") +
+           ArtNameCode(artClient, true) + (size.empty() ? wxString() : wxT(", ") + size) + wxT(")");
 }
 
 bool wbUsesStockPictures(wbProxy* element)

@@ -28,6 +28,21 @@ bool wbIsGeneratedImageFile(const wxString& path);
 // branches of GetBitmapResource or GetIconResource for its images.
 wxString wbGenerateImageExpression(wbProxy* element, const wxString& value, int flags);
 wxString wbGenerateImageResourceCode(wbProxy* element, int flags);
+// The expression of the icon bundle the art provider gives for an art
+// reference ("id,client"), as the resource loader sets a top-level
+// window's stock icon (every size the art has); empty for any other value.
+// The file needs "wx/artprov.h".
+wxString wbGenerateArtIconBundleExpression(const wxString& value);
+// The statement that gives a top-level window (the class's own) its icon:
+// the art's bundle for an art reference, else the picture of the
+// element's images; empty for none.
+wxString wbGenerateTopLevelIconCode(wbProxy* element, const wxString& icon);
+// The stock art a picture reference names, as code that asks the art
+// provider for it as the resource loader asks: a top-level window's icon as
+// the bundle of icons of its client (call "GetIconBundle"), any other
+// picture at the size given as code (call "GetBitmap", size
+// "wxSize(32, 32)"). Empty for a reference that names no stock art.
+wxString wbStockArtCode(const wxString& reference, const wxString& call, const wxString& size = wxString());
 // Whether the element's tree (nested classes left out) names a picture of
 // the art provider, whose functions the toolkit's main header does not
 // declare.

@@ -5,12 +5,15 @@
 #include <wx/xml/xml.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/files/xmlload.h"
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
+#include "codegen/stringliteral.h"
+#include "codegen/xrcnodes.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
 #include "model/keptcodeservice.h"
@@ -21,11 +24,30 @@
 
 namespace
 {
-// The kept tags of the property as a document whose root holds them; null
-// when there are none or they are not well-formed.
+// The kept tags of the property that the code makes, as a document whose
+// root holds them; null when there are none or they are not well-formed.
+// As the loader, the code reads of each tag the first value given for the
+// platform it runs on (a design holds that platform's values): the others
+// stay for the XRC file.
 std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
 {
-    return wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    if (!document)
+        return document;
+    wxXmlNode* root = document->GetRoot();
+    std::set<wxString> read;
+    for (wxXmlNode* node = root->GetChildren(); node;)
+    {
+        wxXmlNode* next = node->GetNext();
+        const bool once = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() != wxT("object");
+        if (once && (!wbIsXRCNodeForThisPlatform(node) || !read.insert(node->GetName()).second))
+        {
+            root->RemoveChild(node);
+            delete node;
+        }
+        node = next;
+    }
+    return document;
 }
 
 wxString KeptContent(const wxXmlNode* node)
@@ -94,11 +116,28 @@ wxString ProjectPictureFile(wbProxy* element, const wxXmlNode* node)
     return wxFileExists(path) ? file : wxString();
 }
 
+// The class the loader reads the element's object as: a foreign window's
+// the class it names.
+wxString LoaderClassOf(wbProxy* element)
+{
+    return element->HasTrait(wbTRAIT_FOREIGN_CONTROL) ? element->GetPropertyString(wbPROP_CLASS)
+                                                       : element->GetWxClassName();
+}
+
+// Whether the code makes the picture of the tag as the argument of the
+// loader-made window's constructor.
+bool IsConstructorPicture(wbProxy* element, const wxString& className, const wxString& tag)
+{
+    const wbToolkitClass* made = wbFindLoaderMadeClass(className);
+    return made && element->GetPropertyBool(wxT("Create in situ")) &&
+           wxString(made->m_arguments).Contains(wxT("{picture:") + tag + wxT("}"));
+}
+
 wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
 {
-    const wxString className = element->GetWxClassName();
+    const wxString className = LoaderClassOf(element);
     const wxString name = node->GetName();
-    if (IsButtonPicture(className, name))
+    if (IsButtonPicture(className, name) && !IsConstructorPicture(element, className, name))
     {
         for (const auto& picture : kButtonPictures)
         {
@@ -108,11 +147,21 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
             const wxString image = file.empty() ? wxString() : element->GenerateImageExpression(file, kKeptBitmapKind);
             if (!image.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + image + wxT(");\n");
-            const wxString art = name == picture.tag ? wbKeptXRCStockArtCode(node, wxT("wxART_BUTTON")) : wxString();
+            // Stock art of the client the loader asks for the tag: a
+            // button's own picture the button's, a state's of none.
+            const wxString art =
+                name == picture.tag ? wbKeptXRCStockArtCode(node, wbLoaderArtClient(className, name)) : wxString();
             if (!art.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + art + wxT(");\n");
         }
     }
+    // A window's stock icon, which the loader sets as the bundle of icons
+    // of its art (a loader-made child frame's).
+    const wbPictureArt* art = wbFindLoaderArt(className, name);
+    const wxString icons =
+        art && art->m_iconBundle ? wbKeptXRCStockArtCode(node, art->m_client, wxT("GetIconBundle")) : wxString();
+    if (!icons.empty())
+        return wxT("\t") + variable + wxT("->SetIcons(") + icons + wxT(");\n");
     // What the kind itself makes of its tags.
     return element->GenerateKeptXRCTagCode(node, variable);
 }
@@ -230,7 +279,8 @@ wxString wbKeptXRCImageListTagCode(wbProxy* element, const wxXmlNode* node, cons
         else if (child->GetName() == wxT("bitmap"))
         {
             const wxString id = child->GetAttribute(wxT("stock_id"), wxEmptyString);
-            const wxString client = child->GetAttribute(wxT("stock_client"), wxT("wxART_OTHER"));
+            const wxString client =
+                child->GetAttribute(wxT("stock_client"), wbLoaderArtClient(LoaderClassOf(element), node->GetName()));
             if (!wbIsToolkitName(id, wxT("wxART_")) || !wbIsToolkitName(client, wxT("wxART_")) || !text.empty())
                 return wxString();
             pictures.push_back({wxString(), id, client});
@@ -296,13 +346,14 @@ wxString wbKeptXRCListImagesCode(wbProxy* list, const wxXmlNode* tag, const wxSt
                                          wxT(");\n"));
 }
 
-wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable)
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable, const wxString& target)
 {
     auto document = book ? ParseKeptTags(book, wbPROP_KEPT_XRC_TAGS) : nullptr;
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("imagelist"))
             return wbKeptXRCImageListTagCode(book, node, variable + wxT("Kept"),
-                                             wxT("\t") + variable + wxT("->AssignImageList(%s);\n"));
+                                             wxT("\t") + (target.empty() ? variable : target) +
+                                                 wxT("->AssignImageList(%s);\n"));
     return wxString();
 }
 
@@ -515,7 +566,7 @@ bool wbIsToolkitName(const wxString& text, const wxString& prefix)
     return true;
 }
 
-wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
+wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client, const wxString& call)
 {
     const wxString id = node->GetAttribute(wxT("stock_id"), wxEmptyString);
     const wxString clientName = node->GetAttribute(wxT("stock_client"), client);
@@ -524,7 +575,7 @@ wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client)
         return wxString();
     // The loader makes the client's identifier as the toolkit's macro does,
     // with "_C" after the name.
-    return wxT("wxArtProvider::GetBitmap(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
+    return wxT("wxArtProvider::") + call + wxT("(wxT(\"") + id + wxT("\"), wxT(\"") + clientName + wxT("_C\"))");
 }
 
 wxString wbKeptXRCPictureCode(wbProxy* element, const wxXmlNode* node, const wxString& client)
@@ -557,6 +608,13 @@ bool wbKeptXRCHasLoaderIds(const wxXmlNode* node)
     return false;
 }
 
+bool wbShowsUnselectedValue(wbProxy* element)
+{
+    const wxString unselected = element->GetPropertyString(wbPROP_XRC_UNSELECTED_VALUE);
+    return !unselected.empty() &&
+           wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE)) == unselected;
+}
+
 bool wbIsXRCTrue(const wxString& text)
 {
     return text == wxT("1") || text.IsSameAs(wxT("true"), false) || text.IsSameAs(wxT("yes"), false);
@@ -566,6 +624,12 @@ wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className)
 {
     if (!element || className.empty() || element->GetPropertyString(wbPROP_XRC_SUBCLASS) != className)
         return className;
+    // A foreign window of the user's own class a file names, which the
+    // user's code makes, is held as the class every window is: nothing the
+    // code includes declares its own. One the code makes in situ is the
+    // user's to declare.
+    if (element->HasTrait(wbTRAIT_FOREIGN_CONTROL) && !element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
+        return element->GetPropertyBool(wxT("Create in situ")) ? className : wxString(wxT("wxWindow"));
     const wxString base = element->GetWxClassName();
     return base.empty() ? className : base;
 }

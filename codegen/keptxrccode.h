@@ -32,8 +32,10 @@ wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable);
 wxString wbKeptXRCStatusStylesCode(wbProxy* element, const wxString& variable, int fieldCount);
 // The statements that give a book the image list its kept "imagelist"
 // describes (stock pictures only), run once the book exists; empty
-// otherwise.
-wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable);
+// otherwise. The list is named after the variable and given to the window
+// the target names (a property sheet's "GetBookCtrl()"), the variable's
+// when none is.
+wxString wbKeptXRCImageListCode(wbProxy* book, const wxString& variable, const wxString& target = wxString());
 // The statements that make the image list a kept image list tag describes
 // (pictures of the project's files and stock art), in variables named from
 // the prefix given, and hand it over by the statement given, "%s" naming
@@ -94,8 +96,10 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup);
 bool wbIsToolkitName(const wxString& text, const wxString& prefix);
 // The expression of the stock picture a kept picture tag names (its
 // "stock_id" and "stock_client", the client given when it has none), as
-// the loader makes it; empty for a picture from a file.
-wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client);
+// the loader makes it, through the art provider's function named (a
+// frame's icons "GetIconBundle"); empty for a picture from a file.
+wxString wbKeptXRCStockArtCode(const wxXmlNode* node, const wxString& client,
+                               const wxString& call = wxT("GetBitmap"));
 // The expression of a kept picture tag's picture, as the loader makes it:
 // a file the project holds (fetched as the element fetches its images), or
 // stock art (the client given when it names none); empty otherwise.
@@ -115,9 +119,16 @@ bool wbKeptXRCHasLoaderIds(const wxXmlNode* node);
 wxString wbKeptXRCItemRatioArguments(wbProxy* element);
 // The class the C++ makes for the class name given: the element's base
 // class where the name is the subclass of the program's own a resource gave
-// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares; the
-// name otherwise.
+// it (wbPROP_XRC_SUBCLASS), which no header the code knows declares;
+// wxWindow for a foreign window the user's code makes (not "Create in
+// situ") whose class the resource named and no record knows (the user's
+// own, marked so too); the name otherwise.
 wxString wbCodeClassForSubclass(wbProxy* element, const wxString& className);
+// Whether an imported list shows its initial value without selecting the
+// item of that text, as the loader does where the file gave a value and no
+// selection (wbPROP_XRC_UNSELECTED_VALUE): the code and the XRC then select
+// nothing, until the value is changed.
+bool wbShowsUnselectedValue(wbProxy* element);
 // Whether an XRC flag's text says yes ("1", "true" or "yes").
 bool wbIsXRCTrue(const wxString& text);
 

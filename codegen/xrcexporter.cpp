@@ -110,10 +110,10 @@ wxString PlatformAttribute(wbProxy* element)
 
 // "<object", the platform, the class and, when not empty, the name.
 wxString ObjectLine(const wxString& platform, const wxString& className, const wxString& name,
-                    const wxString& subclass = wxEmptyString)
+                    const wxString& subclass = wxEmptyString, bool emptyName = false)
 {
     wxString line = wxT("<object") + platform + wxT(" class=\"") + EscapeXRCValue(className) + wxT("\"");
-    if (!name.empty())
+    if (!name.empty() || emptyName)
         line += wxT(" name=\"") + NameAttributeValue(name) + wxT("\"");
     if (!subclass.empty())
         line += wxT(" subclass=\"") + EscapeXRCValue(subclass) + wxT("\"");
@@ -486,9 +486,45 @@ wxString wbXRCExporter::GetDeclaredEncoding(const wxString& encoding)
     return encoding;
 }
 
+bool wbIsXRCTagLeftOut(wbProxy* element, const wxString& tag)
+{
+    return element &&
+           wxSplit(element->GetPropertyString(wbPROP_XRC_LEFT_OUT), wxT('|'), wxT('\0')).Index(tag, true) != wxNOT_FOUND;
+}
+
+void wbXRCExporter::NoteLeftOutTags(wbProxy* element, const wxString& className, int level)
+{
+    LeftOut& leftOut = m_leftOut[level];
+    leftOut.m_className = className;
+    leftOut.m_tags = element ? wxSplit(element->GetPropertyString(wbPROP_XRC_LEFT_OUT), wxT('|'), wxT('\0'))
+                             : wxArrayString();
+}
+
+bool wbXRCExporter::IsLeftOutTag(const wxString& text, int level) const
+{
+    const auto found = m_leftOut.find(level);
+    if (found == m_leftOut.end() || found->second.m_tags.empty() || !text.StartsWith(wxT("<")))
+        return false;
+    for (const wxString& tag : found->second.m_tags)
+    {
+        wxString value;
+        if (tag.empty() || !wbLoaderAbsentTagValue(found->second.m_className, tag, value))
+            continue;
+        const wxString escaped = EscapeXRCValue(value);
+        if (text == wxT("<") + tag + wxT(">") + escaped + wxT("</") + tag + wxT(">") ||
+            (escaped.empty() && text == wxT("<") + tag + wxT("/>")))
+            return true;
+    }
+    return false;
+}
+
 void wbXRCExporter::WriteRaw(const wxString& text, int level)
 {
     if (!m_stream)
+        return;
+    // What the file left out goes back out while the element holds what
+    // the loader gives for it.
+    if (IsLeftOutTag(text, level))
         return;
     const wxString characters = MakeXMLCharacters(text, &m_replacedCharacters);
     if (!WriteXRCIndent(level, *m_stream) || !WriteXRCText(characters, *m_stream))
@@ -501,6 +537,7 @@ bool wbXRCExporter::Export(pmDocument* document, wxOutputStream& stream, const w
     m_stream = &stream;
     m_failed = false;
     m_replacedCharacters = 0;
+    m_leftOut.clear();
     m_unloadableClasses.clear();
     m_classesWithoutHandler.clear();
     m_suppliedFiles.clear();
@@ -654,6 +691,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
                     wxT("\"") + subclass + PlatformAttribute(element) + wxT(">");
     WriteRaw(line, level);
     level += 2;
+    NoteLeftOutTags(element, className, level);
 
     wxString style =
         wbCorrectWindowStyle(element, element->GetConstProperties().GetStyleString(wbSTYLES_WINDOW_STYLE, target));
@@ -849,7 +887,9 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
         const wxClassInfo* subclassInfo = subclass.empty() ? nullptr : wxClassInfo::FindClass(subclass);
         if (subclassInfo && !subclassInfo->IsDynamic())
             NoteUnloadableClass(subclass);
-        OpenObject(platform, className, WindowObjectName(element, settings), level, subclass);
+        OpenObject(platform, className, WindowObjectName(element, settings), level, subclass,
+                   element->GetPropertyString(wbPROP_XRC_EMPTY_NAME) == wxT("1"));
+        NoteLeftOutTags(element, className, level);
         ++open;
         if (settings.m_generateIdTags && element->HasProperty(wbPROP_ID_VALUE))
             WriteRaw(IntTag(wxT("id"), element->GetPropertyLong(wbPROP_ID_VALUE)), level);
@@ -858,7 +898,10 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
     const long width = element->GetPropertyLong(wbPROP_WIDTH);
     const long height = element->GetPropertyLong(wbPROP_HEIGHT);
-    if ((width > 0 || height > 0) && element->HasXRCSize())
+    // A spacer without a size is -1 by -1 to the loader: one of 0 by 0
+    // says so.
+    const bool sized = spacer ? width != -1 || height != -1 : width > 0 || height > 0;
+    if (sized && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
     else if (!spacer && element->GetParent())
         element->GetParent()->WriteXRCPageTags(element, *this, level);
@@ -1316,10 +1359,12 @@ void wbXRCExporter::WriteSizeTag(const wxString& tag, long width, long height, b
 }
 
 void wbXRCExporter::OpenObject(const wxString& platform, const wxString& className, const wxString& name,
-                               int& level, const wxString& subclass)
+                               int& level, const wxString& subclass, bool emptyName)
 {
-    WriteRaw(ObjectLine(platform, className, name, subclass), level);
+    WriteRaw(ObjectLine(platform, className, name, subclass, emptyName), level);
     level += 2;
+    // An object opened here has written none of its tags yet.
+    m_leftOut.erase(level);
 }
 
 wxArrayString wbXRCItemsAsShown(wbProxy* element, const wxArrayString& items)

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -150,9 +151,10 @@ public:
     // on the stream of the running export.
     int WriteClassTagsOf(wbProxy* element, int& level);
     // Opens an object ("<object", the platform, the class and, when not
-    // empty, the name and subclass) one level deeper.
+    // empty, the name and subclass) one level deeper; emptyName: an empty
+    // name is written too (name="").
     void OpenObject(const wxString& platform, const wxString& className, const wxString& name, int& level,
-                    const wxString& subclass = wxEmptyString);
+                    const wxString& subclass = wxEmptyString, bool emptyName = false);
     void WriteColoursOf(wbProxy* element, int level);
     // "Hidden", a false "Enabled", and the colours.
     void WriteStateAndColoursOf(wbProxy* element, int level);
@@ -191,6 +193,19 @@ private:
     // cannot make, each once, in the order met; told once when it ends.
     void NoteUnloadableClass(const wxString& className);
 
+    // The tags the object whose tags are written at a level left out in
+    // its file (see wbPROP_XRC_LEFT_OUT), with its class: a tag among them
+    // that would be written with the value the loader gives its absence is
+    // not written.
+    void NoteLeftOutTags(wbProxy* element, const wxString& className, int level);
+    bool IsLeftOutTag(const wxString& text, int level) const;
+    struct LeftOut
+    {
+        wxString m_className;
+        wxArrayString m_tags;
+    };
+    std::map<int, LeftOut> m_leftOut;
+
     bool m_preview = false;
     bool m_imageDocuments = false;
     wxOutputStream* m_stream = nullptr;
@@ -207,6 +222,12 @@ private:
 
     wxDECLARE_CLASS(wbXRCExporter);
 };
+
+// Whether the element's imported object left the tag out where the class's
+// record gives its absence a value of its own (wbPROP_XRC_LEFT_OUT): a
+// writer that would write a stand-in for the value writes nothing while
+// the element holds the loader's.
+bool wbIsXRCTagLeftOut(wbProxy* element, const wxString& tag);
 
 // The "platform" attribute for a "Platform" value; empty for none.
 wxString GetXRCPlatforms(const wxString& value);

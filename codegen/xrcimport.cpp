@@ -11,7 +11,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/fontenum.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -35,8 +34,10 @@
 #include <string>
 
 #include "base/files/xmlload.h"
+#include "base/graphics/installedfaces.h"
 #include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
+#include "base/text/stringlists.h"
 #include "base/ui/messages.h"
 #include "codegen/importedtexts.h"
 #include "codegen/stringliteral.h"
@@ -46,6 +47,7 @@
 #include "framework/project.h"
 #include "model/designdata.h"
 #include "model/dialogdocument.h"
+#include "model/toolkitclasses.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
@@ -537,12 +539,12 @@ bool wbLookUpXRCCustomClass(const wxString& className, bool& useExistingBaseClas
            g_customClassLookup(className, useExistingBaseClass, isBook);
 }
 
-void wbSetImportedFitToContent(wbProxy* element)
+void wbSetImportedFitToContent(wbProxy* element, bool topLevelWindow)
 {
     if (!element->HasProperty(wbPROP_FIT_TO_CONTENT))
         return;
-    const bool fit = element->HasSizer() && element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
-                     element->GetPropertyLong(wbPROP_HEIGHT) == -1;
+    const bool fit = element->HasSizer() && (topLevelWindow || (element->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+                                                                 element->GetPropertyLong(wbPROP_HEIGHT) == -1));
     element->GetProperties().SetPropertyBool(wbPROP_FIT_TO_CONTENT, fit);
 }
 
@@ -848,7 +850,7 @@ bool wbXRCImporter::ImportResource(pmDocument* targetFolder, wxXmlNode* root, co
     // the design's texts, which the code writes as literals.
     wbStoreImportedTexts(element);
     if (kind->m_flags & wbXRC_FIT_TO_CONTENT)
-        wbSetImportedFitToContent(element);
+        wbSetImportedFitToContent(element, className != wxT("wxPanel"));
     document->CreateAllElementDocuments();
     if (pmProject* project = targetFolder->GetProject())
         project->SetModified(true);
@@ -1026,8 +1028,7 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, cons
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                                       const wxString& propertyName, const wxSize& stockSize,
-                                       const wxString& defaultClient)
+                                       const wxString& propertyName)
 {
     wxXmlNode* bitmapNode = FindParamNode(node, tag);
     if (!element || !bitmapNode)
@@ -1056,14 +1057,34 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
         }
         element->SetPropertyString(propertyName, file);
     }
+    else
+    {
+        // The loader makes no picture of a tag that names no file and no
+        // art it has: the element has none, whatever a new one starts with.
+        element->SetPropertyString(propertyName, wxEmptyString);
+    }
 
     const wxString stockId = bitmapNode->GetAttribute(wxT("stock_id"), wxEmptyString);
     if (stockId.empty())
         return false;
+    wxXmlNode* holder = node->GetParent();
+    const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
+    const wxString holderClass = holder ? holder->GetAttribute(wxT("class"), wxEmptyString) : wxString();
     wxString clientName = bitmapNode->GetAttribute(wxT("stock_client"), wxEmptyString);
     if (clientName.empty())
-        clientName = defaultClient;
+        clientName = wbLoaderArtClient(className, tag, holderClass);
     const wxString client = clientName + wxT("_C");
+    // A tool's art is asked at its bar's bitmap size, pixels whatever unit
+    // the resource's sizes are in. A static bitmap's at its own size: the
+    // code asks at the size the element has, so the reference names none;
+    // a picture drawn now is drawn at the pixels the file gives.
+    wxSize stockSize = wxDefaultSize;
+    const wbPictureArt* art = wbFindLoaderArt(className, tag, holderClass);
+    if (art && art->m_size == wbArtSize::BarBitmaps && holder && FindParamNode(holder, wxT("bitmapsize")))
+        stockSize = Units().GetPlainPair(holder, wxT("bitmapsize"));
+    else if (art && art->m_size == wbArtSize::Object && WindowSystemAvailable() && FindParamNode(node, wxT("size")) &&
+             !GetParamValue(node, wxT("size")).Strip(wxString::both).EndsWith(wxT("d")))
+        stockSize = Units().GetPlainPair(node, wxT("size"));
     if (!WindowSystemAvailable())
     {
         // Without the window system no picture can be drawn: the property
@@ -1222,27 +1243,9 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
             family = entry.family;
     const bool underlined = GetBool(font, wxT("underlined"), false);
 
-    wxString face;
-    const wxString faces = GetParamValue(font, wxT("face"));
-    if (!faces.empty())
-    {
-        const wxArrayString wanted = wxSplit(faces, wxT(','), 0);
-        if (WindowSystemAvailable())
-        {
-            const wxArrayString known = wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, false);
-            for (size_t i = 0; i < wanted.size() && face.empty(); ++i)
-                for (const wxString& name : known)
-                    if (name.CmpNoCase(wanted[i]) == 0)
-                    {
-                        face = name;
-                        break;
-                    }
-        }
-        else if (!wanted.empty())
-            // Without the window system the fonts cannot be listed: the first
-            // face is kept as the file names it.
-            face = wanted[0];
-    }
+    // The first face of the list that is installed, as the loader selects
+    // it, with the window system or without (a batch run).
+    const wxString face = SelectInstalledFace(GetParamValue(font, wxT("face")));
     const wxString relativeText = GetParamValue(font, wxT("relativesize"));
     float relative = GetFloat(font, wxT("relativesize"), 0);
     // A factor is a finite number above nothing ("inf" and "1e999" are

@@ -50,8 +50,10 @@ bool wbXRCLoaderDefaultStyle(wbProxy* element, const wxString& xrcClass, wxStrin
 bool wbIsXRCLoaderDefaultStyleName(const wxString& xrcClass, const wxString& name);
 
 // Sets an imported element's "Fit to content", where it has one: on when it
-// has a sizer and no size of its own.
-void wbSetImportedFitToContent(wbProxy* element);
+// has a sizer and no size of its own, or has a sizer and is a top-level
+// window (a dialog, a frame), which the loader fits to its sizer and gives
+// its minimum size whatever size the file gives.
+void wbSetImportedFitToContent(wbProxy* element, bool topLevelWindow = false);
 
 // Where the custom control definitions are found (the custom-control
 // subsystem registers it): whether a class names one, whether that one
@@ -191,13 +193,12 @@ public:
     // its parent sizer, with a warning naming the object (when given) for
     // what the loader leaves out.
     static bool ReadSizerFlags(wbProxy* element, const wxString& flags, const wxXmlNode* object = nullptr);
-    // Stock art is drawn at the size given (a tool's at its bar's bitmap
-    // size, as the loader draws it), or at its client's own; art that names
-    // no client is asked for the one the loader asks for the tag (a tool's
-    // "wxART_TOOLBAR").
-    bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,
-                            const wxString& propertyName, const wxSize& stockSize = wxDefaultSize,
-                            const wxString& defaultClient = wxT("wxART_OTHER"));
+    // Stock art is asked as the loader asks it for the tag of the object's
+    // class (the class records' art): for the client it names, else the
+    // one the loader asks for the tag (a tool's "wxART_TOOLBAR", a button's
+    // "wxART_BUTTON"), at the size the loader asks at (a tool's at its bar's
+    // bitmap size).
+    bool ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag, const wxString& propertyName);
     wxString ReadFont(wxXmlNode* node, const wxString& tag);
 
     // --- per-class readers ------------------------------------------------------
@@ -273,8 +274,10 @@ public:
     // element, as they came, the tags of the object (and of the sizer item
     // or page that wraps it) that no reader looked for, for the writer to
     // write back in place: what this version does not model is not lost.
+    // readerKeepsObjectTags: the reader keeps the object's own tags itself
+    // (a foreign window's); only its font's and its wrapper's are kept here.
     void ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
-                         const std::function<void()>& read);
+                         const std::function<void()>& read, bool readerKeepsObjectTags = false);
 
 private:
     void ReadTopLevelWindow(wbProxy* element, wxXmlNode* node);

@@ -2,6 +2,7 @@
 // reader of each class that fills the element from its object.
 #include "codegen/xrcimport.h"
 
+#include <wx/artprov.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stockitem.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "base/text/identifiers.h"
+#include "base/text/stringlists.h"
+#include "base/ui/windowhelpers.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcnodes.h"
@@ -237,14 +240,11 @@ bool wbXRCImporter::CreateChildElements(wbProxy* parent, wxXmlNode* node)
             platform = node->GetAttribute(wxT("platform"), wxEmptyString);
         if (!platform.empty())
             element->SetPropertyString(wbPROP_PLATFORM, wbXRCPlatformSymbols(platform));
-        if (KeepsUnreadTags(element))
-        {
-            wbNoteXRCOtherPlatformValues(object, [](const wxString& tag) { return !IsWindowObjectTag(tag); });
-            ReadObjectProperties(className, element, object);
-        }
-        else
-            ReadAndKeepTags(element, object, node,
-                            [&]() { ReadObjectProperties(className, element, object); });
+        // A foreign window's reader keeps its object's own tags; the sizer
+        // item or page around it keeps what was not read of it as any
+        // other window's does.
+        ReadAndKeepTags(element, object, node, [&]() { ReadObjectProperties(className, element, object); },
+                        KeepsUnreadTags(element));
         if (recurse)
             CreateChildElements(element, object);
         if (fit)
@@ -359,6 +359,33 @@ wxString WrapperOpening(wxXmlNode* wrapper)
 
 namespace
 {
+// The tags of the object's class whose absence the record gives a value of
+// its own, added to the object where the file gives none for this platform.
+std::vector<wxXmlNode*> SupplyAbsentTags(wxXmlNode* object)
+{
+    std::vector<wxXmlNode*> supplied;
+    if (!object)
+        return supplied;
+    const wbToolkitClass* record = wbFindToolkitClass(object->GetAttribute(wxT("class"), wxEmptyString));
+    if (!record)
+        return supplied;
+    for (const wbAbsentTag& absent : record->m_absent)
+    {
+        bool given = false;
+        for (wxXmlNode* child = object->GetChildren(); child && !given; child = child->GetNext())
+            given = child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == absent.m_tag &&
+                    wbIsXRCNodeForThisPlatform(child);
+        if (given)
+            continue;
+        auto* node = new wxXmlNode(wxXML_ELEMENT_NODE, absent.m_tag);
+        if (*absent.m_value)
+            node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, absent.m_value));
+        object->AddChild(node);
+        supplied.push_back(node);
+    }
+    return supplied;
+}
+
 // Says which kept tags of the object hold what the generated code does not
 // write, the names the toolkit's loader knows for the tag being none.
 void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
@@ -383,12 +410,29 @@ void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
 }  // namespace
 
 void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNode* wrapper,
-                                    const std::function<void()>& read)
+                                    const std::function<void()>& read, bool readerKeepsObjectTags)
 {
+    // What the file leaves out of the object reads as what the loader gives
+    // for it, never as a new element's default: the reader meets the tags
+    // of the class's record as the loader would read them, for this read
+    // alone, and the element remembers them, so that they are not written
+    // back while it holds those values.
+    std::vector<wxXmlNode*> supplied = SupplyAbsentTags(object);
     TagsAsked asked;
     TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
     m_reading.RecordTagsAsked(previous);
+    wxString leftOut;
+    for (wxXmlNode* node : supplied)
+    {
+        leftOut += (leftOut.empty() ? wxT("") : wxT("|")) + node->GetName();
+        // Nothing asked of it may stand for a node made at its place later.
+        asked.erase(node);
+        object->RemoveChild(node);
+        delete node;
+    }
+    if (element && !leftOut.empty())
+        wbSetKeptValue(element, wbPROP_XRC_LEFT_OUT, leftOut);
     // A record set around this one learns what was asked here too.
     if (previous)
         for (const auto& node : asked)
@@ -399,6 +443,8 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     // the others are kept as they stand.
     const auto own = asked.find(object);
     wbNoteXRCOtherPlatformValues(object, [&](const wxString& tag) {
+        if (readerKeepsObjectTags)
+            return !IsWindowObjectTag(tag);
         return own == asked.end() || !own->second.count(tag);
     });
     const bool wrapped = wrapper && wrapper != object && (IsWrapperOf(wrapper, false) || IsWrapperOf(wrapper, true));
@@ -412,7 +458,7 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
             if (!fontTags.empty())
                 wbSetKeptValue(element, wbPROP_KEPT_XRC_FONT_TAGS, fontTags);
         }
-    wxString objectTags = UnreadTagsOf(object, asked, false);
+    wxString objectTags = readerKeepsObjectTags ? wxString() : UnreadTagsOf(object, asked, false);
     if (!objectTags.empty() && !itself)
         objectTags = KeptPicturesInProject(element, objectTags);
     if (!objectTags.empty())
@@ -688,6 +734,10 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     // An object without a name is made with wxID_ANY by the loader: it
     // stays without one, and is written back so.
     element->SetPropertyString(wbPROP_ID_NAME, node->GetAttribute(wxT("name"), wxEmptyString));
+    // An empty name is the window's name to the loader, which names a
+    // window without one "-1".
+    if (node->HasAttribute(wxT("name")) && node->GetAttribute(wxT("name")).empty())
+        wbSetKeptValue(element, wbPROP_XRC_EMPTY_NAME, wxT("1"));
     const wxString subclass = node->GetAttribute(wxT("subclass"), wxEmptyString);
     // The element's class is the subclass. A design's own class is the
     // generated one, and a toolkit's class (a list view) its header
@@ -743,7 +793,9 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
     ReadObjectLayout(element, node, node->GetParent());
     ReadWindowAttributes(element, node);
     wxString loaderStyle;
-    const bool hasStyle = FindParamNode(node, wxT("style")) != nullptr;
+    // The loader gives an empty style the class's default, as it gives a
+    // style left out.
+    const bool hasStyle = !GetParamValue(node, wxT("style")).empty();
     const bool loaderGivesStyle =
         !hasStyle && wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), loaderStyle);
     if (hasStyle || loaderGivesStyle || stylesAlways)
@@ -757,19 +809,23 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
 
 void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
 {
+    // The loader's list holds the items given, empty ones too, and none
+    // without any.
     wxArrayString items;
-    if (CollectParamItems(node, wxT("content"), wxT("item"), items) && !items.empty())
-        element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));
+    CollectParamItems(node, wxT("content"), wxT("item"), items);
+    element->SetPropertyString(wbPROP_STRINGS, JoinStringListItems(items));
     if (FindParamNode(node, wxT("selection")))
     {
         // The loader selects by the index once the control holds its items:
         // in a sorted control, the index counts in sorted order. The design
         // selects by the item's text.
+        // An index the list does not hold selects nothing.
         const wxArrayString shown = wbXRCItemsAsShown(element, items);
         // An empty one is the loader's default: none.
         const long index = GetLong(node, wxT("selection"), -1);
-        if (index >= 0 && size_t(index) < shown.size() && !shown[size_t(index)].empty())
-            element->SetPropertyString(wbPROP_INITIAL_VALUE, shown[size_t(index)]);
+        element->SetPropertyString(wbPROP_INITIAL_VALUE, index >= 0 && size_t(index) < shown.size()
+                                                             ? shown[size_t(index)]
+                                                             : wxString());
     }
 }
 
@@ -791,10 +847,8 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
 {
     element->SetPropertyBool(wxT("Centre"), GetBool(node, wxT("centered")));
     // A class the loader gives no style to (a property sheet) has none.
-    wxString style;
-    if (FindParamNode(node, wxT("style")))
-        style = GetParamValue(node, wxT("style"));
-    else
+    wxString style = GetParamValue(node, wxT("style"));
+    if (style.empty())
         wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), style);
     ReadStyles(element, style, false, node);
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
@@ -805,7 +859,16 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
         (className == wxT("wxDialog") || className == wxT("wxWizard") || className == wxT("wxPropertySheetDialog")))
         element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
-    ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
+    // The loader gives a window a stock icon as the art's whole bundle
+    // (every size its provider has), asked as a frame's icon where the file
+    // names no client: the design keeps the art, not a picture of one size.
+    wxXmlNode* icon = FindParamNode(node, wxT("icon"));
+    const wxString stockId = icon ? icon->GetAttribute(wxT("stock_id"), wxEmptyString) : wxString();
+    const wxString client = icon ? icon->GetAttribute(wxT("stock_client"), wxT("wxART_FRAME_ICON")) : wxString();
+    if (!stockId.empty() && (!HasWindowSystem() || wxArtProvider::GetIconBundle(stockId, client + wxT("_C")).IsOk()))
+        element->SetPropertyString(wbPROP_ICON, stockId + wxT(",") + client);
+    else
+        ReadBitmapProperty(element, node, wxT("icon"), wbPROP_ICON);
 }
 
 bool wbXRCImporter::ReadDialog(wbProxy* element, wxXmlNode* node)
@@ -850,14 +913,17 @@ bool wbXRCImporter::ReadFrame(wbProxy* element, wxXmlNode* node)
     element->SetPropertyString(wbPROP_BASE_CLASS, className);
     element->SetPropertyString(wbPROP_CLASS, wxT("ImportedFrame"));
     ReadWindowAttributes(element, node);
-    const wxString title = FindParamNode(node, wxT("title"))
-                               ? GetText(node, wxT("title"))
-                               : wxString::Format(wxT("%s %s"), element->GetPropertyString(wbPROP_BASE_CLASS),
-                                                  element->GetPropertyString(wbPROP_ID_NAME));
+    // A frame without a title has none; the project tree names it by its
+    // class and name.
+    const wxString title = GetText(node, wxT("title"));
     element->SetPropertyString(wbPROP_TITLE, title);
+    const wxString documentTitle =
+        !title.empty() ? title
+                       : wxString::Format(wxT("%s %s"), element->GetPropertyString(wbPROP_BASE_CLASS),
+                                          element->GetPropertyString(wbPROP_ID_NAME));
     if (pmDocument* document = element->GetDocument())
-        if (!title.empty() && document->GetTitle() != title)
-            document->SetTitle(title);
+        if (document->GetTitle() != documentTitle)
+            document->SetTitle(documentTitle);
     ReadTopLevelWindow(element, node);
     return true;
 }
@@ -1066,6 +1132,11 @@ void wbXRCImporter::ReadForeignCtrl(wbProxy* element, wxXmlNode* node)
 {
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     element->SetPropertyString(wbPROP_CLASS, className);
+    // A class no record knows is the program's own, which no header the
+    // generated code includes declares.
+    if (!wbFindToolkitClass(className) && className != wbXRC_PLACEHOLDER_CLASS &&
+        !element->HasTrait(wbTRAIT_CUSTOM_CONTROL | wbTRAIT_CUSTOM_BOOK))
+        wbSetKeptValue(element, wbPROP_XRC_SUBCLASS, className);
     // The generated code makes a window of a toolkit class the loader makes
     // too, the loader's placeholder and an AUI manager with its panes; one
     // of another class is the user's code's to make.

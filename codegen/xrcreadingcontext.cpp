@@ -7,6 +7,8 @@
 #include <cwchar>
 #include <string>
 
+#include "base/text/stringlists.h"
+
 wbXRCReadingContext::TagsAsked* wbXRCReadingContext::RecordTagsAsked(TagsAsked* record)
 {
     TagsAsked* previous = m_tagsAsked;
@@ -96,9 +98,8 @@ bool wbXRCReadingContext::CollectParamItems(wxXmlNode* node, const wxString& tag
     {
         if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != itemTag)
             continue;
-        const wxString text = GetNodeContent(child);
-        if (!text.empty())
-            items.Add(text);
+        // An empty item is an item of the loader's too.
+        items.Add(GetNodeContent(child));
     }
     return true;
 }
@@ -109,6 +110,6 @@ bool wbXRCReadingContext::JoinParamItems(wxXmlNode* node, wxString& output, cons
     wxArrayString items;
     if (!CollectParamItems(node, tag, itemTag, items))
         return false;
-    output = wxJoin(items, wxT('|'), 0);
+    output = JoinStringListItems(items);
     return true;
 }

@@ -46,10 +46,10 @@ public:
     long GetLong(wxXmlNode* node, const wxString& tag, long defaultValue = 0);
     float GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue = 0);
     bool GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue = false);
-    // The texts of the item tags of the tag's list, the empty ones left
-    // out; false without the tag.
+    // The texts of the item tags of the tag's list, empty ones too (the
+    // loader's list holds them); false without the tag.
     bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag, wxArrayString& items);
-    // The same texts joined by "|".
+    // The same texts as a "Strings" value (JoinStringListItems).
     bool JoinParamItems(wxXmlNode* node, wxString& output, const wxString& tag, const wxString& itemTag);
 
 private:

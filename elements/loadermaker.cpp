@@ -57,27 +57,38 @@ bool wbKeptTags::Long(const wxString& name, long& value) const
     return wbParseXRCLong(Text(name), value);
 }
 
+namespace
+{
+// The client the loader asks the kept tag's stock art for where the file
+// names none: the one its handler asks for the tag of the element's class.
+wxString KeptArtClient(wbProxy* element, const wxString& tag)
+{
+    return wbLoaderArtClient(element->GetPropertyString(wbPROP_CLASS), tag,
+                             element->GetParent() ? element->GetParent()->GetPropertyString(wbPROP_CLASS) : wxString());
+}
+}  // namespace
+
 wxString wbKeptPictureCode(wbProxy* element, const wxString& tag)
 {
     const auto document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
         {
-            const wxString picture = wbKeptXRCPictureCode(element, node, wxT("wxART_OTHER"));
+            const wxString picture = wbKeptXRCPictureCode(element, node, KeptArtClient(element, tag));
             if (!picture.empty())
                 return picture;
         }
     return wxT("wxNullBitmap");
 }
 
-wxString wbKeptStockArtCode(const wxString& markup, const wxString& tag)
+wxString wbKeptStockArtCode(wbProxy* element, const wxString& tag)
 {
-    const auto document = wbParseKeptXRCMarkup(markup);
+    const auto document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     if (!document)
         return wxString();
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
-            return wbKeptXRCStockArtCode(node, wxT("wxART_OTHER"));
+            return wbKeptXRCStockArtCode(node, KeptArtClient(element, tag));
     return wxString();
 }
 

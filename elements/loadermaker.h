@@ -45,13 +45,13 @@ private:
 };
 
 // The expression of the kept picture tag's picture of the element (a file
-// the project holds, or stock art of the loader's client); wxNullBitmap
-// without one.
+// the project holds, or stock art of the client the loader asks for the tag
+// of the element's class); wxNullBitmap without one.
 wxString wbKeptPictureCode(wbProxy* element, const wxString& tag);
-// The expression of the stock picture that a kept picture tag names, as the
-// loader makes it. Empty for a picture from a file, and when there is no
-// such tag.
-wxString wbKeptStockArtCode(const wxString& markup, const wxString& tag);
+// The expression of the stock picture that a kept picture tag of the
+// element names, as the loader makes it. Empty for a picture from a file,
+// and when there is no such tag.
+wxString wbKeptStockArtCode(wbProxy* element, const wxString& tag);
 // The texts of the "item" tags of a kept list tag ("content"), as the file
 // has them: the loader takes a list's items as they stand.
 wxArrayString wbKeptListItems(const wxString& markup, const wxString& tag);

@@ -103,12 +103,31 @@ constexpr const wxChar* wbPROP_IMPORTED_CLASS = wxT("Imported class");
 // design (its "subclass" attribute, also its "Class"), which the loader
 // makes through the class's run-time information: while the window's class
 // is that subclass, the generated C++ makes the base class, as no header
-// the code can know declares the subclass.
+// the code can know declares the subclass. A foreign window of a class of
+// the program's own (the object's class) is marked so too: the code fetches
+// it as a wxWindow.
 constexpr const wxChar* wbPROP_XRC_SUBCLASS = wxT("XRC subclass");
 // Set ("1") on an object read from a resource that gave it help and no
 // tooltip: its help text does not stand in for the tooltip, whatever the
 // project says, as the loader shows none.
 constexpr const wxChar* wbPROP_HELP_WITHOUT_TOOLTIP = wxT("Help without tooltip");
+// The tags an imported object left out whose absence the class's record
+// gives a value of its own (see wbToolkitClass::m_absent), separated by
+// bars: the element started from that value, and the XRC writer writes no
+// such tag while the element still holds it.
+constexpr const wxChar* wbPROP_XRC_LEFT_OUT = wxT("XRC tags left out");
+// Set ("1") on an object read from a file that named it with an empty
+// name (name=""), which the loader gives the window as its name, where an
+// object without a name gets "-1": the XRC written back names it so too.
+constexpr const wxChar* wbPROP_XRC_EMPTY_NAME = wxT("XRC empty name");
+// Set ("1") on a three-state check box read from a file that gave it the
+// third state ("checked" 2): while it stays three-state and unchecked, the
+// code and the XRC give it that state.
+constexpr const wxChar* wbPROP_XRC_UNDETERMINED = wxT("XRC undetermined");
+// The value of an imported combo box that selects no item although the
+// list holds its text (the file gave a value and no selection): while the
+// box's initial value is that text, the code and the XRC select nothing.
+constexpr const wxChar* wbPROP_XRC_UNSELECTED_VALUE = wxT("XRC unselected value");
 // Set on a book page read from a resource: the page keeps the minimum size
 // its file gave it (none when the file gave none), so that the code builds
 // the windows the file does, where a page made in the designer that holds

@@ -11,9 +11,10 @@ namespace
 struct Row : wbToolkitClass
 {
     explicit Row(const wxChar* className) { m_className = className; }
-    Row& Header(const wxChar* header)
+    Row& Header(const wxChar* header, const wxChar* before = nullptr)
     {
         m_header = header;
+        m_headerBefore = before;
         return *this;
     }
     Row& Handler(const wxChar* handler, const wxChar* header)
@@ -62,12 +63,32 @@ struct Row : wbToolkitClass
     Row& Pictures(const wxChar* tags, const wxChar* holder = nullptr)
     {
         m_pictures.push_back({holder, tags});
+        // The loader asks their stock art as art of no client of its own.
+        return Art(tags, wxT("wxART_OTHER"), wbArtSize::Client, holder);
+    }
+    Row& Art(const wxChar* tags, const wxChar* client, wbArtSize size = wbArtSize::Client,
+             const wxChar* holder = nullptr, const wxChar* platform = nullptr)
+    {
+        m_art.push_back({holder, tags, client, size, false, platform});
         return *this;
     }
+    // An image list's pictures.
+    Row& ImageLists(const wxChar* tags = wxT("imagelist"))
+    {
+        return Art(tags, wxT("wxART_OTHER"), wbArtSize::ImageList);
+    }
+    // A top-level window's icon, asked as the frames' bundle of icons.
+    Row& FrameIcon()
+    {
+        m_art.push_back({nullptr, wxT("icon"), wxT("wxART_FRAME_ICON"), wbArtSize::Client, true, nullptr});
+        return *this;
+    }
+    // A button's pictures: its own the button's art, those of its states
+    // art of no client of the loader's own.
     Row& ButtonPictures()
     {
         m_buttonPictures = true;
-        return *this;
+        return Art(wxT("bitmap"), wxT("wxART_BUTTON")).Art(wxT("pressed focus disabled current"), wxT("wxART_OTHER"));
     }
     Row& ItemPicture(const wxChar* tag)
     {
@@ -77,6 +98,11 @@ struct Row : wbToolkitClass
     Row& MadeByOwnHandlerOnly()
     {
         m_loaderMakes = false;
+        return *this;
+    }
+    Row& Absent(const wxChar* tag, const wxChar* value)
+    {
+        m_absent.push_back({tag, value});
         return *this;
     }
 };
@@ -196,10 +222,15 @@ std::vector<wbToolkitClass> MakeRecords()
             .Pictures(wxT("bitmap")),
         Row(wxT("wxCommandLinkButton"))
             .Header(wxT("wx/commandlinkbutton.h"))
-            .Made(wxT("{parent}, {id}, {text:label}, {text:note}, {pos}, {size}, {style}")),
+            .Made(wxT("{parent}, {id}, {text:label}, {text:note}, {pos}, {size}, {style}"))
+            .ButtonPictures(),
         Row(wxT("wxDataViewCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
         Row(wxT("wxDataViewListCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
-        Row(wxT("wxDataViewTreeCtrl")).Header(wxT("wx/dataview.h")).Made(kCommonArguments).Styles(kDataViewStyles),
+        Row(wxT("wxDataViewTreeCtrl"))
+            .Header(wxT("wx/dataview.h"))
+            .Made(kCommonArguments)
+            .Styles(kDataViewStyles)
+            .ImageLists(),
         Row(wxT("wxActivityIndicator"))
             .Header(wxT("wx/activityindicator.h"))
             .Made(kCommonArguments),
@@ -225,6 +256,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxMDIChildFrame"))
             .Header(wxT("wx/mdi.h"))
             .Made(wxT("{parent}, {id}, {text:title}, {pos}, {size}, {style}"))
+            .FrameIcon()
             .Styles(wxT("wxDEFAULT_FRAME_STYLE wxCAPTION wxSYSTEM_MENU wxRESIZE_BORDER wxMINIMIZE_BOX "
                         "wxMAXIMIZE_BOX wxCLOSE_BOX wxMINIMIZE wxMAXIMIZE wxCLIP_CHILDREN")),
         Row(wxT("wxEditableListBox"))
@@ -235,15 +267,26 @@ std::vector<wbToolkitClass> MakeRecords()
         // Classes the designer has elements for, or holds as foreign
         // windows the user's code makes, with the headers that declare them.
         Row(wxT("wxAddRemoveCtrl")).Header(wxT("wx/addremovectrl.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxAnimationCtrl")).Header(wxT("wx/animate.h")).DefaultStyle(wxT("wxAC_DEFAULT_STYLE")),
-        Row(wxT("wxGenericAnimationCtrl"))
+        Row(wxT("wxAnimationCtrl"))
             .Header(wxT("wx/animate.h"))
+            .DefaultStyle(wxT("wxAC_DEFAULT_STYLE"))
+            .Art(wxT("inactive-bitmap"), wxT("wxART_OTHER")),
+        // The toolkit's animation header declares the generic control only
+        // where it is the platform's own.
+        Row(wxT("wxGenericAnimationCtrl"))
+            .Header(wxT("wx/generic/animate.h"), wxT("wx/animate.h"))
+            .Art(wxT("inactive-bitmap"), wxT("wxART_OTHER"))
             .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),
         Row(wxT("wxCalendarCtrl")).Header(wxT("wx/calctrl.h")).MadeByOwnHandlerOnly(),
+        // The generic calendar, which no handler of the loader makes.
+        Row(wxT("wxGenericCalendarCtrl"))
+            .Header(wxT("wx/generic/calctrlg.h"), wxT("wx/calctrl.h"))
+            .MadeByOwnHandlerOnly(),
         // The books' handlers take the placements every book control
         // shares besides those of the book's own prefix.
         Row(wxT("wxChoicebook"))
+            .ImageLists()
             .Header(wxT("wx/choicebk.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
@@ -263,17 +306,26 @@ std::vector<wbToolkitClass> MakeRecords()
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxFNTP_DEFAULT_STYLE")),
         Row(wxT("wxGenericDirCtrl")).Header(wxT("wx/dirctrl.h")).MadeByOwnHandlerOnly()
-            .Styles(wxT("wxDIRCTRL_MULTIPLE")),
+            .Styles(wxT("wxDIRCTRL_MULTIPLE"))
+            .Absent(wxT("filter"), wxT("")),
         Row(wxT("wxGrid")).Header(wxT("wx/grid.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHeaderCtrl")).Header(wxT("wx/headerctrl.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlListBox")).Header(wxT("wx/htmllbox.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxHtmlWindow")).Header(wxT("wx/html/htmlwin.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHW_SCROLLBAR_AUTO")),
         Row(wxT("wxHyperlinkCtrl")).Header(wxT("wx/hyperlink.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHL_DEFAULT_STYLE")),
         Row(wxT("wxListbook"))
+            .ImageLists()
             .Header(wxT("wx/listbook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
-        Row(wxT("wxListCtrl")).Header(wxT("wx/listctrl.h")).MadeByOwnHandlerOnly(),
+        // The loader makes a list control without a style with no view
+        // mode, on which the toolkit asserts and which shows no items: an
+        // import gives it the control's own default view.
+        Row(wxT("wxListCtrl"))
+            .Header(wxT("wx/listctrl.h"))
+            .MadeByOwnHandlerOnly()
+            .DefaultStyle(wxT("wxLC_ICON"))
+            .ImageLists(wxT("imagelist imagelist-small")),
         // A list view, which the loader makes as a list control's
         // subclass, takes the list control's styles.
         Row(wxT("wxListView"))
@@ -283,6 +335,7 @@ std::vector<wbToolkitClass> MakeRecords()
                         "wxLC_ALIGN_LEFT wxLC_AUTOARRANGE wxLC_EDIT_LABELS wxLC_NO_HEADER wxLC_SINGLE_SEL "
                         "wxLC_SORT_ASCENDING wxLC_SORT_DESCENDING wxLC_HRULES wxLC_VRULES")),
         Row(wxT("wxNotebook"))
+            .ImageLists()
             .Header(wxT("wx/notebook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_DEFAULT wxBK_TOP wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT")),
@@ -302,11 +355,16 @@ std::vector<wbToolkitClass> MakeRecords()
             .DefaultStyle(wxT("wxSP_3D"), wxT("wxSP_3DBORDER|wxSP_3DSASH"))
             .Styles(wxT("wxSP_NOBORDER")),
         Row(wxT("wxToolbook"))
+            .ImageLists()
             .Header(wxT("wx/toolbook.h"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxBK_BOTTOM wxBK_LEFT wxBK_RIGHT wxBK_TOP wxTBK_BUTTONBAR wxTBK_HORZ_LAYOUT")),
-        Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly(),
-        Row(wxT("wxTreeCtrl")).Header(wxT("wx/treectrl.h")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTR_DEFAULT_STYLE")),
+        Row(wxT("wxTreebook")).Header(wxT("wx/treebook.h")).MadeByOwnHandlerOnly().ImageLists(),
+        Row(wxT("wxTreeCtrl"))
+            .Header(wxT("wx/treectrl.h"))
+            .MadeByOwnHandlerOnly()
+            .DefaultStyle(wxT("wxTR_DEFAULT_STYLE"))
+            .ImageLists(),
         Row(wxT("wxTreeListCtrl")).Header(wxT("wx/treelist.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxWebView")).Header(wxT("wx/webview.h")).MadeByOwnHandlerOnly(),
         Row(wxT("wxWrapSizer")).Header(wxT("wx/wrapsizer.h")),
@@ -314,7 +372,16 @@ std::vector<wbToolkitClass> MakeRecords()
         // Classes the loader's handlers make under names of their own or
         // with styles, defaults and tags the designer's elements read.
         Row(wxT("wxDialog")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
-            .Styles(wxT("wxDIALOG_EX_METAL")),
+            .Styles(wxT("wxDIALOG_EX_METAL"))
+            .FrameIcon(),
+        // The frame handler takes the dialog's style, the shaped frame's and
+        // the metal extra style's names as styles.
+        Row(wxT("wxFrame"))
+            .MadeByOwnHandlerOnly()
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_EX_METAL"))
+            .FrameIcon()
+            .Absent(wxT("title"), wxT("")),
+        Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon().ImageLists(),
         // The loader reads a wizard's "bitmap-placement" with the names of
         // its styles, which are no window styles.
         Row(wxT("wxWizard"))
@@ -323,8 +390,12 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxDIALOG_EX_METAL"))
             .KeptNames(wxT("bitmap-placement"), wxT('|'),
                        wxT("wxWIZARD_VALIGN_TOP wxWIZARD_VALIGN_CENTRE wxWIZARD_VALIGN_BOTTOM wxWIZARD_HALIGN_LEFT "
-                           "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE")),
+                           "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE"))
+            .Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("wxPanel")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxTAB_TRAVERSAL")),
+        // A combo box without a selection selects nothing, whatever its
+        // value.
+        Row(wxT("wxComboBox")).MadeByOwnHandlerOnly().Absent(wxT("selection"), wxT("-1")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
         Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .Styles(wxT("wxALIGN_CENTER wxALIGN_LEFT wxALIGN_RIGHT wxSP_HORIZONTAL wxSP_VERTICAL")),
@@ -340,8 +411,12 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxRadioButton")).MadeByOwnHandlerOnly().Styles(wxT("wxRB_GROUP wxRB_SINGLE")),
         Row(wxT("wxButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
+        // The loader takes the pictures of a state by their older names too.
         Row(wxT("wxBitmapButton")).MadeByOwnHandlerOnly().ButtonPictures()
+            .Art(wxT("selected hover"), wxT("wxART_OTHER"))
             .Styles(wxT("wxBU_EXACTFIT")),
+        // The loader asks a static bitmap's art at the bitmap's own size.
+        Row(wxT("wxStaticBitmap")).MadeByOwnHandlerOnly().Art(wxT("bitmap"), wxT("wxART_OTHER"), wbArtSize::Object),
         Row(wxT("wxToggleButton")).MadeByOwnHandlerOnly().ButtonPictures()
             .Styles(wxT("wxBU_NOTEXT")),
         // The toggle button handler's picture button: its "checked" state is
@@ -350,7 +425,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Header(wxT("wx/tglbtn.h"))
             .Made(wxT("{parent}, {id}, {picture:bitmap}, {pos}, {size}, {style}"))
             .ButtonPictures(),
-        Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL")),
+        Row(wxT("wxRadioBox")).MadeByOwnHandlerOnly().Styles(wxT("wxRA_HORIZONTAL wxRA_VERTICAL"))
+            .Absent(wxT("content"), wxT("")),
         Row(wxT("wxSlider"))
             .MadeByOwnHandlerOnly()
             .Styles(wxT("wxSL_BOTH wxSL_BOTTOM wxSL_MIN_MAX_LABELS wxSL_VALUE_LABEL")),
@@ -391,27 +467,40 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("button"))
             .Pictures(wxT("bitmap small-bitmap disabled-bitmap small-disabled-bitmap"), wxT("wxRibbonButtonBar")),
         Row(wxT("listcol")),
-        Row(wxT("listitem")),
-        Row(wxT("tool")),
+        Row(wxT("listitem")).Art(wxT("bitmap bitmap-small"), wxT("wxART_OTHER")),
+        // A tool without a picture has none.
+        Row(wxT("tool"))
+            .Art(wxT("bitmap bitmap2"), wxT("wxART_TOOLBAR"), wbArtSize::BarBitmaps)
+            .Absent(wxT("bitmap"), wxT("")),
         Row(wxT("space")),
         Row(wxT("separator")),
         Row(wxT("break")),
         Row(wxT("label")),
-        Row(wxT("wxMenuItem")),
+        // The second picture of an item is the checked one's, which the
+        // loader sets where the toolkit draws two.
+        Row(wxT("wxMenuItem"))
+            .Art(wxT("bitmap"), wxT("wxART_MENU"))
+            .Art(wxT("bitmap2"), wxT("wxART_MENU"), wbArtSize::Client, nullptr, wxT("msw")),
         Row(wxT("wxMDIParentFrame"))
-            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL")),
-        Row(wxT("wxWizardPage")),
-        Row(wxT("wxWizardPageSimple")),
-        Row(wxT("wxCheckList")),
-        Row(wxT("notebookpage")),
-        Row(wxT("choicebookpage")),
-        Row(wxT("listbookpage")),
-        Row(wxT("treebookpage")),
-        Row(wxT("toolbookpage")),
+            .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL"))
+            .FrameIcon()
+            .Absent(wxT("title"), wxT("")),
+        Row(wxT("wxWizardPage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("wxWizardPageSimple")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        // The old check list, which the 3.2 loader has no handler for: the
+        // import reads it as a check list box.
+        Row(wxT("wxCheckList")).MadeByOwnHandlerOnly(),
+        // The pages of the books of the book handlers (an AUI notebook's
+        // too); a simple book's pages have no picture.
+        Row(wxT("notebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("choicebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("listbookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("treebookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("toolbookpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("simplebookpage")),
-        Row(wxT("propertysheetpage")),
+        Row(wxT("propertysheetpage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("panewindow")),
-        Row(wxT("ownerdrawnitem")),
+        Row(wxT("ownerdrawnitem")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         Row(wxT("wxAuiPaneInfo")).MadeByCode(),
         // A ribbon gallery's item.
         Row(wxT("item")).Pictures(wxT("bitmap"), wxT("wxRibbonGallery")),
@@ -499,8 +588,46 @@ bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderC
     return (wxT(" ") + wbLoaderPictureTags(className, holderClass) + wxT(" ")).Contains(wxT(" ") + tag + wxT(" "));
 }
 
+bool wbLoaderAbsentTagValue(const wxString& className, const wxString& tag, wxString& value)
+{
+    if (const wbToolkitClass* record = wbFindToolkitClass(className))
+        for (const wbAbsentTag& absent : record->m_absent)
+            if (tag == absent.m_tag)
+            {
+                value = absent.m_value;
+                return true;
+            }
+    return false;
+}
+
+const wbPictureArt* wbFindLoaderArt(const wxString& className, const wxString& tag, const wxString& holderClass)
+{
+    if (const wbToolkitClass* record = wbFindToolkitClass(className))
+        for (const wbPictureArt& art : record->m_art)
+            if ((!art.m_holder || holderClass == art.m_holder) &&
+                (wxT(" ") + wxString(art.m_tags) + wxT(" ")).Contains(wxT(" ") + tag + wxT(" ")))
+                return &art;
+    return nullptr;
+}
+
+wxString wbLoaderArtClient(const wxString& className, const wxString& tag, const wxString& holderClass)
+{
+    const wbPictureArt* art = wbFindLoaderArt(className, tag, holderClass);
+    return art ? wxString(art->m_client) : wxString(wxT("wxART_OTHER"));
+}
+
 wxString wbToolkitHeaderOf(const wxString& className)
 {
     const wbToolkitClass* record = wbFindToolkitClass(className);
     return record && record->m_header ? wxString(record->m_header) : wxString();
+}
+
+void wbAddToolkitHeaders(const wxString& className, wxArrayString& includes)
+{
+    const wbToolkitClass* record = wbFindToolkitClass(className);
+    if (!record)
+        return;
+    for (const wxChar* header : {record->m_headerBefore, record->m_header})
+        if (header && includes.Index(header, true) == wxNOT_FOUND)
+            includes.Add(header);
 }

@@ -49,6 +49,48 @@ struct wbPictureTags
     const wxChar* m_tags;
 };
 
+// A tag the loader's handler reads for the class, and what an object that
+// leaves it out gets, as the text of the tag that gives the same window (an
+// empty text: an empty tag).
+struct wbAbsentTag
+{
+    const wxChar* m_tag;
+    const wxChar* m_value;
+};
+
+// The size the loader asks a tag's stock art at.
+enum class wbArtSize
+{
+    // The client's own size.
+    Client,
+    // The object's own size (a static bitmap's "size").
+    Object,
+    // The "bitmapsize" of the bar that holds the object (a tool's), a size
+    // in pixels whatever unit the resource's sizes are in.
+    BarBitmaps,
+    // The "bitmap" tags inside the tag, an image list: at the list's
+    // "size", else the first at the client's own and the others at the
+    // first's.
+    ImageList,
+};
+
+// Tags of an object of the class that the loader's handler reads as
+// pictures, when the object's holder is of the class named (any holder when
+// none is): the art client it asks their stock art for where a tag names no
+// "stock_client", the size it asks at, and whether it asks the art as a
+// bundle of icons (a top-level window's icon). A tag the loader reads on
+// one platform alone names it as the loader's "platform" attribute does
+// ("msw"); null for every platform.
+struct wbPictureArt
+{
+    const wxChar* m_holder;
+    const wxChar* m_tags;
+    const wxChar* m_client;
+    wbArtSize m_size;
+    bool m_iconBundle;
+    const wxChar* m_platform;
+};
+
 struct wbToolkitClass
 {
     const wxChar* m_className = nullptr;
@@ -56,6 +98,10 @@ struct wbToolkitClass
     // naming the class includes (for a pseudo-class the loader makes as a
     // window, that window's); null where that code includes none for it.
     const wxChar* m_header = nullptr;
+    // A header that header needs before it, which it does not include
+    // itself (the calendar's before the generic calendar's, the
+    // animation's before the generic animation control's); null for none.
+    const wxChar* m_headerBefore = nullptr;
     // The resource handler that the toolkit's InitAllHandlers leaves out,
     // which an application loading objects of the class adds, and its
     // header; null for the classes InitAllHandlers covers.
@@ -86,7 +132,9 @@ struct wbToolkitClass
     // class's elements offer no flags for need be named.
     const wxChar* m_styles = nullptr;
     // The style the loader's handler gives an object that has no "style"
-    // tag, as the element's flags name it; null for none. The expansion,
+    // tag, as the element's flags name it; null for none. Where the window
+    // the loader makes then is one the toolkit asserts on (a list control
+    // without a view), the toolkit's own default for the class. The expansion,
     // where given, is what the named style stands for, for an element that
     // has no flag of the style's own name.
     const wxChar* m_defaultStyle = nullptr;
@@ -94,6 +142,9 @@ struct wbToolkitClass
     std::vector<wbKeptTagNames> m_keptNames;
     std::vector<wbKeptTagNumber> m_keptNumbers;
     std::vector<wbPictureTags> m_pictures;
+    // Every picture tag the loader's handler reads for the class (those of
+    // m_pictures among them), with the art it asks for.
+    std::vector<wbPictureArt> m_art;
     // Whether its kept pictures are set with a button's setters
     // ("bitmap", "pressed", "focus", ...).
     bool m_buttonPictures = false;
@@ -103,6 +154,10 @@ struct wbToolkitClass
     // False for a class the loader makes only where a handler named after
     // it exists (wxButtonXmlHandler), or not at all.
     bool m_loaderMakes = true;
+    // The tags whose absence gives another window than the one a new
+    // element of the designer starts with: an object read from a file
+    // starts from these, and what the file left out is not written back.
+    std::vector<wbAbsentTag> m_absent;
 };
 
 // The record of the class; null for a class the loader does not make under
@@ -144,9 +199,24 @@ bool wbIsLoaderPseudoClass(const wxString& className);
 wxString wbLoaderPictureTags(const wxString& className, const wxString& holderClass = wxString());
 // Whether the tag is one of those.
 bool wbIsLoaderMadePictureTag(const wxString& className, const wxString& holderClass, const wxString& tag);
+// What the loader gives an object of the class that leaves the tag out
+// (see wbToolkitClass::m_absent); false when the record names nothing for it.
+bool wbLoaderAbsentTagValue(const wxString& className, const wxString& tag, wxString& value);
+// How the loader asks the stock art of the tag of an object of the class,
+// held by an object of the holder's class; null for a tag the records list
+// no art for.
+const wbPictureArt* wbFindLoaderArt(const wxString& className, const wxString& tag,
+                                    const wxString& holderClass = wxString());
+// The art client ("wxART_BUTTON") the loader asks the tag's stock art for
+// where the file names none: "wxART_OTHER", the loader's own, for a tag the
+// records list no art for.
+wxString wbLoaderArtClient(const wxString& className, const wxString& tag, const wxString& holderClass = wxString());
 // The toolkit's header that declares the class; empty for a class the
 // toolkit's common header declares and for the user's own classes.
 wxString wbToolkitHeaderOf(const wxString& className);
+// Adds the headers generated code naming the class includes, each once:
+// the one the record names and any it needs before it.
+void wbAddToolkitHeaders(const wxString& className, wxArrayString& includes);
 
 // How the loader's handler reads the value of a tag.
 enum class wbLoaderValue

@@ -12,6 +12,7 @@ packages=(g++ cmake make ninja-build pkg-config ccache
           xclip  # reads what a designer run that ended left on the clipboard
           g++-mingw-w64-x86-64 gcc-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # MinGW makefiles cross-built
           libjpeg62-turbo-dev  # the image helpers call libjpeg themselves
+          libfontconfig-dev  # a batch run lists the installed font faces itself
           libexpat1-dev  # the XRC reader asks the XML parser about document types
           libcurl4-openssl-dev  # update downloads (http and https)
           linux-perf  # the profiler the figures of README's Performance come from

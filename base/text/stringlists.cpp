@@ -156,3 +156,11 @@ wxArrayString SplitStringListItems(const wxString& value)
         items.pop_back();
     return items;
 }
+
+wxString JoinStringListItems(const wxArrayString& items)
+{
+    wxString value = wxJoin(items, wxT('|'), wxT('\0'));
+    if (!items.empty() && items.back().empty())
+        value += wxT('|');
+    return value;
+}

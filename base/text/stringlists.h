@@ -20,6 +20,9 @@ wxArrayString SplitLines(const wxString& text);
 // the very end adds none. Items keep their spaces, and a backslash is part
 // of its item.
 wxArrayString SplitStringListItems(const wxString& value);
+// The "Strings" value of the items, which SplitStringListItems gives back
+// whole: a last item that is empty is followed by a bar of its own.
+wxString JoinStringListItems(const wxArrayString& items);
 
 // Index of the first entry that occurs anywhere in the text, or -1. An empty
 // entry occurs in every text.

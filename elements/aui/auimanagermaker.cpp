@@ -190,7 +190,15 @@ wxString wbAuiPaneMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, i
         info += wxT(".Right()");
     else if (has(wxT("center")) || has(wxT("centre")))
         info += wxT(".Center()");
-    return window->GeneratePlatformIf(false) + wxT("\t") + element.GetParent()->GetVariableName() +
-           wxT("->AddPane(") + window->GetVariableName() + wxT(", ") + info + wxT(");\n") +
-           window->GeneratePlatformEndif(false);
+    // The loader fits a window without a size to its sizer as it makes it
+    // (a scrolled window's inside), before the manager takes a pane
+    // without a best size from the window's size.
+    const wxString variable = window->GetVariableName();
+    wxString fit;
+    if (window->HasSizer() && window->GetPropertyLong(wbPROP_WIDTH) == -1 &&
+        window->GetPropertyLong(wbPROP_HEIGHT) == -1)
+        fit = wxT("\tif (") + variable + wxT("->GetSizer())\n\t\t") + variable + wxT("->GetSizer()->") +
+              (window->HasTrait(wbTRAIT_SCROLLED_WINDOW) ? wxT("FitInside(") : wxT("Fit(")) + variable + wxT(");\n");
+    return window->GeneratePlatformIf(false) + fit + wxT("\t") + element.GetParent()->GetVariableName() +
+           wxT("->AddPane(") + variable + wxT(", ") + info + wxT(");\n") + window->GeneratePlatformEndif(false);
 }

@@ -565,6 +565,10 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
     const bool onePerPage = WantsImagePerPage();
     if (icons == 0 && !(onePerPage && !names.empty()))
         return false;
+    // Pages of no icon of their own take theirs from the image list a file
+    // gave, as the loader gives them.
+    if (icons == 0 && !wbKeptXRCImageListCode(this, GetVariableName()).empty())
+        return false;
     wxString problem;
     const wxSize size = GetTabIconSize(names, &problem);
     // The list cannot hold the picture: the run does not do what the design
@@ -647,6 +651,7 @@ wxString wbBookCtrlProxy::GenerateBookCreationTail(int flags, const wxString& pl
     wxString code;
     if (!HasOwnClass())
     {
+        code += GenerateExtraStyleCode(var);
         code += GenerateHelpTextCode(false, false);
         code += GenerateFontColourCode(var);
         EnsureTrailingBlankLine(code);

@@ -508,21 +508,12 @@ void wbDialogProxy::GenerateCreateBody(wxString& body, int flags)
         // The resource loader sets a dialog's client size, a panel's whole
         // size.
         body += wbGenerateDialogUnitPlacementCode(this, !panel);
+        if (!panel)
+            body += wbGenerateClientSizeCode(this);
     }
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
-    wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
-    {
-        wxString expression = GenerateImageExpression(icon, 2);
-        if (expression.empty())
-        {
-            wxString file = icon;
-            file.Replace(wxT("\\"), wxT("/"));
-            expression = wxT("GetIconResource(wxT(\"") + file + wxT("\"))");
-        }
-        body += wxT("\tSetIcon(") + expression + wxT(");\n");
-    }
+    body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
     if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
     {
         body += wxT("\tif (GetSizer())\n\t{\n");

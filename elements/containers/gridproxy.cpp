@@ -161,10 +161,7 @@ wxString wbGridProxy::GenerateCreationCode(int flags)
                                GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr,
                                               !UsesOneStepConstruction());
-    code += GenerateExtraStyleCode(variable);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
+    code += GenerateWindowSettingsCode(variable);
     auto call = [&](const wxChar* method, const wxString& value) {
         code += wxT("\t") + variable + method + value + wxT(");\n");
     };

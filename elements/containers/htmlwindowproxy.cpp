@@ -134,7 +134,6 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
-    code += GenerateExtraStyleCode(variable);
     const wxString url = GetPropertyString(wxT("URL"));
     const wxString address = url.empty() ? wxString() : GetPageURL(url);
     const wxString page = GetPropertyString(wxT("HTML code"));
@@ -144,9 +143,7 @@ wxString wbHtmlWindowProxy::GenerateCreationCode(int flags)
         code += wxT("\t") + variable + wxT("->LoadPage(") + GenerateStringLiteral(this, address, true) + wxT(");\n");
     else if (!page.empty())
         code += wxT("\t") + variable + wxT("->SetPage(") + GenerateStringLiteral(this, page) + wxT(");\n");
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
+    code += GenerateWindowSettingsCode(variable);
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     return code;

@@ -154,15 +154,11 @@ wxString wbPanelProxy::GenerateCreationCode(int flags)
     if (m_parent && m_parent->HasTrait(wbTRAIT_PROPERTY_SHEET))
         parent = wxT("GetBookCtrl()");
     const wxString variable = GetVariableName();
-    const wxString target = GetTargetWxVersion();
     const wxString style = GenerateStyleCode(this);
     const wxString identifier = GetIdNameCode(this, wxEmptyString, flags);
     const wxString arguments = parent + wxT(", ") + identifier + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                wxT(", ") + GenerateCreationSizeCode(parent) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, className, arguments);
-    const wxString extraStyle = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, target);
-    if (!extraStyle.empty())
-        code += wxT("\t") + variable + wxT("->SetExtraStyle(") + extraStyle + wxT(");\n");
     code += GenerateCommonSettingsCode(variable, flags);
     return code;
 }

@@ -58,10 +58,7 @@ wxString wbSashBaseProxy::GenerateCreationCode(int flags)
         if (GetPropertyBool(edge.property))
             code += wxT("\t") + variable + wxT("->SetSashVisible(") + edge.code + wxT(", true);\n");
     code += GenerateSashSettingsCode(variable, size);
-    code += GenerateExtraStyleCode(variable);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
+    code += GenerateWindowSettingsCode(variable);
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     return code;

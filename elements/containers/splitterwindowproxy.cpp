@@ -258,10 +258,7 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
         const double gravity = GetPropertyDouble(wxT("Gravity"));
         if (gravity != 0.0)
             code += wxT("\t") + variable + wxT("->SetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
-        code += GenerateExtraStyleCode(variable);
-        code += GenerateHelpTextCode(false, false);
-        code += GenerateFontColourCode(variable);
-        code += GenerateHiddenEnabledCode(variable);
+        code += GenerateWindowSettingsCode(variable);
         GeneratePaneCode(code, variable,
                          DialogUnitLengthX(parent, GetPropertyLong(wbPROP_SASH_POSITION), dialogUnits), flags);
     }

@@ -13,6 +13,7 @@
 #include "codegen/keptxrccode.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ wxString KeptItemPicture(wbProxy* element, const wxXmlNode* item)
 {
     for (const wxXmlNode* tag = item ? item->GetChildren() : nullptr; tag; tag = tag->GetNext())
         if (tag->GetType() == wxXML_ELEMENT_NODE && tag->GetName() == wxT("bitmap"))
-            return wbKeptXRCPictureCode(element, tag, wxT("wxART_OTHER"));
+            return wbKeptXRCPictureCode(element, tag, wbLoaderArtClient(wxT("ownerdrawnitem"), tag->GetName()));
     return wxString();
 }
 }  // namespace

@@ -90,9 +90,7 @@ wxString wbButtonProxy::GenerateCreationCode(int flags)
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     if (GetPropertyBool(wbPROP_DEFAULT))
         code += wxT("\t") + variable + wxT("->SetDefault();\n");
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
+    code += GenerateWindowSettingsCode(variable);
     if (flags & wbGEN_PLACEMENT)
     {
         if (InStdDialogButtonSizer(this))

@@ -77,9 +77,22 @@ wbPropertyChange wbCheckBoxProxy::OnPropertyChanged(wbProperty* property, const 
     return wbCHANGE_NOT_HANDLED;
 }
 
+namespace
+{
+// Whether the check box shows the third state its file gave it.
+bool IsUndetermined(wbProxy* element)
+{
+    return element->GetPropertyString(wbPROP_XRC_UNDETERMINED) == wxT("1") && element->GetPropertyBool(wxT("wxCHK_3STATE")) &&
+           !element->GetPropertyBool(wbPROP_INITIAL_VALUE);
+}
+}  // namespace
+
 wxString wbCheckBoxProxy::GenerateCreationCode(int flags)
 {
-    return GenerateLabelledValueControlCode(this, flags);
+    wxString code = GenerateLabelledValueControlCode(this, flags);
+    if (IsUndetermined(this))
+        code += wxT("\t") + GetVariableName() + wxT("->Set3StateValue(wxCHK_UNDETERMINED);\n");
+    return code;
 }
 
 void wbCheckBoxProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
@@ -119,7 +132,10 @@ int wbCheckBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
     tags.Label(false);
-    tags.Flag(wxT("checked"), wbPROP_INITIAL_VALUE);
+    if (IsUndetermined(this))
+        exporter.WriteIntTag(wxT("checked"), wxCHK_UNDETERMINED, level);
+    else
+        tags.Flag(wxT("checked"), wbPROP_INITIAL_VALUE);
     return 0;
 }
 
@@ -148,6 +164,10 @@ void wbCheckBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
 {
     importer.ReadControlBase(element, node);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
-    if (importer.FindParamNode(node, wxT("checked")))
-        element->SetPropertyBool(wbPROP_INITIAL_VALUE, importer.GetBool(node, wxT("checked")));
+    // The loader checks the box for 1, and gives a three-state box its
+    // third state for 2.
+    const long checked = importer.GetLong(node, wxT("checked"), wxCHK_UNCHECKED);
+    element->SetPropertyBool(wbPROP_INITIAL_VALUE, checked == wxCHK_CHECKED);
+    if (checked == wxCHK_UNDETERMINED && element->GetPropertyBool(wxT("wxCHK_3STATE")))
+        wbSetKeptValue(element, wbPROP_XRC_UNDETERMINED, wxT("1"));
 }

@@ -142,18 +142,17 @@ void wbCheckListBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element,
 {
     importer.ReadControlBase(element, node);
     wxString items;
-    if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
-        element->SetPropertyString(wbPROP_STRINGS, items);
-    // The loader checks the items marked so, counting the items it adds
-    // (those with text).
+    // The loader's list holds the items given, empty ones too, and none
+    // without any.
+    importer.JoinParamItems(node, items, wxT("content"), wxT("item"));
+    element->SetPropertyString(wbPROP_STRINGS, items);
+    // The loader checks the items marked so, counting every item.
     wxArrayString checked;
     long index = 0;
     if (wxXmlNode* content = importer.FindParamNode(node, wxT("content")))
         for (wxXmlNode* item = content->GetChildren(); item; item = item->GetNext())
         {
             if (item->GetType() != wxXML_ELEMENT_NODE || item->GetName() != wxT("item"))
-                continue;
-            if (importer.GetNodeContent(item).empty())
                 continue;
             if (item->GetAttribute(wxT("checked"), wxT("0")) == wxT("1"))
                 checked.Add(wxString::Format(wxT("%ld"), index));

@@ -92,7 +92,10 @@ int wbCollapsiblePaneProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
     const wbXRCTagWriter tags(exporter, this, level);
     tags.Flag(wxT("collapsed"), kCollapsed);
     exporter.WriteTextTag(wxT("label"), tags.Display(wbPROP_LABEL), level);
-    // The children belong to the pane window, closed after them.
+    // The children belong to the pane window, closed after them; a pane
+    // window without one is no object the loader takes.
+    if (GetChildren().empty())
+        return 0;
     exporter.OpenObject(wxEmptyString, wxT("panewindow"), wxEmptyString, level);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 
 #include "base/text/markup.h"
+#include "base/text/stringlists.h"
 #include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcimport.h"
@@ -136,8 +137,16 @@ int wbComboBoxProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 void wbComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadChoice(element, node);
-    if (importer.FindParamNode(node, wxT("value")))
-        element->SetPropertyString(wbPROP_INITIAL_VALUE, importer.GetText(node, wxT("value")));
+    // The loader gives the text field the value, then selects the item the
+    // selection names, which shows that item's text.
+    const wxString selected = element->GetPropertyString(wbPROP_INITIAL_VALUE);
+    const bool valued = importer.FindParamNode(node, wxT("value")) != nullptr;
+    if (!selected.empty() || !valued)
+        return;
+    const wxString value = importer.GetText(node, wxT("value"));
+    element->SetPropertyString(wbPROP_INITIAL_VALUE, value);
+    if (SplitStringListItems(element->GetPropertyString(wbPROP_STRINGS)).Index(value, true) != wxNOT_FOUND)
+        wbSetKeptValue(element, wbPROP_XRC_UNSELECTED_VALUE, value);
 }
 
 std::vector<wbElementKind> wbComboBoxProxy::GetCatalogueKinds()

@@ -10,6 +10,7 @@
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
+#include "codegen/keptxrccode.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "elements/controls/controlhelpers.h"
@@ -154,7 +155,7 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
     if (maker && maker->Makes(*this))
         return maker->GenerateCreationCode(*this, variable, flags);
     wxString code;
-    const wxString codeClass = wbCodeClassOf(className);
+    const wxString codeClass = wbCodeClassOf(wbCodeClassForSubclass(this, className));
     // A window without a name has no identifier to be fetched by: one of a
     // toolkit class whose header is known is made here.
     if (IsMadeInSitu() || (GetPropertyString(wbPROP_ID_NAME).empty() && !wbToolkitHeaderOf(className).empty()))
@@ -214,7 +215,7 @@ void wbForeignCtrlProxy::GetHeaderIncludes(wxArrayString& includes)
 {
     wbPanelProxy::GetHeaderIncludes(includes);
     const wxString className = GetPropertyString(wbPROP_CLASS);
-    AddUniqueString(includes, wbToolkitHeaderOf(className));
+    wbAddToolkitHeaders(className, includes);
     const wbLoaderMaker* maker = FindMaker();
     if (maker)
         maker->AddHeaderIncludes(*this, includes);

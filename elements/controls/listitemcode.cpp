@@ -10,6 +10,7 @@
 #include "elements/controls/foreignctrlproxy.h"
 #include "elements/loadermaker.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 #include "model/toolkitnames.h"
 
 namespace
@@ -47,7 +48,7 @@ wxString ListItemImageCode(wbForeignCtrlProxy* item, bool icons)
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == bitmap && !picture)
             picture = node;
     }
-    const wxString image = picture ? wbKeptXRCPictureCode(item, picture, wxT("wxART_LIST")) : wxString();
+    const wxString image = picture ? wbKeptXRCPictureCode(item, picture, wbLoaderArtClient(wxT("listitem"), picture->GetName())) : wxString();
     if (image.empty())
         return wxString();
     const wxString list = item->GetParent()->GetVariableName();
@@ -86,6 +87,9 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
             settings += wxT("\t\titem.SetAlign(") + tag.second + wxT(");\n");
         else if (column && tag.first == wxT("width") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetWidth(%ld);\n"), number);
+        // A column's image is an index into the list's small images.
+        else if (column && tag.first == wxT("image") && wbParseXRCLong(tag.second, number))
+            settings += wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number);
         else if (!column && tag.first == wxT("col") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
         else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))

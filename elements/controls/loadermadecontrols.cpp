@@ -60,7 +60,7 @@ wxString wbBannerWindowMaker::GenerateSettingsCode(wbForeignCtrlProxy& element, 
     if (isHex(start) && isHex(end))
         code += wxT("\t") + variable + wxT("->SetGradient(wxColour(wxT(\"#") + start + wxT("\")), wxColour(wxT(\"#") +
                 end + wxT("\")));\n");
-    wxString picture = wbKeptStockArtCode(element.GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap"));
+    wxString picture = wbKeptStockArtCode(&element, wxT("bitmap"));
     if (picture.empty())
         picture = wbKeptXRCPictureFileCode(&element, wxT("bitmap"));
     if (!picture.empty())
@@ -74,7 +74,7 @@ wxString wbBannerWindowMaker::GenerateSettingsCode(wbForeignCtrlProxy& element, 
 void wbBannerWindowMaker::AddHeaderIncludes(wbForeignCtrlProxy& element, wxArrayString& includes) const
 {
     if (element.IsMadeInSitu() &&
-        !wbKeptStockArtCode(element.GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("bitmap")).empty())
+        !wbKeptStockArtCode(&element, wxT("bitmap")).empty())
         AddUniqueString(includes, wxT("wx/artprov.h"));
 }
 

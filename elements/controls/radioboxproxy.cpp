@@ -253,8 +253,9 @@ void wbRadioBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxX
     importer.ReadControlBase(element, node);
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     wxString items;
-    if (importer.JoinParamItems(node, items, wxT("content"), wxT("item")) && !items.empty())
-        element->SetPropertyString(wxT("Items"), items);
+    // The loader's box holds the items given, and none without any.
+    importer.JoinParamItems(node, items, wxT("content"), wxT("item"));
+    element->SetPropertyString(wxT("Items"), items);
     // An item's tool tip, help and state have no property: the items that
     // give any are kept as they came.
     wxString kept;

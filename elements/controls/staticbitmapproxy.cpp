@@ -90,10 +90,18 @@ wxString wbStaticBitmapProxy::GenerateCreationCode(int flags)
     const wxString parent = GetParentWindowCode();
     const wxString variable = GetVariableName();
     const wxString value = GetPropertyString(wbPROP_BITMAP);
-    const wxString picture = value.empty() ? wxString(wxT("wxNullBitmap")) : GenerateImageExpression(value, 1);
+    const wxString size = wbGenerateSizeCode(this, parent);
+    // Stock art of no size of its own is asked at the bitmap's size, as the
+    // loader asks it.
+    wxString artId, artClient;
+    wxSize artSize;
+    const bool sizedArt = ParseArtProviderSpec(value, artId, artClient, &artSize) && artSize == wxSize(-1, -1);
+    const wxString picture = value.empty() ? wxString(wxT("wxNullBitmap"))
+                             : sizedArt    ? wbStockArtCode(value, wxT("GetBitmap"), size)
+                                           : GenerateImageExpression(value, 1);
     const wxString arguments = parent + wxT(", ") + wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) +
                                wxT(", ") + picture + wxT(", ") + wbGeneratePositionCode(this, parent) + wxT(", ") +
-                               wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
+                               size + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     code += GenerateCommonSettingsCode(variable, flags);
     return code;

@@ -67,6 +67,7 @@ wxString wbStaticBoxProxy::GenerateCreationCode(int flags)
     // Placed before its state and looks, unlike the other static controls.
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateHiddenEnabledCode(variable);
     code += GenerateFontColourCode(variable);

@@ -55,6 +55,7 @@ wxString wbStaticLineProxy::GenerateCreationCode(int flags)
                                wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
     code += GenerateHiddenEnabledCode(variable);
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     if (flags & wbGEN_PLACEMENT)

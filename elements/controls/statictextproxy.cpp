@@ -86,6 +86,7 @@ wxString wbStaticTextProxy::GenerateCreationCode(int flags)
     wxString variable = GetVariableName();
     wxString arguments = GenerateLabelledControlArguments(this, parent, flags);
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     long wrap = GetPropertyLong(wxT("Wrapping width"));

@@ -132,6 +132,8 @@ wxString GenerateShownSelectionCode(wbProxy* element)
     // The selection is made by the text the list shows. That text is a
     // plain literal: its first "=" is marked as literal, or "x%=y" shown as
     // "x=y" would name a symbol x.
+    if (wbShowsUnselectedValue(element))
+        return wxString();
     const wxString shown = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_INITIAL_VALUE));
     return GenerateStringSelectionCode(element, wbStringLiteral::PlainText(shown));
 }

@@ -403,9 +403,7 @@ void wbFrameProxy::GenerateCreateBody(wxString& body, int flags)
         body += GenerateFontColourCode(wxT("this"));
     }
     body += wxT("\tCreateControls();\n");
-    const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
-        body += wxT("\tSetIcon(") + GenerateImageExpression(icon, 2) + wxT(");\n");
+    body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
     if (HasSizer() && (GetPropertyBool(wbPROP_FIT_TO_CONTENT) || GetPropertyBool(wxT("wxADJUST_MINSIZE"))))
         body += wxT("\tif (GetSizer())\n\t{\n") + wbGenerateWrapFittingCode(this) +
                 wxT("\t\tGetSizer()->SetSizeHints(this);\n\t}\n");

@@ -53,6 +53,6 @@ std::vector<wbElementKind> wbStandaloneMenuBarProxy::GetCatalogueKinds()
             .MenuLabel(wxTRANSLATE("Add &Menubar"))
             .MenuHelp(wxTRANSLATE("Adds a standalone wxMenuBar."))
             .MakesNewDesign()
-            .ReadsXRC("wxMenuBar", &wbMenuBarProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
+            .ReadsXRC("wxMenuBar", &ReadStandaloneXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -58,8 +58,25 @@ void wbAttachStandaloneMenuDocument(wbProxy* element)
     }
     // Named once, from the first "Id name": renaming the object later does
     // not rename the function the user's code calls.
-    element->SetPropertyString(kResourceFunction, wbStandaloneResourceFunctionName(element), true);
+    wbNameStandaloneResourceFunction(element);
     element->UpdateDocumentName();
+}
+
+void wbNameStandaloneResourceFunction(wbProxy* element)
+{
+    // Names that differ in what a function's name cannot hold ("menu" and
+    // "ID_MENU") would give two functions of one name.
+    const wxString base = wbStandaloneResourceFunctionName(element);
+    auto taken = [element](const wxString& function) {
+        for (wbProxy* other : wbStandaloneElementsOf(element))
+            if (other != element && other->GetPropertyString(kResourceFunction) == function)
+                return true;
+        return false;
+    };
+    wxString function = base;
+    for (int n = 1; taken(function); ++n)
+        function = base + wxString::Format(wxT("%d"), n);
+    element->SetPropertyString(kResourceFunction, function, true);
 }
 
 bool wbCreateStandaloneMenuWindow(wbWindowProxy* element, const wbStandaloneMenuKind& kind)

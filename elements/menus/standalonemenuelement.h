@@ -13,6 +13,8 @@
 class wbProperty;
 class wbProxy;
 class wbWindowProxy;
+class wbXRCImporter;
+class wxXmlNode;
 
 // The element kind as the resource class writes it.
 struct wbStandaloneMenuKind
@@ -32,6 +34,9 @@ wxString wbStandaloneResourceFunctionName(wbProxy* element);
 // A new stand-alone element: a project-unique "Id name" and the
 // "Resource function" named after it.
 void wbAttachStandaloneMenuDocument(wbProxy* element);
+// Names the element's "Resource function" after its "Id name", numbered
+// where another stand-alone element of the project has that function.
+void wbNameStandaloneResourceFunction(wbProxy* element);
 
 // The design-surface menu bar window of the element on its document's
 // design panel; false without one.
@@ -66,6 +71,13 @@ public:
     wbStandaloneMenuElement(const wbStandaloneMenuElement& other) : Base(other), m_kind(other.m_kind) {}
 
     void OnDocumentAttached() override { wbAttachStandaloneMenuDocument(this); }
+    // An object of a file, read as its kind reads one; its function is then
+    // named after the file's name, which the element was attached without.
+    static void ReadStandaloneXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
+    {
+        Base::ReadXRCTags(importer, element, node);
+        wbNameStandaloneResourceFunction(element);
+    }
     void Detach(bool destroyLive) override
     {
         // The surface's menu bar window would otherwise go on drawing an

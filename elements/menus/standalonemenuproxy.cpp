@@ -57,6 +57,6 @@ std::vector<wbElementKind> wbStandaloneMenuProxy::GetCatalogueKinds()
             .MenuLabel(wxTRANSLATE("Add &Menu"))
             .MenuHelp(wxTRANSLATE("Adds a standalone wxMenu."))
             .MakesNewDesign().NewDesignCaption(wxTRANSLATE("Add New Menu"))
-            .ReadsXRC("wxMenu", &wbMenuProxy::ReadXRCTags, wbXRC_TOP_LEVEL),
+            .ReadsXRC("wxMenu", &ReadStandaloneXRCTags, wbXRC_TOP_LEVEL),
     };
 }

@@ -30,6 +30,8 @@ namespace
 const wxChar* const kFieldCount = wxT("Field count");
 const wxChar* const kFieldText = wxT("Field text");
 const wxChar* const kFieldWidths = wxT("Field widths");
+// The most fields whose widths an import reads from a file.
+const long kMaxFields = 1024;
 
 bool Split(const wxString& text, const wxString& separators, wxArrayString& pieces)
 {
@@ -227,9 +229,7 @@ wxString wbStatusBarProxy::GenerateCreationCode(int flags)
     const wxString arguments = GetParentWindowCode() + wxT(", ") +
                                wbIdentifierArgument(GetPropertyString(wbPROP_ID_NAME), flags) + wxT(", ") + style;
     wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
-    code += GenerateHelpTextCode(false, false);
-    code += GenerateFontColourCode(variable);
-    code += GenerateHiddenEnabledCode(variable);
+    code += GenerateWindowSettingsCode(variable);
     const int count = GetFieldCount();
     code += wxString::Format(wxT("\t%s->SetFieldsCount(%d);\n"), variable, count);
     wxArrayString texts;
@@ -320,10 +320,19 @@ std::vector<wbElementKind> wbStatusBarProxy::GetCatalogueKinds()
 void wbStatusBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    element->SetPropertyLong(wxT("Field count"), importer.GetLong(node, wxT("fields"), 1));
-    // The file separates the widths by commas, the design by bars.
-    wxString widths = importer.GetParamValue(node, wxT("widths"));
-    widths.Replace(wxT(","), wxT("|"));
-    if (!widths.empty())
-        element->SetPropertyString(wxT("Field widths"), widths);
+    const long fields = importer.GetLong(node, wxT("fields"), 1);
+    element->SetPropertyLong(wxT("Field count"), fields);
+    // The loader reads a width a field from the file's list, the last one
+    // again for each field the list has none for, and none for a bar of
+    // one field; the design holds them so, separated by bars.
+    wxString rest = importer.GetParamValue(node, wxT("widths"));
+    wxArrayString widths;
+    for (long i = 0; fields > 1 && !rest.empty() && i < fields && i < kMaxFields; ++i)
+    {
+        widths.Add(wxString::Format(wxT("%d"), wxAtoi(rest.BeforeFirst(wxT(',')))));
+        const int comma = rest.Find(wxT(','));
+        if (comma != 0)
+            rest.Remove(0, size_t(comma + 1));
+    }
+    element->SetPropertyString(wxT("Field widths"), wxJoin(widths, wxT('|'), wxT('\0')));
 }

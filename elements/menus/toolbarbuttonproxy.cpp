@@ -25,6 +25,7 @@
 #include "model/property.h"
 #include "codegen/keptxrccode.h"
 #include "model/propertynames.h"
+#include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarButtonProxy, wbControlProxy);
 wxIMPLEMENT_DYNAMIC_CLASS(wbToolBarSeparatorProxy, wbControlProxy);
@@ -120,7 +121,7 @@ bool KeptDropdownMenuCode(wbProxy* element, const wxXmlNode* menu, const wxStrin
                     continue;
                 if (tag->GetName() == wxT("bitmap"))
                 {
-                    picture = wbKeptXRCStockArtCode(tag, wxT("wxART_MENU"));
+                    picture = wbKeptXRCStockArtCode(tag, wbLoaderArtClient(className, tag->GetName()));
                     if (picture.empty())
                         return false;
                 }
@@ -330,8 +331,9 @@ wxString wbToolBarButtonProxy::GenerateToolCode(int flags, const wxString& extra
     const wxString bitmap = GetPropertyString(wbPROP_BITMAP);
     wxString code;
     // A tool without a picture of its own shows the one the design surface
-    // and the XRC give it, the red question mark.
-    if (bitmap.empty())
+    // and the XRC give it, the red question mark; one read from a file
+    // without a picture has none, as the loader makes it.
+    if (bitmap.empty() && !wbIsXRCTagLeftOut(this, wxT("bitmap")))
         code = wbDefaultToolPictureCode(variable + wxT("Picture")) + wxT("\twxBitmap ") + variable + wxT("Bitmap(") +
                variable + wxT("Picture);\n");
     else
@@ -530,16 +532,10 @@ std::vector<wbElementKind> wbToolBarSeparatorProxy::GetCatalogueKinds()
 void wbToolBarButtonProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadWindowAttributes(element, node);
-    // The loader draws a tool's stock art at its bar's bitmap size, a size
-    // in pixels whatever unit the resource's sizes are in, and asks the
-    // art of a tool bar where the file names no client.
-    wxXmlNode* bar = node->GetParent();
-    const wxSize stockSize = bar && importer.FindParamNode(bar, wxT("bitmapsize"))
-                                 ? importer.Units().GetPlainPair(bar, wxT("bitmapsize"))
-                                 : wxDefaultSize;
-    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP, stockSize, wxT("wxART_TOOLBAR"));
-    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"), stockSize,
-                                wxT("wxART_TOOLBAR"));
+    // The loader draws a tool's stock art at its bar's bitmap size and asks
+    // the art of a tool bar where the file names no client.
+    importer.ReadBitmapProperty(element, node, wxT("bitmap"), wbPROP_BITMAP);
+    importer.ReadBitmapProperty(element, node, wxT("bitmap2"), wxT("Bitmap (disabled)"));
     element->SetPropertyString(wbPROP_LABEL, importer.GetText(node, wxT("label")));
     if (importer.FindParamNode(node, wxT("tooltip")))
         element->SetPropertyString(wxT("Tooltip"), importer.GetText(node, wxT("tooltip")));

@@ -148,10 +148,14 @@ void wbWriteToolXRCTags(wbProxy* tool, wbXRCExporter& exporter, int level)
     const wxString label = wbStringLiteral::GetDisplayString(tool->GetPropertyString(wbPROP_LABEL));
     if (!label.empty())
         exporter.WriteTextTag(wxT("label"), label, level);
+    // A tool read from a file without a picture has none there either.
     const wxString bitmap = tool->GetPropertyString(wbPROP_BITMAP);
     if (bitmap.empty())
-        exporter.WriteSuppliedImageTagOf(tool, wxT("blanktool.xpm"), wbDefaultToolPictureText(), wxT("bitmap"),
-                                         level);
+    {
+        if (!wbIsXRCTagLeftOut(tool, wxT("bitmap")))
+            exporter.WriteSuppliedImageTagOf(tool, wxT("blanktool.xpm"), wbDefaultToolPictureText(),
+                                             wxT("bitmap"), level);
+    }
     else
         exporter.WriteImageTagOf(tool, bitmap, wxT("bitmap"), level);
     const wxString disabled = tool->GetPropertyString(wxT("Bitmap (disabled)"));

@@ -131,11 +131,19 @@ wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
     return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");
 }
 
-wxString wbWindowProxy::GenerateCommonSettingsCode(const wxString& variable, int flags)
+wxString wbWindowProxy::GenerateWindowSettingsCode(const wxString& variable)
 {
-    wxString code = GenerateHelpTextCode(false, false);
+    // Every window takes the extra styles its resource gives it.
+    wxString code = GenerateExtraStyleCode(variable);
+    code += GenerateHelpTextCode(false, false);
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);
+    return code;
+}
+
+wxString wbWindowProxy::GenerateCommonSettingsCode(const wxString& variable, int flags)
+{
+    wxString code = GenerateWindowSettingsCode(variable);
     if (flags & wbGEN_PLACEMENT)
         code += GenerateAddToSizerCode();
     code += GenerateAddControlCode(false, false);

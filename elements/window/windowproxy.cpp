@@ -395,7 +395,7 @@ void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
         includes.Add(wxT("wx/aui/framemanager.h"));
     // The header the record of the kind's toolkit class names, where the
     // toolkit's common header leaves the class out.
-    AddUniqueString(includes, wbToolkitHeaderOf(GetName()));
+    wbAddToolkitHeaders(GetName(), includes);
 }
 
 void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)

@@ -166,11 +166,15 @@ public:
     // window is made; nothing for an element with a class of its own, whose
     // Create sets it.
     wxString GenerateExtraStyleCode(const wxString& variable);
+    // The settings the resource loader gives every window it makes, for the
+    // window in the variable: the extra style, help text and tooltip, font
+    // and colours, hidden and disabled states and what an import kept.
+    wxString GenerateWindowSettingsCode(const wxString& variable);
     wxString GenerateHelpTextCode(bool genericNames = false, bool useThis = false);
     wxString GenerateAddControlCode(bool genericNames = false, bool useThis = false);
-    // What follows the creation statement of most windows: help text, font
-    // and colours, hidden and disabled states, the place in the parent's
-    // sizer when asked for, and the registration of the control.
+    // What follows the creation statement of most windows: the window's
+    // settings (GenerateWindowSettingsCode), the place in the parent's sizer
+    // when asked for, and the registration of the control.
     wxString GenerateCommonSettingsCode(const wxString& variable, int flags);
 
     // The window element's handling of the pane properties and of the page

@@ -8,6 +8,7 @@
 
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
+#include "codegen/keptxrccode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "model/propertynames.h"
@@ -117,7 +118,7 @@ void wbXRCTagWriter::ItemObjectsAndSelection(const wxChar* itemClass, const wxCh
 void wbXRCTagWriter::Selection(const wxArrayString& strings) const
 {
     const wxString initial = Display(wbPROP_INITIAL_VALUE);
-    if (initial.empty())
+    if (initial.empty() || wbShowsUnselectedValue(m_element))
         return;
     // The generated code selects by text once the control holds its items,
     // the first item shown that matches in any case; the loader selects by

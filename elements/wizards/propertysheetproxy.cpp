@@ -573,9 +573,7 @@ void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
         body += wxT("\tCreateButtons(") + wxJoin(buttons, wxT('|'), 0) + wxT(");\n");
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
-    const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
-        body += wxT("\tSetIcon(") + GenerateImageExpression(icon, wbIMAGE_ICONS) + wxT(");\n");
+    body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
     body += wxT("\tLayoutDialog();\n");
     if (GetPropertyBool(wxT("Centre")))
         body += wxT("\tCentre();\n");
@@ -601,6 +599,9 @@ wxString wbPropertySheetDialogProxy::GenerateXRCLoadingCode(int flags)
     code += wxT("\t") + GetPropertyString(wbPROP_CLASS) + wxT("* ") + variable + wxT(" = this;\n\n");
     if (GenerateImageListCode(code))
         code += wxT("\tGetBookCtrl()->AssignImageList(") + variable + wxT("ImageList);\n");
+    else
+        // The image list a file gave, as the loader gives it to the book.
+        code += wbKeptXRCImageListCode(this, variable, wxT("GetBookCtrl()"));
     EnsureTrailingBlankLine(code);
     int counter = 0;
     int pageIndex = 0;

@@ -452,9 +452,7 @@ void wbWizardProxy::GenerateCreateBody(wxString& body, int flags)
     }
     body += wxT("\tCreateControls();\n");
     body += GenerateSetNameCode(wxEmptyString);
-    const wxString icon = GetPropertyString(wbPROP_ICON);
-    if (!icon.empty())
-        body += wxT("\tSetIcon(") + GenerateImageExpression(icon, wbIMAGE_ICONS) + wxT(");\n");
+    body += wbGenerateTopLevelIconCode(this, GetPropertyString(wbPROP_ICON));
     if (HasMultipleSplitterWindows())
     {
         body += wxT("\n");

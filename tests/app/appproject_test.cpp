@@ -13,27 +13,11 @@
 
 #include "app/programrun.h"
 #include "support/textsupport.h"
+#include "support/xrcclasses.h"
 
 namespace
 {
 typedef std::vector<std::pair<std::string, std::string>> Values;
-
-std::string XmlEscaped(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        switch (c)
-        {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // Named values of a project file: "b:1" a flag, "l:10" a number, anything
 // else a text.
@@ -47,7 +31,7 @@ std::string ValueLines(const Values& values, const std::string& prefix)
         else if (value.compare(0, 2, "l:") == 0)
             xml += "<long name=\"" + prefix + name + "\">" + value.substr(2) + "</long>\n";
         else
-            xml += "<string name=\"" + prefix + name + "\">\"" + XmlEscaped(value) + "\"</string>\n";
+            xml += "<string name=\"" + prefix + name + "\">\"" + fwtest::XmlEscaped(value) + "\"</string>\n";
     }
     return xml;
 }

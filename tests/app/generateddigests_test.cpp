@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "f1071387e008c000"},
+            {"elementsdialog.cpp", "345b351ea2cb7c18"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
             {"elementsframe.cpp", "a575970a56e29e18"},
             {"elementsframe.h", "b9517e9608ee0d99"},
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "cc57c95fad9140d0"},
-            {"elements.zip", "02d9f1d440d9d9ea"},
-            {"elements_xrc.cpp", "57e71c224c792630"},
+            {"elements.xrc", "b60d1248896b7bee"},
+            {"elements.zip", "8ee4c975cf18a444"},
+            {"elements_xrc.cpp", "83e6f0a8eaef28ff"},
             {"elementsdialog.cpp", "0e7a15aa86d031cf"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "cabff7856a9f547e"},
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"elementswizard.h", "ab678bc9bedecdc8"},
         }},
         DigestRow{"Hello", "samples/hello/hello.fwp", "--generate", {}, {
-            {"hellodialog.cpp", "d07ea66092ab124d"},
+            {"hellodialog.cpp", "a0a5d75ea0eb47e9"},
             {"hellodialog.h", "27c25c45778789e4"},
         }},
         DigestRow{"HelloProjectWideAndMakefile", "samples/hello/hello.fwp", "--generate --resource --makefiles",
@@ -272,27 +272,27 @@ INSTANTIATE_TEST_SUITE_P(
             {"hellodialog.h", "880b9217bdab1dd9"},
         }},
         DigestRow{"AllKinds", "tests/app/expected/allkinds/allkinds.fwp", "--generate", {}, {
-            {"allkindsdialog.cpp", "3e52444d8a4e058a"},
+            {"allkindsdialog.cpp", "650fda2b92b9d2d6"},
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"AllKindsValues", "tests/app/twoway/allkindsvalues.fwp", "--generate", {}, {
-            {"allkindsdialog.cpp", "c9a16513e216c255"},
+            {"allkindsdialog.cpp", "c43adc2c13ace679"},
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"Books", "tests/app/twoway/books.fwp", "--generate", {}, {
-            {"booksdialog.cpp", "815e19c3d6c94e3f"},
+            {"booksdialog.cpp", "5678b18357b3319b"},
             {"booksdialog.h", "89e40c205766c6a1"},
         }},
         DigestRow{"Controls2", "tests/app/twoway/controls2.fwp", "--generate", {}, {
-            {"controlsdialog.cpp", "dd9d7dc3321864c0"},
+            {"controlsdialog.cpp", "087c2d5417fd1bf0"},
             {"controlsdialog.h", "f1f0f35b7c0059c0"},
         }},
         DigestRow{"Panes", "tests/app/twoway/panes.fwp", "--generate", {}, {
-            {"panesdialog.cpp", "69b482ca772a1a26"},
+            {"panesdialog.cpp", "9564245fe0370326"},
             {"panesdialog.h", "b9bdf046a03dd279"},
         }},
         DigestRow{"Pickers", "tests/app/twoway/pickers.fwp", "--generate", {}, {
-            {"pickersdialog.cpp", "24a7b0f231c331e1"},
+            {"pickersdialog.cpp", "5377912497a38789"},
             {"pickersdialog.h", "9c726a1840acabc1"},
         }},
         DigestRow{"Tools", "tests/app/twoway/tools.fwp", "--generate", {}, {
@@ -306,19 +306,19 @@ INSTANTIATE_TEST_SUITE_P(
             {"mywizard.h", "f72afa8dc67b4cc3"},
         }},
         DigestRow{"ItemViews", "tests/elements/controls/fixtures/itemviews.fwp", "--generate", {}, {
-            {"itemviewsdialog.cpp", "e3cafb16c2b302ff"},
+            {"itemviewsdialog.cpp", "44d312c459171bb3"},
             {"itemviewsdialog.h", "d6e2d7d0f2a78e80"},
         }},
         DigestRow{"Lists", "tests/elements/controls/fixtures/lists.fwp", "--generate", {}, {
-            {"listsdialog.cpp", "6e5bbe24e9567d48"},
+            {"listsdialog.cpp", "00f63a908122eef8"},
             {"listsdialog.h", "895f56f521a04229"},
         }},
         DigestRow{"Numbers", "tests/elements/controls/fixtures/numbers.fwp", "--generate", {}, {
-            {"numbersdialog.cpp", "64f718e098772f3c"},
+            {"numbersdialog.cpp", "005fca4b93075f94"},
             {"numbersdialog.h", "9674a50d8b84b84e"},
         }},
         DigestRow{"Texts", "tests/elements/controls/fixtures/texts.fwp", "--generate", {}, {
-            {"textsdialog.cpp", "8151d1244ab73dce"},
+            {"textsdialog.cpp", "60aab0058d58bd2e"},
             {"textsdialog.h", "84fb89dacc4cb332"},
         }},
         DigestRow{"Toolbars", "tests/elements/menus/fixtures/toolbars.fwp", "--generate --resource", {}, {

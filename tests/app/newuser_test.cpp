@@ -23,7 +23,7 @@ using namespace fwtest;
 
 namespace
 {
-const char* const kMain = R"(#include <wx/wx.h>
+const char* const kNewUserMain = R"(#include <wx/wx.h>
 #include <cstdio>
 #include "godialog.h"
 bool StartTestProgram(wxApp&)
@@ -208,7 +208,7 @@ TEST(NewUser, MakesADialogWithAButtonThatCompilesAndRuns)
     std::vector<SourceFile> files = {
         {"godialog.h", ReadBytes(work.File(wxT("godialog.h")))},
         {"godialog.cpp", ReadBytes(work.File(wxT("godialog.cpp")))},
-        {"main.cpp", kMain},
+        {"main.cpp", kNewUserMain},
         TestProgramMain(),
     };
     CompileRunResult program = CompileAndRun(files);

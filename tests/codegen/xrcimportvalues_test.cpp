@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "base/text/stringlists.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
 #include "codegen/xrcreadingcontext.h"
@@ -192,21 +193,24 @@ TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
     }
 }
 
-TEST(XRCImportValues, ItemListsKeepTheirNonEmptyItems)
+// An empty item is an item of the loader's list too; a list whose last
+// item is empty keeps it in the "Strings" value.
+TEST(XRCImportValues, ItemListsKeepEveryItem)
 {
     ObjectNode node(wxT("<object><content><item>One</item><item></item><other>x</other><item>T|wo</item>")
                     wxT("</content><empty><item/></empty></object>"));
     wbXRCReadingContext reading;
     wxArrayString items;
     EXPECT_TRUE(reading.CollectParamItems(node, wxT("content"), wxT("item"), items));
-    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.size(), 3u);
     wxString joined = wxT("unchanged");
     EXPECT_FALSE(reading.JoinParamItems(node, joined, wxT("absent"), wxT("item")));
     EXPECT_EQ(joined, wxString(wxT("unchanged")));
     EXPECT_TRUE(reading.JoinParamItems(node, joined, wxT("content"), wxT("item")));
-    EXPECT_EQ(joined, wxString(wxT("One|T|wo")));
+    EXPECT_EQ(joined, wxString(wxT("One||T|wo")));
     EXPECT_TRUE(reading.JoinParamItems(node, joined, wxT("empty"), wxT("item")));
-    EXPECT_EQ(joined, wxString());
+    EXPECT_EQ(joined, wxString(wxT("|")));
+    EXPECT_EQ(SplitStringListItems(joined), wxArrayString(1, wxString()));
 }
 
 TEST(XRCImportValues, StylePiecesLoseTheBlanksAroundBars)

@@ -333,6 +333,15 @@ const SourceFile& TestProgramMain()
     return main;
 }
 
+std::string WithoutHiddenLayoutComplaints(const std::string& output)
+{
+    std::string kept;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(output), wxT('\n'), wxT('\0')))
+        if (!line.empty() && !line.Contains(wxT("gdk_window_process_updates: assertion 'GDK_IS_WINDOW (window)' failed")))
+            kept += std::string(line.utf8_str()) + "\n";
+    return kept;
+}
+
 CompileRunResult CompileAndRun(const std::vector<SourceFile>& files, const std::string& arguments,
                                const std::string& extraFlags, const std::string& launcher)
 {

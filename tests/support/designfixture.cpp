@@ -95,6 +95,20 @@ pmProject* DesignProjectTest::MakeProject(const wxString& name)
     return project;
 }
 
+pmProject* DesignProjectTest::MakeCppProject(const wxString& name, wbDialogModuleClientData** data)
+{
+    pmProject* project = MakeProject(name);
+    auto* made = new wbDialogModuleClientData;
+    made->m_workingMode = wbWORKING_MODE_CPP;
+    if (project)
+        wbAttachProjectDesignData(project, made);
+    else
+        delete made;
+    if (data)
+        *data = project ? made : nullptr;
+    return project;
+}
+
 wbDialogDocument* DesignProjectTest::AddTopLevel(pmProject* project, const wxString& className,
                                                  const wxString& elementClass)
 {

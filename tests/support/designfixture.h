@@ -113,6 +113,9 @@ protected:
     void TearDown() override;
 
     pmProject* MakeProject(const wxString& name = wxT("design.fwp"));
+    // A project whose designs are generated as C++ (the working mode of
+    // imports that compile their code), its design data answered in data.
+    pmProject* MakeCppProject(const wxString& name, wbDialogModuleClientData** data = nullptr);
     // A top-level document holding an element of the named class (a dialog
     // element by default) with the given class name; m_top is this document.
     wbDialogDocument* AddTopLevel(pmProject* project, const wxString& className,

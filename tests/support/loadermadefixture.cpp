@@ -137,10 +137,7 @@ void LoaderMadeTest::ExpectCodeMakesWhatTheLoaderMakes(const std::string& file, 
         ASSERT_NE(loaded.at(c.name), "not made") << c.name << "\n" << resource;
 
     // Imported and written back, the file makes the same windows.
-    pmProject* project = MakeProject(wxString::FromUTF8(file) + wxT(".fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    pmProject* project = MakeCppProject(wxString::FromUTF8(file) + wxT(".fwp"));
     {
         LogCapture log;
         wbXRCImporter importer(nullptr, false);
@@ -211,7 +208,7 @@ void LoaderMadeTest::ExpectCodeMakes(pmProject* project, const std::vector<Loade
     wxString error;
     ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
     for (const LoaderMadeCase& c : cases)
-        for (const std::string generated : {std::string(c.name) + ".h", std::string(c.name) + ".cpp"})
+        for (const std::string& generated : {std::string(c.name) + ".h", std::string(c.name) + ".cpp"})
         {
             // New files get the toolkit's header from the user's file
             // templates, which the test has none of.
@@ -239,10 +236,7 @@ void LoaderMadeTest::ExpectCodeMakes(pmProject* project, const std::vector<Loade
     // AUI manager laying out a frame that does not show yet makes GTK
     // complain on standard error, the loader's as the code's.
     EXPECT_EQ(result.run.exitCode, 255) << result.run.output;
-    std::string output;
-    for (const wxString& line : wxSplit(wxString::FromUTF8(result.run.output), wxT('\n'), wxT('\0')))
-        if (!line.empty() && !line.Contains(wxT("gdk_window_process_updates: assertion 'GDK_IS_WINDOW (window)' failed")))
-            output += std::string(line.utf8_str()) + "\n";
+    const std::string output = WithoutHiddenLayoutComplaints(result.run.output);
     EXPECT_EQ(output.find("Assert"), std::string::npos) << output;
     for (const LoaderMadeCase& c : cases)
     {

@@ -127,6 +127,10 @@ CompileRunResult CompileAndRun(const std::vector<SourceFile>& files,
                                const std::string& arguments = std::string(),
                                const std::string& extraFlags = std::string(),
                                const std::string& launcher = std::string());
+// A program's output without its empty lines and the complaints GTK makes
+// on standard error while an AUI manager lays out a frame that does not
+// show yet (the loader's windows as the code's).
+std::string WithoutHiddenLayoutComplaints(const std::string& output);
 
 // The main of a test program (tests/support/programs/testprogrammain.cpp),
 // to put among its files: the toolkit's application, whose OnInit answers

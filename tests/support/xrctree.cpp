@@ -62,6 +62,8 @@ void DescribeWindow(wxWindow* window, int depth, std::string& out)
         out += " fg=" + Text(window->GetForegroundColour().GetAsString(wxC2S_HTML_SYNTAX));
     if (window->UseBackgroundColour())
         out += " bg=" + Text(window->GetBackgroundColour().GetAsString(wxC2S_HTML_SYNTAX));
+    if (window->GetFont().IsOk())
+        out += " face=" + Text(window->GetFont().GetFaceName());
     if (auto* picker = wxDynamicCast(window, wxColourPickerCtrl))
         out += " colour=" + Text(picker->GetColour().GetAsString(wxC2S_HTML_SYNTAX));
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))

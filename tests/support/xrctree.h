@@ -1,6 +1,6 @@
 // What the toolkit's resource loader builds from an XRC file, as text: each
 // top-level resource made under a hidden parent, then every window (class,
-// name, label, size, its own colours) and every sizer item (kind,
+// name, label, size, font face, its own colours) and every sizer item (kind,
 // orientation, rows and columns, flags, border, proportion, grid-bag cell
 // and span) in tree order, and the items of menus and menu bars. Two files
 // that describe the same windows give the same text.

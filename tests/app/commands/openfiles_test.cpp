@@ -50,10 +50,10 @@ const char kTwoDialogs[] =
 
 // Picks the file the test names in the Open Project dialog, and notes the
 // file types the dialog offered.
-class FileChooser : public ScriptedAnswerer
+class OpenFileChooser : public ScriptedAnswerer
 {
 public:
-    FileChooser(std::vector<int> answers = {}) : ScriptedAnswerer(std::move(answers), wxOK) {}
+    OpenFileChooser(std::vector<int> answers = {}) : ScriptedAnswerer(std::move(answers), wxOK) {}
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& file,
                         const wxString& wildcard) override
     {
@@ -91,7 +91,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
     ASSERT_TRUE(WriteBytes(xrc, kTwoDialogs));
     const wxString projectPath = folder + wxT("/Forms.fwp");
 
-    FileChooser chooser;
+    OpenFileChooser chooser;
     chooser.m_file = xrc;
     ASSERT_TRUE(wbChooseAndOpenProjectFile(m_manager, folder, m_frame));
     EXPECT_EQ(chooser.m_message, wxString(wxT("Open Project File")));
@@ -139,7 +139,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
     // Chosen again, the XRC file or its project is in use.
     for (const wxString& again : {xrc, projectPath})
     {
-        FileChooser busy;
+        OpenFileChooser busy;
         busy.m_file = again;
         EXPECT_FALSE(wbChooseAndOpenProjectFile(m_manager, folder, m_frame));
         ASSERT_EQ(busy.Asked().size(), 1u) << again;
@@ -154,7 +154,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
     CloseAll();
     const std::string saved = ReadBytes(projectPath);
     {
-        FileChooser declined({wxNO});
+        OpenFileChooser declined({wxNO});
         declined.m_file = xrc;
         EXPECT_FALSE(wbChooseAndOpenProjectFile(m_manager, folder, m_frame));
         ASSERT_EQ(declined.Asked().size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(OpenFilesTest, AHandWrittenXrcFileBecomesAProjectBesideIt)
         EXPECT_EQ(ReadBytes(projectPath), saved);
         EXPECT_TRUE(m_manager->GetOpenProjects().GetProjects().empty());
     }
-    FileChooser accepted({wxYES});
+    OpenFileChooser accepted({wxYES});
     accepted.m_file = xrc;
     EXPECT_TRUE(wbChooseAndOpenProjectFile(m_manager, folder, m_frame));
     EXPECT_EQ(accepted.Asked().size(), 1u);
@@ -192,7 +192,7 @@ TEST_F(OpenFilesTest, WhatCannotBeOpenedIsSaid)
         EXPECT_EQ(ReadBytes(text), "just some notes\n");
     }
     // Cancelling the file dialog opens nothing and says nothing.
-    FileChooser cancelled;
+    OpenFileChooser cancelled;
     EXPECT_FALSE(wbChooseAndOpenProjectFile(m_manager, m_dir.Path(), m_frame));
     EXPECT_TRUE(cancelled.Asked().empty());
 }

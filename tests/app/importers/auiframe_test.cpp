@@ -1,6 +1,7 @@
-// An imported frame that an AUI manager lays out, shown by the program
-// built from its generated C++ beside the frame the toolkit's loader makes
-// of the same file: every pane's window lies where the loader puts it.
+// Imported top-level windows shown by the program built from their generated
+// C++ beside the windows the toolkit's loader makes of the same file, under
+// a window manager too: an AUI-managed frame's panes lie where the loader
+// puts them, and a sized dialog's client area is the size the loader gives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,39 +64,79 @@ bool StartTestProgram(wxApp& app)
 }
 )";
 
+// Shows the loader's dialog of the file given as the argument and the
+// dialog of the generated class, and prints the client size of each.
+const char* const kPlacedMain = R"(#include <wx/wx.h>
+#include <wx/xrc/xmlres.h>
+#include <cstdio>
+#include "placeddialog.h"
+
+static void Client(const char* who, wxDialog* dialog)
+{
+    dialog->Show();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxTheApp->Yield();
+        wxMilliSleep(20);
+    }
+    std::printf("%s client %dx%d\n", who, dialog->GetClientSize().x, dialog->GetClientSize().y);
+    std::fflush(stdout);
+    dialog->Destroy();
+}
+
+bool StartTestProgram(wxApp& app)
+{
+    wxXmlResource::Get()->InitAllHandlers();
+    if (!wxXmlResource::Get()->Load(app.argv[1]))
+        return false;
+    Client("loader", wxXmlResource::Get()->LoadDialog(nullptr, "ID_PLACED"));
+    Client("code", new PlacedDialog(nullptr));
+    return false;
+}
+)";
+
+// The launcher that runs a program under openbox, which frames its windows.
+std::string UnderOpenbox()
+{
+    return OnOwnDisplay("1024x768x24") + " sh -c " +
+           ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
+                      "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec \"$@\"") +
+           " sh";
+}
+
 class AuiFrameTest : public DesignProjectTest
 {
+protected:
+    // The file imported into a C++ project, its first top-level design
+    // given the class and the files named, and its code generated.
+    void ImportAndGenerate(const wxString& path, const wxString& className, const wxString& fileName)
+    {
+        pmProject* project = MakeCppProject(fileName + wxT(".fwp"));
+        wbXRCImporter importer(nullptr, false);
+        ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+        wbDialogDocument* design = FirstTopLevel(project);
+        ASSERT_NE(design, nullptr);
+        wbProxy* top = design->GetElement();
+        top->SetPropertyString(wbPROP_CLASS, className);
+        top->SetPropertyString(wxT("Header filename"), fileName + wxT(".h"));
+        top->SetPropertyString(wxT("Implementation filename"), fileName + wxT(".cpp"));
+        wbProjectGenerationRun run;
+        run.m_code = true;
+        wxString error;
+        ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
+    }
 };
 }  // namespace
 
 TEST_F(AuiFrameTest, ThePanesOfTheGeneratedFrameLieWhereTheLoaderPutsThem)
 {
     const wxString path = SourceDir() + wxT("/tests/app/importers/data/handwritten/auimanaged.xrc");
-    pmProject* project = MakeProject(wxT("managed.fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
-    wbXRCImporter importer(nullptr, false);
-    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
-    wbDialogDocument* design = FirstTopLevel(project);
-    ASSERT_NE(design, nullptr);
-    wbProxy* frame = design->GetElement();
-    frame->SetPropertyString(wbPROP_CLASS, wxT("ManagedFrame"));
-    frame->SetPropertyString(wxT("Header filename"), wxT("managedframe.h"));
-    frame->SetPropertyString(wxT("Implementation filename"), wxT("managedframe.cpp"));
-    wbProjectGenerationRun run;
-    run.m_code = true;
-    wxString error;
-    ASSERT_TRUE(wbGenerateProjectFiles(project, wbFindProjectDesignData(project), run, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(ImportAndGenerate(path, wxT("ManagedFrame"), wxT("managedframe")));
     std::vector<SourceFile> files = {TestProgramMain(), {"main.cpp", kPanesMain}};
     for (const char* name : {"managedframe.h", "managedframe.cpp"})
         files.push_back({name, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(name)))});
     // Without a window manager and under one, which frames the windows.
-    const std::string underOpenbox =
-        OnOwnDisplay("1024x768x24") + " sh -c " +
-        ShellQuote("openbox & i=0; until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; "
-                   "do [ $i -lt 300 ] || exit 125; sleep 0.1; i=$((i+1)); done; exec \"$@\"") +
-        " sh";
+    const std::string underOpenbox = UnderOpenbox();
     for (const std::string& launcher : {std::string(), underOpenbox})
     {
         SCOPED_TRACE(launcher.empty() ? "no window manager" : "openbox");
@@ -116,4 +157,19 @@ TEST_F(AuiFrameTest, ThePanesOfTheGeneratedFrameLieWhereTheLoaderPutsThem)
                 << out << files.back().contents;
         }
     }
+}
+
+TEST_F(AuiFrameTest, ASizedDialogWithoutASizerHasTheClientAreaTheLoaderGivesIt)
+{
+    const wxString path = SourceDir() + wxT("/tests/app/importers/data/handwritten/sizedwithoutsizer.xrc");
+    ASSERT_NO_FATAL_FAILURE(ImportAndGenerate(path, wxT("PlacedDialog"), wxT("placeddialog")));
+    std::vector<SourceFile> files = {TestProgramMain(), {"main.cpp", kPlacedMain}};
+    for (const char* name : {"placeddialog.h", "placeddialog.cpp"})
+        files.push_back({name, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(name)))});
+    const CompileRunResult program =
+        CompileAndRun(files, ShellQuote(std::string(path.utf8_str())), std::string(), UnderOpenbox());
+    ASSERT_TRUE(program.Compiled()) << program.compile.output << files.back().contents;
+    const std::string& out = program.run.output;
+    EXPECT_NE(out.find("loader client 320x180\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("code client 320x180\n"), std::string::npos) << out << files.back().contents;
 }

@@ -18,6 +18,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,35 @@ const struct
     // A grid bag sizer's empty cells in dialog units given only as the
     // loader does not read them.
     {"emptycells", CodeBuilds::TheSameWindows},
+    // Tags left out or empty, which give the loader's defaults, never a
+    // new element's: a radio box without items, a folder control without
+    // a filter, combo boxes with a value and no selection (or one that
+    // overrides it), empty styles, a frame without a title, a tool without
+    // a picture.
+    {"absent", CodeBuilds::TheSameWindows},
+    // Values that come back as the file gives them: a three-state check
+    // box's third state, empty items, an empty name, a sizer item's
+    // minimum size around a window of a subclass, a spacer of no size.
+    {"lost", CodeBuilds::TheSameWindows},
+    // A variant for another platform; a face list whose first face is not
+    // installed.
+    {"platforms", CodeBuilds::TheSameWindows},
+    // Dialogs given a size and a sizer, which the loader fits to the sizer.
+    {"sizeddialog", CodeBuilds::TheSameWindows},
+    // Tags the loader makes: a control's extra styles, a report column's
+    // image, a status bar with fewer widths than fields, frames' stock
+    // icons.
+    {"moretags", CodeBuilds::TheSameWindows},
+    // AUI panes without a best size, a centre pane's panel fitted to its
+    // sizer among them.
+    {"auicentre", CodeBuilds::TheSameWindows},
+    // One object of each class the kinds read, without tags of its own.
+    {"minimal", CodeBuilds::TheSameWindows},
+    // Windows of classes the loader has no handler for: a toolkit class of
+    // a header of its own, the user's own classes (one in a sizer item with
+    // a minimum size), whose code compiles.
+    {"ownclasses", CodeBuilds::Nothing, false, LoaderComplains::WrittenBackAsItStands,
+     "wxGenericCalendarCtrl, MyWidget, MyOtherWidget"},
 };
 
 wxString HandWrittenFile(const char* name)
@@ -306,6 +337,16 @@ void LaidOutAsShown(wxWindow* window)
     fwtree::LayOutChildFrames(window);
 }
 
+// The program, with the tests' application main, compiled with every
+// warning asked for (it must give none) and run.
+CompileRunResult CompileTestProgram(std::vector<SourceFile> program)
+{
+    program.push_back(TestProgramMain());
+    CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
+    return result;
+}
+
 class HandWrittenXRCTest : public DesignProjectTest
 {
 };
@@ -344,10 +385,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
 
         // Imported and written back, the file makes the same windows, and the
         // writer names no class the loader could not make.
-        pmProject* project = MakeProject(wxString::Format(wxT("handwritten%d.fwp"), fixture));
-        auto* data = new wbDialogModuleClientData;
-        data->m_workingMode = wbWORKING_MODE_CPP;
-        wbAttachProjectDesignData(project, data);
+        pmProject* project = MakeCppProject(wxString::Format(wxT("handwritten%d.fwp"), fixture));
         wbXRCImporter importer(nullptr, false);
         LogCapture log;
         ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
@@ -508,10 +546,8 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
                                        "bool StartTestProgram(wxApp&)\n{\n\twxSetAssertHandler(PrintAssert);\n"
                                        "\twxInitAllImageHandlers();\n" +
                                        calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
-    program.push_back(TestProgramMain());
-    const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+    const CompileRunResult result = CompileTestProgram(program);
     ASSERT_TRUE(result.Compiled()) << result.compile.output;
-    EXPECT_EQ(result.compile.output.find("warning"), std::string::npos) << result.compile.output;
     EXPECT_EQ(result.run.output.find("Assert"), std::string::npos) << result.run.output;
     // The windows the program made go without a fault as it ends, as a
     // program whose start answers false ends (-1).
@@ -519,10 +555,7 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
     // An AUI manager laying out a frame that does not show yet makes GTK
     // complain on standard error, the loader's as the code's: the program
     // writes each tree at once, and the complaints stand between them.
-    std::string output;
-    for (const wxString& line : wxSplit(wxString::FromUTF8(result.run.output), wxT('\n'), wxT('\0')))
-        if (!line.empty() && !line.Contains(wxT("gdk_window_process_updates: assertion 'GDK_IS_WINDOW (window)' failed")))
-            output += std::string(line.utf8_str()) + "\n";
+    const std::string output = WithoutHiddenLayoutComplaints(result.run.output);
     for (const auto& entry : loaded)
     {
         SCOPED_TRACE(entry.first);
@@ -534,6 +567,98 @@ TEST_F(HandWrittenXRCTest, EveryConstructComesBackAndItsCodeBuildsTheSameWindows
         const std::string built = output.substr(start, end == std::string::npos ? std::string::npos : end - start);
         EXPECT_EQ(WithoutWindowNames(built), entry.second);
     }
+}
+
+// Stand-alone menus and menu bars of one file, two of whose names give one
+// function name as they stand ("menu" and "ID_MENU"): each gets a creation
+// function of its own, named after its name, and the program that calls
+// them all compiles and makes the menus the loader makes.
+TEST_F(HandWrittenXRCTest, StandAloneMenusEachHaveTheirOwnFunction)
+{
+    const wxString path = HandWrittenFile("standalonemenus");
+    wbDialogModuleClientData* data = nullptr;
+    pmProject* project = MakeCppProject(wxT("menus.fwp"), &data);
+    wbXRCImporter importer(nullptr, false);
+    ASSERT_TRUE(importer.Import(project->GetRootDocument(), path));
+    std::map<std::string, std::string> functions;  // by the file's name
+    std::string className;
+    for (pmDocument* child : project->GetRootDocument()->GetChildren())
+        if (auto* document = wxDynamicCast(child, wbDialogDocument))
+            if (wbProxy* root = document->GetElement())
+            {
+                functions[fwtree::Utf8(wbXRCObjectName(root))] =
+                    fwtree::Utf8(root->GetPropertyString(wxT("Resource function")));
+                className = fwtree::Utf8(wbGetResourceClassName(root));
+            }
+    ASSERT_EQ(functions.size(), 6u);
+    std::set<std::string> distinct;
+    std::string named;
+    for (const auto& entry : functions)
+    {
+        distinct.insert(entry.second);
+        named += entry.first + ": " + entry.second + "\n";
+    }
+    EXPECT_EQ(distinct.size(), 6u) << named;
+    EXPECT_EQ(functions["EditMenu"], "CreateMenuEditMenu") << named;
+    EXPECT_EQ(functions["OtherBar"], "CreateMenuOtherBar") << named;
+
+    wbProjectGenerationRun run;
+    run.m_code = true;
+    wxString error;
+    ASSERT_TRUE(wbGenerateProjectFiles(project, data, run, error)) << error;
+    std::vector<SourceFile> program;
+    for (const std::string generated : {"app_resources.h", "app_resources.cpp"})
+        program.push_back({generated, "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(generated)))});
+    std::string calls;
+    for (const auto& entry : functions)
+    {
+        const bool bar = entry.first.find("Bar") != std::string::npos;
+        calls += "\tstd::printf(\"== " + entry.first + "\\n\");\n";
+        calls += bar ? "\t{\n\t\twxMenuBar* made = " + className + "::" + entry.second +
+                           "();\n\t\tfor (size_t i = 0; i < made->GetMenuCount(); ++i)\n\t\t{\n\t\t\tstd::string "
+                           "out;\n\t\t\tfwtree::DescribeTreeMenu(made->GetMenu(i), out);\n\t\t\tstd::printf(\"%s "
+                           "%s\\n\", fwtree::Utf8(made->GetMenuLabel(i)).c_str(), out.c_str());\n\t\t}\n\t\tdelete "
+                           "made;\n\t}\n"
+                     : "\t{\n\t\twxMenu* made = " + className + "::" + entry.second +
+                           "();\n\t\tstd::string out;\n\t\tfwtree::DescribeTreeMenu(made, out);\n\t\tstd::printf(\"%s "
+                           "%s\\n\", fwtree::Utf8(made->GetTitle()).c_str(), out.c_str());\n\t\tdelete made;\n\t}\n";
+    }
+    program.push_back({"windowtree.h", ReadBytes(SourceDir() + wxT("/tests/support/programs/windowtree.h"))});
+    program.push_back({"main.cpp", "#include <wx/wx.h>\n#include <cstdio>\n#include \"app_resources.h\"\n"
+                                   "#include \"windowtree.h\"\nbool StartTestProgram(wxApp&)\n{\n" +
+                                       calls + "\tstd::fflush(stdout);\n\treturn false;\n}\n"});
+    const CompileRunResult result = CompileTestProgram(program);
+    ASSERT_TRUE(result.Compiled()) << result.compile.output;
+
+    // The loader's menus of the file, described alike.
+    wxXmlResource loader(wxXRC_USE_LOCALE);
+    loader.InitAllHandlers();
+    ASSERT_TRUE(loader.Load(path));
+    std::string loaded;
+    for (const auto& entry : functions)
+    {
+        loaded += "== " + entry.first + "\n";
+        if (entry.first.find("Bar") != std::string::npos)
+        {
+            std::unique_ptr<wxMenuBar> made(loader.LoadMenuBar(wxString::FromUTF8(entry.first)));
+            ASSERT_NE(made, nullptr);
+            for (size_t i = 0; i < made->GetMenuCount(); ++i)
+            {
+                std::string out;
+                fwtree::DescribeTreeMenu(made->GetMenu(i), out);
+                loaded += fwtree::Utf8(made->GetMenuLabel(i)) + " " + out + "\n";
+            }
+        }
+        else
+        {
+            std::unique_ptr<wxMenu> made(loader.LoadMenu(wxString::FromUTF8(entry.first)));
+            ASSERT_NE(made, nullptr);
+            std::string out;
+            fwtree::DescribeTreeMenu(made.get(), out);
+            loaded += fwtree::Utf8(made->GetTitle()) + " " + out + "\n";
+        }
+    }
+    EXPECT_EQ(result.run.output, loaded);
 }
 
 // An application that loads the project's XRC file at run time: the

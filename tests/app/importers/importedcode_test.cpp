@@ -244,10 +244,7 @@ protected:
         const wxString path = m_dir.File(wxString::FromUTF8(name) + wxT(".xrc"));
         if (!WriteBytes(path, text))
             return false;
-        pmProject* project = MakeProject(wxString::FromUTF8(name) + wxT(".fwp"));
-        auto* data = new wbDialogModuleClientData;
-        data->m_workingMode = wbWORKING_MODE_CPP;
-        wbAttachProjectDesignData(project, data);
+        pmProject* project = MakeCppProject(wxString::FromUTF8(name) + wxT(".fwp"));
         wbXRCImporter importer(nullptr, false);
         // The tags the readers looked for, when asked.
         importer.Reading().RecordTagsAsked(asked);
@@ -456,10 +453,7 @@ TEST_F(ImportedCodeTest, MadeUpKeptValuesCompileOrAreNamed)
 // number.
 TEST_F(ImportedCodeTest, AFaceAndFactorTheImportCouldNotCheckAreNoCode)
 {
-    pmProject* project = MakeProject(wxT("faces.fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    pmProject* project = MakeCppProject(wxT("faces.fwp"));
     wbProxy* dialog = AddTopLevel(project, wxT("FacesDialog"))->GetElement();
     dialog->SetPropertyString(wxT("Header filename"), wxT("faces.h"));
     dialog->SetPropertyString(wxT("Implementation filename"), wxT("faces.cpp"));
@@ -633,10 +627,7 @@ TEST_F(ImportedCodeTest, EveryTextTheReadersTakeIsALiteral)
 // stand as they are. The code compiles.
 TEST_F(ImportedCodeTest, ArtNamesTheToolkitDoesNotKnowAreStrings)
 {
-    pmProject* project = MakeProject(wxT("art.fwp"));
-    auto* data = new wbDialogModuleClientData;
-    data->m_workingMode = wbWORKING_MODE_CPP;
-    wbAttachProjectDesignData(project, data);
+    pmProject* project = MakeCppProject(wxT("art.fwp"));
     wbProxy* dialog = AddTopLevel(project, wxT("ArtDialog"))->GetElement();
     dialog->SetPropertyString(wxT("Header filename"), wxT("art.h"));
     dialog->SetPropertyString(wxT("Implementation filename"), wxT("art.cpp"));

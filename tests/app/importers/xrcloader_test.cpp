@@ -166,6 +166,14 @@ TEST(XRCLoaderFidelity, ImportedFilesBuildTheSameWindows)
                   Item("<object class=\"wxSlider\" name=\"ID_SLIDER\"><value>3</value><min>0</min><max>10</max>"
                        "</object>", "wxEXPAND") +
                   "</object></object>\n")},
+        // The batch run has no window system to list the fonts: the face is
+        // still the first of the list that is installed.
+        {"a font's faces, the first not installed",
+         Resource("<object class=\"wxDialog\" name=\"ID_FACES\"><title>Faces</title>"
+                  "<object class=\"wxBoxSizer\">" +
+                  Item(Text("ID_SERIF", "Serif", "<font><size>12</size><face>No Such Face,DejaVu Serif</face></font>")) +
+                  Item(Text("ID_NONE", "None", "<font><size>12</size><face>No Such Face</face></font>")) +
+                  "</object></object>\n")},
     };
     TempDir home;
     for (const Row& row : rows)

@@ -267,7 +267,9 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
     } cases[] = {
         {wxT("ID_TIME"), "= new wxTimePickerCtrl( itemDialog0, ID_TIME, wxDefaultDateTime, wxDefaultPosition",
          "FindWindow"},
-        {wxT("ID_MINE"), "(MyOwnWindow*) FindWindow(ID_MINE)", "new MyOwnWindow"},
+        // The user's own class, which nothing the code includes declares, is
+        // fetched as the window it is.
+        {wxT("ID_MINE"), "wxWindow* itemWindow3 = (wxWindow*) FindWindow(ID_MINE)", "MyOwnWindow"},
         // A ribbon's page and panel, of the ribbon's classes.
         {wxT("ID_BAR_PAGE"), "wxRibbonPage* itemWindow", "FindWindow"},
         {wxT("ID_BAR_PANEL"), "= new wxRibbonPanel( itemWindow", "FindWindow"},

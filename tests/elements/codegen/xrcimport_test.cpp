@@ -929,6 +929,9 @@ const KnownLoss kKnownLosses[] = {
     {wxT("wbPropertySheetDialogProxy"), wxT("wxWS_EX_BLOCK_EVENTS"),
      "the loader adds the extra styles a file gives to the dialog's own, which block its command events: a "
      "property sheet written with other extra styles is read as the loader makes it, blocking them"},
+    {wxT("wbStatusBarProxy"), wxT("Field widths"),
+     "the loader reads the widths as numbers, one a field, and none for a bar of one field: they are read as "
+     "it reads them"},
 };
 
 bool IsKnownLoss(const wxString& elementClass, const wxString& property)
@@ -1222,7 +1225,9 @@ const wxClassInfo* const kAddedHandlers[] = {
 // ribbon bar.
 bool NeedsItsHolder(const wxString& className)
 {
-    return className.Contains(wxT("ChildFrame")) || (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
+    return className.Contains(wxT("ChildFrame")) || className == wxT("wxAuiPaneInfo") ||
+           className.StartsWith(wxT("wxWizardPage")) || className == wxT("wxMenuItem") ||
+           (className.StartsWith(wxT("wxRibbon")) && className != wxT("wxRibbonBar"));
 }
 
 bool IsTopLevelClass(const wxString& className)
@@ -1245,12 +1250,14 @@ wxString ResourceText(const wxString& className, const std::vector<std::pair<wxS
     {
         const wxString styleTag = style.empty() ? wxString() : wxT("<style>") + style + wxT("</style>");
         // What the loader needs an object of a few classes to hold: a
-        // splitter's window, a collapsible pane's label.
+        // splitter's window, a collapsible pane's label, a link's address.
         wxString content;
         if (className == wxT("wxSplitterWindow"))
             content = wxT("<object class=\"wxPanel\" name=\"") + name + wxT("_PANE\"/>");
         else if (className == wxT("wxCollapsiblePane"))
             content = wxT("<label>Details</label>");
+        else if (className == wxT("wxHyperlinkCtrl"))
+            content = wxT("<label>Site</label><url>https://example.org/</url>");
         wxString object = wxT("<object class=\"") + className + wxT("\" name=\"") + name + wxT("\">") +
                           styleTag + content + wxT("</object>");
         // A sizer stands in a sizer item, as files give it: the loader
@@ -1275,9 +1282,16 @@ struct Loaded
     bool made = false;
     long style = 0;
     wxString complaint;
+    // Whether the toolkit asserted while the loader made it.
+    bool asserted = false;
 };
 
-void NoteAssert(const wxString&, int, const wxString&, const wxString&, const wxString&) {}
+int g_probeAsserts = 0;
+
+void NoteAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++g_probeAsserts;
+}
 
 Loaded LoadWithLoader(const wxString& folder, const wxString& className, const wxString& style,
                       const wxString& extraTags = wxString())
@@ -1308,6 +1322,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
     wxXmlResource& loader = *shared;
     LogCapture log;
     const wxAssertHandler_t previous = wxSetAssertHandler(NoteAssert);
+    const int asserts = g_probeAsserts;
     wxWindow* window = nullptr;
     if (loader.Load(path))
     {
@@ -1343,6 +1358,7 @@ Loaded LoadWithLoader(const wxString& folder, const wxString& className, const w
     }
     loader.Unload(path);
     wxSetAssertHandler(previous);
+    loaded.asserted = g_probeAsserts != asserts;
     // A style the toolkit asserts on is one the loader took; what the
     // window then makes of it is the toolkit's, whoever passes it.
     for (const wxString& message : log.Messages())
@@ -1537,10 +1553,11 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
     {
         const wxString className = record.m_className;
         SCOPED_TRACE(Utf8(className));
-        if (record.m_header)
-        {
-            EXPECT_TRUE(wxFileExists(include + wxT("/") + record.m_header)) << Utf8(wxString(record.m_header));
-        }
+        for (const wxChar* header : {record.m_header, record.m_headerBefore})
+            if (header)
+            {
+                EXPECT_TRUE(wxFileExists(include + wxT("/") + header)) << Utf8(wxString(header));
+            }
         if (record.m_handler)
         {
             EXPECT_NE(wxClassInfo::FindClass(record.m_handler), nullptr) << Utf8(wxString(record.m_handler));
@@ -1549,6 +1566,12 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
         if (!className.StartsWith(wxT("wx")) || NeedsItsHolder(className))
             continue;
         const Loaded plain = LoadWithLoader(folder, className, wxString());
+        // The loader has a handler for each class the record says it makes
+        // (none for the old check list).
+        if (wbLoaderMakesClass(className))
+        {
+            EXPECT_FALSE(plain.complaint.Contains(wxT("no handler found"))) << Utf8(plain.complaint);
+        }
         if (!plain.made)
             continue;
         wxString style;
@@ -1561,8 +1584,19 @@ TEST_F(ToolkitClassesTest, DefaultStylesKeptTagNamesHeadersAndHandlersAreTheTool
                     continue;
                 const Loaded styled = LoadWithLoader(folder, className, written);
                 EXPECT_TRUE(styled.made) << Utf8(written) << ": " << Utf8(styled.complaint);
-                EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+                EXPECT_FALSE(styled.asserted) << Utf8(written);
+                // Where the loader's own window without a style is one the
+                // toolkit asserts on (a list control without a view), the
+                // import gives the window the toolkit's default instead.
+                if (!plain.asserted)
+                {
+                    EXPECT_EQ(styled.style, plain.style) << Utf8(written);
+                }
             }
+        }
+        else
+        {
+            EXPECT_FALSE(plain.asserted) << "the record gives no sound style for an object without one";
         }
         for (const wbKeptTagNames& tag : record.m_keptNames)
             for (const wxString& name : wxSplit(tag.m_names, wxT(' '), wxT('\0')))

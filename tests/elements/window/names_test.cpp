@@ -365,8 +365,9 @@ TEST_F(NamesTest, AFileNameTheCodeIncludesMustStandInAnInclude)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
-        wbProxy* dialog = AddDialog(project, wxString::Format(wxT("Files%d"), ++counter),
-                                    wxString::Format(wxT("files%d"), counter));
+        ++counter;
+        wbProxy* dialog =
+            AddDialog(project, wxString::Format(wxT("Files%d"), counter), wxString::Format(wxT("files%d"), counter));
         ASSERT_NE(dialog, nullptr);
         m_dialogs.pop_back();
         fwtest::ScriptedAnswerer answers({}, wxOK);

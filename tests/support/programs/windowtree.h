@@ -30,7 +30,10 @@
 // step, the image list of a tree control and of a data view tree, a
 // gauge's value and range, a scrolled window's rate, a splitter's mode, an
 // HTML window's borders, a grid's rows and columns, a shaped item's ratio
-// and a grid bag sizer's empty cell size.
+// and a grid bag sizer's empty cell size. A font shows its face too, a
+// combo box the text of its field, a folder control its filter, a top-level
+// window its icons' sizes, a report its columns' images, a status bar each
+// field's width.
 #pragma once
 
 #include <wx/animate.h>
@@ -42,9 +45,11 @@
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
+#include <wx/combobox.h>
 #include <wx/combo.h>
 #include <wx/filectrl.h>
 #include <wx/ctrlsub.h>
+#include <wx/dirctrl.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/gbsizer.h>
@@ -189,23 +194,40 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         const wxSize best = window->GetBestSize();
         const wxFont font = window->GetFont();
         out += indent + "  best=" + Number(best.x) + "," + Number(best.y) + " font=" +
-               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "," + Number(font.GetPointSize()) + "\n";
+               Number(font.GetWeight()) + "," + Number(font.GetStyle()) + "," + Number(font.GetPointSize()) + "," +
+               Utf8(font.GetFaceName()) + "\n";
     }
     if (const wxToolTip* tip = window->GetToolTip())
         out += indent + "  tip=" + Utf8(tip->GetTip()) + "\n";
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
+    {
         if (wxWindow* item = top->GetDefaultItem())
             out += indent + "  default item=" + ToolkitClassName(item) + " " + Utf8(item->GetLabel()) + "\n";
+        const wxIconBundle& icons = top->GetIcons();
+        if (!icons.IsEmpty())
+        {
+            out += indent + "  icons";
+            for (size_t i = 0; i < icons.GetIconCount(); ++i)
+                out += " " + Number(icons.GetIconByIndex(i).GetWidth()) + "x" +
+                       Number(icons.GetIconByIndex(i).GetHeight());
+            out += "\n";
+        }
+    }
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
     {
         auto* checks = dynamic_cast<wxCheckListBox*>(window);
         out += indent + "  items";
         for (unsigned i = 0; i < items->GetCount(); ++i)
             out += " " + Utf8(items->GetString(i)) + (checks && checks->IsChecked(i) ? "(checked)" : "");
-        // A list of many selections has none of its own.
+        // A list of many selections has none of its own, nor has a radio
+        // box without items.
         auto* list = dynamic_cast<wxListBox*>(window);
-        if (!list || !list->HasMultipleSelection())
+        auto* radios = dynamic_cast<wxRadioBox*>(window);
+        if ((!list || !list->HasMultipleSelection()) && (!radios || radios->GetCount()))
             out += " selected=" + Number(items->GetSelection());
+        // A combo box's text field may show a text of no item.
+        if (auto* combo = dynamic_cast<wxComboBox*>(window))
+            out += " value=" + Utf8(combo->GetValue());
         out += "\n";
     }
     if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
@@ -225,6 +247,9 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
         scrolled->GetScrollPixelsPerUnit(&x, &y);
         out += indent + "  rate=" + Number(x) + "," + Number(y) + "\n";
     }
+    if (auto* folders = dynamic_cast<wxGenericDirCtrl*>(window))
+        out += indent + "  folders filter=" + Utf8(folders->GetFilter()) + " index=" +
+               Number(folders->GetFilterIndex()) + "\n";
     if (auto* splitter = dynamic_cast<wxSplitterWindow*>(window))
         out += indent + "  split mode=" + Number(int(splitter->GetSplitMode())) + "\n";
     if (auto* html = dynamic_cast<wxHtmlWindow*>(window))
@@ -272,7 +297,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                    (radios->IsItemEnabled(i) ? "" : "/off") + (tip ? "/tip=" + Utf8(tip->GetTip()) : "") +
                    (radios->GetItemHelpText(i).empty() ? "" : "/help=" + Utf8(radios->GetItemHelpText(i)));
         }
-        out += " selected=" + Number(radios->GetSelection()) + "\n";
+        out += (radios->GetCount() ? " selected=" + Number(radios->GetSelection()) : std::string()) + "\n";
     }
     if (auto* pictures = dynamic_cast<wxBitmapComboBox*>(window))
     {
@@ -330,6 +355,15 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
                        (font.IsOk() ? Number(font.GetWeight()) + "/" + Number(font.GetPointSize()) : "-") +
                        ",image=" + Number(item.GetImage()) + ")";
             }
+            // A report's columns: their texts and images.
+            if (list->InReportView())
+                for (int i = 0; i < list->GetColumnCount(); ++i)
+                {
+                    wxListItem column;
+                    column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_IMAGE);
+                    list->GetColumn(i, column);
+                    out += " column " + Utf8(column.GetText()) + "(image=" + Number(column.GetImage()) + ")";
+                }
             // The image lists: their pictures' count and size.
             for (int which : {int(wxIMAGE_LIST_NORMAL), int(wxIMAGE_LIST_SMALL)})
             {
@@ -447,7 +481,7 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     {
         out += indent + "  fields";
         for (int i = 0; i < status->GetFieldsCount(); ++i)
-            out += " " + Number(status->GetField(i).GetStyle());
+            out += " " + Number(status->GetField(i).GetStyle()) + "/" + Number(status->GetStatusWidth(i));
         out += "\n";
     }
     if (auto* frame = dynamic_cast<wxFrame*>(window))
