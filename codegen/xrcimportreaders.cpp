@@ -121,6 +121,15 @@ const struct
 } kStandardButtons[] = {{wxT("wxID_OK"), 5100},   {wxT("wxID_CANCEL"), 5101}, {wxT("wxID_YES"), 5103},
                         {wxT("wxID_NO"), 5104},   {wxT("wxID_HELP"), 5009},   {wxT("wxID_APPLY"), 5102},
                         {wxT("wxID_SAVE"), 5003}, {wxT("wxID_CONTEXT_HELP"), 5112}};
+// The value of the tag as the file gives it for this platform, without
+// counting the tag as read: a tag no reader reads is kept as it stands.
+wxString ParamValueUnasked(const wxXmlNode* node, const wxString& tag)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == tag && wbIsXRCNodeForThisPlatform(child))
+            return wbXRCImporter::GetNodeContent(child);
+    return wxString();
+}
 }  // namespace
 
 // --- the element tree --------------------------------------------------------------
@@ -743,8 +752,9 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))
         element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));
+    // An empty "enabled" is the loader's default: enabled.
     if (FindParamNode(node, wxT("enabled")))
-        element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled")));
+        element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled"), true));
     static const struct
     {
         const wxChar* tag;
@@ -752,7 +762,9 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     } kColours[] = {{wxT("fg"), wxT("Foreground colour")}, {wxT("bg"), wxT("Background colour")}};
     for (const auto& colour : kColours)
     {
-        if (!FindParamNode(node, colour.tag))
+        // A value that is no colour is kept as the file gives it, for the
+        // loader to tell of again; the window keeps its own colour.
+        if (!wbIsXRCColour(ParamValueUnasked(node, colour.tag)))
             continue;
         element->SetPropertyString(colour.property, wbReadXRCColour(GetParamValue(node, colour.tag)));
     }
@@ -809,7 +821,8 @@ void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
         // selects by the item's text.
         // An index the list does not hold selects nothing.
         const wxArrayString shown = wbXRCItemsAsShown(element, items);
-        const long index = GetLong(node, wxT("selection"), 0);
+        // An empty one is the loader's default: none.
+        const long index = GetLong(node, wxT("selection"), -1);
         element->SetPropertyString(wbPROP_INITIAL_VALUE, index >= 0 && size_t(index) < shown.size()
                                                              ? shown[size_t(index)]
                                                              : wxString());

@@ -92,7 +92,9 @@ wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version)
         valid = pieces[i].ToLong(&parts[i]) && parts[i] >= 0;
     const long number = valid ? ((parts[0] * 256 + parts[1]) * 256 + parts[2]) * 256 + parts[3] : 0;
     auto at = [](long a, long b, long c, long d) { return ((a * 256 + b) * 256 + c) * 256 + d; };
-    return number < at(2, 3, 0, 1) ? wbXRCTextRules::DollarKey : wbXRCTextRules::Current;
+    return number < at(2, 3, 0, 1)   ? wbXRCTextRules::DollarKey
+           : number < at(2, 5, 3, 0) ? wbXRCTextRules::BackslashKept
+                                     : wbXRCTextRules::Current;
 }
 
 wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules)
@@ -130,6 +132,8 @@ wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules)
                 result += wxT('\r');
             else if (next == wxT('t'))
                 result += wxT('\t');
+            else if (next == wxT('\\') && rules == wbXRCTextRules::Current)
+                result += wxT('\\');
             else
             {
                 result += c;
@@ -171,6 +175,13 @@ bool wbParseXRCLong(const wxString& text, long& value)
         return false;
     value = result;
     return true;
+}
+
+bool wbIsXRCColour(const wxString& value)
+{
+    const wxString text = wxString(value).Trim(true).Trim(false);
+    wxColour colour;
+    return IsSystemColourName(text) || (!text.empty() && colour.Set(text) && colour.IsOk());
 }
 
 wxString wbReadXRCColour(const wxString& value)

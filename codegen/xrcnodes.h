@@ -26,15 +26,18 @@ void wbNoteXRCOtherPlatformValues(wxXmlNode* object,
 wxString wbXRCPlatformSymbols(const wxString& platforms);
 // The rules texts are read by, which the loader takes from the version of
 // the file (its root's "version" attribute; none is version 0): before
-// 2.3.0.1 "$" marks the access key ("$$" is a dollar) and "_" is itself.
+// 2.5.3.0 a doubled backslash stands for two, and before 2.3.0.1 "$" marks
+// the access key ("$$" is a dollar) and "_" is itself.
 enum class wbXRCTextRules
 {
     Current,
+    BackslashKept,
     DollarKey
 };
 wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version);
-// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t" (by the
-// current rules; a file being read gives its own: wbXRCReadingContext).
+// The XRC text escapes undone: "__" "_", "_x" "&x", "\n" "\r" "\t", "\\" a
+// backslash (by the current rules; a file being read gives its own:
+// wbXRCReadingContext).
 wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules = wbXRCTextRules::Current);
 // The pieces of a style, flag or button list, each without blanks.
 wxArrayString wbSplitXRCPieces(const wxString& text);
@@ -47,6 +50,9 @@ bool wbParseXRCLong(const wxString& text, long& value);
 // value the toolkit's loader takes in no form is kept as it stands, without
 // its leading "#".
 wxString wbReadXRCColour(const wxString& value);
+// Whether the loader reads the value as a colour: "#RRGGBB", a colour's
+// name or a system colour's.
+bool wbIsXRCColour(const wxString& value);
 
 // The other names of an extra style of one value (wxWS_EX_CONTEXTHELP,
 // wxDIALOG_EX_CONTEXTHELP and wxFRAME_EX_CONTEXTHELP); none for others.

@@ -382,13 +382,13 @@ std::vector<wbToolkitClass> MakeRecords()
             .FrameIcon()
             .Absent(wxT("title"), wxT("")),
         Row(wxT("wxPropertySheetDialog")).MadeByOwnHandlerOnly().FrameIcon().ImageLists(),
-        // The loader reads a wizard's "bitmapplacement" with the names of
+        // The loader reads a wizard's "bitmap-placement" with the names of
         // its styles, which are no window styles.
         Row(wxT("wxWizard"))
             .MadeByOwnHandlerOnly()
             .DefaultStyle(wxT("wxDEFAULT_DIALOG_STYLE"), kDialogStyleExpansion)
             .Styles(wxT("wxDIALOG_EX_METAL"))
-            .KeptNames(wxT("bitmapplacement"), wxT('|'),
+            .KeptNames(wxT("bitmap-placement"), wxT('|'),
                        wxT("wxWIZARD_VALIGN_TOP wxWIZARD_VALIGN_CENTRE wxWIZARD_VALIGN_BOTTOM wxWIZARD_HALIGN_LEFT "
                            "wxWIZARD_HALIGN_CENTRE wxWIZARD_HALIGN_RIGHT wxWIZARD_TILE"))
             .Art(wxT("bitmap"), wxT("wxART_OTHER")),

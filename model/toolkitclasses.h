@@ -217,3 +217,54 @@ wxString wbToolkitHeaderOf(const wxString& className);
 // Adds the headers generated code naming the class includes, each once:
 // the one the record names and any it needs before it.
 void wbAddToolkitHeaders(const wxString& className, wxArrayString& includes);
+
+// How the loader's handler reads the value of a tag.
+enum class wbLoaderValue
+{
+    Text,       // a text, its escapes undone ("_" for "&", "\n")
+    Plain,      // a text as it stands (an address, a wildcard, a path)
+    Bool,       // "1" is true, any other text false, an empty one the default
+    Long,       // a whole number
+    Float,      // a decimal number
+    Size,       // two numbers in pixels, or in dialog units with "d"
+    Dimension,  // one number in pixels, or in dialog units with "d"
+    Pair,       // two whole numbers, in pixels
+    Colour,     // "#RRGGBB", a colour's name or a system colour's
+    Bitmap,     // a picture file, or stock art by its attributes
+    Animation,  // an animation file
+    Font,       // a font described by tags of its own
+    Direction,  // wxLEFT, wxRIGHT, wxTOP or wxBOTTOM
+    Styles,     // names of the handler's styles joined by "|"
+    Word,       // one of the names the tag takes
+    Items,      // "item" texts (of "content")
+    ImageList,  // pictures of an image list
+    Objects     // objects of its own
+};
+
+// A tag the loader's handler reads for an object of a class: how it reads
+// the value, the names it takes (a word's, or those of a kept tag of the
+// class's record), and what the loader takes when the tag is absent, as a
+// file would write it (empty where it sets nothing).
+struct wbLoaderTag
+{
+    wxString m_tag;
+    wbLoaderValue m_value = wbLoaderValue::Text;
+    wxArrayString m_names;
+    wxString m_default;
+};
+
+// The tags the loader's handler reads for an object of the class, inside
+// an object of the holder's class where the handler reads one class in
+// several holders (a standard button row's, an info bar's or a ribbon
+// button bar's "button"), besides those it reads for every window it sets
+// up (wbLoaderWindowTags); empty for a class the loader does not make.
+const std::vector<wbLoaderTag>& wbLoaderTagsOf(const wxString& className, const wxString& holderClass = wxString());
+// Whether the loader sets an object of the class up as every window, with
+// the tags of wbLoaderWindowTags (a ribbon's windows and a sizer are not).
+bool wbLoaderSetsUpWindow(const wxString& className);
+// The tags the loader reads for every window it sets up: position, size,
+// style, extra style, colours, state, tool tip, fonts, help and variant.
+const std::vector<wbLoaderTag>& wbLoaderWindowTags();
+// The classes whose tags the record holds (with their holders, as
+// "button@wxInfoBar"), in the order of the toolkit's handlers.
+const wxArrayString& wbLoaderTagClasses();

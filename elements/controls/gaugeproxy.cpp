@@ -155,5 +155,6 @@ void wbGaugeProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlN
     element->SetPropertyLong(wbPROP_INITIAL_VALUE,
                              importer.FindParamNode(node, wxT("value")) ? importer.GetLong(node, wxT("value")) : 0);
     if (importer.FindParamNode(node, wxT("range")))
-        element->SetPropertyLong(wxT("Range"), importer.GetLong(node, wxT("range")));
+        // An empty one is the loader's default range, 100.
+        element->SetPropertyLong(wxT("Range"), importer.GetLong(node, wxT("range"), 100));
 }

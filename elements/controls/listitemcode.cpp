@@ -93,7 +93,7 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
         else if (!column && tag.first == wxT("col") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
         else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))
-            settings += wxString::Format(wxT("\t\titem.SetData(%ld);\n"), number);
+            settings += wxString::Format(wxT("\t\titem.SetData(%ldL);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
         else if (!column && tag.first == wxT("textcolour") &&

@@ -6,6 +6,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/window/sizerhelpers.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
@@ -111,8 +112,14 @@ wxString wbBoxSizerProxy::GenerateCreationCode(int)
     if (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += className + wxT("* ");
     // A wrap sizer without flags has none, as the loader makes it, not the
-    // class's default ones (which stretch the last item of each line).
-    const wxString flags = GetPropertyString(kWrapFlags);
+    // class's default ones (which stretch the last item of each line). Only
+    // the wrap sizer's own names reach the code: the loader takes no other
+    // that means anything to it, and complains of those it does not know.
+    wxArrayString names;
+    for (const wxString& piece : wbSplitXRCPieces(GetPropertyString(kWrapFlags)))
+        if (piece == wxT("wxEXTEND_LAST_ON_EACH_LINE") || piece == wxT("wxREMOVE_LEADING_SPACES"))
+            names.Add(piece);
+    const wxString flags = wxJoin(names, wxT('|'), 0);
     code += variable + wxT(" = new ") + className + wxT("(") +
             (IsVertical() ? wxT("wxVERTICAL") : wxT("wxHORIZONTAL")) +
             (IsWrapSizer() ? wxT(", ") + (flags.empty() ? wxString(wxT("0")) : flags) : wxString()) + wxT(");\n");

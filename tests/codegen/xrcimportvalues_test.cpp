@@ -49,13 +49,25 @@ TEST(XRCImportValues, TextEscapesAreUndoneAndTheScanStopsAtTheEnd)
         const wxChar* expected;
     } cases[] = {
         {wxT("_File"), wxT("&File")},     {wxT("a__b"), wxT("a_b")},     {wxT("x\\ny"), wxT("x\ny")},
-        {wxT("a\\rb\\tc"), wxT("a\rb\tc")}, {wxT("C:\\d"), wxT("C:\\d")}, {wxT("two\\\\"), wxT("two\\\\")},
+        {wxT("a\\rb\\tc"), wxT("a\rb\tc")}, {wxT("C:\\d"), wxT("C:\\d")}, {wxT("two\\\\"), wxT("two\\")},
         // A lone marker at the very end is kept as it is.
         {wxT("end_"), wxT("end_")},       {wxT("end\\"), wxT("end\\")},  {wxT("_"), wxT("_")},
         {wxT(""), wxT("")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wbUnescapeXRCText(c.value), wxString(c.expected)) << c.value;
+    // A doubled backslash is one since 2.5.3.0; before it stays two, as the
+    // toolkit's loader reads such a file; "$" marks the key before 2.3.0.1.
+    const struct
+    {
+        const wxChar* version;
+        const wxChar* expected;
+    } backslashes[] = {{wxT("2.5.3.0"), wxT("a\\b &c $d")},
+                       {wxT("2.5.2.9"), wxT("a\\\\b &c $d")},
+                       {wxT(""), wxT("a\\\\b _c &d")}};
+    for (const auto& v : backslashes)
+        EXPECT_EQ(wbUnescapeXRCText(wxT("a\\\\b _c $d"), wbXRCTextRulesOfVersion(v.version)), wxString(v.expected))
+            << v.version;
 
     ObjectNode node(wxT("<object><label>_Save\\tNow</label></object>"));
     wbXRCReadingContext reading;

@@ -120,7 +120,7 @@ inline std::string LoaderIdName(int id)
 
 // A menu's items in brackets: labels with their shortcuts, kinds, checked
 // and disabled ones, those with pictures and those of the toolkit's
-// standard identifiers marked, submenus within; with loaderIds, the name
+// standard identifiers marked, help texts, submenus within; with loaderIds, the name
 // the loader knows each identifier by.
 inline void DescribeTreeMenu(wxMenu* menu, std::string& out, bool loaderIds = false)
 {
@@ -131,6 +131,7 @@ inline void DescribeTreeMenu(wxMenu* menu, std::string& out, bool loaderIds = fa
                Number(int(item->GetKind())) + (item->IsCheckable() && item->IsChecked() ? "/on" : "") +
                (item->IsEnabled() ? "" : "/off") + (item->GetBitmap().IsOk() ? "/picture" : "") +
                (wxIsStockID(item->GetId()) ? "/stock" : "") +
+               (item->GetHelp().empty() ? "" : "/help=" + Utf8(item->GetHelp())) +
                (loaderIds && !wxIsStockID(item->GetId()) ? "/id=" + LoaderIdName(item->GetId()) : "");
         if (wxMenu* submenu = item->GetSubMenu())
             DescribeTreeMenu(submenu, out, loaderIds);
@@ -161,6 +162,13 @@ inline void LayOutChildFrames(wxWindow* window)
 inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
 {
     const std::string indent(size_t(depth) * 2, ' ');
+    // A window the toolkit could not create (a spin control whose least
+    // value is above its greatest) answers nothing else.
+    if (!window->GetHandle())
+    {
+        out += indent + ToolkitClassName(window) + " name=" + Utf8(window->GetName()) + " not created\n";
+        return;
+    }
     out += indent + ToolkitClassName(window) + " name=" + Utf8(window->GetName()) +
            (window->IsTopLevel() ? " title=" : " label=") + Utf8(window->GetLabel()) +
            " style=" + Number(window->GetWindowStyleFlag()) + " extra=" + Number(window->GetExtraStyle()) +
@@ -479,8 +487,12 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
     if (auto* frame = dynamic_cast<wxFrame*>(window))
         if (wxMenuBar* menus = frame->GetMenuBar())
             for (size_t i = 0; i < menus->GetMenuCount(); ++i)
-                out += indent + "  menu " + Utf8(menus->GetMenuLabel(i)) + " items=" +
-                       Number(long(menus->GetMenu(i)->GetMenuItemCount())) + "\n";
+            {
+                out += indent + "  menu " + Utf8(menus->GetMenuLabel(i)) + (menus->IsEnabledTop(i) ? "" : " off") +
+                       " items=" + Number(long(menus->GetMenu(i)->GetMenuItemCount())) + " ";
+                DescribeTreeMenu(menus->GetMenu(i), out);
+                out += "\n";
+            }
     if (wxSizer* sizer = window->GetSizer())
         DescribeTreeSizer(sizer, depth + 1, out);
     // A ribbon page's scroll buttons are the bar's own, made and sized as
