@@ -3,8 +3,9 @@
 // - the toolkit's main header, which nearly every source starts with, is
 //   precompiled once into the build tree and shared by every test program
 //   and run (keyed by the compiler, the flags and the toolkit's version);
-// - each source compiles on its own, all at once, through the compiler
-//   cache when there is one, so that a test run again finds its objects;
+// - each source compiles on its own, as many at once as there are
+//   processors, through the compiler cache when there is one, so that a
+//   test run again finds its objects;
 // - the main shared by the test programs compiles once, and each program
 //   links its object;
 // - one link step, with the faster linker when there is one; nothing is
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <functional>
 #include <sstream>
+#include <algorithm>
+#include <sched.h>
 #include <unistd.h>
 #include "support/timelimit.h"
 
@@ -269,8 +272,32 @@ bool StartsWithToolkitHeader(const std::vector<SourceFile>& files, const SourceF
     return false;
 }
 
+// How many compilers a program's sources are compiled by at once: the
+// processors this process may run on.
+int CompilersAtOnce()
+{
+    static const int count = [] {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 2;
+        return std::max(processors, 2);
+    }();
+    return count;
+}
+
+// The sources the build command compiles itself (the shared main's object
+// is linked as it is where it serves).
+int CountSources(const std::vector<SourceFile>& files, const std::string& extraFlags)
+{
+    int count = 0;
+    for (const SourceFile& f : files)
+        if (IsSource(f) && !(extraFlags.empty() && IsTestProgramMain(f)))
+            ++count;
+    return count;
+}
+
 // The command lines that compile every source of the folder to an object,
-// all at once, and then, when asked to, link them into "prog"; the
+// a few at once, and then, when asked to, link them into "prog"; the
 // compilers' messages come out in the order of the files.
 std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& files, const std::string& extraFlags,
                          bool link)
@@ -299,9 +326,15 @@ std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& file
         if (!warnings && !header.empty() && extraFlags.find("-include") == std::string::npos &&
             StartsWithToolkitHeader(files, f))
             flags += " -fpch-preprocess -include " + ShellQuote(header);
+        // At most as many compilers at once as the process may use
+        // processors: a program of a hundred sources would otherwise start
+        // a hundred, which exhaust a small machine's memory.
+        if (n >= CompilersAtOnce())
+            cmd += "; { wait $pid" + std::to_string(n - CompilersAtOnce()) + " || failed=1; }";
         cmd += " && { " + CompilerLauncher() + Compiler() + " " + flags + " -c " + ShellQuote(f.name) + " -o " +
                object + " >" + log + " 2>&1 & } && pid" + std::to_string(n) + "=$!";
-        waits += "; wait $pid" + std::to_string(n) + " || failed=1";
+        if (n + CompilersAtOnce() >= CountSources(files, extraFlags))
+            waits += "; wait $pid" + std::to_string(n) + " || failed=1";
         logs += " " + log;
         objects += " " + object;
         ++n;
