@@ -803,7 +803,9 @@ wxString FirstObjectClass(const wxString& text)
     return text.AfterFirst(wxT('"')).BeforeFirst(wxT('"'));
 }
 
-// Cases of a class side by side in one dialog, so many at most.
+// Cases of a class side by side in one panel, so many at most. A panel, not
+// a dialog: the fitting of a top-level window stops at the display's size,
+// where a panel takes all its sizer asks, so that no case squeezes another.
 const size_t kCasesInADialog = 50;
 
 std::vector<Group> MakeGroups(const std::vector<Case>& cases)
@@ -838,7 +840,7 @@ std::vector<Group> MakeGroups(const std::vector<Case>& cases)
         {
             Group group;
             group.name = wxString::Format(wxT("ID_G%zu"), groups.size() + 1);
-            group.topClass = stand == Stand::Menu ? wxT("wxFrame") : wxT("wxDialog");
+            group.topClass = stand == Stand::Menu ? wxT("wxFrame") : wxT("wxPanel");
             group.shared = true;
             group.stand = stand;
             group.key = groupKey;
@@ -870,7 +872,7 @@ std::vector<Group> MakeGroups(const std::vector<Case>& cases)
                        wxT("\"><object class=\"wxMenuBar\" name=\"") + group.name + wxT("B\">\n") + *xml +
                        wxT("</object></object>");
             else
-                *xml = wxT("<object class=\"wxDialog\" name=\"") + group.name +
+                *xml = wxT("<object class=\"wxPanel\" name=\"") + group.name +
                        wxT("\"><object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient>\n") + *xml +
                        wxT("</object></object>");
     }
@@ -1168,6 +1170,20 @@ struct Known
 };
 
 const Known kKnown[] = {
+    // Fonts and extra styles.
+
+    // Dialog units, sizes, sizers and their items.
+
+    // Books and their pages.
+
+    // Texts, tooltips and platforms.
+
+    // Pictures and icons.
+
+    // Windows the code fetches, and what the toolkit asserts.
+
+    // Single controls, AUI, ribbon, menus and wizards.
+
     {"", "", "", "", ""},
 };
 
@@ -1444,15 +1460,18 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
     for (const auto& entry : writing)
         differences.push_back({wxT("*"), wxT("(writing asserts)"), "*", "export", "\n" + Joined(entry.second)});
     std::map<wxString, std::string> built, asserts;
-    std::set<wxString> failed;
-    for (int attempt = 0; attempt < 3; ++attempt)
+    // Groups whose code did not compile are left out of the program; a
+    // program that ends early is run again without the group it was making
+    // and those it had told already.
+    std::set<wxString> failed, crashed, warned;
+    for (int attempt = 0; attempt < 12; ++attempt)
     {
         std::vector<SourceFile> program;
         std::string declarations, calls, unit;
         size_t inUnit = 0, units = 0;
         auto closeUnit = [&] {
             if (inUnit)
-                program.push_back({"cases" + std::to_string(++units) + ".cpp", "#include <wx/wx.h>\n" + unit});
+                program.push_back({"cases" + std::to_string(++units) + ".cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + unit});
             unit.clear();
             inUnit = 0;
         };
@@ -1465,9 +1484,10 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             program.push_back(
                 {base + ".cxx", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".cpp")))});
             unit += "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
-                    "(nullptr); }\n";
+                    (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
             declarations += "wxWindow* Make_" + Utf8(group->name) + "();\n";
-            calls += "\tDescribe(\"" + Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
+            if (!crashed.count(group->name) && !built.count(group->name))
+                calls += "\tDescribe(\"" + Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
             if (++inUnit == (coded.size() + kUnits - 1) / kUnits)
                 closeUnit();
         }
@@ -1498,11 +1518,31 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         }
         for (const auto& entry : GroupsInMessages(result.compile.output, "warning"))
             for (const Group& group : groups)
-                if (group.name == entry.first)
+                if (group.name == entry.first && warned.insert(group.name).second)
                     groupDifference(group, wxT("(warning)"), "code", entry.second);
-        EXPECT_EQ(result.run.exitCode, 255) << result.run.output.substr(0, 20000);
-        built = ProgramTrees(result.run.output, asserts);
-        break;
+        std::map<wxString, std::string> printed = ProgramTrees(result.run.output, asserts);
+        // The program ends at its first crash or uncaught exception (which
+        // also exits 255): the group being made then is the first it did
+        // not tell.
+        const Group* ended = nullptr;
+        for (const Group* group : coded)
+            if (!failed.count(group->name) && !crashed.count(group->name) && !built.count(group->name) &&
+                !printed.count(group->name))
+            {
+                ended = group;
+                break;
+            }
+        built.insert(printed.begin(), printed.end());
+        if (!ended)
+        {
+            EXPECT_EQ(result.run.exitCode, 255) << result.run.output.substr(0, 20000);
+            break;
+        }
+        crashed.insert(ended->name);
+        const std::string& output = result.run.output;
+        groupDifference(*ended, wxT("(crash)"), "code",
+                        wxString::Format("exit code %d\n", result.run.exitCode).ToStdString() +
+                            output.substr(output.size() > 2000 ? output.size() - 2000 : 0));
     }
 
     // Each case held against the loader's windows.
@@ -1645,6 +1685,8 @@ void LoaderCasesTest::HoldEveryCase()
         unlisted += Utf8(difference.key) + " " + Utf8(difference.tag) + "=" + difference.label + " (" +
                     difference.way + ")" + difference.detail + "\n";
     }
+    if (!wxString(wxGetenv(wxT("FW_CASES_REPORT"))).empty())
+        WriteBytes(wxGetenv(wxT("FW_CASES_REPORT")), unlisted);
     EXPECT_EQ(unlisted, std::string()) << cases.size() << " cases, " << groups.size() << " objects";
     for (const Known& known : kKnown)
         if (*known.key)
@@ -1662,7 +1704,8 @@ using loadercases::LoaderCasesTest;
 // It does not run in the suite yet: it finds differences that are not mended
 // nor stated as rules, and it takes some three minutes of processor time.
 // Run it alone with --gtest_also_run_disabled_tests; FW_CASES=wxGauge,wxSlider
-// holds those classes alone and FW_CASES_KEEP=<folder> keeps the files made.
+// holds those classes alone, FW_CASES_KEEP=<folder> keeps the files made and
+// FW_CASES_REPORT=<file> writes what differs unlisted there.
 TEST_F(LoaderCasesTest, DISABLED_EveryTagOfEveryClassMakesTheLoadersWindows)
 {
     HoldEveryCase();
