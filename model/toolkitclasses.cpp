@@ -275,6 +275,7 @@ std::vector<wbToolkitClass> MakeRecords()
         // where it is the platform's own.
         Row(wxT("wxGenericAnimationCtrl"))
             .Header(wxT("wx/generic/animate.h"), wxT("wx/animate.h"))
+            .DefaultStyle(wxT("wxAC_DEFAULT_STYLE"))
             .Art(wxT("inactive-bitmap"), wxT("wxART_OTHER"))
             .Styles(wxT("wxAC_DEFAULT_STYLE wxAC_NO_AUTORESIZE")),
         Row(wxT("wxBitmapComboBox")).Header(wxT("wx/bmpcbox.h")).ItemPicture(wxT("bitmap")),

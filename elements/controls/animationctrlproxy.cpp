@@ -25,6 +25,9 @@ namespace
 const wxChar* const kAnimation = wxT("Animation");
 const wxChar* const kInactiveBitmap = wxT("Inactive bitmap");
 const wxChar* const kPlayImmediately = wxT("Play immediately");
+// The toolkit's own drawing of an animation, which the loader makes under
+// this name.
+const wxChar* const kGenericClass = wxT("wxGenericAnimationCtrl");
 }  // namespace
 
 wbAnimationCtrlProxy::wbAnimationCtrlProxy()
@@ -106,6 +109,18 @@ wxString wbAnimationCtrlProxy::GenerateCreationCode(int flags)
     return GenerateCreationWithValues(this, wxT("wxAnimation()"), flags, extra);
 }
 
+wxString wbAnimationCtrlProxy::GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder)
+{
+    // The loader's handler makes a subclass without creating it: the
+    // generic control is written under its own class name.
+    if (GetPropertyString(wbPROP_CLASS) == kGenericClass)
+    {
+        placeholder = false;
+        return kGenericClass;
+    }
+    return wbControlProxy::GetXRCClassName(settings, preview, placeholder);
+}
+
 int wbAnimationCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     // Whether it plays at once has no tag.
@@ -117,6 +132,10 @@ int wbAnimationCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 
 void wbAnimationCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
+    // The loader makes the generic control by its own class name: the code
+    // makes it and the file names it so again.
+    if (node->GetAttribute(wxT("class")) == kGenericClass)
+        element->SetPropertyString(wbPROP_CLASS, kGenericClass);
     importer.ReadControlBase(element, node);
     // The loader finds the file beside the resource; the program runs where
     // the project's files are, into whose folder the file is copied.
@@ -165,7 +184,7 @@ std::vector<wbElementKind> wbAnimationCtrlProxy::GetCatalogueKinds()
         wbElementKind(wbKIND_ANIMATION_CTRL, "Static", 70, "wxAnimationCtrl")
             .MenuPlace(wbELEMENT_SUBMENU_STATIC, 70)
             .MenuHelp(wxTRANSLATE("Adds a wxAnimationCtrl."))
-            .ReadsXRC("wxAnimationCtrl", &ReadXRCTags)
+            .ReadsXRC("wxAnimationCtrl|wxGenericAnimationCtrl", &ReadXRCTags)
             .Template("%PARENT%, %IDENTIFIER%, wxAnimation(), %POSITION%, %SIZE%, %STYLE%")
             .Description(wxTRANSLATE("Displays simple animations, in particular animated GIFs.")),
     };

@@ -9,6 +9,7 @@
 
 class wbElementKind;
 class wbXRCImporter;
+struct wbXRCSettings;
 class wxXmlNode;
 
 class wbAnimationCtrlProxy : public wbControlProxy
@@ -25,6 +26,7 @@ public:
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;
+    wxString GetXRCClassName(const wbXRCSettings& settings, bool preview, bool& placeholder) override;
     void DefineEventHandlers(wbEventHandlerInfos& infos) override;
     wxString GetWxClassName() override { return wxT("wxAnimationCtrl"); }
     void GetImagePropertyNames(wxArrayString& values, int flags) override;

@@ -169,6 +169,18 @@ wxString wbForeignCtrlProxy::GenerateCreationCode(int flags)
         code += variable + wxT(" = (") + codeClass + wxT("*) FindWindow(") +
                 GetIdNameCode(this, wxEmptyString, flags) + wxT(");\n");
         code += wxT("\twxASSERT( ") + variable + wxT(" != NULL );\n");
+        // A window the program has not made yet is neither set up nor put
+        // into a sizer: the toolkit would assert on the null window or the
+        // program crash on it.
+        wxString settings = GenerateCommonSettingsCode(variable, flags);
+        if (settings.empty())
+            return code;
+        if (settings.EndsWith(wxT("\n")))
+            settings.RemoveLast();
+        code += wxT("\tif (") + variable + wxT(")\n\t{\n");
+        for (const wxString& line : wxSplit(settings, wxT('\n'), wxT('\0')))
+            code += (line.empty() ? wxString() : wxT("\t") + line) + wxT("\n");
+        return code + wxT("\t}\n");
     }
     return code + GenerateCommonSettingsCode(variable, flags);
 }

@@ -394,8 +394,10 @@ void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
     if (GetPropertyBool(wbPROP_AUI_MANAGER) && includes.Index(wxT("wx/aui/framemanager.h"), true) == wxNOT_FOUND)
         includes.Add(wxT("wx/aui/framemanager.h"));
     // The header the record of the kind's toolkit class names, where the
-    // toolkit's common header leaves the class out.
+    // toolkit's common header leaves the class out, and that of a toolkit
+    // class the element is made as (a generic animation control).
     wbAddToolkitHeaders(GetName(), includes);
+    wbAddToolkitHeaders(GetPropertyString(wbPROP_CLASS), includes);
 }
 
 void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)
