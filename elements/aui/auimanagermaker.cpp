@@ -162,11 +162,16 @@ wxString wbAuiPaneMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, i
             wbParseXRCLong(pieces[1].Strip(wxString::both), height))
             info += wxString::Format(wxT(".%s(wxSize(%ld, %ld))"), size.second, width, height);
     }
+    // The manager lays out every row and layer up to the greatest a pane
+    // names, and at the largest number never ends (nor does the loader's):
+    // one beyond a million rows or layers is left out. The loader takes the
+    // number as the toolkit's int.
+    const long kMostRowsAndLayers = 1000000;
     for (const auto& number : {std::make_pair(wxT("row"), wxT("Row")), std::make_pair(wxT("layer"), wxT("Layer"))})
     {
         long value = 0;
-        if (kept.Long(number.first, value))
-            info += wxString::Format(wxT(".%s(%ld)"), number.second, value);
+        if (kept.Long(number.first, value) && static_cast<int>(value) <= kMostRowsAndLayers)
+            info += wxString::Format(wxT(".%s(%d)"), number.second, static_cast<int>(value));
     }
     if (has(wxT("default_pane")))
         info += wxT(".DefaultPane()");

@@ -29,6 +29,14 @@ const wxChar* const kDefaultFilter = wxT("Default filter");
 // The element's stored type name, which names no toolkit class.
 const wxChar* const kStoredName = wxT("wxDirCtrl");
 const int kDefaultSide = 100;
+
+// The filter index the control is made with: the toolkit reads the filter
+// of a negative index outside its list (the loader fails on it) and takes
+// any index past the list's end as no filter; a negative one is the first.
+long FilterIndexToMake(long index)
+{
+    return index < 0 ? 0 : index;
+}
 }  // namespace
 
 wbDirCtrlProxy::wbDirCtrlProxy()
@@ -70,7 +78,7 @@ wxWindow* wbDirCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)
                                 wbStringLiteral::GetDisplayString(GetPropertyString(kDefaultFolder)),
                                 GetPositionValue(true), GetSizeValue(true), style,
                                 wbStringLiteral::GetDisplayString(GetPropertyString(kFilter)),
-                                int(GetPropertyLong(kDefaultFilter)), wxT("treeCtrl"));
+                                int(FilterIndexToMake(GetPropertyLong(kDefaultFilter))), wxT("treeCtrl"));
 }
 
 wbPropertyChange wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive)
@@ -91,7 +99,7 @@ wbPropertyChange wbDirCtrlProxy::OnPropertyChanged(wbProperty* property, const w
     {
         if (live)
         {
-            const int index = int(property->GetValueAsLong());
+            const int index = int(FilterIndexToMake(property->GetValueAsLong()));
             live->SetFilterIndex(index);
             // The shown list follows, where it has such an entry.
             wxChoice* list = live->GetFilterListCtrl();
@@ -123,7 +131,7 @@ wxString wbDirCtrlProxy::GenerateCreationCode(int flags)
         GenerateStringLiteral(this, GetPropertyString(kDefaultFolder), true) + wxT(", ") +
         wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
         GenerateStyleCode(this) + wxT(", ") + GenerateStringLiteral(this, GetPropertyString(kFilter), true) +
-        wxString::Format(wxT(", %ld"), GetPropertyLong(kDefaultFilter));
+        wxString::Format(wxT(", %ld"), FilterIndexToMake(GetPropertyLong(kDefaultFilter)));
     wxString code = GenerateCreationStatement(variable, className, arguments, nullptr, true);
     code += GenerateCommonSettingsCode(variable, flags);
     return code;
@@ -185,8 +193,9 @@ wxString wbDirCtrlProxy::GetXRCClassName(const wbXRCSettings& settings, bool pre
 int wbDirCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
     const wbXRCTagWriter tags(exporter, this, level);
-    tags.StringWhenSet(wxT("defaultfolder"), tags.Display(kDefaultFolder));
-    tags.StringWhenSet(wxT("filter"), tags.Display(kFilter));
+    // The loader reads both as texts, its escapes undone.
+    tags.TextWhenSet(wxT("defaultfolder"), tags.Display(kDefaultFolder));
+    tags.TextWhenSet(wxT("filter"), tags.Display(kFilter));
     tags.Int(wxT("defaultfilter"), kDefaultFilter);
     return 0;
 }
@@ -208,9 +217,9 @@ void wbDirCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXm
 {
     importer.ReadControlBase(element, node);
     if (importer.FindParamNode(node, wxT("filter")))
-        element->SetPropertyString(wxT("Filter"), importer.GetParamValue(node, wxT("filter")));
+        element->SetPropertyString(wxT("Filter"), importer.GetText(node, wxT("filter")));
     if (importer.FindParamNode(node, wxT("defaultfolder")))
-        element->SetPropertyString(wxT("Default folder"), importer.GetParamValue(node, wxT("defaultfolder")));
+        element->SetPropertyString(wxT("Default folder"), importer.GetText(node, wxT("defaultfolder")));
     if (importer.FindParamNode(node, wxT("defaultfilter")))
         element->SetPropertyLong(wxT("Default filter"), importer.GetLong(node, wxT("defaultfilter")));
 }

@@ -76,6 +76,7 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
     const wxString variable = list->GetVariableName();
     const wbKeptTags kept(&item);
     wxString settings;
+    long itemColumn = 0;
     for (const auto& tag : kept.All())
     {
         long number = 0;
@@ -91,7 +92,11 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
         else if (column && tag.first == wxT("image") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number);
         else if (!column && tag.first == wxT("col") && wbParseXRCLong(tag.second, number))
-            settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
+        {
+            // The loader takes the number as the toolkit's int.
+            itemColumn = static_cast<int>(number);
+            settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), itemColumn);
+        }
         else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetData(%ldL);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
@@ -112,11 +117,20 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
     const wxString font = column ? wxString() : item.GetPropertyString(wxT("Font"));
     if (!font.empty())
         settings += wxT("\t\titem.SetFont(") + FontSpecToCppCode(font) + wxT(");\n");
+    // The toolkit refuses (and asserts on) an item of a column the list
+    // does not have, as the loader's does: one of a negative column is left
+    // out, one of a later column is added when the list has that column.
+    if (itemColumn < 0)
+        return wxString::Format(wxT("\t// A list item of column %ld, which no list has, is left out.\n"), itemColumn);
     wxString code = wxT("\t{\n\t\twxListItem item;\n") + settings;
     if (column)
         code += wxT("\t\t") + variable + wxT("->InsertColumn(") + variable + wxT("->GetColumnCount(), item);\n");
     else
-        code += wxT("\t\titem.SetId(") + variable + wxT("->GetItemCount());\n\t\t") + variable +
-                wxT("->InsertItem(item);\n");
+    {
+        code += wxT("\t\titem.SetId(") + variable + wxT("->GetItemCount());\n");
+        if (itemColumn > 0)
+            code += wxString::Format(wxT("\t\tif (%s->GetColumnCount() > %ld)\n\t"), variable, itemColumn);
+        code += wxT("\t\t") + variable + wxT("->InsertItem(item);\n");
+    }
     return code + wxT("\t}\n");
 }

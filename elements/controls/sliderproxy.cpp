@@ -102,6 +102,11 @@ wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxStr
                                                {wxT("linesize"), wxT("SetLineSize")},
                                                {wxT("thumb"), wxT("SetThumbLength")}};
     long number = 0;
+    // The toolkit draws marks from the minimum on, a frequency apart: one
+    // below 1 (the loader's hangs on it) would never reach the maximum, and
+    // the file keeps it.
+    if (tag->GetName() == wxT("tickfreq") && wbKeptXRCNumber(tag, number) && number < 1)
+        return wxT("\t// A tick frequency below 1 is left out: the slider would never stop marking.\n");
     if (wbKeptXRCNumber(tag, number))
         for (const auto& step : kSteps)
             if (tag->GetName() == step[0])

@@ -1,5 +1,7 @@
 #include "elements/menus/statusbarproxy.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
@@ -30,7 +32,8 @@ namespace
 const wxChar* const kFieldCount = wxT("Field count");
 const wxChar* const kFieldText = wxT("Field text");
 const wxChar* const kFieldWidths = wxT("Field widths");
-// The most fields whose widths an import reads from a file.
+// The most fields a bar is made with, and whose widths an import reads
+// from a file.
 const long kMaxFields = 1024;
 
 bool Split(const wxString& text, const wxString& separators, wxArrayString& pieces)
@@ -114,9 +117,11 @@ bool wbStatusBarProxy::ParseFieldWidths(const wxString& text, std::vector<int>& 
 
 int wbStatusBarProxy::GetFieldCount()
 {
-    // A stored count below one (which the toolkit asserts on) is read as one.
+    // A stored count below one (which the toolkit asserts on) is read as
+    // one; one beyond the most a bar is made with (the toolkit would ask
+    // for more memory than there is at the largest) as that most.
     const long count = GetPropertyLong(kFieldCount);
-    return count < 1 ? 1 : int(count);
+    return count < 1 ? 1 : int(std::min(count, kMaxFields));
 }
 
 bool wbStatusBarProxy::FindFrameHost(wxWindow*& emulator, wxWindow*& previewFrame)

@@ -397,7 +397,9 @@ void wbWindowProxy::GetHeaderIncludes(wxArrayString& includes)
     // toolkit's common header leaves the class out, and that of a toolkit
     // class the element is made as (a generic animation control).
     wbAddToolkitHeaders(GetName(), includes);
-    wbAddToolkitHeaders(GetPropertyString(wbPROP_CLASS), includes);
+    const wxString className = GetPropertyString(wbPROP_CLASS);
+    if (className != GetName() && className != GetWxClassName())
+        wbAddToolkitHeaders(className, includes);
 }
 
 void wbWindowProxy::GetImplementationIncludes(wxArrayString& includes)

@@ -389,6 +389,9 @@ std::vector<wbElementKind> wbWizardPageProxy::GetCatalogueKinds()
             .MenuPlace(wbELEMENT_SUBMENU_CONTAINERS, 60)
             .MenuHelp(wxTRANSLATE("Adds a wxWizardPage."))
             .ReadsXRC("wxWizardPage|wxWizardPageSimple", &ReadXRCTags)
+            // The loader makes a page only inside a wizard; elsewhere it is
+            // a window of a class the loader does not make there.
+            .ReadsXRCUnder(wbTRAIT_WIZARD)
             .Description(wxTRANSLATE("A page to be placed within a wizard. Normally you would add a top-level sizer, and then controls."))
             .HowToTopic("How to work with wxWizard dialogs"),
     };

@@ -678,7 +678,8 @@ std::vector<wxString> ExtraStyleCandidates(const wxString& className)
 // The values of a tag the loader itself does not survive: a slider's tick
 // marks drawn every 0 (an empty tag's) or -1 steps, or so many that the
 // next mark is past the largest number, loop for ever; a status bar of the largest number of
-// fields asks for more memory than there is.
+// fields asks for more memory than there is; a folder control reads the
+// filter of a negative index from outside its list.
 const struct
 {
     const char* key;
@@ -690,12 +691,35 @@ const struct
     {"wxSlider", "tickfreq", "-1"},
     {"wxSlider", "tickfreq", "largest"},
     {"wxStatusBar", "fields", "largest"},
+    {"wxGenericDirCtrl", "defaultfilter", "-1"},
     {"wxSpinCtrl", "min", "largest"},
     {"wxAuiPaneInfo", "layer", "largest"},
     {"wxAuiPaneInfo", "row", "largest"},
     {"wxGridSizer", "cols", "*"},
     {"wxFlexGridSizer", "cols", "*"},
 };
+
+// The values of a tag for which the toolkit refuses to add the object to
+// its holder (a menu bar takes no menu without a title, which a title for
+// another platform leaves it): such a case stands
+// alone in its group, so that the other cases' places in the holder hold.
+const struct
+{
+    const char* key;
+    const char* tag;
+    const char* label;
+} kRefusedByHolder[] = {
+    {"wxMenu", "label", "empty"},
+    {"wxMenu", "label", "elsewhere"},
+};
+
+bool RefusedByHolder(const wxString& key, const wxString& tag, const std::string& label)
+{
+    for (const auto& refused : kRefusedByHolder)
+        if (key == refused.key && tag == refused.tag && label == refused.label)
+            return true;
+    return false;
+}
 
 // The classes every tag of every window is tried on with each of its values;
 // on the others each such tag is tried with one value, in turn.
@@ -834,7 +858,8 @@ std::vector<Group> MakeGroups(const std::vector<Case>& cases)
             groups.push_back(group);
             continue;
         }
-        const wxString groupKey = one.key + (one.dialogUnits ? wxT("/d") : wxT(""));
+        const wxString groupKey = one.key + (one.dialogUnits ? wxT("/d") : wxT("")) +
+                                  (RefusedByHolder(one.key, one.tag, one.label) ? wxT("/") + one.name : wxT(""));
         auto found = open.find(groupKey);
         if (found == open.end() || groups[found->second].cases.size() >= kCasesInADialog)
         {
@@ -1059,7 +1084,11 @@ std::map<wxString, std::string> CaseTrees(const Group& group, const std::string&
             else if (!line.empty())
                 top += Utf8(line) + "\n";
         parts[wxT("(top)")] = top;
-        if (blocks.size() != group.cases.size())
+        // A case alone in its group has the frame's menus, none where its
+        // holder refused it.
+        if (group.cases.size() == 1 && blocks.size() <= 1)
+            parts[cases[group.cases[0]].name] = blocks.empty() ? std::string() : blocks[0];
+        else if (blocks.size() != group.cases.size())
             parts[wxT("(tree)")] = tree;
         else
             for (size_t i = 0; i < blocks.size(); ++i)
