@@ -486,8 +486,8 @@ std::vector<wbToolkitClass> MakeRecords()
             .Styles(wxT("wxDEFAULT_DIALOG_STYLE wxFRAME_SHAPED wxFRAME_NO_WINDOW_MENU wxFRAME_EX_METAL"))
             .FrameIcon()
             .Absent(wxT("title"), wxT("")),
-        Row(wxT("wxWizardPage")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
-        Row(wxT("wxWizardPageSimple")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("wxWizardPage")).Header(wxT("wx/wizard.h")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
+        Row(wxT("wxWizardPageSimple")).Header(wxT("wx/wizard.h")).Art(wxT("bitmap"), wxT("wxART_OTHER")),
         // The old check list, which the 3.2 loader has no handler for: the
         // import reads it as a check list box.
         Row(wxT("wxCheckList")).MadeByOwnHandlerOnly(),

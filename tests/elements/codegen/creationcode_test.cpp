@@ -288,6 +288,15 @@ TEST_F(LoaderMadeCodeTest, TheLoadersClassesAreMadeAndTheUsersOwnAreFetched)
         EXPECT_NE(code.find(c.made), std::string::npos) << code;
         EXPECT_EQ(code.find(c.notMade), std::string::npos) << code;
     }
+    // The user's window, which the program may not have made, is placed in
+    // the sizer only when it is there.
+    {
+        const wxString mine =
+            dialog->FindProxyByIdName(wxT("ID_MINE"))->GenerateCreationCode(wbGEN_CPP | wbGEN_PLACEMENT);
+        const int guard = mine.Find(wxT("if (itemWindow3)"));
+        EXPECT_NE(guard, wxNOT_FOUND) << mine;
+        EXPECT_GT(mine.Find(wxT("->Add(itemWindow3")), guard) << mine;
+    }
     // A list of icons gets the loader's items but no column, which the
     // loader refuses and the toolkit asserts on.
     wbProxy* icons = dialog->FindProxyByIdName(wxT("ID_ICONS"));

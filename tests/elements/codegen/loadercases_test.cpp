@@ -328,6 +328,9 @@ const Placement kPlacements[] = {
      "<object class=\"ownerdrawnitem\" name=\"#I\"><text>One</text></object><object class=\"ownerdrawnitem\" "
      "name=\"#J\"><text>Two</text></object>"},
     {"wxCollapsiblePane", Stand::Panel, nullptr, "", "<label>Pane</label>"},
+    // A link of neither a label nor an address is one the toolkit asserts
+    // on: the cases of its other tags have a label.
+    {"wxHyperlinkCtrl", Stand::Panel, nullptr, "", "<label>Link</label>"},
     {"wxSplitterWindow", Stand::Panel, nullptr,
      "<object class=\"wxPanel\" name=\"#P\"/><object class=\"wxPanel\" name=\"#Q\"/>"},
     {"wxScrolledWindow", Stand::Panel, nullptr, "<object class=\"wxBoxSizer\" name=\"#S\">" FW_LABEL_ITEM "</object>"},
@@ -676,10 +679,10 @@ std::vector<wxString> ExtraStyleCandidates(const wxString& className)
 }
 
 // The values of a tag the loader itself does not survive: a slider's tick
-// marks drawn every 0 (an empty tag's) or -1 steps, or so many that the
-// next mark is past the largest number, loop for ever; a status bar of the largest number of
-// fields asks for more memory than there is; a folder control reads the
-// filter of a negative index from outside its list.
+// marks drawn every 0 (an empty tag's) or -1 steps loop for ever; a status
+// bar of the largest number of fields asks for more memory than there is;
+// a folder control reads the filter of a negative index from outside its
+// list.
 const struct
 {
     const char* key;
@@ -689,7 +692,6 @@ const struct
     {"wxSlider", "tickfreq", "empty"},
     {"wxSlider", "tickfreq", "0"},
     {"wxSlider", "tickfreq", "-1"},
-    {"wxSlider", "tickfreq", "largest"},
     {"wxStatusBar", "fields", "largest"},
     {"wxGenericDirCtrl", "defaultfilter", "-1"},
     {"wxSpinCtrl", "min", "largest"},
@@ -1210,6 +1212,36 @@ const Known kKnown[] = {
     // Pictures and icons.
 
     // Windows the code fetches, and what the toolkit asserts.
+    {"wxAddRemoveCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxAddRemoveCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxGenericCalendarCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxGenericCalendarCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxHeaderCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxHeaderCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxListView", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxListView", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxPropertyGrid", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxPropertyGrid", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxPropertyGridManager", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxPropertyGridManager", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxRearrangeList", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxRearrangeList", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxTreeListCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxTreeListCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxWebView", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxWebView", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxWizardPage", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
+    {"wxWizardPage", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
+    {"wxHtmlListBox", "", "plain", "code", "the code makes no window of the abstract class, and no sizer item; the loader leaves an empty item"},
+    {"wxCheckList", "", "plain", "*", "the old check list, which the loader has no handler for, is read as a check list box and written back as one"},
+    {"wxDirCtrl", "", "plain", "*", "a folder control named wxDirCtrl, which the loader has no handler for, is read as the folder control and written back as wxGenericDirCtrl"},
+    {"wxSashWindow", "", "plain", "code", "a sash window, which the loader has no handler for, is made by the code; the file written back holds its place for the program"},
+    {"wxSashLayoutWindow", "", "plain", "code", "a sash layout window, which the loader has no handler for, is made by the code; the file written back holds its place for the program"},
+    {"wxGenericAnimationCtrl", "(assert)", "*group*", "code", "the toolkit asserts on a masked still picture given to a generic animation control that has no animation, the loader's as well"},
+    {"wxHyperlinkCtrl", "(assert)", "*group*", "code", "the toolkit asserts on a link of neither a label nor an address, the loader's as well: the code makes it as the file says"},
+    {"wxMenuItem", "(assert)", "*group*", "code", "the toolkit asserts on a menu item of neither a label nor a stock identifier, the loader's as well: the code makes it as the file says"},
+    {"wxHtmlWindow", "(assert)", "*group*", "code", "a page at an address is loaded as the window is made, by the code as by the loader; the toolkit logs one that cannot be opened"},
+    {"wxStatusBar", "fields", "largest", "code", "a status bar is made with at most 1,024 fields; the file keeps its number"},
 
     // Single controls, AUI, ribbon, menus and wizards.
 

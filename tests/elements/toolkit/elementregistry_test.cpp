@@ -164,7 +164,8 @@ TEST(ElementRegistry, KindsAreFoundByTheXRCClassesTheyRead)
     std::unique_ptr<wbProxy> menu = Made(wxT("wbMenuProxy"));
     std::unique_ptr<wbProxy> toolBar = Made(wxT("wbToolBarProxy"));
     std::unique_ptr<wbProxy> sizer = Made(wxT("wbBoxSizerProxy"));
-    ASSERT_TRUE(menu && toolBar && sizer);
+    std::unique_ptr<wbProxy> wizard = Made(wxT("wbWizardProxy"));
+    ASSERT_TRUE(menu && toolBar && sizer && wizard);
     const struct
     {
         const char* xrcClass;
@@ -175,7 +176,9 @@ TEST(ElementRegistry, KindsAreFoundByTheXRCClassesTheyRead)
         {"wxButton", sizer.get(), false, "wbButtonProxy"},
         {"wxCheckList", sizer.get(), false, "wbCheckListBoxProxy"},
         {"wxGenericDirCtrl", nullptr, false, "wbDirCtrlProxy"},
-        {"wxWizardPageSimple", nullptr, false, "wbWizardPageProxy"},
+        {"wxWizardPageSimple", wizard.get(), false, "wbWizardPageProxy"},
+        // The loader makes a page only inside a wizard.
+        {"wxWizardPage", sizer.get(), false, ""},
         {"sizeritem", sizer.get(), false, "wbSpacerProxy"},
         {"wxPanel", sizer.get(), false, "wbPanelProxy"},
         {"wxPanel", nullptr, true, "wbDialogProxy"},
