@@ -1200,6 +1200,15 @@ struct Known
     const char* why;
 };
 
+// The rules of a window of a class the loader has no handler for, which
+// the program makes itself and the code fetches.
+const char* const kFetchedWindowAsserted =
+    "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own "
+    "to make: the code fetches it by its identifier and asserts that it is there";
+const char* const kFetchedWindowPlaced =
+    "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty "
+    "item in the sizer";
+
 const Known kKnown[] = {
     // Fonts and extra styles.
 
@@ -1212,36 +1221,54 @@ const Known kKnown[] = {
     // Pictures and icons.
 
     // Windows the code fetches, and what the toolkit asserts.
-    {"wxAddRemoveCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxAddRemoveCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxGenericCalendarCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxGenericCalendarCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxHeaderCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxHeaderCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxListView", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxListView", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxPropertyGrid", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxPropertyGrid", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxPropertyGridManager", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxPropertyGridManager", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxRearrangeList", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxRearrangeList", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxTreeListCtrl", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxTreeListCtrl", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxWebView", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxWebView", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxWizardPage", "(assert)", "*group*", "code", "a window of a class the loader has no handler for (a wizard page outside a wizard too) is the program's own to make: the code fetches it by its identifier and asserts that it is there"},
-    {"wxWizardPage", "", "plain", "code", "the code sets up and places a window it fetches only when the program made it; the loader leaves an empty item in the sizer"},
-    {"wxHtmlListBox", "", "plain", "code", "the code makes no window of the abstract class, and no sizer item; the loader leaves an empty item"},
-    {"wxCheckList", "", "plain", "*", "the old check list, which the loader has no handler for, is read as a check list box and written back as one"},
-    {"wxDirCtrl", "", "plain", "*", "a folder control named wxDirCtrl, which the loader has no handler for, is read as the folder control and written back as wxGenericDirCtrl"},
-    {"wxSashWindow", "", "plain", "code", "a sash window, which the loader has no handler for, is made by the code; the file written back holds its place for the program"},
-    {"wxSashLayoutWindow", "", "plain", "code", "a sash layout window, which the loader has no handler for, is made by the code; the file written back holds its place for the program"},
-    {"wxGenericAnimationCtrl", "(assert)", "*group*", "code", "the toolkit asserts on a masked still picture given to a generic animation control that has no animation, the loader's as well"},
-    {"wxHyperlinkCtrl", "(assert)", "*group*", "code", "the toolkit asserts on a link of neither a label nor an address, the loader's as well: the code makes it as the file says"},
-    {"wxMenuItem", "(assert)", "*group*", "code", "the toolkit asserts on a menu item of neither a label nor a stock identifier, the loader's as well: the code makes it as the file says"},
-    {"wxHtmlWindow", "(assert)", "*group*", "code", "a page at an address is loaded as the window is made, by the code as by the loader; the toolkit logs one that cannot be opened"},
-    {"wxStatusBar", "fields", "largest", "code", "a status bar is made with at most 1,024 fields; the file keeps its number"},
+    {"wxAddRemoveCtrl", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxAddRemoveCtrl", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxGenericCalendarCtrl", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxGenericCalendarCtrl", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxHeaderCtrl", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxHeaderCtrl", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxListView", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxListView", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxPropertyGrid", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxPropertyGrid", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxPropertyGridManager", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxPropertyGridManager", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxRearrangeList", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxRearrangeList", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxTreeListCtrl", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxTreeListCtrl", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxWebView", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxWebView", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxWizardPage", "(assert)", "*group*", "code", kFetchedWindowAsserted},
+    {"wxWizardPage", "", "plain", "code", kFetchedWindowPlaced},
+    {"wxHtmlListBox", "", "plain", "code",
+     "the code makes no window of the abstract class, and no sizer item; the loader leaves an empty item"},
+    {"wxCheckList", "", "plain", "*",
+     "the old check list, which the loader has no handler for, is read as a check list box and written "
+     "back as one"},
+    {"wxDirCtrl", "", "plain", "*",
+     "a folder control named wxDirCtrl, which the loader has no handler for, is read as the folder control"
+     " and written back as wxGenericDirCtrl"},
+    {"wxSashWindow", "", "plain", "code",
+     "a sash window, which the loader has no handler for, is made by the code and written back under its "
+     "class, for the program's own handler to make"},
+    {"wxSashLayoutWindow", "", "plain", "code",
+     "a sash layout window, which the loader has no handler for, is made by the code and written back "
+     "under its class, for the program's own handler to make"},
+    {"wxGenericAnimationCtrl", "(assert)", "*group*", "code",
+     "the toolkit asserts on a masked still picture given to a generic animation control that has no "
+     "animation, the loader's as well"},
+    {"wxHyperlinkCtrl", "(assert)", "*group*", "code",
+     "the toolkit asserts on a link of neither a label nor an address, the loader's as well: the code "
+     "makes it as the file says"},
+    {"wxMenuItem", "(assert)", "*group*", "code",
+     "the toolkit asserts on a menu item of neither a label nor a stock identifier, the loader's as well: "
+     "the code makes it as the file says"},
+    {"wxHtmlWindow", "(assert)", "*group*", "code",
+     "a page at an address is loaded as the window is made, by the code as by the loader; the toolkit logs"
+     " one that cannot be opened"},
+    {"wxStatusBar", "fields", "largest", "code",
+     "a status bar is made with at most 1,024 fields; the file keeps its number"},
 
     // Single controls, AUI, ribbon, menus and wizards.
 
