@@ -226,6 +226,9 @@ TEST_F(TextControlsTest, ValueFolderAndFilterIndexEditsKeepTheSameControl)
         {m_dir, "Default filter", wxVariant(1L), folder + wxT(" index 1 list 1")},
         // No such entry: the list keeps what it shows.
         {m_dir, "Default filter", wxVariant(5L), folder + wxT(" index 5 list 1")},
+        // A negative one, which the toolkit would read from outside its
+        // list, is the first.
+        {m_dir, "Default filter", wxVariant(-1L), folder + wxT(" index 0 list 0")},
     };
     auto shown = [](wxWindow* window) -> wxString {
         if (auto* text = wxDynamicCast(window, wxTextCtrl))

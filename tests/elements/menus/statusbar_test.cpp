@@ -141,6 +141,14 @@ TEST_F(StatusBarTest, AFieldCountBelowOneIsRefused)
     // A count stored below one, as an older file may hold it, is used as one.
     bar->SetPropertyLong(wxT("Field count"), 0);
     EXPECT_TRUE(bar->GenerateCreationCode(6).Contains(wxT("->SetFieldsCount(1);\n")));
+    // One a file gives beyond the most a bar is made with, the largest
+    // number among them, is made as that most, on the surface too.
+    bar->SetPropertyLong(wxT("Field count"), 2147483647L);
+    EXPECT_TRUE(bar->GenerateCreationCode(6).Contains(wxT("->SetFieldsCount(1024);\n")));
+    ASSERT_TRUE(m_frame->CreateLiveWindows(true));
+    auto* live = wxDynamicCast(bar->GetLiveWindow(), wxStatusBar);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetFieldsCount(), 1024);
 }
 
 TEST_F(StatusBarTest, TheFrameShowsItsStatusBarOnTheSurfaceAndInATestRun)
