@@ -3,6 +3,7 @@
 #include <wx/animate.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/xml/xml.h>
 
 #include "base/graphics/pictureclaims.h"
 #include "base/text/markup.h"

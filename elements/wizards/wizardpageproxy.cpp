@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/wizard.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
