@@ -23,6 +23,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1286,6 +1287,61 @@ const size_t kUnits = 4;
 
 namespace loadercases
 {
+// The files the loader could not make a picture or an animation of, named
+// in its complaints of the group's cases and of the group itself.
+std::set<std::string> FilesTheLoaderCouldNotOpen(const Group& group, const std::vector<Case>& cases,
+                                                 const Complaints& complaints)
+{
+    std::set<std::string> files;
+    std::vector<wxString> names{group.name};
+    for (size_t index : group.cases)
+        names.push_back(cases[index].name);
+    for (const wxString& name : names)
+    {
+        const auto found = complaints.find(name);
+        if (found == complaints.end())
+            continue;
+        for (const std::string& complaint : found->second)
+            for (const char* lead : {"cannot open bitmap resource \"", "cannot open icon resource \"",
+                                     "cannot create bitmap from \"", "cannot create animation from \""})
+            {
+                const size_t at = complaint.find(lead);
+                if (at == std::string::npos)
+                    continue;
+                const size_t start = at + strlen(lead);
+                const size_t end = complaint.find('"', start);
+                if (end != std::string::npos)
+                    files.insert(complaint.substr(start, end - start));
+            }
+    }
+    return files;
+}
+
+// What a program told while it made a group, without its errors of a
+// picture's or an animation's file that is not there where the loader
+// complained of the same file: a program made from the file tells its user
+// of the missing file as the loader does, in the toolkit's words.
+std::string WithoutFilesTheLoaderCouldNotOpen(const std::string& told, const Group& group,
+                                              const std::vector<Case>& cases, const Complaints& complaints)
+{
+    const std::set<std::string> files = FilesTheLoaderCouldNotOpen(group, cases, complaints);
+    std::string kept;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(told), wxT('\n'), wxT('\0')))
+    {
+        if (line.empty())
+            continue;
+        const std::string text = Utf8(line);
+        bool known = false;
+        for (const std::string& file : files)
+            known = known || (text.compare(0, 4, "Log ") == 0 &&
+                              (text.find("can't open file '" + file + "'") != std::string::npos ||
+                               text.find("Failed to load image from file \"" + file + "\"") != std::string::npos));
+        if (!known)
+            kept += text + "\n";
+    }
+    return kept;
+}
+
 void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vector<Group>& groups,
                                  std::vector<Difference>& differences)
 {
@@ -1565,7 +1621,11 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             groupDifference(group, wxT("(tree)"), "code",
                             LinesThatDiffer(WithoutWindowNames(loaded.at(group.name)), WithoutWindowNames(built.at(group.name))));
         if (asserts.count(group.name))
-            groupDifference(group, wxT("(assert)"), "code", asserts[group.name]);
+        {
+            const std::string told = WithoutFilesTheLoaderCouldNotOpen(asserts[group.name], group, cases, original);
+            if (!told.empty())
+                groupDifference(group, wxT("(assert)"), "code", told);
+        }
         if (!isCoded && !failed.count(group.name) && designs.count(group.name))
             groupDifference(group, wxT("(not made)"), "code", "the program made no window");
         bool exportDiffers = false, codeDiffers = false;
