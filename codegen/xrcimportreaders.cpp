@@ -987,8 +987,10 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
         element->SetPropertyBool(wxT("Checked"), true);
     if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, false);
-    // With two pictures the first is the unchecked one.
-    if (FindParamNode(node, wxT("bitmap2")))
+    // With two pictures the first is the unchecked one. The loader reads
+    // the second only beside a first: alone it gives the item no picture,
+    // and stays in the file as it came.
+    if (FindParamNode(node, wxT("bitmap2")) && FindParamNode(node, wxT("bitmap")))
     {
         ReadBitmapProperty(element, node, wxT("bitmap"), wxT("Bitmap unchecked"));
         ReadBitmapProperty(element, node, wxT("bitmap2"), wbPROP_BITMAP);
