@@ -1348,6 +1348,11 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
     const wxString folder = m_dir.File(wxT("files"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     WritePictures(folder);
+    // The designer's import copies the pictures a file names into the
+    // project's folder, where the file written back and the code find
+    // them; this program has no import module to copy them, so they stand
+    // there as the copies would, whichever class's cases run.
+    WritePictures(m_dir.Path());
     std::map<wxString, wxString> paths, loaderPaths;
     for (const Group& group : groups)
     {
