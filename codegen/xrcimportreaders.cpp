@@ -990,7 +990,7 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
     // With two pictures the first is the unchecked one. The loader reads
     // the second only beside a first: alone it gives the item no picture,
     // and stays in the file as it came.
-    if (FindParamNode(node, wxT("bitmap2")) && FindParamNode(node, wxT("bitmap")))
+    if (FindParamNode(node, wxT("bitmap")) && FindParamNode(node, wxT("bitmap2")))
     {
         ReadBitmapProperty(element, node, wxT("bitmap"), wxT("Bitmap unchecked"));
         ReadBitmapProperty(element, node, wxT("bitmap2"), wbPROP_BITMAP);
