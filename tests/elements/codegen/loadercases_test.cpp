@@ -1180,6 +1180,12 @@ const Known kKnown[] = {
     // Texts, tooltips and platforms.
 
     // Pictures and icons.
+    {"listitem", "bitmap-small", "empty", "code",
+     "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one "
+     "of the missing picture's size and asserts on it"},
+    {"listitem", "bitmap-small", "missing file", "code",
+     "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one "
+     "of the missing picture's size and asserts on it"},
 
     // Windows the code fetches, and what the toolkit asserts.
 
