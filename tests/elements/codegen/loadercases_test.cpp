@@ -1180,6 +1180,16 @@ const Known kKnown[] = {
     // Texts, tooltips and platforms.
 
     // Pictures and icons.
+    {"button@wxRibbonButtonBar", "bitmap", "empty", "code",
+     "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts"},
+    {"button@wxRibbonButtonBar", "bitmap", "missing file", "code",
+     "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts"},
+    {"item@wxRibbonGallery", "bitmap", "empty", "code",
+     "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
+     "asserts"},
+    {"item@wxRibbonGallery", "bitmap", "missing file", "code",
+     "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
+     "asserts"},
     {"listitem", "bitmap-small", "empty", "code",
      "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one "
      "of the missing picture's size and asserts on it"},
