@@ -1180,6 +1180,9 @@ const Known kKnown[] = {
     // Texts, tooltips and platforms.
 
     // Pictures and icons.
+    {"wxAuiToolBar", "bitmapsize", "0,0", "code",
+     "stock art asked at a size of 0 by 0 (a tool bar's bitmap size) is no picture in the code, where the loader "
+     "gives an AUI tool a picture of no size; the art provider asserts on that size"},
     {"button@wxRibbonButtonBar", "bitmap", "empty", "code",
      "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts"},
     {"button@wxRibbonButtonBar", "bitmap", "missing file", "code",
