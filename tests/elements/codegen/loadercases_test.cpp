@@ -1170,6 +1170,16 @@ struct Known
     const char* why;
 };
 
+// Rules of the pictures and icons that stand for more than one case.
+const char* const kRibbonButtonWithoutPicture =
+    "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts";
+const char* const kGalleryItemWithoutPicture =
+    "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
+    "asserts";
+const char* const kListItemWithoutPicture =
+    "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one of "
+    "the missing picture's size and asserts on it";
+
 const Known kKnown[] = {
     // Fonts and extra styles.
 
@@ -1183,22 +1193,12 @@ const Known kKnown[] = {
     {"wxAuiToolBar", "bitmapsize", "0,0", "code",
      "stock art asked at a size of 0 by 0 (a tool bar's bitmap size) is no picture in the code, where the loader "
      "gives an AUI tool a picture of no size; the art provider asserts on that size"},
-    {"button@wxRibbonButtonBar", "bitmap", "empty", "code",
-     "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts"},
-    {"button@wxRibbonButtonBar", "bitmap", "missing file", "code",
-     "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts"},
-    {"item@wxRibbonGallery", "bitmap", "empty", "code",
-     "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
-     "asserts"},
-    {"item@wxRibbonGallery", "bitmap", "missing file", "code",
-     "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
-     "asserts"},
-    {"listitem", "bitmap-small", "empty", "code",
-     "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one "
-     "of the missing picture's size and asserts on it"},
-    {"listitem", "bitmap-small", "missing file", "code",
-     "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one "
-     "of the missing picture's size and asserts on it"},
+    {"button@wxRibbonButtonBar", "bitmap", "empty", "code", kRibbonButtonWithoutPicture},
+    {"button@wxRibbonButtonBar", "bitmap", "missing file", "code", kRibbonButtonWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "empty", "code", kGalleryItemWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "missing file", "code", kGalleryItemWithoutPicture},
+    {"listitem", "bitmap-small", "empty", "code", kListItemWithoutPicture},
+    {"listitem", "bitmap-small", "missing file", "code", kListItemWithoutPicture},
 
     // Windows the code fetches, and what the toolkit asserts.
 
