@@ -489,13 +489,15 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
 // properties are the book's: they exist once the page is in its book.
 void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
 {
-    if (FindParamNode(wrapper, wxT("label")))
-        element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
-    // A tool book page without an icon is written with the missing-image
-    // art, since every tool needs a picture: that is no icon of the page's.
+    // A page without a label has none in the loader's book: it does not
+    // start from a new page's "Tab".
+    element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
+    // Earlier versions wrote a tool book page without an icon with the
+    // missing-image art: that is no icon of the page's.
     wxXmlNode* bitmap = FindParamNode(wrapper, wxT("bitmap"));
     const bool placeholder = bitmap && GetNodeContent(bitmap).empty() &&
                              bitmap->GetAttribute(wxT("stock_id"), wxEmptyString) == wxT("wxART_MISSING_IMAGE") &&
+                             bitmap->GetAttribute(wxT("stock_client"), wxEmptyString) == wxT("wxART_OTHER") &&
                              wrapper->GetAttribute(wxT("class"), wxEmptyString) == wxT("toolbookpage");
     if (!placeholder)
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));

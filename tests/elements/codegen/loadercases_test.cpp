@@ -1665,10 +1665,15 @@ void LoaderCasesTest::HoldEveryCase()
     ASSERT_FALSE(ToolkitIncludeFolder().empty());
     std::vector<Case> cases;
     const wxString only = wxGetenv(wxT("FW_CASES"));
+    // A class's place among all turns the values its tags are tried with,
+    // so that a run of a few classes tries what the whole run tries.
     size_t ordinal = 0;
     for (const wxString& key : KeysToHold())
+    {
         if (only.empty() || wxSplit(only, wxT(',')).Index(key) != wxNOT_FOUND)
-            AddCases(key, ordinal++, cases);
+            AddCases(key, ordinal, cases);
+        ++ordinal;
+    }
     const std::vector<Group> groups = MakeGroups(cases);
     std::vector<Difference> differences;
     HoldGroups(cases, groups, differences);
