@@ -30,6 +30,7 @@
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "codegen/keptxrccode.h"
+#include "codegen/pagelevels.h"
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -502,7 +503,16 @@ void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
     if (!placeholder)
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
     if (element->HasProperty(wxT("Tab level")))
-        element->SetPropertyLong(wxT("Tab level"), wxMax(0L, GetLong(wrapper, wxT("depth"), 0)));
+    {
+        const long depth = GetLong(wrapper, wxT("depth"), 0);
+        element->SetPropertyLong(wxT("Tab level"), wxMax(0L, depth));
+        // The loader leaves out, with an error, a page deeper than the page
+        // before it allows; the design keeps it, at the top level.
+        if (depth != wbPlacedPageLevel(element))
+            wxLogWarning(_("The tree book page on line %d has the depth %ld, which the pages before it do not "
+                           "allow: the toolkit's loader leaves such a page out. It is kept at the top level."),
+                         wrapper->GetLineNumber(), depth);
+    }
     wbSetKeptValue(element, wbPROP_PAGE_SIZED_BY_RESOURCE, wxT("1"));
 }
 

@@ -22,8 +22,10 @@ wbKeptTags::wbKeptTags(const wxString& markup)
     const auto document = wbParseKeptXRCMarkup(markup);
     if (!document)
         return;
+    // A tag given for other platforms alone is kept to be written back; the
+    // loader here does not read it.
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE)
+        if (node->GetType() == wxXML_ELEMENT_NODE && wbIsXRCNodeForThisPlatform(node))
             m_tags.emplace_back(node->GetName(), node->GetNodeContent().Strip(wxString::both));
 }
 

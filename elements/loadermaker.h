@@ -20,8 +20,8 @@ class wbProxy;
 class wxXmlNode;
 
 // The tags an import kept of an object (a foreign window's own, or a page
-// object's), each with its text trimmed, in the order they came; none when
-// the markup is not well-formed.
+// object's) that the loader reads on this platform, each with its text
+// trimmed, in the order they came; none when the markup is not well-formed.
 class wbKeptTags
 {
 public:
