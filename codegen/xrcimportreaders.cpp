@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -910,12 +911,20 @@ bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
     // Without a "buttons" tag the loader makes no buttons.
     for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
         element->SetPropertyBool(button, false);
-    if (FindParamNode(node, wxT("buttons")))
-    {
-        for (const wxString& piece : wbSplitXRCPieces(GetParamValue(node, wxT("buttons"))))
-            if (element->GetProperties().FindProperty(piece))
-                element->SetPropertyBool(piece, true);
-    }
+    // The buttons the element holds are OK, Cancel and Help; a text that
+    // makes others, or none, is kept as it came, and the code makes what
+    // the loader makes of it.
+    wxXmlNode* buttons = wbXRCReadingContext::FindUnaskedParamNode(node, wxT("buttons"));
+    if (!buttons)
+        return true;
+    const wxArrayString names = wbLoaderSheetButtons(wbXRCReadingContext::GetNodeContent(buttons));
+    if (names.empty() || std::any_of(names.begin(), names.end(), [element](const wxString& name) {
+            return !element->GetProperties().FindProperty(name);
+        }))
+        return true;
+    FindParamNode(node, wxT("buttons"));
+    for (const wxString& name : names)
+        element->SetPropertyBool(name, true);
     return true;
 }
 
