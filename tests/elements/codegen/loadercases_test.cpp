@@ -1177,6 +1177,38 @@ const Known kKnown[] = {
     // Dialog units, sizes, sizers and their items.
 
     // Books and their pages.
+#define FW_UNSET_BOOK                                                                                            \
+    "the loader of 3.2.2 sets a list, choice, tool or tree book up as no window: it takes no variant, state, "   \
+    "colours, font, tool tip or help for them, which the code gives as it gives them every other window"
+    {"wxChoicebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxChoicebook", "focused", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "enabled", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "enabled", "*", "code", FW_UNSET_BOOK},
+#undef FW_UNSET_BOOK
+#define FW_EMPTY_PAGE_PICTURE \
+    "an empty <bitmap/> of a page is no picture: the page comes back without one, where the loader numbers it " \
+    "as a picture of nothing"
+    {"*bookpage", "bitmap", "empty", "*", FW_EMPTY_PAGE_PICTURE},
+    {"propertysheetpage", "bitmap", "empty", "*", FW_EMPTY_PAGE_PICTURE},
+#undef FW_EMPTY_PAGE_PICTURE
+#define FW_PAGE_PICTURES                                                                                         \
+    "the code gives a book's page pictures in an image list, which every toolkit version the code targets has, " \
+    "of the first page picture's size (16 by 16 without one), a missing one the missing-image art; the loader "  \
+    "gives each page its picture at the picture's own size, and none for a missing file"
+    {"*bookpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+    {"propertysheetpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+#undef FW_PAGE_PICTURES
+    {"treebookpage", "depth", "*", "*",
+     "a tree book page deeper than the pages before it allow, or of a negative depth, is kept at the top level "
+     "(the import says so), where the loader leaves it out with an error"},
+    {"wxPropertySheetDialog", "(together)", "yes, no and help", "code",
+     "a property sheet's code makes its button row before its pages, the loader after them: the first focus "
+     "falls on the page in the code, on the first button for the loader"},
+    {"wxPropertySheetDialog", "(together)", "no by default", "code",
+     "a property sheet's code makes its button row before its pages, the loader after them: the first focus "
+     "falls on the page in the code, on the first button for the loader, which GTK then makes the default"},
 
     // Texts, tooltips and platforms.
 
