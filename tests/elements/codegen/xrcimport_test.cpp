@@ -29,6 +29,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "codegen/treecollectors.h"
+#include "codegen/pagelevels.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/window/windowproxy.h"
@@ -709,6 +710,39 @@ TEST_F(XRCImportKindsTest, BookPagesComeBackWithLabelsLevelsAndIcons)
                 EXPECT_FALSE(page->HasProperty(wxT("Tab level")));
         }
     }
+}
+
+// The loader leaves out a tree book page deeper than the pages before it
+// allow: the import keeps it at the top level and says so.
+TEST_F(XRCImportKindsTest, TreeBookPagesTooDeepAreKeptAtTheTopWithAWarning)
+{
+    const wxString path = Write(wxT("deep.xrc"), wxT(
+        "<?xml version=\"1.0\"?>\n<resource>\n<object class=\"wxDialog\" name=\"ID_D\">\n"
+        "<object class=\"wxBoxSizer\"><object class=\"sizeritem\"><object class=\"wxTreebook\" name=\"ID_TREE\">\n"
+        "<object class=\"treebookpage\"><label>Top</label><object class=\"wxPanel\" name=\"ID_P0\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Under</label><depth>1</depth><object class=\"wxPanel\" name=\"ID_P1\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Deep</label><depth>3</depth><object class=\"wxPanel\" name=\"ID_P2\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Below</label><depth>-1</depth><object class=\"wxPanel\" name=\"ID_P3\"/></object>\n"
+        "</object></object></object></object></resource>\n"));
+    pmProject* project = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* root = Document(project, 0)->GetElement();
+    const struct
+    {
+        const wxChar* idName;
+        long level;
+    } pages[] = {{wxT("ID_P0"), 0}, {wxT("ID_P1"), 1}, {wxT("ID_P2"), 0}, {wxT("ID_P3"), 0}};
+    for (const auto& page : pages)
+    {
+        wbProxy* element = root->FindProxyByIdName(page.idName);
+        ASSERT_NE(element, nullptr) << page.idName;
+        EXPECT_EQ(wbPlacedPageLevel(element), page.level) << page.idName;
+    }
+    const std::vector<wxString> warnings = log.Messages(wxLOG_Warning);
+    ASSERT_EQ(warnings.size(), 2u) << log.Dump();
+    EXPECT_NE(warnings[0].Find(wxT("line 7 has the depth 3")), wxNOT_FOUND) << warnings[0];
+    EXPECT_NE(warnings[1].Find(wxT("line 8 has the depth -1")), wxNOT_FOUND) << warnings[1];
 }
 
 TEST_F(XRCImportKindsTest, HandWrittenPickersAndBooksAreRead)
