@@ -44,6 +44,8 @@ private:
     std::vector<std::pair<wxString, wxString>> m_tags;
 };
 
+// Like wbKeptTags, these read only the tags the loader reads on this
+// platform.
 // The expression of the kept picture tag's picture of the element (a file
 // the project holds, or stock art of the client the loader asks for the tag
 // of the element's class); wxNullBitmap without one.
