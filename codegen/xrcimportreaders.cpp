@@ -495,13 +495,17 @@ void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
     // start from a new page's "Tab".
     element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
     // Earlier versions wrote a tool book page without an icon with the
-    // missing-image art: that is no icon of the page's.
-    wxXmlNode* bitmap = FindParamNode(wrapper, wxT("bitmap"));
-    const bool placeholder = bitmap && GetNodeContent(bitmap).empty() &&
+    // missing-image art: that is no icon of the page's. An empty picture
+    // is none either, and is kept as it came: the loader counts it.
+    wxXmlNode* bitmap = wbXRCReadingContext::FindUnaskedParamNode(wrapper, wxT("bitmap"));
+    const bool noPicture = bitmap && GetNodeContent(bitmap).empty();
+    const bool placeholder = noPicture &&
                              bitmap->GetAttribute(wxT("stock_id"), wxEmptyString) == wxT("wxART_MISSING_IMAGE") &&
                              bitmap->GetAttribute(wxT("stock_client"), wxEmptyString) == wxT("wxART_OTHER") &&
                              wrapper->GetAttribute(wxT("class"), wxEmptyString) == wxT("toolbookpage");
-    if (!placeholder)
+    if (placeholder)
+        FindParamNode(wrapper, wxT("bitmap"));
+    else if (!(noPicture && !bitmap->HasAttribute(wxT("stock_id"))))
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
     if (element->HasProperty(wxT("Tab level")))
     {

@@ -1188,10 +1188,10 @@ const Known kKnown[] = {
     {"wxTreebook", "enabled", "*", "code", FW_UNSET_BOOK},
 #undef FW_UNSET_BOOK
 #define FW_EMPTY_PAGE_PICTURE \
-    "an empty <bitmap/> of a page is no picture: the page comes back without one, where the loader numbers it " \
-    "as a picture of nothing"
-    {"*bookpage", "bitmap", "empty", "*", FW_EMPTY_PAGE_PICTURE},
-    {"propertysheetpage", "bitmap", "empty", "*", FW_EMPTY_PAGE_PICTURE},
+    "an empty <bitmap/> of a page is no picture: it is written back as it came, and the code gives the page "   \
+    "none, where the loader numbers it as a picture of nothing"
+    {"*bookpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
+    {"propertysheetpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
 #undef FW_EMPTY_PAGE_PICTURE
 #define FW_PAGE_PICTURES                                                                                         \
     "the code gives a book's page pictures in an image list, which every toolkit version the code targets has, " \
