@@ -473,7 +473,7 @@ const struct
      "<growablecols>0:1,1:2</growablecols><growablerows>0</growablerows>"},
     {"wxGridBagSizer", "empty cells given the old way", "<emptycellsize>12,10</emptycellsize>"},
     {"wxDialog", "size with a sizer", "<size>400,300</size>"},
-    {"wxPropertySheetDialog", "yes, no and help", "<buttons>wxYES_NO|wxHELP</buttons>"},
+    {"wxPropertySheetDialog", "yes, no and help", "<buttons>wxYES|wxNO|wxHELP</buttons>"},
     {"wxPropertySheetDialog", "no by default", "<buttons>wxYES_NO|wxNO_DEFAULT</buttons>"},
     {"wxFrame", "title and icon", "<title>Framed</title><icon stock_id=\"wxART_INFORMATION\"/>"},
     {"wxRadioBox", "selection of columns", "<dimension>2</dimension><selection>2</selection><style>wxRA_SPECIFY_ROWS</style>"},

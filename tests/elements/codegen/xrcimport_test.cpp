@@ -745,6 +745,53 @@ TEST_F(XRCImportKindsTest, TreeBookPagesTooDeepAreKeptAtTheTopWithAWarning)
     EXPECT_NE(warnings[1].Find(wxT("line 8 has the depth -1")), wxNOT_FOUND) << warnings[1];
 }
 
+// A property sheet makes the buttons whose names stand in its text, as the
+// loader reads it: those the design holds become its own, any other text
+// is written back as it came and coded as the loader's row.
+TEST_F(XRCImportKindsTest, PropertySheetButtonsAreTheLoadersOfTheirText)
+{
+    const struct
+    {
+        const char* buttons;
+        const char* code;  // the CreateButtons line, empty for none
+        const char* written;
+    } cases[] = {
+        {"<buttons>wxOK|wxHELP</buttons>", "\tCreateButtons(wxOK|wxHELP);\n", "<buttons>wxOK|wxHELP</buttons>"},
+        {"<buttons>wxYES|wxNO|wxHELP</buttons>", "\tCreateButtons(wxYES|wxNO|wxHELP);\n",
+         "<buttons>wxYES|wxNO|wxHELP</buttons>"},
+        // No "wxNO" stands in wxYES_NO: the loader finds wxYES alone.
+        {"<buttons>wxYES_NO</buttons>", "\tCreateButtons(wxYES);\n", "<buttons>wxYES_NO</buttons>"},
+        {"<buttons>wxOK|wxNO_DEFAULT</buttons>", "\tCreateButtons(wxOK|wxNO|wxNO_DEFAULT);\n",
+         "<buttons>wxOK|wxNO_DEFAULT</buttons>"},
+        {"<buttons>Some text</buttons>", "\tCreateButtons(0);\n", "<buttons>Some text</buttons>"},
+        {"<buttons/>", "", "<buttons/>"},
+        {"", "", ""},
+    };
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.buttons);
+        const wxString path = Write(wxT("sheet.xrc"),
+                                    wxT("<?xml version=\"1.0\"?><resource><object class=\"wxPropertySheetDialog\" "
+                                        "name=\"ID_SHEET\">") +
+                                        wxString::FromUTF8(one.buttons) +
+                                        wxT("<object class=\"propertysheetpage\"><label>One</label><object "
+                                            "class=\"wxPanel\" name=\"ID_PAGE\"/></object></object></resource>"));
+        pmProject* project = nullptr;
+        ASSERT_TRUE(Import(path, project));
+        wxString body;
+        Document(project, 0)->GetElement()->GenerateCreateBody(body, wbGEN_CPP);
+        const int at = body.Find(wxT("CreateButtons("));
+        EXPECT_EQ(at == wxNOT_FOUND ? wxString() : body.Mid(at - 1).BeforeFirst(wxT('\n')) + wxT("\n"),
+                  wxString::FromUTF8(one.code))
+            << body;
+        const wxString written = Export(project);
+        if (*one.written)
+            EXPECT_NE(written.Find(wxString::FromUTF8(one.written)), wxNOT_FOUND) << written;
+        else
+            EXPECT_EQ(written.Find(wxT("<buttons")), wxNOT_FOUND) << written;
+    }
+}
+
 TEST_F(XRCImportKindsTest, HandWrittenPickersAndBooksAreRead)
 {
     pmProject* project = nullptr;
