@@ -1214,12 +1214,12 @@ const Known kKnown[] = {
     {"treebookpage", "depth", "*", "*",
      "a tree book page deeper than the pages before it allow, or of a negative depth, is kept at the top level "
      "(the import says so), where the loader leaves it out with an error"},
-    {"wxPropertySheetDialog", "(together)", "yes, no and help", "code",
-     "a property sheet's code makes its button row before its pages, the loader after them: the first focus "
-     "falls on the page in the code, on the first button for the loader"},
-    {"wxPropertySheetDialog", "(together)", "no by default", "code",
-     "a property sheet's code makes its button row before its pages, the loader after them: the first focus "
-     "falls on the page in the code, on the first button for the loader, which GTK then makes the default"},
+#define FW_SHEET_FOCUS                                                                                          \
+    "a property sheet's code makes its button row before its pages, the loader after them: the first focus "   \
+    "falls on the page in the code, on the first button for the loader, which GTK then makes the default"
+    {"wxPropertySheetDialog", "(together)", "yes, no and help", "code", FW_SHEET_FOCUS},
+    {"wxPropertySheetDialog", "(together)", "no by default", "code", FW_SHEET_FOCUS},
+#undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
 
