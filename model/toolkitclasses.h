@@ -154,6 +154,10 @@ struct wbToolkitClass
     // False for a class the loader makes only where a handler named after
     // it exists (wxButtonXmlHandler), or not at all.
     bool m_loaderMakes = true;
+    // False for a class whose handler takes none of the extra styles of
+    // every window (wxWS_EX_PROCESS_IDLE): the spin controls' and the info
+    // bar's, which complain of them and set nothing.
+    bool m_windowExtraStyles = true;
     // The tags whose absence gives another window than the one a new
     // element of the designer starts with: an object read from a file
     // starts from these, and what the file left out is not written back.

@@ -123,7 +123,7 @@ const HostileFile kHostileFiles[] = {
 <font><relativesize>inf</relativesize><inherit>1</inherit><face>B&#10;int injected;//</face></font>
 </object></object>
 <object class="sizeritem"><object class="wxStaticText" name="ID_S2"><label>S</label>
-<font><relativesize>1e999</relativesize><face>C"D??/</face></font></object></object>
+<font><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><relativesize>1e999</relativesize><face>C"D??/</face></font></object></object>
 </object></object>)",
      {"ANYNAME", "system", "inf", "injected"},
      {"ANYNAME", "system(\"x\")", "\"inf\"", "\"1e999\""},
