@@ -126,6 +126,14 @@ wxString LoaderClassOf(wbProxy* element)
                                                        : element->GetWxClassName();
 }
 
+// Whether the kept tag is one of every window's that the loader sets none
+// of on a window of the element's class (a choice book's font): it stays
+// for the XRC file alone.
+bool LeftUnset(wbProxy* element, const wxXmlNode* node)
+{
+    return wbIsLoaderWindowTag(node->GetName()) && wbLoaderLeavesWindowUnset(LoaderClassOf(element));
+}
+
 // Whether the code makes the picture of the tag as the argument of the
 // loader-made window's constructor.
 bool IsConstructorPicture(wbProxy* element, const wxString& className, const wxString& tag)
@@ -257,7 +265,7 @@ wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
     if (auto document = ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS))
         for (wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
         {
-            if (node->GetType() != wxXML_ELEMENT_NODE)
+            if (node->GetType() != wxXML_ELEMENT_NODE || LeftUnset(element, node))
                 continue;
             if (node->GetName() == wxT("ownfont"))
                 code += element->IsWindowElement() ? OwnFontCode(variable, node) : wxString();
@@ -281,7 +289,7 @@ wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable)
                                                   {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
                                                   {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant"))
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant") && !LeftUnset(element, node))
             for (const auto& variant : kVariants)
                 if (KeptContent(node) == variant[0])
                     return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");

@@ -752,6 +752,10 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))
         element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));
+    // A window the loader sets nothing up of keeps these tags for the XRC
+    // file alone.
+    if (wbLoaderLeavesWindowUnset(node->GetAttribute(wxT("class"), wxEmptyString)))
+        return;
     // An empty "enabled" is the loader's default: enabled.
     if (FindParamNode(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled"), true));
@@ -802,8 +806,10 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
         ReadStyles(element, hasStyle ? GetParamValue(node, wxT("style")) : loaderStyle, false, node);
     else if (!styleWhenAbsent.empty())
         element->SetPropertyBool(styleWhenAbsent, false);
-    // The extra styles are the loader's whatever the style says.
-    ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
+    // The extra styles are the loader's whatever the style says; a window
+    // it sets nothing up of has none of the file's.
+    const bool leftUnset = wbLoaderLeavesWindowUnset(node->GetAttribute(wxT("class"), wxEmptyString));
+    ReadStyles(element, leftUnset ? wxString() : GetParamValue(node, wxT("exstyle")), true, node);
 }
 
 void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)

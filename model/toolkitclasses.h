@@ -266,6 +266,13 @@ const std::vector<wbLoaderTag>& wbLoaderTagsOf(const wxString& className, const 
 // Whether the loader sets an object of the class up as every window, with
 // the tags of wbLoaderWindowTags (a ribbon's windows and a sizer are not).
 bool wbLoaderSetsUpWindow(const wxString& className);
+// Whether the loader makes a window of the class with the position, size and
+// style its handler constructs it with, and sets none of the other tags of
+// wbLoaderWindowTags (the choice, list, tool and tree books): those of a
+// file stay for the XRC file alone.
+bool wbLoaderLeavesWindowUnset(const wxString& className);
+// Whether the tag is one of wbLoaderWindowTags.
+bool wbIsLoaderWindowTag(const wxString& tag);
 // The tags the loader reads for every window it sets up: position, size,
 // style, extra style, colours, state, tool tip, fonts, help and variant.
 const std::vector<wbLoaderTag>& wbLoaderWindowTags();
