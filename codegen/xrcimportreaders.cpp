@@ -386,6 +386,33 @@ std::vector<wxXmlNode*> SupplyAbsentTags(wxXmlNode* object)
     return supplied;
 }
 
+// The tags of the object's class whose absence the record gives a value of
+// its own that the file gives as that very value, with nothing more (an
+// empty "bitmap" of a tool): the loader makes the same of them as of a
+// tag left out, and so does the element.
+wxString TagsGivenAsAbsent(const wxXmlNode* object)
+{
+    wxString names;
+    const wbToolkitClass* record =
+        object ? wbFindToolkitClass(object->GetAttribute(wxT("class"), wxEmptyString)) : nullptr;
+    if (!record)
+        return names;
+    for (const wbAbsentTag& absent : record->m_absent)
+        for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == absent.m_tag &&
+                wbIsXRCNodeForThisPlatform(child))
+            {
+                // The first value for this platform is the one read.
+                bool children = false;
+                for (const wxXmlNode* inside = child->GetChildren(); inside && !children; inside = inside->GetNext())
+                    children = inside->GetType() == wxXML_ELEMENT_NODE;
+                if (!child->GetAttributes() && !children && child->GetNodeContent() == absent.m_value)
+                    names += (names.empty() ? wxT("") : wxT("|")) + wxString(absent.m_tag);
+                break;
+            }
+    return names;
+}
+
 // Says which kept tags of the object hold what the generated code does not
 // write, the names the toolkit's loader knows for the tag being none.
 void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
@@ -422,7 +449,7 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
     m_reading.RecordTagsAsked(previous);
-    wxString leftOut;
+    wxString leftOut = TagsGivenAsAbsent(object);
     for (wxXmlNode* node : supplied)
     {
         leftOut += (leftOut.empty() ? wxT("") : wxT("|")) + node->GetName();
@@ -994,8 +1021,10 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
         element->SetPropertyBool(wxT("Checked"), true);
     if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, false);
-    // With two pictures the first is the unchecked one.
-    if (FindParamNode(node, wxT("bitmap2")))
+    // With two pictures the first is the unchecked one. The loader reads
+    // the second only beside a first: alone it gives the item no picture,
+    // and stays in the file as it came.
+    if (FindParamNode(node, wxT("bitmap")) && FindParamNode(node, wxT("bitmap2")))
     {
         ReadBitmapProperty(element, node, wxT("bitmap"), wxT("Bitmap unchecked"));
         ReadBitmapProperty(element, node, wxT("bitmap2"), wbPROP_BITMAP);

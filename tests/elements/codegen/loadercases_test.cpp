@@ -23,6 +23,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1169,6 +1170,16 @@ struct Known
     const char* why;
 };
 
+// Rules of the pictures and icons that stand for more than one case.
+const char* const kRibbonButtonWithoutPicture =
+    "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts";
+const char* const kGalleryItemWithoutPicture =
+    "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
+    "asserts";
+const char* const kListItemWithoutPicture =
+    "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one of "
+    "the missing picture's size and asserts on it";
+
 const Known kKnown[] = {
     // Fonts and extra styles.
 
@@ -1179,6 +1190,15 @@ const Known kKnown[] = {
     // Texts, tooltips and platforms.
 
     // Pictures and icons.
+    {"wxAuiToolBar", "bitmapsize", "0,0", "code",
+     "stock art asked at a size of 0 by 0 (a tool bar's bitmap size) is no picture in the code, where the loader "
+     "gives an AUI tool a picture of no size; the art provider asserts on that size"},
+    {"button@wxRibbonButtonBar", "bitmap", "empty", "code", kRibbonButtonWithoutPicture},
+    {"button@wxRibbonButtonBar", "bitmap", "missing file", "code", kRibbonButtonWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "empty", "code", kGalleryItemWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "missing file", "code", kGalleryItemWithoutPicture},
+    {"listitem", "bitmap-small", "empty", "code", kListItemWithoutPicture},
+    {"listitem", "bitmap-small", "missing file", "code", kListItemWithoutPicture},
 
     // Windows the code fetches, and what the toolkit asserts.
 
@@ -1286,12 +1306,72 @@ const size_t kUnits = 4;
 
 namespace loadercases
 {
+// The files the loader could not make a picture or an animation of, named
+// in its complaints of the group's cases and of the group itself.
+std::set<std::string> FilesTheLoaderCouldNotOpen(const Group& group, const std::vector<Case>& cases,
+                                                 const Complaints& complaints)
+{
+    std::set<std::string> files;
+    std::vector<wxString> names{group.name};
+    for (size_t index : group.cases)
+        names.push_back(cases[index].name);
+    for (const wxString& name : names)
+    {
+        const auto found = complaints.find(name);
+        if (found == complaints.end())
+            continue;
+        for (const std::string& complaint : found->second)
+            for (const char* lead : {"cannot open bitmap resource \"", "cannot open icon resource \"",
+                                     "cannot create bitmap from \"", "cannot create animation from \""})
+            {
+                const size_t at = complaint.find(lead);
+                if (at == std::string::npos)
+                    continue;
+                const size_t start = at + strlen(lead);
+                const size_t end = complaint.find('"', start);
+                if (end != std::string::npos)
+                    files.insert(complaint.substr(start, end - start));
+            }
+    }
+    return files;
+}
+
+// What a program told while it made a group, without its errors of a
+// picture's or an animation's file that is not there where the loader
+// complained of the same file: a program made from the file tells its user
+// of the missing file as the loader does, in the toolkit's words.
+std::string WithoutFilesTheLoaderCouldNotOpen(const std::string& told, const Group& group,
+                                              const std::vector<Case>& cases, const Complaints& complaints)
+{
+    const std::set<std::string> files = FilesTheLoaderCouldNotOpen(group, cases, complaints);
+    std::string kept;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(told), wxT('\n'), wxT('\0')))
+    {
+        if (line.empty())
+            continue;
+        const std::string text = Utf8(line);
+        bool known = false;
+        for (const std::string& file : files)
+            known = known || (text.compare(0, 4, "Log ") == 0 &&
+                              (text.find("can't open file '" + file + "'") != std::string::npos ||
+                               text.find("Failed to load image from file \"" + file + "\"") != std::string::npos));
+        if (!known)
+            kept += text + "\n";
+    }
+    return kept;
+}
+
 void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vector<Group>& groups,
                                  std::vector<Difference>& differences)
 {
     const wxString folder = m_dir.File(wxT("files"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     WritePictures(folder);
+    // The designer's import copies the pictures a file names into the
+    // project's folder, where the file written back and the code find
+    // them; this program has no import module to copy them, so they stand
+    // there as the copies would, whichever class's cases run.
+    WritePictures(m_dir.Path());
     std::map<wxString, wxString> paths, loaderPaths;
     for (const Group& group : groups)
     {
@@ -1466,32 +1546,38 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
     std::set<wxString> failed, crashed, warned;
     for (int attempt = 0; attempt < 12; ++attempt)
     {
+        // Each design's source stays in the same unit whatever is left out,
+        // so that a run again compiles only what changed.
         std::vector<SourceFile> program;
-        std::string declarations, calls, unit;
-        size_t inUnit = 0, units = 0;
-        auto closeUnit = [&] {
-            if (inUnit)
-                program.push_back({"cases" + std::to_string(++units) + ".cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + unit});
-            unit.clear();
-            inUnit = 0;
-        };
-        for (const Group* group : coded)
+        std::vector<std::string> units(kUnits);
+        std::string declarations, calls =
+            "\tconst wxArrayString skipped = wxSplit(wxTheApp->argc > 1 ? wxTheApp->argv[1] : wxString(), ',');\n";
+        for (size_t index = 0; index < coded.size(); ++index)
         {
+            const Group* group = coded[index];
             if (failed.count(group->name))
                 continue;
             const std::string base = "Case_" + Utf8(group->name);
             program.push_back({base + ".h", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".h")))});
             program.push_back(
                 {base + ".cxx", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".cpp")))});
-            unit += "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
-                    (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
+            units[index * kUnits / coded.size()] +=
+                "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
+                (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
             declarations += "wxWindow* Make_" + Utf8(group->name) + "();\n";
-            if (!crashed.count(group->name) && !built.count(group->name))
-                calls += "\tDescribe(\"" + Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
-            if (++inUnit == (coded.size() + kUnits - 1) / kUnits)
-                closeUnit();
+            calls += "\tif (skipped.Index(\"" + Utf8(group->name) + "\") == wxNOT_FOUND)\n\t\tDescribe(\"" +
+                     Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
         }
-        closeUnit();
+        for (size_t unit = 0; unit < units.size(); ++unit)
+            if (!units[unit].empty())
+                program.push_back({"cases" + std::to_string(unit + 1) + ".cpp",
+                                   "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + units[unit]});
+        // The groups told already and those that ended a run are not made
+        // again.
+        std::string skip = "-";
+        for (const Group* group : coded)
+            if (crashed.count(group->name) || built.count(group->name))
+                skip += "," + Utf8(group->name);
         // The pictures the import copied into the project's folder, which
         // the code loads from the folder it runs in.
         wxArrayString pictures;
@@ -1504,7 +1590,7 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         if (!wxString(wxGetenv(wxT("FW_CASES_KEEP"))).empty())
             for (const SourceFile& file : program)
                 WriteBytes(wxString(wxGetenv(wxT("FW_CASES_KEEP"))) + wxT("/") + wxString::FromUTF8(file.name), file.contents);
-        const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+        const CompileRunResult result = CompileAndRun(program, skip, "-Wall -Wextra");
         if (!result.Compiled())
         {
             const std::map<wxString, std::string> errors = GroupsInMessages(result.compile.output, "error");
@@ -1565,7 +1651,11 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             groupDifference(group, wxT("(tree)"), "code",
                             LinesThatDiffer(WithoutWindowNames(loaded.at(group.name)), WithoutWindowNames(built.at(group.name))));
         if (asserts.count(group.name))
-            groupDifference(group, wxT("(assert)"), "code", asserts[group.name]);
+        {
+            const std::string told = WithoutFilesTheLoaderCouldNotOpen(asserts[group.name], group, cases, original);
+            if (!told.empty())
+                groupDifference(group, wxT("(assert)"), "code", told);
+        }
         if (!isCoded && !failed.count(group.name) && designs.count(group.name))
             groupDifference(group, wxT("(not made)"), "code", "the program made no window");
         bool exportDiffers = false, codeDiffers = false;

@@ -530,6 +530,32 @@ TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
     EXPECT_EQ(row->GetChild(0)->GetPropertyLong(wbPROP_ID_VALUE), 5101);
 }
 
+// The loader reads a menu item's second picture only beside a first: alone
+// it is no picture of the item's, and the file keeps it as it came.
+TEST_F(XRCImportTest, AMenuItemsSecondPictureAloneIsNoPictureAndStaysInTheFile)
+{
+    const wxString path = Write(wxT("second.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxFrame\" name=\"F\">"
+        "<object class=\"wxMenuBar\" name=\"B\"><object class=\"wxMenu\" name=\"M\"><label>Menu</label>"
+        "<object class=\"wxMenuItem\" name=\"ID_ALONE\"><label>Alone</label><bitmap2 stock_id=\"wxART_NEW\"/></object>"
+        "<object class=\"wxMenuItem\" name=\"ID_BOTH\"><label>Both</label><bitmap stock_id=\"wxART_COPY\"/>"
+        "<bitmap2 stock_id=\"wxART_NEW\"/></object></object></object></object></resource>"));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* frame = Document(project, 0)->GetElement();
+    wbProxy* alone = frame->FindProxyByIdName(wxT("ID_ALONE"));
+    wbProxy* both = frame->FindProxyByIdName(wxT("ID_BOTH"));
+    ASSERT_TRUE(alone && both);
+    EXPECT_EQ(alone->GetPropertyString(wbPROP_BITMAP), wxString());
+    EXPECT_FALSE(both->GetPropertyString(wbPROP_BITMAP).empty());
+    EXPECT_FALSE(both->GetPropertyString(wxT("Bitmap unchecked")).empty());
+    const wxString text = Export(project);
+    const wxString rest = text.Mid(text.Find(wxT("ID_ALONE")));
+    const wxString item = rest.Left(rest.Find(wxT("</object>")));
+    EXPECT_TRUE(item.Contains(wxT("<bitmap2 stock_id=\"wxART_NEW\"/>"))) << text;
+    EXPECT_FALSE(item.Contains(wxT("<bitmap ")) || item.Contains(wxT("<bitmap>"))) << text;
+}
+
 namespace
 {
 struct ElementSetting
