@@ -477,6 +477,8 @@ const struct
      "<growablecols>0:1,1:2</growablecols><growablerows>0</growablerows>"},
     {"wxGridBagSizer", "empty cells given the old way", "<emptycellsize>12,10</emptycellsize>"},
     {"wxDialog", "size with a sizer", "<size>400,300</size>"},
+    {"wxPropertySheetDialog", "yes, no and help", "<buttons>wxYES|wxNO|wxHELP</buttons>"},
+    {"wxPropertySheetDialog", "no by default", "<buttons>wxYES_NO|wxNO_DEFAULT</buttons>"},
     {"wxFrame", "title and icon", "<title>Framed</title><icon stock_id=\"wxART_INFORMATION\"/>"},
     {"wxRadioBox", "selection of columns", "<dimension>2</dimension><selection>2</selection><style>wxRA_SPECIFY_ROWS</style>"},
     {"wxComboBox", "value and no selection", "<value>Other</value>"},
@@ -1226,6 +1228,38 @@ const Known kKnown[] = {
     // Dialog units, sizes, sizers and their items.
 
     // Books and their pages.
+#define FW_UNSET_BOOK                                                                                            \
+    "the loader of 3.2.2 sets a list, choice, tool or tree book up as no window: it takes no variant, state, "   \
+    "colours, font, tool tip or help for them, which the code gives as it gives them every other window"
+    {"wxChoicebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxChoicebook", "focused", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "enabled", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "enabled", "*", "code", FW_UNSET_BOOK},
+#undef FW_UNSET_BOOK
+#define FW_EMPTY_PAGE_PICTURE \
+    "an empty <bitmap/> of a page is no picture: it is written back as it came, and the code gives the page "   \
+    "none, where the loader numbers it as a picture of nothing"
+    {"*bookpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
+    {"propertysheetpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
+#undef FW_EMPTY_PAGE_PICTURE
+#define FW_PAGE_PICTURES                                                                                         \
+    "the code gives a book's page pictures in an image list, which every toolkit version the code targets has, " \
+    "of the first page picture's size (16 by 16 without one), a missing one the missing-image art; the loader "  \
+    "gives each page its picture at the picture's own size, and none for a missing file"
+    {"*bookpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+    {"propertysheetpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+#undef FW_PAGE_PICTURES
+    {"treebookpage", "depth", "*", "*",
+     "a tree book page deeper than the pages before it allow, or of a negative depth, is kept at the top level "
+     "(the import says so), where the loader leaves it out with an error"},
+#define FW_SHEET_FOCUS                                                                                          \
+    "a property sheet's code makes its button row before its pages, the loader after them: the first focus "   \
+    "falls on the page in the code, on the first button for the loader, which GTK then makes the default"
+    {"wxPropertySheetDialog", "(together)", "yes, no and help", "code", FW_SHEET_FOCUS},
+    {"wxPropertySheetDialog", "(together)", "no by default", "code", FW_SHEET_FOCUS},
+#undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
 
@@ -1843,10 +1877,15 @@ void LoaderCasesTest::HoldEveryCase()
     ASSERT_FALSE(ToolkitIncludeFolder().empty());
     std::vector<Case> cases;
     const wxString only = wxGetenv(wxT("FW_CASES"));
+    // A class's place among all turns the values its tags are tried with,
+    // so that a run of a few classes tries what the whole run tries.
     size_t ordinal = 0;
     for (const wxString& key : KeysToHold())
+    {
         if (only.empty() || wxSplit(only, wxT(',')).Index(key) != wxNOT_FOUND)
-            AddCases(key, ordinal++, cases);
+            AddCases(key, ordinal, cases);
+        ++ordinal;
+    }
     const std::vector<Group> groups = MakeGroups(cases);
     std::vector<Difference> differences;
     HoldGroups(cases, groups, differences);
