@@ -53,6 +53,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "model/sizerflags.h"
 #include "model/toolkitnames.h"
 
 namespace
@@ -1025,6 +1026,32 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, cons
                      object ? object->GetLineNumber() : 0, flags, wxJoin(read.m_complaints, wxT(';'), 0));
     }
     return true;
+}
+
+long wbXRCImporter::GridValue(wxXmlNode* node, const wxString& tag, long value, GridValueKind kind)
+{
+    if (kind == GridValueKind::Cell && value < 0)
+        return 0;
+    if (kind == GridValueKind::Span && value < 1)
+        return 1;
+    if (wbIsGridCount(value))
+        return value;
+    const long read = kind == GridValueKind::Count ? 0 : wbLARGEST_GRID_COUNT;
+    // A sizer item is named by the object it holds.
+    const wxXmlNode* object = node;
+    for (const wxXmlNode* child = node ? node->GetChildren() : nullptr; child; child = child->GetNext())
+        if (kind != GridValueKind::Count && child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("object"))
+        {
+            object = child;
+            break;
+        }
+    const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+    wxLogWarning(_("The <%s> of the object %s (class %s) on line %d gives %ld, which no grid of the toolkit lays out "
+                   "(%s 0 to %ld); the import reads it as %ld."),
+                 tag, name.empty() ? wxString(_("without a name")) : name,
+                 object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(), node ? node->GetLineNumber() : 0,
+                 value, kind == GridValueKind::Span ? _("spans of") : _("from"), wbLARGEST_GRID_COUNT, read);
+    return read;
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,

@@ -313,18 +313,21 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
         if (FindParamNode(wrapper, wxT("option")))
             element->SetPropertyLong(wbPROP_STRETCH_FACTOR, GetLong(wrapper, wxT("option"), 0));
-        // Cells and spans are counts: never converted. Rows come first.
+        // Cells and spans are counts: never converted. Rows come first. A
+        // cell before the first is the first and a span under one is one,
+        // as the loader reads them; past the largest a grid lays out, the
+        // largest.
         if (FindParamNode(wrapper, wxT("cellpos")))
         {
             const wxSize cell = m_units.GetPlainPair(wrapper, wxT("cellpos"));
-            element->SetPropertyLong(wbPROP_GRID_X, cell.y);
-            element->SetPropertyLong(wbPROP_GRID_Y, cell.x);
+            element->SetPropertyLong(wbPROP_GRID_X, GridValue(wrapper, wxT("cellpos"), cell.y, GridValueKind::Cell));
+            element->SetPropertyLong(wbPROP_GRID_Y, GridValue(wrapper, wxT("cellpos"), cell.x, GridValueKind::Cell));
         }
         if (FindParamNode(wrapper, wxT("cellspan")))
         {
             const wxSize span = m_units.GetPlainPair(wrapper, wxT("cellspan"));
-            element->SetPropertyLong(wbPROP_SPAN_X, span.y);
-            element->SetPropertyLong(wbPROP_SPAN_Y, span.x);
+            element->SetPropertyLong(wbPROP_SPAN_X, GridValue(wrapper, wxT("cellspan"), span.y, GridValueKind::Span));
+            element->SetPropertyLong(wbPROP_SPAN_Y, GridValue(wrapper, wxT("cellspan"), span.x, GridValueKind::Span));
         }
     }
     else if (IsWrapperOf(wrapper, true))

@@ -1173,6 +1173,10 @@ const Known kKnown[] = {
     // Fonts and extra styles.
 
     // Dialog units, sizes, sizers and their items.
+    {"wx*GridSizer", "rows", "-1", "*",
+     "a grid's count of rows or columns below 0 or past 1000 is read as 0, worked out from the items, and "
+     "told: the toolkit asserts on it, and its layout divides by it or overflows"},
+    {"wx*GridSizer", "rows", "largest", "*", "the same rule, past 1000"},
 
     // Books and their pages.
 
