@@ -178,6 +178,10 @@ public:
     // span under one is one, as the loader reads them; a count the grid
     // cannot take is 0 (worked out from the items), and any value past the
     // largest is told, naming the object node belongs to.
+    // A sizer item's proportion ("option"): a negative one is told and read
+    // as 0, as the toolkit's box sizer divides by the sum of its items'
+    // proportions, which a negative one can make 0.
+    long ReadProportion(wxXmlNode* wrapper);
     enum class GridValueKind
     {
         Count,

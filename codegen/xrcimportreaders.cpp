@@ -312,7 +312,7 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
         // marks them so, converted when the import stores the other unit.
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
         if (FindParamNode(wrapper, wxT("option")))
-            element->SetPropertyLong(wbPROP_STRETCH_FACTOR, GetLong(wrapper, wxT("option"), 0));
+            element->SetPropertyLong(wbPROP_STRETCH_FACTOR, ReadProportion(wrapper));
         // Cells and spans are counts: never converted. Rows come first. A
         // cell before the first is the first and a span under one is one,
         // as the loader reads them; past the largest a grid lays out, the

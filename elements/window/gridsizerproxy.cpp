@@ -203,10 +203,12 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
     // The toolkit's loader reads "empty_cellsize" only: the spelling
     // "emptycellsize", which it passes over, is kept and written back as
     // it stands, and the generated code passes over it too.
+    // An empty size or (-1,-1) is the toolkit's default size to the loader,
+    // which sets none then.
     const wxChar* const tag = wxT("empty_cellsize");
-    if (importer.FindParamNode(node, tag))
+    const wxSize size = importer.FindParamNode(node, tag) ? importer.GetSize(node, tag) : wxDefaultSize;
+    if (size != wxDefaultSize)
     {
-        const wxSize size = importer.GetSize(node, tag);
         element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
         element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
     }
