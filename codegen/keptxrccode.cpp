@@ -688,6 +688,20 @@ wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window)
     return wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
 }
 
+wxString wbKeptXRCLengthCode(const wxXmlNode* node, const wxString& window)
+{
+    long length = 0;
+    wxString text = KeptContent(node);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    if (!IsPlainNumber(text, length))
+        return wxString();
+    if (dialogUnits)
+        return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x"), window, length);
+    return wxString::Format(wxT("%ld"), length);
+}
+
 wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)
 {
     auto document = element ? ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS) : nullptr;

@@ -142,6 +142,9 @@ wxString wbKeptXRCText(const wxXmlNode* node);
 bool wbKeptXRCNumber(const wxXmlNode* node, long& value);
 bool wbIsXRCStyleExpression(const wxString& className, const wxString& text);
 wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window);
+// The expression of a length tag ("5", or "4d" converted along x by the
+// window named, as the loader converts it), empty when the text is none.
+wxString wbKeptXRCLengthCode(const wxXmlNode* node, const wxString& window);
 
 // Serves this code to the element model (model/keptcodeservice.h), once
 // for the program: the element kinds' registration asks it.

@@ -898,9 +898,9 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
     const long width = element->GetPropertyLong(wbPROP_WIDTH);
     const long height = element->GetPropertyLong(wbPROP_HEIGHT);
-    // A spacer without a size is -1 by -1 to the loader: one of 0 by 0
-    // says so.
-    const bool sized = spacer ? width != -1 || height != -1 : width > 0 || height > 0;
+    // Without a size the loader gives the default, -1 by -1: any other
+    // size is written, 0 by 0 too, which the code makes as it stands.
+    const bool sized = width != -1 || height != -1;
     if (sized && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
     else if (!spacer && element->GetParent())

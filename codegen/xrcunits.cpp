@@ -98,6 +98,18 @@ wxSize wbXRCUnits::GetPlainPair(wxXmlNode* node, const wxString& tag)
     return wxSize(int(x), int(y));
 }
 
+wxSize wbXRCUnits::GetPixelPair(wxXmlNode* node, const wxString& tag)
+{
+    const wxString text = m_reading.GetParamValue(node, tag);
+    if (text.empty())
+        return wxSize(-1, -1);
+    long x = -1, y = -1;
+    bool dialogUnits = false;
+    if (!ParsePair(text, x, y, dialogUnits))
+        return wxSize(-1, -1);
+    return ConvertPair(x, y, dialogUnits, false, tag, text, true);
+}
+
 bool wbXRCUnits::ParseLength(const wxString& input, long& value, bool& dialogUnits) const
 {
     wxString text = input;

@@ -37,6 +37,10 @@ public:
     // A pair of counts or pixels (cells, spans, scroll rates, margins): never
     // converted; (-1,-1) when absent or unreadable.
     wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
+    // A pair the design always holds in pixels (a scroll rate): one in
+    // dialog units is converted, as the loader converts it; (-1,-1) when
+    // absent or unreadable.
+    wxSize GetPixelPair(wxXmlNode* node, const wxString& tag);
     // A length (a border, a wrapping width, a sash position): pixels or,
     // with a trailing "d", dialog units, stored in the unit of the design's
     // spacing (pixels where the project keeps sizer spacing in pixels).
