@@ -86,6 +86,13 @@ wxSize wbXRCUnits::GetSize(wxXmlNode* node, const wxString& tag)
     return ConvertPair(x, y, dialogUnits, m_dialogUnits, tag, text);
 }
 
+wxSize wbXRCUnits::PixelsInSpacingUnit(const wxSize& pixels) const
+{
+    if (!m_dialogUnits || m_spacingInPixels || !m_window)
+        return pixels;
+    return m_window->ConvertPixelsToDialog(pixels);
+}
+
 wxSize wbXRCUnits::GetPlainPair(wxXmlNode* node, const wxString& tag)
 {
     const wxString text = m_reading.GetParamValue(node, tag);

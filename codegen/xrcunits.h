@@ -34,6 +34,11 @@ public:
 
     // A size or position in the unit the design stores.
     wxSize GetSize(wxXmlNode* node, const wxString& tag);
+    // A size in pixels that the file does not give (a toolkit default the
+    // loader's window has) in the unit of the design's spacing, the one a
+    // length is stored in (see GetLength); as it stands where no window
+    // can measure.
+    wxSize PixelsInSpacingUnit(const wxSize& pixels) const;
     // A pair of counts or pixels (cells, spans, scroll rates, margins): never
     // converted; (-1,-1) when absent or unreadable.
     wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
