@@ -56,6 +56,9 @@ public:
 private:
     // A pixel/dialog-unit pair read from its text.
     bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
+    // The pair under tag as it stands, or in pixels (one in dialog units
+    // converted); (-1,-1) when absent or unreadable.
+    wxSize ReadPair(wxXmlNode* node, const wxString& tag, bool inPixels);
     // The pair in the unit the design stores (dialog units or not); a value
     // that needs converting without a window to measure is named as a
     // problem and kept as written. A conversion to a unit other than the one

@@ -1206,11 +1206,9 @@ const Known kKnown[] = {
      "an item's wxFIXED_MINSIZE fixes its window's own minimum size in the code, as the toolkit's Add does; "
      "the loader sets the flag after adding the window and leaves that minimum unset (the sizer lays out "
      "the same either way)"},
-    {"wxBoxSizer", "orient", "bad", "*",
-     "an orientation of no name the loader knows is read as the loader's default, horizontal: the loader "
-     "makes a sizer of orientation 0, on which the toolkit asserts"},
-    {"wxWrapSizer", "orient", "bad", "*", "the same rule for a wrap sizer"},
-    {"wxStaticBoxSizer", "orient", "bad", "*", "the same rule for a static box sizer"},
+    {"wx*Sizer", "orient", "bad", "*",
+     "a sizer's orientation of no name the loader knows is read as the loader's default, horizontal: the "
+     "loader makes a sizer of orientation 0, on which the toolkit asserts"},
     {"*wxStdDialogButtonSizer", "", "plain", "code",
      "a standard button sizer that is a window's own sizer is the window's sizer in the code; the loader "
      "makes it but never gives it to the window, which then lays out nothing"},
