@@ -146,8 +146,10 @@ wxString wbGridSizerProxy::GetDescription()
 
 int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    exporter.WriteIntTag(wxT("cols"), int(GetPropertyLong(wbPROP_COLUMNS)), level);
-    exporter.WriteIntTag(wxT("rows"), int(GetPropertyLong(wbPROP_ROWS)), level);
+    // A count no grid takes is written as the 0 the code makes of it.
+    const long columns = GetPropertyLong(wbPROP_COLUMNS), rows = GetPropertyLong(wbPROP_ROWS);
+    exporter.WriteIntTag(wxT("cols"), int(wbIsGridCount(columns) ? columns : 0), level);
+    exporter.WriteIntTag(wxT("rows"), int(wbIsGridCount(rows) ? rows : 0), level);
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
     return 0;
