@@ -31,7 +31,7 @@ namespace
 // stay for the XRC file.
 std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
 {
-    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkupAsLoaded(element->GetPropertyString(property));
     if (!document)
         return document;
     wxXmlNode* root = document->GetRoot();
@@ -40,7 +40,7 @@ std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* pro
     {
         wxXmlNode* next = node->GetNext();
         const bool once = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() != wxT("object");
-        if (once && (!wbIsXRCNodeForThisPlatform(node) || !read.insert(node->GetName()).second))
+        if (once && !read.insert(node->GetName()).second)
         {
             root->RemoveChild(node);
             delete node;
@@ -553,6 +553,14 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup)
     wxLogNull quiet;
     if (!wbLoadXmlDocument(*document, bytes) || !document->GetRoot())
         return nullptr;
+    return document;
+}
+
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkupAsLoaded(const wxString& markup)
+{
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(markup);
+    if (document)
+        wbRemoveXRCOtherPlatformNodes(document->GetRoot());
     return document;
 }
 
