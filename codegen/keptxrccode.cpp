@@ -12,6 +12,7 @@
 #include "base/files/xmlload.h"
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
+#include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcnodes.h"
 #include "framework/project.h"
@@ -162,6 +163,16 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
         art && art->m_iconBundle ? wbKeptXRCStockArtCode(node, art->m_client, wxT("GetIconBundle")) : wxString();
     if (!icons.empty())
         return wxT("\t") + variable + wxT("->SetIcons(") + icons + wxT(");\n");
+    // The tooltip and help of a window whose kind holds none of its own (a
+    // static box), as the loader sets them: an empty tooltip is a tip
+    // without text.
+    if (element->IsWindowElement() && (name == wxT("tooltip") || name == wxT("help")) &&
+        !element->HasProperty(name == wxT("help") ? wbPROP_HELP_TEXT : wbPROP_TOOLTIP_TEXT))
+    {
+        const wxString text = wbStringLiteral::PlainText(wbUnescapeXRCText(node->GetNodeContent()));
+        return wxT("\t") + variable + (name == wxT("help") ? wxT("->SetHelpText(") : wxT("->SetToolTip(")) +
+               (text.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(element, text)) + wxT(");\n");
+    }
     // What the kind itself makes of its tags.
     return element->GenerateKeptXRCTagCode(node, variable);
 }
