@@ -174,7 +174,17 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
                (text.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(element, text)) + wxT(");\n");
     }
     // What the kind itself makes of its tags.
-    return element->GenerateKeptXRCTagCode(node, variable);
+    const wxString own = element->GenerateKeptXRCTagCode(node, variable);
+    if (!own.empty() || name != wxT("hint") || !element->IsWindowElement())
+        return own;
+    // The text an entry shows while it is empty, for a class whose loader
+    // reads it (a text control's, a combo box's); the loader sets no empty
+    // one.
+    const wxString hint = wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(node)));
+    for (const wbLoaderTag& tag : wbLoaderTagsOf(className))
+        if (tag.m_tag == name && !hint.empty())
+            return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(element, hint) + wxT(");\n");
+    return own;
 }
 
 wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
