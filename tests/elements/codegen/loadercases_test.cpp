@@ -1177,6 +1177,12 @@ const Known kKnown[] = {
     // Books and their pages.
 
     // Texts, tooltips and platforms.
+    {"wxCollapsiblePane", "label", "empty", "code",
+     "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot be "
+     "empty\"), the code makes the pane with an empty label"},
+    {"wxCollapsiblePane", "label", "elsewhere", "code",
+     "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot be "
+     "empty\"), the code makes the pane with an empty label"},
 
     // Pictures and icons.
 
@@ -1593,8 +1599,14 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
                 return found == complaints.end() ? std::vector<std::string>() : found->second;
             };
             // The file written back may mend what the loader complained of;
-            // it complains of nothing the file did not.
-            if (!IncludedIn(complaint(again), complaint(original)))
+            // it complains of nothing the file did not. The loader tells of
+            // a tag the file lacks at no place, which counts as the group's:
+            // the file written back may give the tag and so the place.
+            std::vector<std::string> told = complaint(original);
+            const auto unplaced = original.find(group.name);
+            if (unplaced != original.end())
+                told.insert(told.end(), unplaced->second.begin(), unplaced->second.end());
+            if (!IncludedIn(complaint(again), told))
                 differences.push_back({one.key, one.tag, one.label, "log",
                                        "\n    loader: " + Joined(complaint(original)) + "\n    this:   " +
                                            Joined(complaint(again))});
