@@ -1472,32 +1472,38 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
     std::set<wxString> failed, crashed, warned;
     for (int attempt = 0; attempt < 12; ++attempt)
     {
+        // Each design's source stays in the same unit whatever is left out,
+        // so that a run again compiles only what changed.
         std::vector<SourceFile> program;
-        std::string declarations, calls, unit;
-        size_t inUnit = 0, units = 0;
-        auto closeUnit = [&] {
-            if (inUnit)
-                program.push_back({"cases" + std::to_string(++units) + ".cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + unit});
-            unit.clear();
-            inUnit = 0;
-        };
-        for (const Group* group : coded)
+        std::vector<std::string> units(kUnits);
+        std::string declarations, calls =
+            "\tconst wxArrayString skipped = wxSplit(wxTheApp->argc > 1 ? wxTheApp->argv[1] : wxString(), ',');\n";
+        for (size_t index = 0; index < coded.size(); ++index)
         {
+            const Group* group = coded[index];
             if (failed.count(group->name))
                 continue;
             const std::string base = "Case_" + Utf8(group->name);
             program.push_back({base + ".h", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".h")))});
             program.push_back(
                 {base + ".cxx", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".cpp")))});
-            unit += "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
-                    (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
+            units[index * kUnits / coded.size()] +=
+                "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
+                (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
             declarations += "wxWindow* Make_" + Utf8(group->name) + "();\n";
-            if (!crashed.count(group->name) && !built.count(group->name))
-                calls += "\tDescribe(\"" + Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
-            if (++inUnit == (coded.size() + kUnits - 1) / kUnits)
-                closeUnit();
+            calls += "\tif (skipped.Index(\"" + Utf8(group->name) + "\") == wxNOT_FOUND)\n\t\tDescribe(\"" +
+                     Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
         }
-        closeUnit();
+        for (size_t unit = 0; unit < units.size(); ++unit)
+            if (!units[unit].empty())
+                program.push_back({"cases" + std::to_string(unit + 1) + ".cpp",
+                                   "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + units[unit]});
+        // The groups told already and those that ended a run are not made
+        // again.
+        std::string skip = "-";
+        for (const Group* group : coded)
+            if (crashed.count(group->name) || built.count(group->name))
+                skip += "," + Utf8(group->name);
         // The pictures the import copied into the project's folder, which
         // the code loads from the folder it runs in.
         wxArrayString pictures;
@@ -1510,7 +1516,7 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         if (!wxString(wxGetenv(wxT("FW_CASES_KEEP"))).empty())
             for (const SourceFile& file : program)
                 WriteBytes(wxString(wxGetenv(wxT("FW_CASES_KEEP"))) + wxT("/") + wxString::FromUTF8(file.name), file.contents);
-        const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+        const CompileRunResult result = CompileAndRun(program, skip, "-Wall -Wextra");
         if (!result.Compiled())
         {
             const std::map<wxString, std::string> errors = GroupsInMessages(result.compile.output, "error");
