@@ -1177,6 +1177,18 @@ const Known kKnown[] = {
     // Books and their pages.
 
     // Texts, tooltips and platforms.
+    {"wxChoicebook", "tooltip", "*", "code",
+     "the loader's choice, list, tool and tree book handlers set up none of the tags of every window: the code "
+     "sets a book's tooltip as the design holds it"},
+    {"wxListbook", "tooltip", "*", "code",
+     "the loader's choice, list, tool and tree book handlers set up none of the tags of every window: the code "
+     "sets a book's tooltip as the design holds it"},
+    {"wxTreebook", "tooltip", "*", "code",
+     "the loader's choice, list, tool and tree book handlers set up none of the tags of every window: the code "
+     "sets a book's tooltip as the design holds it"},
+    {"wxToolbook", "tooltip", "*", "code",
+     "the loader's choice, list, tool and tree book handlers set up none of the tags of every window: the code "
+     "sets a book's tooltip as the design holds it"},
     {"wxCollapsiblePane", "label", "empty", "code",
      "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot be "
      "empty\"), the code makes the pane with an empty label"},
@@ -1684,9 +1696,14 @@ void LoaderCasesTest::HoldEveryCase()
     std::vector<Case> cases;
     const wxString only = wxGetenv(wxT("FW_CASES"));
     size_t ordinal = 0;
+    // The values tried turn with the class's place among them all, so that
+    // a class held alone (FW_CASES) is tried as in the whole run.
     for (const wxString& key : KeysToHold())
+    {
+        const size_t place = ordinal++;
         if (only.empty() || wxSplit(only, wxT(',')).Index(key) != wxNOT_FOUND)
-            AddCases(key, ordinal++, cases);
+            AddCases(key, place, cases);
+    }
     const std::vector<Group> groups = MakeGroups(cases);
     std::vector<Difference> differences;
     HoldGroups(cases, groups, differences);
