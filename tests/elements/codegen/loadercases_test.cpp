@@ -1222,18 +1222,12 @@ const Known kKnown[] = {
 #undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
-#define FW_BOOKS_SET_UP_NO_WINDOW_TAGS                                                                   \
-    "the loader's choice, list, tool and tree book handlers set up none of the tags of every window: the " \
-    "code sets a book's tooltip as the design holds it"
 #define FW_PANE_WITHOUT_LABEL                                                                           \
     "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot " \
     "be empty\"), the code makes the pane with an empty label"
-    {"wxChoicebook", "tooltip", "*", "code", FW_BOOKS_SET_UP_NO_WINDOW_TAGS},
-    {"wxListbook", "tooltip", "*", "code", FW_BOOKS_SET_UP_NO_WINDOW_TAGS},
-    {"wxTreebook", "tooltip", "*", "code", FW_BOOKS_SET_UP_NO_WINDOW_TAGS},
-    {"wxToolbook", "tooltip", "*", "code", FW_BOOKS_SET_UP_NO_WINDOW_TAGS},
     {"wxCollapsiblePane", "label", "empty", "code", FW_PANE_WITHOUT_LABEL},
     {"wxCollapsiblePane", "label", "elsewhere", "code", FW_PANE_WITHOUT_LABEL},
+#undef FW_PANE_WITHOUT_LABEL
 
     // Pictures and icons.
     {"wxAuiToolBar", "bitmapsize", "0,0", "code",
