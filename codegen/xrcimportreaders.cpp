@@ -827,15 +827,25 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
         if (!font.empty())
             element->SetPropertyString(wxT("Font"), font);
     }
+    // A kind without help or a tooltip of its own (a static box) keeps the
+    // tags as they came, for the XRC file and the code to set as the
+    // loader does.
+    if (!element->HasProperty(wbPROP_HELP_TEXT) || !element->HasProperty(wbPROP_TOOLTIP_TEXT))
+        return;
     const wxString help = GetText(node, wxT("help"));
     if (!help.empty())
         element->SetPropertyString(wbPROP_HELP_TEXT, help);
     const wxString tooltip = GetText(node, wxT("tooltip"));
     if (!tooltip.empty())
         element->SetPropertyString(wbPROP_TOOLTIP_TEXT, tooltip);
-    // The loader shows no tooltip for help alone.
-    else if (!help.empty())
-        wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
+    else
+    {
+        if (FindParamNode(node, wxT("tooltip")))
+            wbSetKeptValue(element, wbPROP_EMPTY_TOOLTIP, wxT("1"));
+        // The loader shows no tooltip for help alone.
+        if (!help.empty())
+            wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
+    }
 }
 
 void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways,

@@ -1238,6 +1238,12 @@ const Known kKnown[] = {
 #undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
+#define FW_PANE_WITHOUT_LABEL                                                                           \
+    "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot " \
+    "be empty\"), the code makes the pane with an empty label"
+    {"wxCollapsiblePane", "label", "empty", "code", FW_PANE_WITHOUT_LABEL},
+    {"wxCollapsiblePane", "label", "elsewhere", "code", FW_PANE_WITHOUT_LABEL},
+#undef FW_PANE_WITHOUT_LABEL
 
     // Pictures and icons.
     {"wxAuiToolBar", "bitmapsize", "0,0", "code",
@@ -1740,8 +1746,14 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
                 return found == complaints.end() ? std::vector<std::string>() : found->second;
             };
             // The file written back may mend what the loader complained of;
-            // it complains of nothing the file did not.
-            if (!IncludedIn(complaint(again), complaint(original)))
+            // it complains of nothing the file did not. The loader tells of
+            // a tag the file lacks at no place, which counts as the group's:
+            // the file written back may give the tag and so the place.
+            std::vector<std::string> told = complaint(original);
+            const auto unplaced = original.find(group.name);
+            if (unplaced != original.end())
+                told.insert(told.end(), unplaced->second.begin(), unplaced->second.end());
+            if (!IncludedIn(complaint(again), told))
                 differences.push_back({one.key, one.tag, one.label, "log",
                                        "\n    loader: " + Joined(complaint(original)) + "\n    this:   " +
                                            Joined(complaint(again))});
