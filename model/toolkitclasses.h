@@ -28,15 +28,16 @@ struct wbKeptTagNames
 };
 
 // A kept tag whose value the generated code writes as a number: the least
-// and greatest numbers the toolkit takes (the least excluded where said),
-// and whether only whole numbers are (written without a point or an
-// exponent, as the loader reads them).
+// and greatest numbers the toolkit takes, whether it takes 0 (a spin
+// control of decimals makes no control that steps by 0, and steps down by
+// a step below 0), and whether only whole numbers are (written without a
+// point or an exponent, as the loader reads them).
 struct wbKeptTagNumber
 {
     const wxChar* m_tag;
     double m_least;
     double m_most;
-    bool m_leastExcluded;
+    bool m_zeroExcluded;
     bool m_whole;
 };
 

@@ -153,7 +153,9 @@ wxString wbSpinCtrlDoubleMaker::RangeArguments(const wbKeptTags& kept) const
 {
     // The minimum, maximum, value and step, as the constructor takes them.
     // The toolkit refuses a range whose maximum is below its minimum: such
-    // a range ends at its minimum.
+    // a range ends at its minimum. A step of 0, which it refuses too, is no
+    // number of the record's (the default's step in its place); a step below
+    // 0 steps down.
     const double least = SpinNumber(kept, wxT("min"), 0);
     const double most = std::max(least, SpinNumber(kept, wxT("max"), 100));
     return CppDoubleLiteral(least) + wxT(", ") + CppDoubleLiteral(most) + wxT(", ") +

@@ -93,11 +93,11 @@ const HostileFile kHostileFiles[] = {
 </object></object>)",
      {"system", "abort", "INJECTED", "ANYNAME", "inf", "NAME"},
      {"<value> of the object ID_SPIN1", "<inc> of the object ID_SPIN1", "<digits> of the object ID_SPIN1",
-      "<max> of the object ID_SPIN2", "<inc> of the object ID_SPIN2", "<value> of the object ID_SPIN2"},
+      "<max> of the object ID_SPIN2", "<value> of the object ID_SPIN2"},
      {"<max>2</max>", "<inc>0</inc>", "<value>inf</value>", "<wildcard>A|*.a|B</wildcard>",
       "<value>1); system(\"x</value>"},
      {},
-     {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, 1.0 );", "->SetDigits(2);",
+     {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, -2.0 );", "->SetDigits(2);",
       "_(\"INJECTED=a\"), wxEmptyString, wxFC_DEFAULT_STYLE", "strings.Add(_(\"NAME=value\"));"}},
     {"dialogstyle",
      R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>

@@ -166,7 +166,7 @@ TEST_F(NumberControlsTest, NewControlsShowTheirValues)
     EXPECT_EQ(slider->GetName(), wxT("slider"));
     EXPECT_EQ(slider->GetMax(), 100);
     EXPECT_TRUE(slider->HasFlag(wxSL_HORIZONTAL));
-    // Outside the range the spin control starts on its minimum.
+    // Below its range the spin control starts on its minimum.
     auto* spin = Live<wxSpinCtrl>(m_spin);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetName(), wxT("wxSpinCtrl"));
@@ -419,6 +419,11 @@ TEST_F(NumberControlsTest, CreationCode)
     EXPECT_TRUE(m_spin->GenerateCreationCode(2).Contains(wxT("wxT(\"10\"), wxDefaultPosition, wxDefaultSize, "
                                                               "wxSP_ARROW_KEYS, 10, 20, 10 );")));
     EXPECT_TRUE(m_button->GenerateCreationCode(2).Contains(wxT("->SetValue(5);\n")));
+    // Above its range the spin control starts on its maximum, as the
+    // toolkit's control holds such a value.
+    m_spin->SetPropertyLong(wxT("Initial value"), 25);
+    EXPECT_TRUE(m_spin->GenerateCreationCode(2).Contains(wxT("wxT(\"20\"), wxDefaultPosition, wxDefaultSize, "
+                                                              "wxSP_ARROW_KEYS, 10, 20, 20 );")));
 }
 
 TEST_F(NumberControlsTest, Descriptions)
