@@ -101,8 +101,15 @@ wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxStr
                                                {wxT("pagesize"), wxT("SetPageSize")},
                                                {wxT("linesize"), wxT("SetLineSize")},
                                                {wxT("thumb"), wxT("SetThumbLength")}};
+    // The loader reads an empty one as 0.
     long number = 0;
-    if (wbKeptXRCNumber(tag, number))
+    const bool given = tag->GetNodeContent().Strip(wxString::both).empty() || wbKeptXRCNumber(tag, number);
+    // The toolkit draws marks every so many steps until the maximum: every
+    // 0 or fewer steps it never gets there, and the program hangs (so does
+    // the loader on such a file, whose tag is kept for it as it came).
+    if (tag->GetName() == wxT("tickfreq") && given && number <= 0)
+        return wxString();
+    if (given)
         for (const auto& step : kSteps)
             if (tag->GetName() == step[0])
                 return wxString::Format(wxT("\t%s->%s(%ld);\n"), variable, step[1], number);

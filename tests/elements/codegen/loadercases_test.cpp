@@ -676,9 +676,8 @@ std::vector<wxString> ExtraStyleCandidates(const wxString& className)
 }
 
 // The values of a tag the loader itself does not survive: a slider's tick
-// marks drawn every 0 (an empty tag's) or -1 steps, or so many that the
-// next mark is past the largest number, loop for ever; a status bar of the largest number of
-// fields asks for more memory than there is.
+// marks drawn every 0 (an empty tag's) or -1 steps loop for ever; a status
+// bar of the largest number of fields asks for more memory than there is.
 const struct
 {
     const char* key;
@@ -688,7 +687,6 @@ const struct
     {"wxSlider", "tickfreq", "empty"},
     {"wxSlider", "tickfreq", "0"},
     {"wxSlider", "tickfreq", "-1"},
-    {"wxSlider", "tickfreq", "largest"},
     {"wxStatusBar", "fields", "largest"},
     {"wxSpinCtrl", "min", "largest"},
     {"wxAuiPaneInfo", "layer", "largest"},
