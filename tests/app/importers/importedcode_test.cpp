@@ -99,6 +99,17 @@ const HostileFile kHostileFiles[] = {
      {},
      {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, -2.0 );", "->SetDigits(2);",
       "_(\"INJECTED=a\"), wxEmptyString, wxFC_DEFAULT_STYLE", "strings.Add(_(\"NAME=value\"));"}},
+    // A manager's style of no name the loader takes is none (no hints),
+    // not the manager's default.
+    {"managerstyle",
+     R"(<object class="wxFrame" name="ID_MANAGED"><title>M</title><object class="wxAuiManager" name="ID_MANAGER">
+<style>wxAUI_MGR_DEFAULT(system("x"))</style><object class="wxAuiPaneInfo" name="ID_PANE"><centre_pane>1</centre_pane>
+<object class="wxTextCtrl" name="ID_TEXT"/></object></object></object>)",
+     {"system"},
+     {"ID_MANAGER"},
+     {"wxAUI_MGR_DEFAULT(system("},
+     {},
+     {"new wxAuiManager(itemFrame0, 0);"}},
     {"dialogstyle",
      R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>
 <style>wxDEFAULT_DIALOG_STYLE|(system("touch X") * 0L)|wxWANTS_CHARS</style>
