@@ -7,6 +7,7 @@
 #include <wx/xrc/xh_aui.h>
 #include <wx/xrc/xh_auitoolb.h>
 #include <wx/xrc/xh_ribbon.h>
+#include <wx/xrc/xh_richtext.h>
 #include <wx/xrc/xh_styledtextctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -28,6 +29,7 @@ void AddEveryLoaderHandler(wxXmlResource& loader)
     loader.AddHandler(new wxAuiXmlHandler);
     loader.AddHandler(new wxAuiToolBarXmlHandler);
     loader.AddHandler(new wxRibbonXmlHandler);
+    loader.AddHandler(new wxRichTextCtrlXmlHandler);
 }
 
 void ReleaseLoaderManagers(wxWindow* window)

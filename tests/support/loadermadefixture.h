@@ -34,8 +34,8 @@ struct LoaderMadeCase
 };
 
 // The loader's handlers a program that loads every class adds: the
-// toolkit's own and those of the AUI classes, the ribbon and the styled
-// text control.
+// toolkit's own and those of the AUI classes, the ribbon, the styled text
+// control and the rich text control.
 void AddEveryLoaderHandler(wxXmlResource& loader);
 // Un-initialises and deletes the AUI managers the loader made for the
 // windows of the tree, as the program that loads them does before the
