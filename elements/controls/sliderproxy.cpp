@@ -94,6 +94,16 @@ wxString wbSliderProxy::GenerateCreationCode(int flags)
 
 wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
+    // The loader reads a step given empty as 0 (marks every 0 steps would
+    // never end: an empty frequency makes none).
+    const wxString name = tag->GetName();
+    if ((name == wxT("tick") || name == wxT("pagesize") || name == wxT("linesize") || name == wxT("thumb")) &&
+        tag->GetNodeContent().Strip(wxString::both).empty())
+    {
+        wxXmlNode zero(wxXML_ELEMENT_NODE, name);
+        zero.AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, wxT("0")));
+        return GenerateKeptXRCTagCode(&zero, variable);
+    }
     // The steps and marks the loader sets when the file gives them; GTK
     // draws no single tick, but takes the call.
     static const wxChar* const kSteps[][2] = {{wxT("tickfreq"), wxT("SetTickFreq")},
@@ -101,15 +111,8 @@ wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxStr
                                                {wxT("pagesize"), wxT("SetPageSize")},
                                                {wxT("linesize"), wxT("SetLineSize")},
                                                {wxT("thumb"), wxT("SetThumbLength")}};
-    // The loader reads an empty one as 0.
     long number = 0;
-    const bool given = tag->GetNodeContent().Strip(wxString::both).empty() || wbKeptXRCNumber(tag, number);
-    // The toolkit draws marks every so many steps until the maximum: every
-    // 0 or fewer steps it never gets there, and the program hangs (so does
-    // the loader on such a file, whose tag is kept for it as it came).
-    if (tag->GetName() == wxT("tickfreq") && given && number <= 0)
-        return wxString();
-    if (given)
+    if (wbKeptXRCNumber(tag, number))
         for (const auto& step : kSteps)
             if (tag->GetName() == step[0])
                 return wxString::Format(wxT("\t%s->%s(%ld);\n"), variable, step[1], number);

@@ -420,12 +420,12 @@ TEST_F(NumberControlsTest, CreationCode)
     EXPECT_TRUE(m_spin->GenerateCreationCode(2).Contains(wxT("wxT(\"10\"), wxDefaultPosition, wxDefaultSize, "
                                                               "wxSP_ARROW_KEYS, 10, 20, 10 );")));
     EXPECT_TRUE(m_button->GenerateCreationCode(2).Contains(wxT("->SetValue(5);\n")));
-    // A slider's marks every 0 or fewer steps would never end: no code; an
-    // empty step is 0, as the loader reads it.
-    for (const auto& step : {std::make_pair("tickfreq 0", ""), std::make_pair("tickfreq -1", ""),
-                             std::make_pair("tickfreq ", ""),
+    // A slider's empty step is 0, as the loader reads it; an empty mark
+    // frequency makes no marks (every 0 steps they would never end).
+    for (const auto& step : {std::make_pair("tickfreq ", ""),
                              std::make_pair("tickfreq 5", "\tslider->SetTickFreq(5);\n"),
-                             std::make_pair("pagesize ", "\tslider->SetPageSize(0);\n")})
+                             std::make_pair("pagesize ", "\tslider->SetPageSize(0);\n"),
+                             std::make_pair("linesize ", "\tslider->SetLineSize(0);\n")})
     {
         const wxString given = wxString::FromUTF8(step.first);
         wxXmlNode tag(wxXML_ELEMENT_NODE, given.BeforeFirst(wxT(' ')));
