@@ -14,17 +14,20 @@
 # an entry takes two, one of the suites named in FW_SUITES_WAITING (sessions
 # with real input, which mostly wait for the display) takes one, so that two
 # of them share a core and the processors are not left idle meanwhile.
+# The suites named in FW_SUITES_LONG, which compile and run large programs,
+# start first, beside the checks that compile every header and source, so
+# that none of them is left for the end.
 #
 # Expects: FW_PROGRAM, FW_LIST (the file of add_test calls to write and
 # read), FW_WORKDIR, FW_TIMEOUT, FW_SUITES_ONE_BY_ONE, FW_SUITES_WAITING,
-# FW_OWN_DISPLAY.
+# FW_SUITES_LONG, FW_OWN_DISPLAY.
 if(NOT EXISTS "${FW_PROGRAM}")
   get_filename_component(_name "${FW_PROGRAM}" NAME)
   add_test(${_name}_NOT_BUILT ${_name}_NOT_BUILT)
   return()
 endif()
 # The list's first line records the suites it runs one by one.
-set(_heading "# one by one: ${FW_SUITES_ONE_BY_ONE}; waiting: ${FW_SUITES_WAITING}; display: ${FW_OWN_DISPLAY}")
+set(_heading "# one by one: ${FW_SUITES_ONE_BY_ONE}; waiting: ${FW_SUITES_WAITING}; long: ${FW_SUITES_LONG}; display: ${FW_OWN_DISPLAY}")
 set(_listed "")
 if(EXISTS "${FW_LIST}")
   file(STRINGS "${FW_LIST}" _listed LIMIT_COUNT 1)
@@ -46,7 +49,10 @@ if(NOT _listed STREQUAL _heading OR "${FW_PROGRAM}" IS_NEWER_THAN "${FW_LIST}")
       set(_suite "${CMAKE_MATCH_1}")
       list(FIND FW_SUITES_ONE_BY_ONE "${_suite}" _one_by_one)
       list(FIND FW_SUITES_WAITING "${_suite}" _waiting)
-      if(_waiting EQUAL -1)
+      list(FIND FW_SUITES_LONG "${_suite}" _long)
+      if(NOT _long EQUAL -1)
+        set(_processors "PROCESSORS 2 COST 500")
+      elseif(_waiting EQUAL -1)
         set(_processors "PROCESSORS 2")
       else()
         # Long, and light on the processors: started early, beside the rest.

@@ -614,6 +614,15 @@ void wbGenerateImageResourceBranches(wbProxy* element, wxString& output, bool ic
         if (ParseArtProviderSpec(reference, artId, artClient, &size))
         {
             output += lead + wxT("if (name == ") + CppWideLiteral(reference) + wxT(")\n\t{\n");
+            // Art asked at a size with a side of none (a tool bar's bitmap
+            // size of 0 by 0) is no picture: the art provider would assert
+            // on it.
+            const auto empty = [](int side) { return side != -1 && side <= 0; };
+            if (empty(size.x) || empty(size.y))
+            {
+                output += icon ? wxT("\t\treturn wxNullIcon;\n\t}\n") : wxT("\t\treturn wxNullBitmap;\n\t}\n");
+                continue;
+            }
             output += icon ? wxT("\t\twxIcon icon = wxArtProvider::GetIcon(")
                            : wxT("\t\twxBitmap bitmap = wxArtProvider::GetBitmap(");
             output += ArtNameCode(artId, false) + wxT(", ") + ArtNameCode(artClient, true) +

@@ -153,6 +153,12 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
                 name == picture.tag ? wbKeptXRCStockArtCode(node, wbLoaderArtClient(className, name)) : wxString();
             if (!art.empty())
                 return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(") + art + wxT(");\n");
+            // A tag that gives no picture the code can make (none named, a
+            // file the project does not hold) sets none, as the loader sets
+            // the empty picture it read: a command link button loses its
+            // arrow.
+            if (name == picture.tag)
+                return wxT("\t") + variable + wxT("->") + picture.setter + wxT("(wxNullBitmap);\n");
         }
     }
     // A window's stock icon, which the loader sets as the bundle of icons
@@ -446,8 +452,9 @@ bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImag
                                                       : wxString(),
                                  node->GetName()))
         return true;
-    // A button's pictures.
-    return IsButtonPicture(element->GetWxClassName(), node->GetName());
+    // A button's pictures, of the class the loader reads the object as (a
+    // foreign window's the class it names), as the code sets them.
+    return IsButtonPicture(LoaderClassOf(element), node->GetName());
 }
 
 void wbAddKeptXRCPictureFiles(wbProxy* element, wxArrayString& files)

@@ -770,11 +770,10 @@ void wbXRCExporter::WritePageWrapper(wbProxy* element, const wxString& pageClass
                  EscapeXRCLabel(wbStringLiteral::GetDisplayString(element->GetPropertyString(wxT("Tab label"))))),
              level);
     const wxString icon = element->GetPropertyString(wxT("Tab icon"));
+    // A tool book's page without an icon is a tool of its label alone, as
+    // the loader makes it.
     if (!icon.empty())
         WriteImageTag(icon, wxT("bitmap"), settings, stream, level, element);
-    else if (pageClass == wxT("toolbookpage"))
-        // Every page of a tool book is a tool, and a tool needs a picture.
-        WriteRaw(wxT("<bitmap stock_id=\"wxART_MISSING_IMAGE\" stock_client=\"wxART_OTHER\"/>"), level);
     if (depth)
         WriteRaw(IntTag(wxT("depth"), wbPlacedPageLevel(element)), level);
 }

@@ -1085,20 +1085,23 @@ bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const 
     else if (art && art->m_size == wbArtSize::Object && WindowSystemAvailable() && FindParamNode(node, wxT("size")) &&
              !GetParamValue(node, wxT("size")).Strip(wxString::both).EndsWith(wxT("d")))
         stockSize = Units().GetPlainPair(node, wxT("size"));
-    if (!WindowSystemAvailable())
-    {
-        // Without the window system no picture can be drawn: the property
-        // keeps the art reference, which the resource writer writes back,
-        // with the size the loader asks for, which the code asks for too.
+    // The art reference, which the resource writer writes back, with the
+    // size the loader asks for, which the code asks for too.
+    const auto keepReference = [&] {
         wxString reference = stockId + wxT(",") + clientName;
         if (stockSize != wxDefaultSize)
             reference += wxString::Format(wxT(",%d,%d"), stockSize.x, stockSize.y);
         element->SetPropertyString(propertyName, reference);
         return true;
-    }
+    };
+    // Without the window system no picture can be drawn.
+    if (!WindowSystemAvailable())
+        return keepReference();
     const wxBitmap bitmap = wxArtProvider::GetBitmap(stockId, client, stockSize);
+    // Art the provider draws nothing of at that size (a tool bar's bitmap
+    // size of 0 by 0) is what the loader asks for all the same.
     if (!bitmap.IsOk())
-        return false;
+        return keepReference();
 
     const wxString imageName =
         (value.empty() ? wxString(wxT("stockbitmap")) : wxFileName(value).GetName()) + wxT(".png");

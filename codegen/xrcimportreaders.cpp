@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -30,6 +31,7 @@
 #include "model/identifierpass.h"
 #include "model/identifiers.h"
 #include "codegen/keptxrccode.h"
+#include "codegen/pagelevels.h"
 #include "model/toolkitclasses.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
@@ -386,6 +388,33 @@ std::vector<wxXmlNode*> SupplyAbsentTags(wxXmlNode* object)
     return supplied;
 }
 
+// The tags of the object's class whose absence the record gives a value of
+// its own that the file gives as that very value, with nothing more (an
+// empty "bitmap" of a tool): the loader makes the same of them as of a
+// tag left out, and so does the element.
+wxString TagsGivenAsAbsent(const wxXmlNode* object)
+{
+    wxString names;
+    const wbToolkitClass* record =
+        object ? wbFindToolkitClass(object->GetAttribute(wxT("class"), wxEmptyString)) : nullptr;
+    if (!record)
+        return names;
+    for (const wbAbsentTag& absent : record->m_absent)
+        for (const wxXmlNode* child = object->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == absent.m_tag &&
+                wbIsXRCNodeForThisPlatform(child))
+            {
+                // The first value for this platform is the one read.
+                bool children = false;
+                for (const wxXmlNode* inside = child->GetChildren(); inside && !children; inside = inside->GetNext())
+                    children = inside->GetType() == wxXML_ELEMENT_NODE;
+                if (!child->GetAttributes() && !children && child->GetNodeContent() == absent.m_value)
+                    names += (names.empty() ? wxT("") : wxT("|")) + wxString(absent.m_tag);
+                break;
+            }
+    return names;
+}
+
 // Says which kept tags of the object hold what the generated code does not
 // write, the names the toolkit's loader knows for the tag being none.
 void NoteKeptValuesNotForCode(const wxXmlNode* object, const wxString& kept)
@@ -422,7 +451,7 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
     TagsAsked* previous = m_reading.RecordTagsAsked(&asked);
     read();
     m_reading.RecordTagsAsked(previous);
-    wxString leftOut;
+    wxString leftOut = TagsGivenAsAbsent(object);
     for (wxXmlNode* node : supplied)
     {
         leftOut += (leftOut.empty() ? wxT("") : wxT("|")) + node->GetName();
@@ -489,18 +518,33 @@ void wbXRCImporter::ReadAndKeepTags(wbProxy* element, wxXmlNode* object, wxXmlNo
 // properties are the book's: they exist once the page is in its book.
 void wbXRCImporter::ReadPageWrapper(wbProxy* element, wxXmlNode* wrapper)
 {
-    if (FindParamNode(wrapper, wxT("label")))
-        element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
-    // A tool book page without an icon is written with the missing-image
-    // art, since every tool needs a picture: that is no icon of the page's.
-    wxXmlNode* bitmap = FindParamNode(wrapper, wxT("bitmap"));
-    const bool placeholder = bitmap && GetNodeContent(bitmap).empty() &&
+    // A page without a label has none in the loader's book: it does not
+    // start from a new page's "Tab".
+    element->SetPropertyString(wxT("Tab label"), GetText(wrapper, wxT("label")));
+    // Earlier versions wrote a tool book page without an icon with the
+    // missing-image art: that is no icon of the page's. An empty picture
+    // is none either, and is kept as it came: the loader counts it.
+    wxXmlNode* bitmap = wbXRCReadingContext::FindUnaskedParamNode(wrapper, wxT("bitmap"));
+    const bool noPicture = bitmap && GetNodeContent(bitmap).empty();
+    const bool placeholder = noPicture &&
                              bitmap->GetAttribute(wxT("stock_id"), wxEmptyString) == wxT("wxART_MISSING_IMAGE") &&
+                             bitmap->GetAttribute(wxT("stock_client"), wxEmptyString) == wxT("wxART_OTHER") &&
                              wrapper->GetAttribute(wxT("class"), wxEmptyString) == wxT("toolbookpage");
-    if (!placeholder)
+    if (placeholder)
+        FindParamNode(wrapper, wxT("bitmap"));
+    else if (!(noPicture && !bitmap->HasAttribute(wxT("stock_id"))))
         ReadBitmapProperty(element, wrapper, wxT("bitmap"), wxT("Tab icon"));
     if (element->HasProperty(wxT("Tab level")))
-        element->SetPropertyLong(wxT("Tab level"), wxMax(0L, GetLong(wrapper, wxT("depth"), 0)));
+    {
+        const long depth = GetLong(wrapper, wxT("depth"), 0);
+        element->SetPropertyLong(wxT("Tab level"), wxMax(0L, depth));
+        // The loader leaves out, with an error, a page deeper than the page
+        // before it allows; the design keeps it, at the top level.
+        if (depth != wbPlacedPageLevel(element))
+            wxLogWarning(_("The tree book page on line %d has the depth %ld, which the pages before it do not "
+                           "allow: the toolkit's loader leaves such a page out. It is kept at the top level."),
+                         wrapper->GetLineNumber(), depth);
+    }
     wbSetKeptValue(element, wbPROP_PAGE_SIZED_BY_RESOURCE, wxT("1"));
 }
 
@@ -898,12 +942,20 @@ bool wbXRCImporter::ReadPropertySheetDialog(wbProxy* element, wxXmlNode* node)
     // Without a "buttons" tag the loader makes no buttons.
     for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
         element->SetPropertyBool(button, false);
-    if (FindParamNode(node, wxT("buttons")))
-    {
-        for (const wxString& piece : wbSplitXRCPieces(GetParamValue(node, wxT("buttons"))))
-            if (element->GetProperties().FindProperty(piece))
-                element->SetPropertyBool(piece, true);
-    }
+    // The buttons the element holds are OK, Cancel and Help; a text that
+    // makes others, or none, is kept as it came, and the code makes what
+    // the loader makes of it.
+    wxXmlNode* buttons = wbXRCReadingContext::FindUnaskedParamNode(node, wxT("buttons"));
+    if (!buttons)
+        return true;
+    const wxArrayString names = wbLoaderSheetButtons(wbXRCReadingContext::GetNodeContent(buttons));
+    if (names.empty() || std::any_of(names.begin(), names.end(), [element](const wxString& name) {
+            return !element->GetProperties().FindProperty(name);
+        }))
+        return true;
+    FindParamNode(node, wxT("buttons"));
+    for (const wxString& name : names)
+        element->SetPropertyBool(name, true);
     return true;
 }
 
@@ -987,8 +1039,10 @@ void wbXRCImporter::ReadMenuItem(wbProxy* element, wxXmlNode* node)
         element->SetPropertyBool(wxT("Checked"), true);
     if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, false);
-    // With two pictures the first is the unchecked one.
-    if (FindParamNode(node, wxT("bitmap2")))
+    // With two pictures the first is the unchecked one. The loader reads
+    // the second only beside a first: alone it gives the item no picture,
+    // and stays in the file as it came.
+    if (FindParamNode(node, wxT("bitmap")) && FindParamNode(node, wxT("bitmap2")))
     {
         ReadBitmapProperty(element, node, wxT("bitmap"), wxT("Bitmap unchecked"));
         ReadBitmapProperty(element, node, wxT("bitmap2"), wbPROP_BITMAP);

@@ -150,6 +150,15 @@ wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules)
 // The pieces between bars; an empty piece after a trailing bar does not
 // count. Blanks around a bar belong to no style or flag name, so each piece
 // is trimmed.
+wxArrayString wbLoaderSheetButtons(const wxString& text)
+{
+    wxArrayString buttons;
+    for (const wxChar* name : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxYES"), wxT("wxNO"), wxT("wxHELP"), wxT("wxNO_DEFAULT")})
+        if (text.Find(name) != wxNOT_FOUND)
+            buttons.Add(name);
+    return buttons;
+}
+
 wxArrayString wbSplitXRCPieces(const wxString& text)
 {
     wxArrayString pieces;

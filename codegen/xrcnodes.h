@@ -41,6 +41,11 @@ wbXRCTextRules wbXRCTextRulesOfVersion(const wxString& version);
 wxString wbUnescapeXRCText(const wxString& value, wbXRCTextRules rules = wbXRCTextRules::Current);
 // The pieces of a style, flag or button list, each without blanks.
 wxArrayString wbSplitXRCPieces(const wxString& text);
+// The buttons the loader gives a property sheet for its "buttons" text, in
+// the order of its flags: each of wxOK, wxCANCEL, wxYES, wxNO, wxHELP and
+// wxNO_DEFAULT whose name stands anywhere in the text (wxNO inside
+// wxNO_DEFAULT too). A text of none of them still makes a row of no buttons.
+wxArrayString wbLoaderSheetButtons(const wxString& text);
 // Base-10 long of the whole text, as the C library reads it: leading blanks
 // and a sign allowed, nothing after the digits, no overflow.
 bool wbParseXRCLong(const wxString& text, long& value);

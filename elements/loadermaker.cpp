@@ -22,8 +22,10 @@ wbKeptTags::wbKeptTags(const wxString& markup)
     const auto document = wbParseKeptXRCMarkup(markup);
     if (!document)
         return;
+    // A tag given for other platforms alone is kept to be written back; the
+    // loader here does not read it.
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE)
+        if (node->GetType() == wxXML_ELEMENT_NODE && wbIsXRCNodeForThisPlatform(node))
             m_tags.emplace_back(node->GetName(), node->GetNodeContent().Strip(wxString::both));
 }
 
@@ -72,7 +74,7 @@ wxString wbKeptPictureCode(wbProxy* element, const wxString& tag)
 {
     const auto document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsXRCNodeForThisPlatform(node))
         {
             const wxString picture = wbKeptXRCPictureCode(element, node, KeptArtClient(element, tag));
             if (!picture.empty())
@@ -87,7 +89,7 @@ wxString wbKeptStockArtCode(wbProxy* element, const wxString& tag)
     if (!document)
         return wxString();
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsXRCNodeForThisPlatform(node))
             return wbKeptXRCStockArtCode(node, KeptArtClient(element, tag));
     return wxString();
 }
@@ -97,7 +99,7 @@ wxArrayString wbKeptListItems(const wxString& markup, const wxString& tag)
     wxArrayString items;
     const auto document = wbParseKeptXRCMarkup(markup);
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag)
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsXRCNodeForThisPlatform(node))
             for (const wxXmlNode* item = node->GetChildren(); item; item = item->GetNext())
                 if (item->GetType() == wxXML_ELEMENT_NODE && item->GetName() == wxT("item"))
                     items.Add(item->GetNodeContent());

@@ -20,8 +20,8 @@ class wbProxy;
 class wxXmlNode;
 
 // The tags an import kept of an object (a foreign window's own, or a page
-// object's), each with its text trimmed, in the order they came; none when
-// the markup is not well-formed.
+// object's) that the loader reads on this platform, each with its text
+// trimmed, in the order they came; none when the markup is not well-formed.
 class wbKeptTags
 {
 public:
@@ -44,6 +44,8 @@ private:
     std::vector<std::pair<wxString, wxString>> m_tags;
 };
 
+// Like wbKeptTags, these read only the tags the loader reads on this
+// platform.
 // The expression of the kept picture tag's picture of the element (a file
 // the project holds, or stock art of the client the loader asks for the tag
 // of the element's class); wxNullBitmap without one.

@@ -7,6 +7,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stylecorrection.h"
 #include "elements/controls/itemviewcontrols.h"
+#include "elements/loadermaker.h"
 #include "framework/document.h"
 #include "model/elementregistry.h"
 #include "codegen/keptxrccode.h"
@@ -239,7 +240,12 @@ wxString wbAuiNotebookProxy::GenerateCreationCode(int flags)
 {
     // The AUI names have no older forms to translate.
     const wxString style = wbGenerateWindowStyle(this);
-    return GenerateBookCreation(style, flags) + GenerateBookCreationTail(flags);
+    // The art a file named, as the loader gives it before the pages: the
+    // simple art for "simple" in any case, the notebook's own otherwise.
+    wxString art;
+    if (wbKeptTags(this).Text(wxT("art-provider")).CmpNoCase(wxT("simple")) == 0)
+        art = wxT("\t") + GetVariableName() + wxT("->SetArtProvider(new wxAuiSimpleTabArt);\n");
+    return GenerateBookCreation(style, flags, art) + GenerateBookCreationTail(flags);
 }
 
 wxString wbAuiNotebookProxy::GenerateAddPageCode(const wxString& book, int flags)

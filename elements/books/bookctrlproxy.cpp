@@ -559,15 +559,12 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
 {
     wxArrayString names;
     std::vector<wbProxy*> pages;
+    // Only the pages with icons have pictures: a tool book's page without
+    // one is a tool of its label alone, as the loader makes it (the design
+    // surface alone shows a stand-in for it). Pages of no icon of their own
+    // take theirs from the image list a file gave, as the loader gives them.
     const int icons = CollectTabIcons(names, pages);
-    // A tool book makes each page a tool, which needs a picture: its list
-    // holds one per page, a stand-in where the page has no icon.
-    const bool onePerPage = WantsImagePerPage();
-    if (icons == 0 && !(onePerPage && !names.empty()))
-        return false;
-    // Pages of no icon of their own take theirs from the image list a file
-    // gave, as the loader gives them.
-    if (icons == 0 && !wbKeptXRCImageListCode(this, GetVariableName()).empty())
+    if (icons == 0)
         return false;
     wxString problem;
     const wxSize size = GetTabIconSize(names, &problem);
@@ -577,19 +574,13 @@ bool wbBookCtrlProxy::GenerateImageListCode(wxString& output)
         wbGenerationState::Get().m_problems.Add(problem);
     const wxString var = GetVariableName();
     output += wxString::Format(wxT("\twxImageList* %sImageList = new wxImageList(%d, %d, true, %d);\n"), var,
-                               size.x, size.y, onePerPage ? int(names.size()) : icons);
+                               size.x, size.y, icons);
     output += wxT("\t{\n");
     for (size_t i = 0; i < names.size(); ++i)
     {
-        wxString expression;
-        if (!names[i].empty())
-            expression = wbGenerateImageExpression(this, names[i], wbIMAGE_ICONS);
-        else if (onePerPage)
-            expression = wxString::Format(wxT("wxArtProvider::GetIcon(wxART_MISSING_IMAGE, wxART_OTHER, "
-                                              "wxSize(%d, %d))"),
-                                          size.x, size.y);
-        else
+        if (names[i].empty())
             continue;
+        const wxString expression = wbGenerateImageExpression(this, names[i], wbIMAGE_ICONS);
         const wxString icon = var + wxString::Format(wxT("Icon%d"), int(i));
         output += wxT("\t\twxIcon ") + icon + wxT("(") + expression + wxT(");\n");
         output += wbGenerateImageListAdd(var + wxT("ImageList"), icon, size.x, size.y);
@@ -617,14 +608,13 @@ wxString wbBookCtrlProxy::GeneratePagesCode(
 
 wxString wbBookCtrlProxy::GenerateAddPageCode(const wxString& book, int flags)
 {
-    const bool onePerPage = WantsImagePerPage();
     int image = 0;
     int index = 0;
     return GeneratePagesCode(flags, [&](wbWindowProxy* child, const wxString& label, const wxString& variable) {
         // What an XRC import kept of the page (its picture in the book's
         // kept image list, its selection) follows it.
         const wxString kept = wbKeptXRCPageCode(child, book, index++);
-        if (onePerPage || !child->GetPropertyString(kTabIcon).empty())
+        if (!child->GetPropertyString(kTabIcon).empty())
             return wxString::Format(wxT("\t%s->AddPage(%s, %s, false, %d);\n"), book, variable, label, image++) +
                    kept;
         return wxString::Format(wxT("\t%s->AddPage(%s, %s);\n"), book, variable, label) + kept;

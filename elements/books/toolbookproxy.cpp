@@ -3,7 +3,6 @@
 #include <wx/toolbook.h>
 #include <wx/imaglist.h>
 
-#include "base/text/markup.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
@@ -33,13 +32,6 @@ void wbToolbookProxy::DefineEventHandlers(wbEventHandlerInfos& infos)
 {
     wbAddBookPageEvents(this, infos, wxT("wxToolbookEvent"), wxT("TOOLBOOK"), wxEVT_TOOLBOOK_PAGE_CHANGED,
                         wxEVT_TOOLBOOK_PAGE_CHANGING);
-}
-
-void wbToolbookProxy::GetImplementationIncludes(wxArrayString& includes)
-{
-    wbBookCtrlProxy::GetImplementationIncludes(includes);
-    // The stand-in picture of a page without an icon.
-    AddUniqueString(includes, wxT("wx/artprov.h"));
 }
 
 void wbToolbookProxy::RebuildLivePages(bool designHandlers, bool createMissing)

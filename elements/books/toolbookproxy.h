@@ -27,7 +27,6 @@ public:
         depth = false;
         return wxT("toolbookpage");
     }
-    void GetImplementationIncludes(wxArrayString& includes) override;
     // The tools take their pictures as they are added: the image list is
     // complete, one picture per page, before the first page goes in.
     void RebuildLivePages(bool designHandlers, bool createMissing) override;

@@ -3,10 +3,12 @@
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/xml/xml.h>
 
 #include "base/text/markup.h"
 #include "codegen/elementcode.h"
 #include "codegen/imagecode.h"
+#include "codegen/keptxrccode.h"
 #include "codegen/proxycodesupport.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
@@ -20,6 +22,18 @@ wxIMPLEMENT_DYNAMIC_CLASS(wbBitmapButtonProxy, wbControlProxy);
 
 namespace
 {
+// Whether the button's resource object made it a close button ("close"
+// given 1 for this platform), which the design keeps as a tag it has no
+// property for.
+bool IsKeptCloseButton(wbProxy* element)
+{
+    const auto kept = wbParseKeptXRCTags(element, wbPROP_KEPT_XRC_TAGS);
+    for (const wxXmlNode* node = kept ? kept->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("close"))
+            return node->GetNodeContent() == wxT("1");
+    return false;
+}
+
 void SetLabelPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapLabel(bitmap); }
 void SetSelectedPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapPressed(bitmap); }
 void SetFocusPicture(wxBitmapButton* button, const wxBitmap& bitmap) { button->SetBitmapFocus(bitmap); }
@@ -178,11 +192,26 @@ wxString wbBitmapButtonProxy::GenerateCreationCode(int flags)
     const wxString variable = GetVariableName();
     const wxString idName = GetPropertyString(wbPROP_ID_NAME);
     const wxString id = wbIdentifierArgument(idName, flags);
-    const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
-                               PictureExpression(this, GetPropertyString(wbPROP_BITMAP)) + wxT(", ") +
-                               wbGeneratePositionCode(this, parent) + wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") +
-                               GenerateStyleCode(this);
-    wxString code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    wxString code;
+    if (IsKeptCloseButton(this))
+    {
+        // A resource's close button is the toolkit's own, made with its
+        // picture and border whatever else the object says, as the loader
+        // makes it.
+        const wxString className = wbCodeClassForSubclass(this, GetPropertyString(wbPROP_CLASS));
+        code = wxT("\t") +
+               (variable != GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME) ? className + wxT("* ") : wxString()) +
+               variable + wxT(" = new ") + className + wxT(";\n\t") + variable + wxT("->CreateCloseButton(") +
+               parent + wxT(", ") + id + wxT(");\n");
+    }
+    else
+    {
+        const wxString arguments = parent + wxT(", ") + id + wxT(", ") +
+                                   PictureExpression(this, GetPropertyString(wbPROP_BITMAP)) + wxT(", ") +
+                                   wbGeneratePositionCode(this, parent) + wxT(", ") +
+                                   wbGenerateSizeCode(this, parent) + wxT(", ") + GenerateStyleCode(this);
+        code = GenerateCreationStatement(variable, GetPropertyString(wbPROP_CLASS), arguments, nullptr, true);
+    }
     for (const Picture& picture : kPictures)
     {
         const wxString value = GetPropertyString(picture.property);

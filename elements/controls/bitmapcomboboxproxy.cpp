@@ -3,6 +3,7 @@
 #include <wx/bmpcbox.h>
 #include <wx/xml/xml.h>
 
+#include "base/text/stringlists.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
@@ -161,7 +162,7 @@ void wbBitmapComboBoxProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elemen
                         wxT("</object>");
         }
     if (!items.empty())
-        element->SetPropertyString(wbPROP_STRINGS, wxJoin(items, wxT('|'), 0));
+        element->SetPropertyString(wbPROP_STRINGS, JoinStringListItems(items));
     if (!kept.empty())
         wbSetKeptValue(element, wbPROP_KEPT_XRC_ITEMS, kept);
     if (importer.FindParamNode(node, wxT("value")))

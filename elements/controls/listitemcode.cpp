@@ -28,6 +28,17 @@ wxString ListItemColourCode(const wxString& colour)
     return wxString();
 }
 
+// A number of an item or a column as the loader reads it: a tag given
+// empty reads as its default, 0.
+bool LoaderNumber(const wxString& text, long& value)
+{
+    const wxString given = wxString(text).Trim(true).Trim(false);
+    if (!given.empty())
+        return wbParseXRCLong(given, value);
+    value = 0;
+    return true;
+}
+
 // The statements that give a list control's item its image as the loader
 // gives it: an icon view's items take theirs from the normal image list
 // ("image", an index, or "bitmap", a picture added to that list), the
@@ -43,8 +54,9 @@ wxString ListItemImageCode(wbForeignCtrlProxy* item, bool icons)
     {
         long number = 0;
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == index)
-            return wbKeptXRCNumber(node, number) ? wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number)
-                                                 : wxString();
+            return LoaderNumber(node->GetNodeContent(), number)
+                       ? wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number)
+                       : wxString();
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == bitmap && !picture)
             picture = node;
     }
@@ -85,14 +97,14 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
                         wxT(");\n");
         else if (tag.first == wxT("align") && wbIsToolkitName(tag.second, wxT("wxLIST_FORMAT_")))
             settings += wxT("\t\titem.SetAlign(") + tag.second + wxT(");\n");
-        else if (column && tag.first == wxT("width") && wbParseXRCLong(tag.second, number))
+        else if (column && tag.first == wxT("width") && LoaderNumber(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetWidth(%ld);\n"), number);
         // A column's image is an index into the list's small images.
-        else if (column && tag.first == wxT("image") && wbParseXRCLong(tag.second, number))
+        else if (column && tag.first == wxT("image") && LoaderNumber(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetImage(%ld);\n"), number);
-        else if (!column && tag.first == wxT("col") && wbParseXRCLong(tag.second, number))
+        else if (!column && tag.first == wxT("col") && LoaderNumber(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetColumn(%ld);\n"), number);
-        else if (!column && tag.first == wxT("data") && wbParseXRCLong(tag.second, number))
+        else if (!column && tag.first == wxT("data") && LoaderNumber(tag.second, number))
             settings += wxString::Format(wxT("\t\titem.SetData(%ldL);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");

@@ -21,9 +21,11 @@
 #include "codegen/stringliteral.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
+#include "codegen/xrcnodes.h"
 #include "elements/books/bookctrlproxy.h"
 #include "elements/containers/dialogstyles.h"
 #include "elements/controls/controlhelpers.h"
+#include "elements/loadermaker.h"
 #include "elements/containers/testrundialog.h"
 #include "elements/window/propertysheetemulator.h"
 #include "elements/wizards/propertysheettestdialog.h"
@@ -569,6 +571,16 @@ void wbPropertySheetDialogProxy::GenerateCreateBody(wxString& body, int flags)
     for (const wxChar* button : {wxT("wxOK"), wxT("wxCANCEL"), wxT("wxHELP")})
         if (GetPropertyBool(button))
             buttons.Add(button);
+    // A file's buttons text that makes others than these (or a row of
+    // none) is kept as it came: the code makes the row the loader makes of
+    // it; an empty one makes no row.
+    const wbKeptTags kept(this);
+    if (buttons.empty() && !kept.Text(wxT("buttons")).empty())
+    {
+        buttons = wbLoaderSheetButtons(kept.Text(wxT("buttons")));
+        if (buttons.empty())
+            buttons.Add(wxT("0"));
+    }
     if (cpp && !buttons.empty())
         body += wxT("\tCreateButtons(") + wxJoin(buttons, wxT('|'), 0) + wxT(");\n");
     body += wxT("\tCreateControls();\n");

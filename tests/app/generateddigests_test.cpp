@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "f1071387e008c000"},
+            {"elementsdialog.cpp", "a949cc2ffb798637"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
             {"elementsframe.cpp", "a575970a56e29e18"},
             {"elementsframe.h", "b9517e9608ee0d99"},
@@ -248,9 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                   ProjectWide("elements"), {
             {"blanktool.xpm", "17b51571a01fee28"},
             {"csquery.xpm", "f793a1933d316d08"},
-            {"elements.xrc", "b60d1248896b7bee"},
-            {"elements.zip", "8ee4c975cf18a444"},
-            {"elements_xrc.cpp", "83e6f0a8eaef28ff"},
+            {"elements.xrc", "8883c462eef01240"},
+            {"elements.zip", "2a08d804ba31ce9a"},
+            {"elements_xrc.cpp", "9229cb8f6fccd589"},
             {"elementsdialog.cpp", "0e7a15aa86d031cf"},
             {"elementsdialog.h", "1ec3bfd56a0d6a5e"},
             {"elementsframe.cpp", "cabff7856a9f547e"},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"Books", "tests/app/twoway/books.fwp", "--generate", {}, {
-            {"booksdialog.cpp", "815e19c3d6c94e3f"},
+            {"booksdialog.cpp", "788e17564cdf9e6e"},
             {"booksdialog.h", "89e40c205766c6a1"},
         }},
         DigestRow{"Controls2", "tests/app/twoway/controls2.fwp", "--generate", {}, {

@@ -65,9 +65,9 @@ std::string CompileFlags()
 
 // Where the caller asks for warnings ("-Wall -Wextra -Werror"), the sources
 // are compiled with them on, and the toolkit's headers as the system's
-// headers they are: their own warnings are not the generated code's. The
-// precompiled header is not used then: its macros would not count as the
-// system's.
+// headers they are: their own warnings are not the generated code's. Such
+// sources read a precompiled header of their own, made with the same
+// system-header flags.
 bool AsksForWarnings(const std::string& extraFlags)
 {
     return extraFlags.find("-W") != std::string::npos;
@@ -112,9 +112,9 @@ const char kPrecompiledText[] = "#include <wx/wx.h>\n";
 // the header to include, or nothing when it could not be built. Test
 // programs run in parallel: each builds under a name of its own and renames
 // the result into place, so no one ever reads half a file.
-std::string BuildPrecompiledHeader()
+std::string BuildPrecompiledHeader(const std::string& compileFlags)
 {
-    const std::string key = RunCommand(Compiler() + " --version").output + CompileFlags() +
+    const std::string key = RunCommand(Compiler() + " --version").output + compileFlags +
                             RunCommand("wx-config --version-full").output + kPrecompiledText;
     char hash[32];
     std::snprintf(hash, sizeof hash, "%016zx", std::hash<std::string>{}(key));
@@ -128,7 +128,7 @@ std::string BuildPrecompiledHeader()
     const std::string mine = "." + std::to_string(getpid());
     if (!WriteBytes(header + mine, kPrecompiledText) || !wxRenameFile(header + mine, header, true))
         return std::string();
-    RunResult built = RunCommand(Compiler() + " " + CompileFlags() + " -x c++-header " + ShellQuote(header) +
+    RunResult built = RunCommand(Compiler() + " " + compileFlags + " -x c++-header " + ShellQuote(header) +
                                  " -o " + ShellQuote(compiled + mine));
     if (built.exitCode != 0 || !wxRenameFile(compiled + mine, compiled, true))
     {
@@ -140,7 +140,16 @@ std::string BuildPrecompiledHeader()
 
 const std::string& PrecompiledHeader()
 {
-    static const std::string header = BuildPrecompiledHeader();
+    static const std::string header = BuildPrecompiledHeader(CompileFlags());
+    return header;
+}
+
+// The toolkit's header precompiled as the system's header it is, for
+// sources compiled with warnings on: what its macros expand to in a source
+// warns as it does when the header is read as text.
+const std::string& WarningPrecompiledHeader()
+{
+    static const std::string header = BuildPrecompiledHeader(WarningCompileFlags());
     return header;
 }
 
@@ -320,12 +329,13 @@ std::string BuildCommand(const TempDir& dir, const std::vector<SourceFile>& file
         const std::string log = "obj" + std::to_string(n) + ".log";
         const bool warnings = AsksForWarnings(extraFlags);
         std::string flags = (warnings ? WarningCompileFlags() : CompileFlags()) + " " + extraFlags;
-        const std::string& header = PrecompiledHeader();
+        const std::string& header = warnings ? WarningPrecompiledHeader() : PrecompiledHeader();
         // A header the caller puts first comes before the precompiled one,
-        // which must be the first thing a source reads.
-        if (!warnings && !header.empty() && extraFlags.find("-include") == std::string::npos &&
-            StartsWithToolkitHeader(files, f))
-            flags += " -fpch-preprocess -include " + ShellQuote(header);
+        // which must be the first thing a source reads; a source of another
+        // language standard reads the header as text.
+        if (!header.empty() && extraFlags.find("-include") == std::string::npos &&
+            extraFlags.find("-std=") == std::string::npos && StartsWithToolkitHeader(files, f))
+            flags += std::string(warnings ? " -Winvalid-pch" : "") + " -fpch-preprocess -include " + ShellQuote(header);
         // At most as many compilers at once as the process may use
         // processors: a program of a hundred sources would otherwise start
         // a hundred, which exhaust a small machine's memory.

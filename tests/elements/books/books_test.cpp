@@ -221,16 +221,19 @@ TEST_F(BookDesignTest, TreeLevelsAndToolPicturesLive)
     EXPECT_EQ(liveTree->GetPageParent(1), -1);
     EXPECT_EQ(liveTree->GetPageParent(2), -1);
 
-    // Every tool of a tool book has a picture, with or without an icon.
+    // Every tool of a tool book on the surface has a picture, with or
+    // without an icon; the code gives pages without icons none, as the
+    // loader does.
     auto* liveTools = wxDynamicCast(tools->GetLiveWindow(), wxToolbook);
     ASSERT_NE(liveTools, nullptr);
     ASSERT_EQ(liveTools->GetPageCount(), 2u);
     ASSERT_NE(liveTools->GetImageList(), nullptr);
     EXPECT_EQ(liveTools->GetImageList()->GetImageCount(), 2);
     const wxString code = tools->GenerateCreationCode(6);
-    EXPECT_NE(code.Find(wxT("wxArtProvider::GetIcon(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(16, 16))")), wxNOT_FOUND)
-        << code;
-    EXPECT_NE(code.Find(wxT(", false, 1);")), wxNOT_FOUND) << code;
+    EXPECT_EQ(code.Find(wxT("wxART_MISSING_IMAGE")), wxNOT_FOUND) << code;
+    EXPECT_EQ(code.Find(wxT("ImageList")), wxNOT_FOUND) << code;
+    EXPECT_NE(code.Find(wxT("->AddPage(")), wxNOT_FOUND) << code;
+    EXPECT_EQ(code.Find(wxT(", false, ")), wxNOT_FOUND) << code;
 }
 
 namespace

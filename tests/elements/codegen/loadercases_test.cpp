@@ -23,6 +23,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -473,6 +474,8 @@ const struct
      "<growablecols>0:1,1:2</growablecols><growablerows>0</growablerows>"},
     {"wxGridBagSizer", "empty cells given the old way", "<emptycellsize>12,10</emptycellsize>"},
     {"wxDialog", "size with a sizer", "<size>400,300</size>"},
+    {"wxPropertySheetDialog", "yes, no and help", "<buttons>wxYES|wxNO|wxHELP</buttons>"},
+    {"wxPropertySheetDialog", "no by default", "<buttons>wxYES_NO|wxNO_DEFAULT</buttons>"},
     {"wxFrame", "title and icon", "<title>Framed</title><icon stock_id=\"wxART_INFORMATION\"/>"},
     {"wxRadioBox", "selection of columns", "<dimension>2</dimension><selection>2</selection><style>wxRA_SPECIFY_ROWS</style>"},
     {"wxComboBox", "value and no selection", "<value>Other</value>"},
@@ -1167,16 +1170,67 @@ struct Known
     const char* why;
 };
 
+// Rules of the pictures and icons that stand for more than one case.
+const char* const kRibbonButtonWithoutPicture =
+    "a ribbon button without a picture is left out of the code, where the loader adds it and the toolkit asserts";
+const char* const kGalleryItemWithoutPicture =
+    "a ribbon gallery's item without a picture is left out of the code, where the loader adds it and the toolkit "
+    "asserts";
+const char* const kListItemWithoutPicture =
+    "a list item's picture that gives none makes no image list in the code, where the loader makes an empty one of "
+    "the missing picture's size and asserts on it";
+
 const Known kKnown[] = {
     // Fonts and extra styles.
 
     // Dialog units, sizes, sizers and their items.
 
     // Books and their pages.
+#define FW_UNSET_BOOK                                                                                            \
+    "the loader of 3.2.2 sets a list, choice, tool or tree book up as no window: it takes no variant, state, "   \
+    "colours, font, tool tip or help for them, which the code gives as it gives them every other window"
+    {"wxChoicebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxChoicebook", "focused", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxToolbook", "enabled", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "variant", "*", "code", FW_UNSET_BOOK},
+    {"wxTreebook", "enabled", "*", "code", FW_UNSET_BOOK},
+#undef FW_UNSET_BOOK
+#define FW_EMPTY_PAGE_PICTURE \
+    "an empty <bitmap/> of a page is no picture: it is written back as it came, and the code gives the page "   \
+    "none, where the loader numbers it as a picture of nothing"
+    {"*bookpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
+    {"propertysheetpage", "bitmap", "empty", "code", FW_EMPTY_PAGE_PICTURE},
+#undef FW_EMPTY_PAGE_PICTURE
+#define FW_PAGE_PICTURES                                                                                         \
+    "the code gives a book's page pictures in an image list, which every toolkit version the code targets has, " \
+    "of the first page picture's size (16 by 16 without one), a missing one the missing-image art; the loader "  \
+    "gives each page its picture at the picture's own size, and none for a missing file"
+    {"*bookpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+    {"propertysheetpage", "bitmap", "*", "code", FW_PAGE_PICTURES},
+#undef FW_PAGE_PICTURES
+    {"treebookpage", "depth", "*", "*",
+     "a tree book page deeper than the pages before it allow, or of a negative depth, is kept at the top level "
+     "(the import says so), where the loader leaves it out with an error"},
+#define FW_SHEET_FOCUS                                                                                          \
+    "a property sheet's code makes its button row before its pages, the loader after them: the first focus "   \
+    "falls on the page in the code, on the first button for the loader, which GTK then makes the default"
+    {"wxPropertySheetDialog", "(together)", "yes, no and help", "code", FW_SHEET_FOCUS},
+    {"wxPropertySheetDialog", "(together)", "no by default", "code", FW_SHEET_FOCUS},
+#undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
 
     // Pictures and icons.
+    {"wxAuiToolBar", "bitmapsize", "0,0", "code",
+     "stock art asked at a size of 0 by 0 (a tool bar's bitmap size) is no picture in the code, where the loader "
+     "gives an AUI tool a picture of no size; the art provider asserts on that size"},
+    {"button@wxRibbonButtonBar", "bitmap", "empty", "code", kRibbonButtonWithoutPicture},
+    {"button@wxRibbonButtonBar", "bitmap", "missing file", "code", kRibbonButtonWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "empty", "code", kGalleryItemWithoutPicture},
+    {"item@wxRibbonGallery", "bitmap", "missing file", "code", kGalleryItemWithoutPicture},
+    {"listitem", "bitmap-small", "empty", "code", kListItemWithoutPicture},
+    {"listitem", "bitmap-small", "missing file", "code", kListItemWithoutPicture},
 
     // Windows the code fetches, and what the toolkit asserts.
 
@@ -1210,6 +1264,10 @@ const Known kKnown[] = {
      "A spin control of decimals' digits below 0 or above 20 are the toolkit's own in the code: the toolkit takes "
      "such a number as a great many digits."},
     {"wxSpinCtrlDouble", "digits", "largest", "code", "A spin control of decimals shows at most 20 digits."},
+    {"wxScrolledWindow", "scrollrate", "empty", "*",
+     "A scrolled window whose <scrollrate> is empty or -1,-1 does not scroll (a rate of 0,0): the loader sets the "
+     "rate -1,-1, which scrolls by no whole step."},
+    {"wxScrolledWindow", "scrollrate", "-1,-1", "*", "A scrolled window of rate -1,-1 does not scroll."},
     {"space@wxAuiToolBar", "proportion", "-1", "*",
      "An AUI tool bar's space of a proportion below 0 is a space of proportion 0 and no width, which the bar lays "
      "out alike."},
@@ -1316,12 +1374,72 @@ const size_t kUnits = 4;
 
 namespace loadercases
 {
+// The files the loader could not make a picture or an animation of, named
+// in its complaints of the group's cases and of the group itself.
+std::set<std::string> FilesTheLoaderCouldNotOpen(const Group& group, const std::vector<Case>& cases,
+                                                 const Complaints& complaints)
+{
+    std::set<std::string> files;
+    std::vector<wxString> names{group.name};
+    for (size_t index : group.cases)
+        names.push_back(cases[index].name);
+    for (const wxString& name : names)
+    {
+        const auto found = complaints.find(name);
+        if (found == complaints.end())
+            continue;
+        for (const std::string& complaint : found->second)
+            for (const char* lead : {"cannot open bitmap resource \"", "cannot open icon resource \"",
+                                     "cannot create bitmap from \"", "cannot create animation from \""})
+            {
+                const size_t at = complaint.find(lead);
+                if (at == std::string::npos)
+                    continue;
+                const size_t start = at + strlen(lead);
+                const size_t end = complaint.find('"', start);
+                if (end != std::string::npos)
+                    files.insert(complaint.substr(start, end - start));
+            }
+    }
+    return files;
+}
+
+// What a program told while it made a group, without its errors of a
+// picture's or an animation's file that is not there where the loader
+// complained of the same file: a program made from the file tells its user
+// of the missing file as the loader does, in the toolkit's words.
+std::string WithoutFilesTheLoaderCouldNotOpen(const std::string& told, const Group& group,
+                                              const std::vector<Case>& cases, const Complaints& complaints)
+{
+    const std::set<std::string> files = FilesTheLoaderCouldNotOpen(group, cases, complaints);
+    std::string kept;
+    for (const wxString& line : wxSplit(wxString::FromUTF8(told), wxT('\n'), wxT('\0')))
+    {
+        if (line.empty())
+            continue;
+        const std::string text = Utf8(line);
+        bool known = false;
+        for (const std::string& file : files)
+            known = known || (text.compare(0, 4, "Log ") == 0 &&
+                              (text.find("can't open file '" + file + "'") != std::string::npos ||
+                               text.find("Failed to load image from file \"" + file + "\"") != std::string::npos));
+        if (!known)
+            kept += text + "\n";
+    }
+    return kept;
+}
+
 void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vector<Group>& groups,
                                  std::vector<Difference>& differences)
 {
     const wxString folder = m_dir.File(wxT("files"));
     ASSERT_TRUE(wxFileName::Mkdir(folder));
     WritePictures(folder);
+    // The designer's import copies the pictures a file names into the
+    // project's folder, where the file written back and the code find
+    // them; this program has no import module to copy them, so they stand
+    // there as the copies would, whichever class's cases run.
+    WritePictures(m_dir.Path());
     std::map<wxString, wxString> paths, loaderPaths;
     for (const Group& group : groups)
     {
@@ -1496,32 +1614,38 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
     std::set<wxString> failed, crashed, warned;
     for (int attempt = 0; attempt < 12; ++attempt)
     {
+        // Each design's source stays in the same unit whatever is left out,
+        // so that a run again compiles only what changed.
         std::vector<SourceFile> program;
-        std::string declarations, calls, unit;
-        size_t inUnit = 0, units = 0;
-        auto closeUnit = [&] {
-            if (inUnit)
-                program.push_back({"cases" + std::to_string(++units) + ".cpp", "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + unit});
-            unit.clear();
-            inUnit = 0;
-        };
-        for (const Group* group : coded)
+        std::vector<std::string> units(kUnits);
+        std::string declarations, calls =
+            "\tconst wxArrayString skipped = wxSplit(wxTheApp->argc > 1 ? wxTheApp->argv[1] : wxString(), ',');\n";
+        for (size_t index = 0; index < coded.size(); ++index)
         {
+            const Group* group = coded[index];
             if (failed.count(group->name))
                 continue;
             const std::string base = "Case_" + Utf8(group->name);
             program.push_back({base + ".h", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".h")))});
             program.push_back(
                 {base + ".cxx", "#include <wx/wx.h>\n" + ReadBytes(m_dir.File(wxString::FromUTF8(base + ".cpp")))});
-            unit += "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
-                    (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
+            units[index * kUnits / coded.size()] +=
+                "#include \"" + base + ".cxx\"\nwxWindow* Make_" + Utf8(group->name) + "() { return new " + base +
+                (group->topClass == wxT("wxPanel") ? "(PanelHost()); }\n" : "(nullptr); }\n");
             declarations += "wxWindow* Make_" + Utf8(group->name) + "();\n";
-            if (!crashed.count(group->name) && !built.count(group->name))
-                calls += "\tDescribe(\"" + Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
-            if (++inUnit == (coded.size() + kUnits - 1) / kUnits)
-                closeUnit();
+            calls += "\tif (skipped.Index(\"" + Utf8(group->name) + "\") == wxNOT_FOUND)\n\t\tDescribe(\"" +
+                     Utf8(group->name) + "\", Make_" + Utf8(group->name) + "());\n";
         }
-        closeUnit();
+        for (size_t unit = 0; unit < units.size(); ++unit)
+            if (!units[unit].empty())
+                program.push_back({"cases" + std::to_string(unit + 1) + ".cpp",
+                                   "#include <wx/wx.h>\nwxWindow* PanelHost();\n" + units[unit]});
+        // The groups told already and those that ended a run are not made
+        // again.
+        std::string skip = "-";
+        for (const Group* group : coded)
+            if (crashed.count(group->name) || built.count(group->name))
+                skip += "," + Utf8(group->name);
         // The pictures the import copied into the project's folder, which
         // the code loads from the folder it runs in.
         wxArrayString pictures;
@@ -1534,7 +1658,7 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         if (!wxString(wxGetenv(wxT("FW_CASES_KEEP"))).empty())
             for (const SourceFile& file : program)
                 WriteBytes(wxString(wxGetenv(wxT("FW_CASES_KEEP"))) + wxT("/") + wxString::FromUTF8(file.name), file.contents);
-        const CompileRunResult result = CompileAndRun(program, std::string(), "-Wall -Wextra");
+        const CompileRunResult result = CompileAndRun(program, skip, "-Wall -Wextra");
         if (!result.Compiled())
         {
             const std::map<wxString, std::string> errors = GroupsInMessages(result.compile.output, "error");
@@ -1595,7 +1719,11 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
             groupDifference(group, wxT("(tree)"), "code",
                             LinesThatDiffer(WithoutWindowNames(loaded.at(group.name)), WithoutWindowNames(built.at(group.name))));
         if (asserts.count(group.name))
-            groupDifference(group, wxT("(assert)"), "code", asserts[group.name]);
+        {
+            const std::string told = WithoutFilesTheLoaderCouldNotOpen(asserts[group.name], group, cases, original);
+            if (!told.empty())
+                groupDifference(group, wxT("(assert)"), "code", told);
+        }
         if (!isCoded && !failed.count(group.name) && designs.count(group.name))
             groupDifference(group, wxT("(not made)"), "code", "the program made no window");
         bool exportDiffers = false, codeDiffers = false;
@@ -1695,10 +1823,15 @@ void LoaderCasesTest::HoldEveryCase()
     ASSERT_FALSE(ToolkitIncludeFolder().empty());
     std::vector<Case> cases;
     const wxString only = wxGetenv(wxT("FW_CASES"));
+    // A class's place among all turns the values its tags are tried with,
+    // so that a run of a few classes tries what the whole run tries.
     size_t ordinal = 0;
     for (const wxString& key : KeysToHold())
+    {
         if (only.empty() || wxSplit(only, wxT(',')).Index(key) != wxNOT_FOUND)
-            AddCases(key, ordinal++, cases);
+            AddCases(key, ordinal, cases);
+        ++ordinal;
+    }
     const std::vector<Group> groups = MakeGroups(cases);
     std::vector<Difference> differences;
     HoldGroups(cases, groups, differences);

@@ -29,6 +29,7 @@
 
 #include "codegen/xrcexporter.h"
 #include "codegen/treecollectors.h"
+#include "codegen/pagelevels.h"
 #include "codegen/xrcimport.h"
 #include "custom/customcontrols.h"
 #include "elements/window/windowproxy.h"
@@ -530,6 +531,32 @@ TEST_F(XRCImportTest, PicturesPlatformsAndStandardButtonsAreCarriedOver)
     EXPECT_EQ(row->GetChild(0)->GetPropertyLong(wbPROP_ID_VALUE), 5101);
 }
 
+// The loader reads a menu item's second picture only beside a first: alone
+// it is no picture of the item's, and the file keeps it as it came.
+TEST_F(XRCImportTest, AMenuItemsSecondPictureAloneIsNoPictureAndStaysInTheFile)
+{
+    const wxString path = Write(wxT("second.xrc"), wxT(
+        "<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxFrame\" name=\"F\">"
+        "<object class=\"wxMenuBar\" name=\"B\"><object class=\"wxMenu\" name=\"M\"><label>Menu</label>"
+        "<object class=\"wxMenuItem\" name=\"ID_ALONE\"><label>Alone</label><bitmap2 stock_id=\"wxART_NEW\"/></object>"
+        "<object class=\"wxMenuItem\" name=\"ID_BOTH\"><label>Both</label><bitmap stock_id=\"wxART_COPY\"/>"
+        "<bitmap2 stock_id=\"wxART_NEW\"/></object></object></object></object></resource>"));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* frame = Document(project, 0)->GetElement();
+    wbProxy* alone = frame->FindProxyByIdName(wxT("ID_ALONE"));
+    wbProxy* both = frame->FindProxyByIdName(wxT("ID_BOTH"));
+    ASSERT_TRUE(alone && both);
+    EXPECT_EQ(alone->GetPropertyString(wbPROP_BITMAP), wxString());
+    EXPECT_FALSE(both->GetPropertyString(wbPROP_BITMAP).empty());
+    EXPECT_FALSE(both->GetPropertyString(wxT("Bitmap unchecked")).empty());
+    const wxString text = Export(project);
+    const wxString rest = text.Mid(text.Find(wxT("ID_ALONE")));
+    const wxString item = rest.Left(rest.Find(wxT("</object>")));
+    EXPECT_TRUE(item.Contains(wxT("<bitmap2 stock_id=\"wxART_NEW\"/>"))) << text;
+    EXPECT_FALSE(item.Contains(wxT("<bitmap ")) || item.Contains(wxT("<bitmap>"))) << text;
+}
+
 namespace
 {
 struct ElementSetting
@@ -712,6 +739,86 @@ TEST_F(XRCImportKindsTest, BookPagesComeBackWithLabelsLevelsAndIcons)
             else
                 EXPECT_FALSE(page->HasProperty(wxT("Tab level")));
         }
+    }
+}
+
+// The loader leaves out a tree book page deeper than the pages before it
+// allow: the import keeps it at the top level and says so.
+TEST_F(XRCImportKindsTest, TreeBookPagesTooDeepAreKeptAtTheTopWithAWarning)
+{
+    const wxString path = Write(wxT("deep.xrc"), wxT(
+        "<?xml version=\"1.0\"?>\n<resource>\n<object class=\"wxDialog\" name=\"ID_D\">\n"
+        "<object class=\"wxBoxSizer\"><object class=\"sizeritem\"><object class=\"wxTreebook\" name=\"ID_TREE\">\n"
+        "<object class=\"treebookpage\"><label>Top</label><object class=\"wxPanel\" name=\"ID_P0\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Under</label><depth>1</depth><object class=\"wxPanel\" name=\"ID_P1\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Deep</label><depth>3</depth><object class=\"wxPanel\" name=\"ID_P2\"/></object>\n"
+        "<object class=\"treebookpage\"><label>Below</label><depth>-1</depth><object class=\"wxPanel\" name=\"ID_P3\"/></object>\n"
+        "</object></object></object></object></resource>\n"));
+    pmProject* project = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* root = Document(project, 0)->GetElement();
+    const struct
+    {
+        const wxChar* idName;
+        long level;
+    } pages[] = {{wxT("ID_P0"), 0}, {wxT("ID_P1"), 1}, {wxT("ID_P2"), 0}, {wxT("ID_P3"), 0}};
+    for (const auto& page : pages)
+    {
+        wbProxy* element = root->FindProxyByIdName(page.idName);
+        ASSERT_NE(element, nullptr) << page.idName;
+        EXPECT_EQ(wbPlacedPageLevel(element), page.level) << page.idName;
+    }
+    const std::vector<wxString> warnings = log.Messages(wxLOG_Warning);
+    ASSERT_EQ(warnings.size(), 2u) << log.Dump();
+    EXPECT_NE(warnings[0].Find(wxT("line 7 has the depth 3")), wxNOT_FOUND) << warnings[0];
+    EXPECT_NE(warnings[1].Find(wxT("line 8 has the depth -1")), wxNOT_FOUND) << warnings[1];
+}
+
+// A property sheet makes the buttons whose names stand in its text, as the
+// loader reads it: those the design holds become its own, any other text
+// is written back as it came and coded as the loader's row.
+TEST_F(XRCImportKindsTest, PropertySheetButtonsAreTheLoadersOfTheirText)
+{
+    const struct
+    {
+        const char* buttons;
+        const char* code;  // the CreateButtons line, empty for none
+        const char* written;
+    } cases[] = {
+        {"<buttons>wxOK|wxHELP</buttons>", "\tCreateButtons(wxOK|wxHELP);\n", "<buttons>wxOK|wxHELP</buttons>"},
+        {"<buttons>wxYES|wxNO|wxHELP</buttons>", "\tCreateButtons(wxYES|wxNO|wxHELP);\n",
+         "<buttons>wxYES|wxNO|wxHELP</buttons>"},
+        // No "wxNO" stands in wxYES_NO: the loader finds wxYES alone.
+        {"<buttons>wxYES_NO</buttons>", "\tCreateButtons(wxYES);\n", "<buttons>wxYES_NO</buttons>"},
+        {"<buttons>wxOK|wxNO_DEFAULT</buttons>", "\tCreateButtons(wxOK|wxNO|wxNO_DEFAULT);\n",
+         "<buttons>wxOK|wxNO_DEFAULT</buttons>"},
+        {"<buttons>Some text</buttons>", "\tCreateButtons(0);\n", "<buttons>Some text</buttons>"},
+        {"<buttons/>", "", "<buttons/>"},
+        {"", "", ""},
+    };
+    for (const auto& one : cases)
+    {
+        SCOPED_TRACE(one.buttons);
+        const wxString path = Write(wxT("sheet.xrc"),
+                                    wxT("<?xml version=\"1.0\"?><resource><object class=\"wxPropertySheetDialog\" "
+                                        "name=\"ID_SHEET\">") +
+                                        wxString::FromUTF8(one.buttons) +
+                                        wxT("<object class=\"propertysheetpage\"><label>One</label><object "
+                                            "class=\"wxPanel\" name=\"ID_PAGE\"/></object></object></resource>"));
+        pmProject* project = nullptr;
+        ASSERT_TRUE(Import(path, project));
+        wxString body;
+        Document(project, 0)->GetElement()->GenerateCreateBody(body, wbGEN_CPP);
+        const int at = body.Find(wxT("CreateButtons("));
+        EXPECT_EQ(at == wxNOT_FOUND ? wxString() : body.Mid(at - 1).BeforeFirst(wxT('\n')) + wxT("\n"),
+                  wxString::FromUTF8(one.code))
+            << body;
+        const wxString written = Export(project);
+        if (*one.written)
+            EXPECT_NE(written.Find(wxString::FromUTF8(one.written)), wxNOT_FOUND) << written;
+        else
+            EXPECT_EQ(written.Find(wxT("<buttons")), wxNOT_FOUND) << written;
     }
 }
 
