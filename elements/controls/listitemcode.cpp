@@ -108,11 +108,13 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
             settings += wxString::Format(wxT("\t\titem.SetData(%ldL);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
-        else if (!column && tag.first == wxT("textcolour") &&
-                 !ListItemColourCode(wbReadXRCColour(tag.second)).empty())
-            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
-                        wxT(");\n");
     }
+    // The loader reads the text colour under both spellings, the American
+    // last.
+    for (const wxChar* spelling : {wxT("textcolour"), wxT("textcolor")})
+        if (!column && kept.Has(spelling) && !ListItemColourCode(wbReadXRCColour(kept.Text(spelling))).empty())
+            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(kept.Text(spelling))) +
+                        wxT(");\n");
     if (!column)
         settings += ListItemImageCode(&item, has(wxT("wxLC_ICON")));
     // The item's "bg" and "font" are read as the background colour and the
