@@ -897,10 +897,11 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
     ReadStyles(element, style, false, node);
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     // The loader adds the extra styles to those the window has from its
-    // class: a dialog's blocks its command events.
+    // class: a dialog's blocks its command events. A wizard's it sets in
+    // their place, before the wizard is made.
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     if (FindParamNode(node, wxT("exstyle")) &&
-        (className == wxT("wxDialog") || className == wxT("wxWizard") || className == wxT("wxPropertySheetDialog")))
+        (className == wxT("wxDialog") || className == wxT("wxPropertySheetDialog")))
         element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
     // The loader gives a window a stock icon as the art's whole bundle

@@ -177,9 +177,9 @@ std::vector<const wxChar*> wbEditableListBoxMaker::GetRows()
     return {wxT("wxEditableListBox")};
 }
 
-wxString wbEditableListBoxMaker::GenerateSettingsCode(wbForeignCtrlProxy& element, const wbKeptTags&,
-                                                      const wxString& variable) const
+wxString wbEditableListBoxMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, int) const
 {
+    const wxString variable = element.GetVariableName();
     // The "item" texts of "content" are the list's strings.
     const wxArrayString items = wbKeptListItems(element.GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("content"));
     if (items.empty())
