@@ -87,6 +87,22 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
         return wxString();
     const wxString variable = list->GetVariableName();
     const wbKeptTags kept(&item);
+    // A report list's item in a column the list has not (yet) is refused by
+    // the toolkit with an assertion, and the loader's list holds no such
+    // item: the code adds none.
+    long itemColumn = 0;
+    if (!column && report && kept.Has(wxT("col")) && LoaderNumber(kept.Text(wxT("col")), itemColumn))
+    {
+        long columns = 0;
+        for (wbProxy* child : list->GetChildren())
+        {
+            if (child == &item)
+                break;
+            columns += child->GetPropertyString(wbPROP_CLASS) == wxT("listcol") ? 1 : 0;
+        }
+        if (itemColumn < 0 || itemColumn >= columns)
+            return wxT("\t// A list item in a column the list has not is left out, as the toolkit refuses it.\n");
+    }
     wxString settings;
     for (const auto& tag : kept.All())
     {
