@@ -13,6 +13,8 @@
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
 #include "codegen/stringliteral.h"
+#include "codegen/xrcfont.h"
+#include "codegen/xrcreadingcontext.h"
 #include "codegen/xrcnodes.h"
 #include "framework/project.h"
 #include "model/identifiers.h"
@@ -124,6 +126,14 @@ wxString LoaderClassOf(wbProxy* element)
                                                        : element->GetWxClassName();
 }
 
+// Whether the kept tag is one of every window's that the loader sets none
+// of on a window of the element's class (a choice book's font): it stays
+// for the XRC file alone.
+bool LeftUnset(wbProxy* element, const wxXmlNode* node)
+{
+    return wbIsLoaderWindowTag(node->GetName()) && wbLoaderLeavesWindowUnset(LoaderClassOf(element));
+}
+
 // Whether the code makes the picture of the tag as the argument of the
 // loader-made window's constructor.
 bool IsConstructorPicture(wbProxy* element, const wxString& className, const wxString& tag)
@@ -194,6 +204,63 @@ bool IsCodeIdentifier(const wxString& text)
             return false;
     return true;
 }
+// The statements that give the window in the variable the font the base
+// expression gives with the parts the description gives (those it leaves
+// to the base say "default"), by the setter named; empty for a description
+// of a system font, which goes before the base.
+wxString InheritedFontCode(const wxString& variable, const wxString& base, const wxString& font, const wxChar* setter)
+{
+    wxString size, family, style, weight, underlined, face, systemFont;
+    if (!ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
+        !systemFont.empty())
+        return wxString();
+    const wxString name = (variable == wxT("this") ? wxString(wxT("inherited")) : variable) +
+                          (wxString(setter) == wxT("SetOwnFont") ? wxT("OwnFont") : wxT("Font"));
+    const wxString kDefault = wxT("default");
+    wxString code = wxT("\twxFont ") + name + wxT("(") + base + wxT(");\n");
+    size.Trim(true).Trim(false);
+    long points = 0;
+    double factor = 0;
+    // A factor of the base's size, the whole points kept as the loader
+    // keeps them.
+    if (size.StartsWith(wxT("*")) && ReadFiniteNumber(size.Mid(1), factor) && factor > 0)
+        code += wxT("\t") + name + wxT(".SetPointSize(int(") + name + wxT(".GetPointSize() * ") +
+                wxString::FromCDouble(factor) + wxT("));\n");
+    else if (size.ToLong(&points) && points > 0)
+        code += wxString::Format(wxT("\t%s.SetPointSize(%ld);\n"), name, points);
+    // The parts the file gave; those it left to the base say "default".
+    const struct
+    {
+        const wxString& value;
+        const wxChar* setter;
+    } parts[] = {{family, wxT("SetFamily")}, {style, wxT("SetStyle")}, {weight, wxT("SetWeight")}};
+    for (const auto& part : parts)
+        if (part.value != kDefault && IsCodeIdentifier(part.value))
+            code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
+    underlined.Trim(true).Trim(false);
+    if (!underlined.empty() && underlined != kDefault)
+        code += wxT("\t") + name + wxT(".SetUnderlined(") + (wbIsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
+                wxT(");\n");
+    face.Trim(true).Trim(false);
+    if (!face.empty() && face != kDefault)
+        code += wxT("\t") + name + wxT(".SetFaceName(") + CppWideLiteral(face) + wxT(");\n");
+    return code + wxT("\t") + variable + wxT("->") + setter + wxT("(") + name + wxT(");\n");
+}
+
+// The statements that give the window in the variable the kept "ownfont":
+// its own font, which the windows made inside it do not take, set as the
+// loader sets it after the font.
+wxString OwnFontCode(const wxString& variable, wxXmlNode* node)
+{
+    wbXRCReadingContext reading;
+    const wxString font = wbReadXRCFont(reading, node);
+    if (font.empty())
+        return wxString();
+    // The loader starts a font that says "inherit" from the window's own.
+    if (wbXRCFontInherits(node))
+        return InheritedFontCode(variable, variable + wxT("->GetFont()"), font, wxT("SetOwnFont"));
+    return wxT("\t") + variable + wxT("->SetOwnFont(") + FontSpecToCppCode(font) + wxT(");\n");
+}
 }  // namespace
 
 wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
@@ -202,9 +269,15 @@ wxString wbKeptXRCTagsCode(wbProxy* element, const wxString& variable)
         return wxString();
     wxString code;
     if (auto document = ParseKeptTags(element, wbPROP_KEPT_XRC_TAGS))
-        for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-            if (node->GetType() == wxXML_ELEMENT_NODE)
+        for (wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
+        {
+            if (node->GetType() != wxXML_ELEMENT_NODE || LeftUnset(element, node))
+                continue;
+            if (node->GetName() == wxT("ownfont"))
+                code += element->IsWindowElement() ? OwnFontCode(variable, node) : wxString();
+            else
                 code += ObjectTagCode(element, variable, node);
+        }
     if (auto document = ParseKeptTags(element, wbPROP_KEPT_XRC_ITEM_TAGS))
         for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
             if (node->GetType() == wxXML_ELEMENT_NODE)
@@ -222,7 +295,7 @@ wxString wbKeptXRCVariantCode(wbProxy* element, const wxString& variable)
                                                   {wxT("mini"), wxT("wxWINDOW_VARIANT_MINI")},
                                                   {wxT("large"), wxT("wxWINDOW_VARIANT_LARGE")}};
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
-        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant"))
+        if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxT("variant") && !LeftUnset(element, node))
             for (const auto& variant : kVariants)
                 if (KeptContent(node) == variant[0])
                     return wxT("\t") + variable + wxT("->SetWindowVariant(") + variant[1] + wxT(");\n");
@@ -389,45 +462,11 @@ wxString wbKeptXRCFontCode(wbProxy* element, const wxString& variable, const wxS
 {
     if (!element || font.empty() || !wbKeptXRCFontInherits(element))
         return wxString();
-    wxString size, family, style, weight, underlined, face, systemFont;
-    // A system font goes before the parent's, in the loader as here.
-    if (!ParseFontSpecCodeParts(font, size, family, style, weight, underlined, face, systemFont) ||
-        !systemFont.empty())
-        return wxString();
-
     // The parent's font (the window's own at the top), then the parts the
     // description gives.
-    const wxString name = (variable == wxT("this") ? wxString(wxT("inherited")) : variable) + wxT("Font");
-    const wxString kDefault = wxT("default");
-    wxString code = wxT("\twxFont ") + name + wxT("(") + variable + wxT("->GetParent() ? ") + variable +
-                    wxT("->GetParent()->GetFont() : ") + variable + wxT("->GetFont());\n");
-    size.Trim(true).Trim(false);
-    long points = 0;
-    double factor = 0;
-    // A factor of the parent's size, the whole points kept as the loader
-    // keeps them.
-    if (size.StartsWith(wxT("*")) && ReadFiniteNumber(size.Mid(1), factor) && factor > 0)
-        code += wxT("\t") + name + wxT(".SetPointSize(int(") + name + wxT(".GetPointSize() * ") +
-                wxString::FromCDouble(factor) + wxT("));\n");
-    else if (size.ToLong(&points) && points > 0)
-        code += wxString::Format(wxT("\t%s.SetPointSize(%ld);\n"), name, points);
-    // The parts the file gave; those it left to the parent say "default".
-    const struct
-    {
-        const wxString& value;
-        const wxChar* setter;
-    } parts[] = {{family, wxT("SetFamily")}, {style, wxT("SetStyle")}, {weight, wxT("SetWeight")}};
-    for (const auto& part : parts)
-        if (part.value != kDefault && IsCodeIdentifier(part.value))
-            code += wxT("\t") + name + wxT(".") + part.setter + wxT("(") + part.value + wxT(");\n");
-    underlined.Trim(true).Trim(false);
-    if (!underlined.empty() && underlined != kDefault)
-        code += wxT("\t") + name + wxT(".SetUnderlined(") + (wbIsXRCTrue(underlined) ? wxT("true") : wxT("false")) +
-                wxT(");\n");
-    face.Trim(true).Trim(false);
-    if (!face.empty() && face != kDefault)
-        code += wxT("\t") + name + wxT(".SetFaceName(") + CppWideLiteral(face) + wxT(");\n");
-    return code + wxT("\t") + variable + wxT("->SetFont(") + name + wxT(");\n");
+    return InheritedFontCode(variable, variable + wxT("->GetParent() ? ") + variable +
+                                           wxT("->GetParent()->GetFont() : ") + variable + wxT("->GetFont()"),
+                             font, wxT("SetFont"));
 }
 
 bool wbIsKeptXRCPictureFile(wbProxy* element, const wxXmlNode* node, bool inImageList, bool inProject)

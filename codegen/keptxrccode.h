@@ -4,8 +4,8 @@
 // variant, made before its font, a button's stock pictures, a sizer item's
 // minimum size, a status bar's field styles, a book's stock image list, a
 // page's image and selection, a tool's checked state and drop-down menu, a
-// font taken from the parent, a list item's picture, a list control's
-// image lists). What a kind makes of
+// font taken from the parent, a window's own font ("ownfont"), a list
+// item's picture, a list control's image lists). What a kind makes of
 // its own tags (a window's focus, a slider's steps, a text's hint, ...) it
 // says itself (wbProxy::GenerateKeptXRCTagCode). Other kept tags are
 // written back to XRC only.

@@ -38,6 +38,7 @@
 #include "codegen/imagecode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/stylecorrection.h"
+#include "codegen/xrcfont.h"
 #include "codegen/xrcnodes.h"
 #include "framework/document.h"
 #include "framework/project.h"
@@ -151,19 +152,6 @@ wxString DialogUnitSuffix(bool dialogUnits, bool unitless)
 bool HasFalseEnabled(wbProxy* element)
 {
     return element->HasProperty(wbPROP_ENABLED) && !element->GetPropertyBool(wbPROP_ENABLED);
-}
-
-const wxChar* FontFamilyName(int family)
-{
-    switch (family)
-    {
-    case wxDECORATIVE: return wxT("decorative");
-    case wxROMAN: return wxT("roman");
-    case wxSCRIPT: return wxT("script");
-    case wxSWISS: return wxT("swiss");
-    case wxMODERN: return wxT("modern");
-    default: return wxT("default");
-    }
 }
 
 const wxChar* FontStyleName(int style)
@@ -1157,7 +1145,7 @@ void wbXRCExporter::WriteFontOf(wbProxy* element, int& level, const wxString& pr
     // A part that the description leaves to the system font is not
     // written, so that the loader takes it from the font of the machine the
     // program runs on.
-    const wxString familyName = familyCode == kDefault || baseFace ? kDefault : wxString(FontFamilyName(family));
+    const wxString familyName = familyCode == kDefault || baseFace ? kDefault : wxString(wbXRCFontFamilyName(family));
     if (familyName != kDefault)
         WriteRaw(Tag(wxT("family"), familyName), level);
     const wxString styleName = styleCode == kDefault ? wxString(wxT("normal")) : wxString(FontStyleName(style));

@@ -1,6 +1,7 @@
 // The XRC reader: the file, the resources the caller chooses, the top-level elements
 // with their documents, and the readers of single values.
 #include "codegen/xrcimport.h"
+#include "codegen/xrcfont.h"
 #include "codegen/xrcsizerflags.h"
 
 #include <sys/stat.h>
@@ -27,14 +28,12 @@
 #include <memory>
 #include <set>
 #include <cerrno>
-#include <cmath>
 #include <clocale>
 #include <cstring>
 #include <cwchar>
 #include <string>
 
 #include "base/files/xmlload.h"
-#include "base/graphics/installedfaces.h"
 #include "base/text/identifiers.h"
 #include "base/text/numbertext.h"
 #include "base/text/stringlists.h"
@@ -889,6 +888,12 @@ bool wbXRCImporter::ReadStyles(wbProxy* element, const wxString& styles, bool ex
         // Only a flag: a piece that names another property is no style.
         if (property && property->GetStyleGroup().empty())
             property = nullptr;
+        // An extra style of every window that the class's handler does not
+        // take (a spin control's) sets nothing in the loader's window: it
+        // is no flag of the design's.
+        if (property && extended && !xrcClass.empty() && wbIsWindowExtraStyleName(piece) &&
+            !wbIsLoaderStyleName(xrcClass, piece, extended))
+            property = nullptr;
         // The extra style of a context help button has three names of one
         // value; an element offers the one of its kind.
         if (!property && extended)
@@ -1225,83 +1230,9 @@ wxString wbXRCImporter::ReadFont(wxXmlNode* node, const wxString& tag)
         wxLogError(_("Cannot find font node '%s'."), tag);
         return wxString();
     }
-    const long size = GetLong(font, wxT("size"), -1);
-    const wxString styleText = GetParamValue(font, wxT("style"));
-    wxString style =
-        styleText == wxT("italic") ? wxT("wxITALIC") : styleText == wxT("slant") ? wxT("wxSLANT") : wxT("wxNORMAL");
-    const wxString weightText = GetParamValue(font, wxT("weight"));
-    wxString weight =
-        weightText == wxT("bold") ? wxT("wxBOLD") : weightText == wxT("light") ? wxT("wxLIGHT") : wxT("wxNORMAL");
-    static const struct
-    {
-        const wxChar* name;
-        const wxChar* family;
-    } kFamilies[] = {{wxT("decorative"), wxT("wxDECORATIVE")}, {wxT("roman"), wxT("wxROMAN")},
-                     {wxT("script"), wxT("wxSCRIPT")},         {wxT("swiss"), wxT("wxSWISS")},
-                     {wxT("modern"), wxT("wxMODERN")}};
-    const wxString familyText = GetParamValue(font, wxT("family"));
-    wxString family = wxT("wxDEFAULT");
-    for (const auto& entry : kFamilies)
-        if (familyText == entry.name)
-            family = entry.family;
-    const bool underlined = GetBool(font, wxT("underlined"), false);
-
-    // The first face of the list that is installed, as the loader selects
-    // it, with the window system or without (a batch run).
-    const wxString face = SelectInstalledFace(GetParamValue(font, wxT("face")));
-    const wxString relativeText = GetParamValue(font, wxT("relativesize"));
-    float relative = GetFloat(font, wxT("relativesize"), 0);
-    // A factor is a finite number above nothing ("inf" and "1e999" are
-    // none): another is no size, and the font keeps the one it has.
-    if (!relativeText.empty() && !(std::isfinite(relative) && relative > 0))
-    {
-        wxLogWarning(_("The relative size \"%s\" of a font on line %d is no factor and was not imported."),
-                     relativeText, font->GetLineNumber());
-        relative = 0;
-    }
-    wxString text;
-    wxString underline = underlined ? wxT("true") : wxT("false");
-    // A font taken from the parent ("inherit", which no reader reads: the
-    // tag stays with the kept ones) has only the parts the file gives; the
-    // others are the parent's, and the description says "default" for them.
-    // A system font goes before the parent's.
-    auto gives = [font](const wxChar* part) {
-        for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
-            if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == part && wbIsXRCNodeForThisPlatform(child))
-                return true;
-        return false;
-    };
-    bool inherits = false;
-    for (const wxXmlNode* child = font->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("inherit") &&
-            wbIsXRCNodeForThisPlatform(child))
-        {
-            inherits = wbIsXRCTrue(GetNodeContent(child).Strip(wxString::both));
-        }
-    if (inherits && !gives(wxT("sysfont")))
-    {
-        const wxString kDefault = wxT("default");
-        if (!gives(wxT("family")))
-            family = kDefault;
-        if (!gives(wxT("style")))
-            style = kDefault;
-        if (!gives(wxT("weight")))
-            weight = kDefault;
-        if (!gives(wxT("underlined")))
-            underline = kDefault;
-    }
-    if (relative == 0)
-        text = wxString::Format(wxT("%ld, %s, %s, %s, %s"), size, family, style, weight, underline);
-    else
-    {
-        wxString factor = wxString::Format(wxT("%.2f"), double(relative));
-        factor.Replace(wxT(","), wxT("."));
-        text = wxString::Format(wxT("*%s, %s, %s, %s, %s"), factor, family, style, weight, underline);
-    }
-    if (!face.empty())
-        text += wxT(", ") + face;
-    const wxString systemFont = GetParamValue(font, wxT("sysfont"));
-    if (!systemFont.empty())
-        text = systemFont + wxT(":") + text;
+    wxString problem;
+    const wxString text = wbReadXRCFont(m_reading, font, &problem);
+    if (!problem.empty())
+        wxLogWarning(wxT("%s"), problem);
     return text;
 }

@@ -796,6 +796,10 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
     ReadIdValue(element, node);
     if (FindParamNode(node, wxT("hidden")))
         element->SetPropertyBool(wbPROP_HIDDEN, GetBool(node, wxT("hidden")));
+    // A window the loader sets nothing up of keeps these tags for the XRC
+    // file alone.
+    if (wbLoaderLeavesWindowUnset(node->GetAttribute(wxT("class"), wxEmptyString)))
+        return;
     // An empty "enabled" is the loader's default: enabled.
     if (FindParamNode(node, wxT("enabled")))
         element->SetPropertyBool(wbPROP_ENABLED, GetBool(node, wxT("enabled"), true));
@@ -843,12 +847,13 @@ void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool styl
     const bool loaderGivesStyle =
         !hasStyle && wbXRCLoaderDefaultStyle(element, node->GetAttribute(wxT("class"), wxEmptyString), loaderStyle);
     if (hasStyle || loaderGivesStyle || stylesAlways)
-    {
         ReadStyles(element, hasStyle ? GetParamValue(node, wxT("style")) : loaderStyle, false, node);
-        ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
-    }
     else if (!styleWhenAbsent.empty())
         element->SetPropertyBool(styleWhenAbsent, false);
+    // The extra styles are the loader's whatever the style says; a window
+    // it sets nothing up of has none of the file's.
+    const bool leftUnset = wbLoaderLeavesWindowUnset(node->GetAttribute(wxT("class"), wxEmptyString));
+    ReadStyles(element, leftUnset ? wxString() : GetParamValue(node, wxT("exstyle")), true, node);
 }
 
 void wbXRCImporter::ReadContentAndSelection(wbProxy* element, wxXmlNode* node)
@@ -898,10 +903,11 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
     ReadStyles(element, GetParamValue(node, wxT("exstyle")), true, node);
     // The loader adds the extra styles to those the window has from its
     // class: a dialog's blocks its command events. A wizard's it sets in
-    // their place, before the wizard is made.
+    // their place before the wizard is made, where they name any it knows.
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     if (FindParamNode(node, wxT("exstyle")) &&
-        (className == wxT("wxDialog") || className == wxT("wxPropertySheetDialog")))
+        (className == wxT("wxDialog") || className == wxT("wxPropertySheetDialog") ||
+         (className == wxT("wxWizard") && element->GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX) == 0)))
         element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
     // The loader gives a window a stock icon as the art's whole bundle

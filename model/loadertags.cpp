@@ -8,6 +8,7 @@
 // keeps for the tag), items, imagelist and objects.
 #include "model/toolkitclasses.h"
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -19,6 +20,9 @@ struct TagRow
     // Whether the loader sets the object up as every window.
     bool m_window;
     const wxChar* m_tags;
+    // Whether the loader makes a window of the class with its position, size
+    // and style alone and sets up nothing more of it.
+    bool m_leftUnset = false;
 };
 
 // The pictures a button shows beside its label, as the button, toggle
@@ -26,6 +30,10 @@ struct TagRow
 #define FW_BUTTON_PICTURES \
     "bitmap bitmap, bitmapposition direction=wxLEFT, pressed bitmap, focus bitmap, disabled bitmap, current bitmap"
 #define FW_BOOK_PAGE "label text, selected bool=0, bitmap bitmap, image long"
+// The choice, list, tool and tree books' handlers make the book and its
+// pages and set nothing of the window up: its font, colours, extra style,
+// tool tip, help, variant, state and focus are the toolkit's own.
+#define FW_UNSET_BOOK "pos size, size size, style styles, imagelist imagelist"
 #define FW_SIZER "minsize size, hideitems bool=0"
 #define FW_TOOL_BAR "bitmapsize pair, margins size, packing long=-1, separation long=-1"
 #define FW_TOOL                                                                                                    \
@@ -127,13 +135,13 @@ const TagRow kTagRows[] = {
     // Books and their pages.
     {wxT("wxNotebook"), true, wxT("imagelist imagelist")},
     {wxT("notebookpage"), false, wxT(FW_BOOK_PAGE)},
-    {wxT("wxChoicebook"), true, wxT("imagelist imagelist")},
+    {wxT("wxChoicebook"), false, wxT(FW_UNSET_BOOK), true},
     {wxT("choicebookpage"), false, wxT(FW_BOOK_PAGE)},
-    {wxT("wxListbook"), true, wxT("imagelist imagelist")},
+    {wxT("wxListbook"), false, wxT(FW_UNSET_BOOK), true},
     {wxT("listbookpage"), false, wxT(FW_BOOK_PAGE)},
-    {wxT("wxToolbook"), true, wxT("imagelist imagelist")},
+    {wxT("wxToolbook"), false, wxT(FW_UNSET_BOOK), true},
     {wxT("toolbookpage"), false, wxT(FW_BOOK_PAGE)},
-    {wxT("wxTreebook"), true, wxT("imagelist imagelist")},
+    {wxT("wxTreebook"), false, wxT(FW_UNSET_BOOK), true},
     {wxT("treebookpage"), false, wxT(FW_BOOK_PAGE ", depth long=0, expanded bool=0")},
     {wxT("wxAuiNotebook"), true, wxT("art-provider word:default/simple=default")},
     {wxT("notebookpage@wxAuiNotebook"), false, wxT("label text, selected bool=0, bitmap bitmap")},
@@ -212,6 +220,7 @@ const TagRow kTagRows[] = {
 
 #undef FW_BUTTON_PICTURES
 #undef FW_BOOK_PAGE
+#undef FW_UNSET_BOOK
 #undef FW_SIZER
 #undef FW_TOOL_BAR
 #undef FW_TOOL
@@ -283,6 +292,7 @@ struct ParsedRows
 {
     std::map<wxString, std::vector<wbLoaderTag>> m_tags;
     std::map<wxString, bool> m_window;
+    std::map<wxString, bool> m_leftUnset;
     wxArrayString m_classes;
 };
 
@@ -294,6 +304,7 @@ const ParsedRows& Rows()
         {
             made.m_tags[row.m_className] = ParseTags(row.m_className, row.m_tags);
             made.m_window[row.m_className] = row.m_window;
+            made.m_leftUnset[row.m_className] = row.m_leftUnset;
             made.m_classes.Add(row.m_className);
         }
         return made;
@@ -317,6 +328,19 @@ bool wbLoaderSetsUpWindow(const wxString& className)
     const ParsedRows& rows = Rows();
     const auto found = rows.m_window.find(className);
     return found != rows.m_window.end() && found->second;
+}
+
+bool wbLoaderLeavesWindowUnset(const wxString& className)
+{
+    const ParsedRows& rows = Rows();
+    const auto found = rows.m_leftUnset.find(className);
+    return found != rows.m_leftUnset.end() && found->second;
+}
+
+bool wbIsLoaderWindowTag(const wxString& tag)
+{
+    const std::vector<wbLoaderTag>& tags = wbLoaderWindowTags();
+    return std::any_of(tags.begin(), tags.end(), [&tag](const wbLoaderTag& known) { return known.m_tag == tag; });
 }
 
 const std::vector<wbLoaderTag>& wbLoaderWindowTags()

@@ -95,6 +95,11 @@ struct Row : wbToolkitClass
         m_itemPicture = tag;
         return *this;
     }
+    Row& NoWindowExtraStyles()
+    {
+        m_windowExtraStyles = false;
+        return *this;
+    }
     Row& MadeByOwnHandlerOnly()
     {
         m_loaderMakes = false;
@@ -213,6 +218,7 @@ std::vector<wbToolkitClass> MakeRecords()
         Row(wxT("wxSimplebook")).Header(wxT("wx/simplebook.h")).Made(kCommonArguments),
         Row(wxT("wxInfoBar"))
             .Header(wxT("wx/infobar.h"))
+            .NoWindowExtraStyles()
             .Made(wxT("{parent}, {id}"))
             .KeptNames(wxT("showeffect"), wxT('|'), kShowEffectNames)
             .KeptNames(wxT("hideeffect"), wxT('|'), kShowEffectNames),
@@ -236,6 +242,7 @@ std::vector<wbToolkitClass> MakeRecords()
             .Made(kCommonArguments),
         Row(wxT("wxSpinCtrlDouble"))
             .Header(wxT("wx/spinctrl.h"))
+            .NoWindowExtraStyles()
             .Made(wxT("{parent}, {id}, wxEmptyString, {pos}, {size}, {style}, {range}"))
             .Styles(wxT("wxSP_HORIZONTAL wxSP_VERTICAL wxSP_ARROW_KEYS wxSP_WRAP wxALIGN_LEFT wxALIGN_RIGHT wxALIGN_CENTER"))
             .DefaultStyle(wxT("wxSP_ARROW_KEYS"))
@@ -397,7 +404,7 @@ std::vector<wbToolkitClass> MakeRecords()
         // value.
         Row(wxT("wxComboBox")).MadeByOwnHandlerOnly().Absent(wxT("selection"), wxT("-1")),
         Row(wxT("wxScrolledWindow")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxHSCROLL|wxVSCROLL")),
-        Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
+        Row(wxT("wxSpinCtrl")).MadeByOwnHandlerOnly().NoWindowExtraStyles().DefaultStyle(wxT("wxSP_ARROW_KEYS"))
             .Styles(wxT("wxALIGN_CENTER wxALIGN_LEFT wxALIGN_RIGHT wxSP_HORIZONTAL wxSP_VERTICAL")),
         Row(wxT("wxSpinButton")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxSP_ARROW_KEYS")),
         Row(wxT("wxStaticLine")).MadeByOwnHandlerOnly().DefaultStyle(wxT("wxLI_HORIZONTAL")),

@@ -155,6 +155,10 @@ struct wbToolkitClass
     // False for a class the loader makes only where a handler named after
     // it exists (wxButtonXmlHandler), or not at all.
     bool m_loaderMakes = true;
+    // False for a class whose handler takes none of the extra styles of
+    // every window (wxWS_EX_PROCESS_IDLE): the spin controls' and the info
+    // bar's, which complain of them and set nothing.
+    bool m_windowExtraStyles = true;
     // The tags whose absence gives another window than the one a new
     // element of the designer starts with: an object read from a file
     // starts from these, and what the file left out is not written back.
@@ -269,6 +273,13 @@ bool wbLoaderTagDefault(const wxString& className, const wxString& holderClass, 
 // Whether the loader sets an object of the class up as every window, with
 // the tags of wbLoaderWindowTags (a ribbon's windows and a sizer are not).
 bool wbLoaderSetsUpWindow(const wxString& className);
+// Whether the loader makes a window of the class with the position, size and
+// style its handler constructs it with, and sets none of the other tags of
+// wbLoaderWindowTags (the choice, list, tool and tree books): those of a
+// file stay for the XRC file alone.
+bool wbLoaderLeavesWindowUnset(const wxString& className);
+// Whether the tag is one of wbLoaderWindowTags.
+bool wbIsLoaderWindowTag(const wxString& tag);
 // The tags the loader reads for every window it sets up: position, size,
 // style, extra style, colours, state, tool tip, fonts, help and variant.
 const std::vector<wbLoaderTag>& wbLoaderWindowTags();

@@ -1,5 +1,7 @@
 #include "model/toolkitnames.h"
 
+#include <algorithm>
+
 #include "base/text/codetext.h"
 
 #include "model/propertynames.h"
@@ -28,19 +30,28 @@ const wxChar* const kLoaderExtraStyleNames[] = {
 wxArrayString wbLoaderStyleNames(const wxString& className, bool extended)
 {
     wxArrayString names;
+    const wbToolkitClass* record = className.empty() ? nullptr : wbFindToolkitClass(className);
     if (extended)
     {
-        for (const wxChar* known : kLoaderExtraStyleNames)
-            names.Add(known);
+        // The placeholder's handler takes no extra style, nor does a
+        // handler the record says so of.
+        if (className != wbXRC_PLACEHOLDER_CLASS && (!record || record->m_windowExtraStyles))
+            for (const wxChar* known : kLoaderExtraStyleNames)
+                names.Add(known);
         return names;
     }
     for (const wxChar* known : kLoaderWindowStyleNames)
         names.Add(known);
-    if (const wbToolkitClass* record = className.empty() ? nullptr : wbFindToolkitClass(className))
-        if (record->m_styles)
-            for (const wxString& name : wxSplit(record->m_styles, wxT(' '), wxT('\0')))
-                names.Add(name);
+    if (record && record->m_styles)
+        for (const wxString& name : wxSplit(record->m_styles, wxT(' '), wxT('\0')))
+            names.Add(name);
     return names;
+}
+
+bool wbIsWindowExtraStyleName(const wxString& name)
+{
+    return std::find_if(std::begin(kLoaderExtraStyleNames), std::end(kLoaderExtraStyleNames),
+                        [&name](const wxChar* known) { return name == known; }) != std::end(kLoaderExtraStyleNames);
 }
 
 wxArrayString wbStyleNameAliases(const wxString& name)

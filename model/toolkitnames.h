@@ -20,6 +20,9 @@ class wbProxy;
 bool wbIsLoaderStyleName(const wxString& className, const wxString& name, bool extended);
 // Those names, the ones every window takes first.
 wxArrayString wbLoaderStyleNames(const wxString& className, bool extended);
+// Whether the name is one of the extra styles the loader takes for every
+// window whose handler takes those (see wbToolkitClass::m_windowExtraStyles).
+bool wbIsWindowExtraStyleName(const wxString& name);
 
 // The other names the toolkit gives the style of the name: a placement of
 // the book controls' shared names and of each book's own ("wxBK_BOTTOM",

@@ -204,6 +204,8 @@ wxString wbAuiToolBarProxy::GenerateCreationCode(int flags)
                                                   wbGenerateSizeCode(this, parent) + wxT(", ") +
                                                   GenerateStyleCode(this),
                                               nullptr, true);
+    // The bar takes the extra styles its resource gives it, as every window.
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode();
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

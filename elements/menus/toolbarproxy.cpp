@@ -404,6 +404,8 @@ wxString wbToolBarProxy::GenerateCreationCode(int flags)
                                           parent + wxT(", ") + id + wxT(", ") + wbGeneratePositionCode(this, parent) +
                                               wxT(", ") + wbGenerateSizeCode(this, parent) + wxT(", ") + style,
                                           nullptr, true);
+    // The bar takes the extra styles its resource gives it, as every window.
+    code += GenerateExtraStyleCode(variable);
     code += GenerateHelpTextCode();
     code += GenerateFontColourCode(variable);
     code += GenerateHiddenEnabledCode(variable);

@@ -128,7 +128,10 @@ wxString wbWindowProxy::GenerateExtraStyleCode(const wxString& variable)
     const wxString extra = wbCodeStyleString(this, wbSTYLES_WINDOW_STYLE_EX, GetTargetWxVersion());
     if (extra.empty() || HasOwnClass())
         return wxString();
-    return wxT("\t") + variable + wxT("->SetExtraStyle(") + extra + wxT(");\n");
+    // Added to those the window gives itself as it is made (an AUI tool
+    // bar's idle events), as the loader adds them.
+    return wxT("\t") + variable + wxT("->SetExtraStyle(") + variable + wxT("->GetExtraStyle() | ") + extra +
+           wxT(");\n");
 }
 
 wxString wbWindowProxy::GenerateWindowSettingsCode(const wxString& variable)

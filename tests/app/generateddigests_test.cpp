@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, GeneratedDigests,
     testing::Values(
         DigestRow{"Elements", "samples/Elements/Elements.fwp", "--generate", {}, {
-            {"elementsdialog.cpp", "a949cc2ffb798637"},
+            {"elementsdialog.cpp", "92a50a7e19f48dc4"},
             {"elementsdialog.h", "ddb2c8ae0756f2f8"},
             {"elementsframe.cpp", "a575970a56e29e18"},
             {"elementsframe.h", "b9517e9608ee0d99"},
@@ -272,15 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"hellodialog.h", "880b9217bdab1dd9"},
         }},
         DigestRow{"AllKinds", "tests/app/expected/allkinds/allkinds.fwp", "--generate", {}, {
-            {"allkindsdialog.cpp", "3e52444d8a4e058a"},
+            {"allkindsdialog.cpp", "6331f00147312de3"},
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"AllKindsValues", "tests/app/twoway/allkindsvalues.fwp", "--generate", {}, {
-            {"allkindsdialog.cpp", "c9a16513e216c255"},
+            {"allkindsdialog.cpp", "9a58a20959d2067c"},
             {"allkindsdialog.h", "d553fc80e968c920"},
         }},
         DigestRow{"Books", "tests/app/twoway/books.fwp", "--generate", {}, {
-            {"booksdialog.cpp", "788e17564cdf9e6e"},
+            {"booksdialog.cpp", "cb03da2e168eda0d"},
             {"booksdialog.h", "89e40c205766c6a1"},
         }},
         DigestRow{"Controls2", "tests/app/twoway/controls2.fwp", "--generate", {}, {
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"controlsdialog.h", "f1f0f35b7c0059c0"},
         }},
         DigestRow{"Panes", "tests/app/twoway/panes.fwp", "--generate", {}, {
-            {"panesdialog.cpp", "9564245fe0370326"},
+            {"panesdialog.cpp", "8b65881a27440668"},
             {"panesdialog.h", "b9bdf046a03dd279"},
         }},
         DigestRow{"Pickers", "tests/app/twoway/pickers.fwp", "--generate", {}, {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"toolsframe.h", "1eeca47c0f828b19"},
         }},
         DigestRow{"Wizards", "tests/app/twoway/wizards.fwp", "--generate", {}, {
-            {"mysheet.cpp", "4c4fbd1097868c6f"},
+            {"mysheet.cpp", "b378dfc3c3b37de5"},
             {"mysheet.h", "882dd8fad7489935"},
             {"mywizard.cpp", "e0d3222101e3df2d"},
             {"mywizard.h", "f72afa8dc67b4cc3"},

@@ -258,12 +258,22 @@ TEST(XRCImportValues, FontsBecomeTheFontPropertyText)
 {
     ObjectNode node(wxT("<object><font><size>10</size><family>swiss</family><weight>bold</weight></font>")
                     wxT("<relative><relativesize>1.5</relativesize></relative>")
+                    wxT("<based><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><relativesize>1.5</relativesize></based>")
+                    wxT("<sized><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><size>12</size>")
+                    wxT("<relativesize>1.5</relativesize></sized>")
+                    wxT("<teletype><family>teletype</family></teletype>")
                     wxT("<system><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><size>x</size><style>italic</style>")
                     wxT("<underlined>1</underlined></system></object>"));
     wbXRCImporter importer;
     EXPECT_EQ(importer.ReadFont(node, wxT("font")), wxString(wxT("10, wxSWISS, wxNORMAL, wxBOLD, false")));
-    EXPECT_EQ(importer.ReadFont(node, wxT("relative")),
-              wxString(wxT("*1.50, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
+    // The loader scales only a font it starts from (a system font, the
+    // parent's), and a size of the file's own goes before the factor.
+    EXPECT_EQ(importer.ReadFont(node, wxT("relative")), wxString(wxT("-1, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
+    EXPECT_EQ(importer.ReadFont(node, wxT("based")),
+              wxString(wxT("wxSYS_DEFAULT_GUI_FONT:*1.50, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
+    EXPECT_EQ(importer.ReadFont(node, wxT("sized")),
+              wxString(wxT("wxSYS_DEFAULT_GUI_FONT:12, wxDEFAULT, wxNORMAL, wxNORMAL, false")));
+    EXPECT_EQ(importer.ReadFont(node, wxT("teletype")), wxString(wxT("-1, wxTELETYPE, wxNORMAL, wxNORMAL, false")));
     EXPECT_EQ(importer.ReadFont(node, wxT("system")),
               wxString(wxT("wxSYS_DEFAULT_GUI_FONT:-1, wxDEFAULT, wxITALIC, wxNORMAL, true")));
     LogCapture log;

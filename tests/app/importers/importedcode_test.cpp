@@ -150,13 +150,18 @@ const HostileFile kHostileFiles[] = {
 <font><relativesize>inf</relativesize><inherit>1</inherit><face>B&#10;int injected;//</face></font>
 </object></object>
 <object class="sizeritem"><object class="wxStaticText" name="ID_S2"><label>S</label>
-<font><relativesize>1e999</relativesize><face>C"D??/</face></font></object></object>
+<font><sysfont>wxSYS_DEFAULT_GUI_FONT</sysfont><relativesize>1e999</relativesize><face>C"D??/</face></font>
+<ownfont><sysfont>wxSYS_OEM_FIXED_FONT); ownpayload(); (void)(0</sysfont><relativesize>2</relativesize>
+<face>E"); ownpayload(); //</face></ownfont></object></object>
+<object class="sizeritem"><object class="wxStaticText" name="ID_S3"><label>S</label>
+<ownfont><inherit>1</inherit><family>teletype</family><face>F&#10;ownpayload();//</face></ownfont>
+</object></object>
 </object></object>)",
-     {"ANYNAME", "system", "inf", "injected"},
+     {"ANYNAME", "system", "inf", "injected", "ownpayload"},
      {"ANYNAME", "system(\"x\")", "\"inf\"", "\"1e999\""},
      {"<flexibledirection>wxBOTH|ANYNAME</flexibledirection>", "system("},
      {},
-     {}},
+     {"->SetOwnFont(wxFont(", "->SetOwnFont(itemStaticText"}},
     {"statusbar",
      R"(<object class="wxFrame" name="ID_FRAME"><title>F</title>
 <object class="wxStatusBar" name="ID_BAR"><fields>2</fields><styles>wxSB_FLAT, ANYNAME</styles></object>

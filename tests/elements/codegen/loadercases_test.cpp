@@ -1186,16 +1186,6 @@ const Known kKnown[] = {
     // Dialog units, sizes, sizers and their items.
 
     // Books and their pages.
-#define FW_UNSET_BOOK                                                                                            \
-    "the loader of 3.2.2 sets a list, choice, tool or tree book up as no window: it takes no variant, state, "   \
-    "colours, font, tool tip or help for them, which the code gives as it gives them every other window"
-    {"wxChoicebook", "variant", "*", "code", FW_UNSET_BOOK},
-    {"wxChoicebook", "focused", "*", "code", FW_UNSET_BOOK},
-    {"wxToolbook", "variant", "*", "code", FW_UNSET_BOOK},
-    {"wxToolbook", "enabled", "*", "code", FW_UNSET_BOOK},
-    {"wxTreebook", "variant", "*", "code", FW_UNSET_BOOK},
-    {"wxTreebook", "enabled", "*", "code", FW_UNSET_BOOK},
-#undef FW_UNSET_BOOK
 #define FW_EMPTY_PAGE_PICTURE \
     "an empty <bitmap/> of a page is no picture: it is written back as it came, and the code gives the page "   \
     "none, where the loader numbers it as a picture of nothing"

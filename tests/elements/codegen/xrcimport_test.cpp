@@ -944,6 +944,48 @@ TEST_F(XRCImportKindsTest, ACustomControlsValuesFromAFileAreNoCode)
     EXPECT_NE(typed.Find(wxT(".Add(2);")), wxNOT_FOUND) << typed;
 }
 
+TEST_F(XRCImportKindsTest, TheWindowTagsOfABookTheLoaderSetsNothingUpOfStayForTheFile)
+{
+    // The choice book's handler makes it with its position, size and style
+    // alone; the notebook's sets the window up.
+    const wxString tags = wxT("<exstyle>wxWS_EX_PROCESS_IDLE</exstyle><variant>small</variant><fg>#FF0000</fg>"
+                              "<tooltip>Tip</tooltip><font><size>14</size></font>"
+                              "<ownfont><weight>bold</weight></ownfont>");
+    const wxString page = wxT("<object class=\"%spage\"><label>P</label><object class=\"wxPanel\"/></object>");
+    const wxString path = Write(wxT("unsetbook.xrc"),
+        wxT("<?xml version=\"1.0\"?><resource version=\"2.5.3.0\"><object class=\"wxPanel\" name=\"ID_P\">")
+        wxT("<object class=\"wxBoxSizer\"><orient>wxVERTICAL</orient><object class=\"sizeritem\">")
+        wxT("<object class=\"wxChoicebook\" name=\"ID_CHOICES\">") + tags + wxString::Format(page, wxT("choicebook")) +
+        wxT("</object></object><object class=\"sizeritem\"><object class=\"wxNotebook\" name=\"ID_NOTES\">") +
+        tags + wxString::Format(page, wxT("notebook")) + wxT("</object></object></object></object></resource>"));
+    pmProject* project = nullptr;
+    ASSERT_TRUE(Import(path, project));
+    wbProxy* root = Document(project, 0)->GetElement();
+    const struct
+    {
+        const wxChar* idName;
+        bool setUp;
+    } books[] = {{wxT("ID_CHOICES"), false}, {wxT("ID_NOTES"), true}};
+    for (const auto& book : books)
+    {
+        wbProxy* element = root->FindProxyByIdName(book.idName);
+        ASSERT_NE(element, nullptr) << book.idName;
+        const wxString code = element->GenerateCreationCode(wbGEN_CPP);
+        for (const wxChar* made : {wxT("->SetExtraStyle("), wxT("->SetWindowVariant("), wxT("->SetForegroundColour("),
+                                   wxT("->SetToolTip("), wxT("->SetFont("), wxT("->SetOwnFont(")})
+            EXPECT_EQ(code.Contains(made), book.setUp) << book.idName << " " << made << "\n" << code;
+    }
+    // The file's tags come back for both.
+    const wxString again = Export(project);
+    for (const wxChar* tag : {wxT("<exstyle>wxWS_EX_PROCESS_IDLE</exstyle>"), wxT("<variant>small</variant>"),
+                              wxT("<tooltip>Tip</tooltip>"), wxT("<weight>bold</weight>")})
+    {
+        const size_t first = again.find(tag);
+        ASSERT_NE(first, wxString::npos) << tag << "\n" << again;
+        EXPECT_NE(again.find(tag, first + 1), wxString::npos) << tag << "\n" << again;
+    }
+}
+
 namespace
 {
 // An element class this program does not have, added as a new one is: it
@@ -1035,8 +1077,9 @@ const KnownLoss kKnownLosses[] = {
     {wxT("wbPropertySheetDialogProxy"), wxT("Base class"), "a base class of the user's own is the resource's "
                                                            "class, which no design is made of"},
     {wxT("wbWizardProxy"), wxT("wxWS_EX_BLOCK_EVENTS"),
-     "the loader adds the extra styles a file gives to the dialog's own, which block its command events: a "
-     "wizard written with other extra styles is read as the loader makes it, blocking them"},
+     "the loader's wizard blocks its command events unless the file names other extra styles, which take "
+     "their place: a wizard written blocking them with others, or without any extra style, is read as the "
+     "loader makes it"},
     {wxT("wbPropertySheetDialogProxy"), wxT("wxWS_EX_BLOCK_EVENTS"),
      "the loader adds the extra styles a file gives to the dialog's own, which block its command events: a "
      "property sheet written with other extra styles is read as the loader makes it, blocking them"},
@@ -1045,8 +1088,22 @@ const KnownLoss kKnownLosses[] = {
      "it reads them"},
 };
 
+// The choice, list, tool and tree books' handlers set nothing of the window
+// up: what the design writes of every window's (its font, colours, help,
+// tool tip, state and extra style) is read back as tags for the XRC file
+// alone, which the code does not make, as the loader does not.
+const wxChar* const kUnsetBooks[] = {wxT("wbChoicebookProxy"), wxT("wbListbookProxy"), wxT("wbToolbookProxy"),
+                                     wxT("wbTreebookProxy")};
+const wxChar* const kUnsetWindowProperties[] = {wxT("Help text"),         wxT("Tooltip text"), wxT("Background colour"),
+                                                wxT("Foreground colour"), wxT("Font"),         wxT("Enabled")};
+
 bool IsKnownLoss(const wxString& elementClass, const wxString& property)
 {
+    if (std::find(std::begin(kUnsetBooks), std::end(kUnsetBooks), elementClass) != std::end(kUnsetBooks) &&
+        (property.StartsWith(wxT("wxWS_EX_")) ||
+         std::find(std::begin(kUnsetWindowProperties), std::end(kUnsetWindowProperties), property) !=
+             std::end(kUnsetWindowProperties)))
+        return true;
     for (const KnownLoss& loss : kKnownLosses)
         if (elementClass == loss.elementClass && (property == loss.property || !*loss.property))
             return true;

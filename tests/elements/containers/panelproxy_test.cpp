@@ -122,12 +122,12 @@ TEST_F(PanelTest, CreationCode)
         wxString code;
     } cases[] = {
         {"default", [](wbPanelProxy*) {}, 6,
-         statement + wxT("\titemPanel3->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);\n") + add},
+         statement + wxT("\titemPanel3->SetExtraStyle(itemPanel3->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);\n") + add},
         {"no placement", [](wbPanelProxy*) {}, 2,
-         statement + wxT("\titemPanel3->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);\n")},
+         statement + wxT("\titemPanel3->SetExtraStyle(itemPanel3->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);\n")},
         {"two extra styles",
          [](wbPanelProxy* p) { p->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true); }, 6,
-         statement + wxT("\titemPanel3->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY|wxWS_EX_BLOCK_EVENTS);\n") + add},
+         statement + wxT("\titemPanel3->SetExtraStyle(itemPanel3->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY|wxWS_EX_BLOCK_EVENTS);\n") + add},
         {"no extra style, a tooltip and hidden",
          [](wbPanelProxy* p) {
              p->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), false);

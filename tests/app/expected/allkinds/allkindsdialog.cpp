@@ -192,7 +192,7 @@ void AllKindsDialog::CreateControls()
     itemGridBagSizer17->Add(itemStaticText18, wxGBPosition(0, 0), wxGBSpan(1, 1), wxALIGN_CENTER_HORIZONTAL|wxALIGN_CENTER_VERTICAL|wxALL, 5);
 
     wxPanel* itemPanel19 = new wxPanel( itemDialog0, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER|wxTAB_TRAVERSAL );
-    itemPanel19->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    itemPanel19->SetExtraStyle(itemPanel19->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
     itemBoxSizer1->Add(itemPanel19, 0, wxALIGN_CENTER_HORIZONTAL|wxALL, 5);
 
     wxBoxSizer* itemBoxSizer20 = new wxBoxSizer(wxVERTICAL);
@@ -209,10 +209,10 @@ void AllKindsDialog::CreateControls()
     itemSplitterWindow23->SetMinimumPaneSize(0);
 
     wxPanel* itemPanel24 = new wxPanel( itemSplitterWindow23, ID_LEFT, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER|wxTAB_TRAVERSAL );
-    itemPanel24->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    itemPanel24->SetExtraStyle(itemPanel24->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
 
     wxPanel* itemPanel25 = new wxPanel( itemSplitterWindow23, ID_RIGHT, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER|wxTAB_TRAVERSAL );
-    itemPanel25->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+    itemPanel25->SetExtraStyle(itemPanel25->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
 
     itemSplitterWindow23->SplitVertically(itemPanel24, itemPanel25, 50);
     itemBoxSizer1->Add(itemSplitterWindow23, 0, wxALIGN_CENTER_HORIZONTAL|wxALL, 5);
