@@ -12,6 +12,7 @@
 #include "base/files/xmlload.h"
 #include "base/text/codetext.h"
 #include "base/text/fonttext.h"
+#include "codegen/elementcode.h"
 #include "codegen/stringliteral.h"
 #include "codegen/xrcfont.h"
 #include "codegen/xrcreadingcontext.h"
@@ -33,7 +34,7 @@ namespace
 // stay for the XRC file.
 std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* property)
 {
-    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(element->GetPropertyString(property));
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkupAsLoaded(element->GetPropertyString(property));
     if (!document)
         return document;
     wxXmlNode* root = document->GetRoot();
@@ -42,7 +43,7 @@ std::unique_ptr<wxXmlDocument> ParseKeptTags(wbProxy* element, const wxChar* pro
     {
         wxXmlNode* next = node->GetNext();
         const bool once = node->GetType() == wxXML_ELEMENT_NODE && node->GetName() != wxT("object");
-        if (once && (!wbIsXRCNodeForThisPlatform(node) || !read.insert(node->GetName()).second))
+        if (once && !read.insert(node->GetName()).second)
         {
             root->RemoveChild(node);
             delete node;
@@ -178,8 +179,28 @@ wxString ObjectTagCode(wbProxy* element, const wxString& variable, const wxXmlNo
         art && art->m_iconBundle ? wbKeptXRCStockArtCode(node, art->m_client, wxT("GetIconBundle")) : wxString();
     if (!icons.empty())
         return wxT("\t") + variable + wxT("->SetIcons(") + icons + wxT(");\n");
+    // The tooltip and help of a window whose kind holds none of its own (a
+    // static box), as the loader sets them: an empty tooltip is a tip
+    // without text.
+    if (element->IsWindowElement() && (name == wxT("tooltip") || name == wxT("help")) &&
+        !element->HasProperty(name == wxT("help") ? wbPROP_HELP_TEXT : wbPROP_TOOLTIP_TEXT))
+    {
+        const wxString text = wbStringLiteral::PlainText(wbUnescapeXRCText(node->GetNodeContent()));
+        return wxT("\t") + variable + (name == wxT("help") ? wxT("->SetHelpText(") : wxT("->SetToolTip(")) +
+               (text.empty() ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(element, text)) + wxT(");\n");
+    }
     // What the kind itself makes of its tags.
-    return element->GenerateKeptXRCTagCode(node, variable);
+    const wxString own = element->GenerateKeptXRCTagCode(node, variable);
+    if (!own.empty() || name != wxT("hint") || !element->IsWindowElement())
+        return own;
+    // The text an entry shows while it is empty, for a class whose loader
+    // reads it (a text control's, a combo box's); the loader sets no empty
+    // one.
+    const wxString hint = wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(node)));
+    for (const wbLoaderTag& tag : wbLoaderTagsOf(className))
+        if (tag.m_tag == name && !hint.empty())
+            return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(element, hint) + wxT(");\n");
+    return own;
 }
 
 wxString ItemTagCode(wbProxy* element, const wxString& variable, const wxXmlNode* node)
@@ -602,6 +623,14 @@ std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup)
     return document;
 }
 
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkupAsLoaded(const wxString& markup)
+{
+    std::unique_ptr<wxXmlDocument> document = wbParseKeptXRCMarkup(markup);
+    if (document)
+        wbRemoveXRCOtherPlatformNodes(document->GetRoot());
+    return document;
+}
+
 bool wbIsToolkitName(const wxString& text, const wxString& prefix)
 {
     if (!text.StartsWith(prefix))
@@ -732,6 +761,20 @@ wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window)
     if (dialogUnits)
         return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, %ld))"), window, width, height);
     return wxString::Format(wxT("wxSize(%ld, %ld)"), width, height);
+}
+
+wxString wbKeptXRCLengthCode(const wxXmlNode* node, const wxString& window)
+{
+    long length = 0;
+    wxString text = KeptContent(node);
+    const bool dialogUnits = text.EndsWith(wxT("d"));
+    if (dialogUnits)
+        text.RemoveLast();
+    if (!IsPlainNumber(text, length))
+        return wxString();
+    if (dialogUnits)
+        return wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x"), window, length);
+    return wxString::Format(wxT("%ld"), length);
 }
 
 wxString wbKeptXRCPictureFileCode(wbProxy* element, const wxChar* tag)

@@ -90,6 +90,10 @@ void wbAddKeptXRCTagsIncludes(wbProxy* element, wxArrayString& includes);
 // The kept markup (tags as an import kept them) as a document whose root
 // holds the tags; null when there are none or they are not well-formed.
 std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkup(const wxString& markup);
+// The kept markup as the loader reads it on the platform the program runs
+// on: without the tags (at any depth) that are for other platforms, which
+// the XRC file keeps and the generated code leaves out.
+std::unique_ptr<wxXmlDocument> wbParseKeptXRCMarkupAsLoaded(const wxString& markup);
 // Whether the text is one of the toolkit's names that starts with the
 // prefix ("wxART_", "wxLIST_FORMAT_"): letters, digits and underscores, so
 // that code may quote it as it stands.
@@ -142,6 +146,9 @@ wxString wbKeptXRCText(const wxXmlNode* node);
 bool wbKeptXRCNumber(const wxXmlNode* node, long& value);
 bool wbIsXRCStyleExpression(const wxString& className, const wxString& text);
 wxString wbKeptXRCSizeCode(const wxXmlNode* node, const wxString& window);
+// The expression of a length tag ("5", or "4d" converted along x by the
+// window named, as the loader converts it), empty when the text is none.
+wxString wbKeptXRCLengthCode(const wxXmlNode* node, const wxString& window);
 
 // Serves this code to the element model (model/keptcodeservice.h), once
 // for the program: the element kinds' registration asks it.

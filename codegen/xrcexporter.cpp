@@ -413,6 +413,18 @@ static wxString TooltipOf(wbProxy* element)
     return wxString();
 }
 
+// The element's tooltip tag: none without a tooltip, an empty one where
+// the resource it came from gave one, which the loader sets as a tip
+// without text.
+void wbXRCExporter::WriteTooltipOf(wbProxy* element, int level)
+{
+    const wxString tooltip = TooltipOf(element);
+    if (!tooltip.empty())
+        WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
+    else if (element->GetPropertyString(wbPROP_EMPTY_TOOLTIP) == wxT("1"))
+        WriteRaw(Tag(wxT("tooltip"), wxString()), level);
+}
+
 wxString EscapeXRCValue(const wxString& text)
 {
     wxString escaped(text);
@@ -722,9 +734,7 @@ int wbXRCExporter::WriteTopLevelObject(wbDialogDocument* document, wxOutputStrea
 
     WriteFontOf(element, level, wxT("Font"), wxT("font"));
     const wxString help = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
-    const wxString tooltip = TooltipOf(element);
-    if (!tooltip.empty())
-        WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
+    WriteTooltipOf(element, level);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     element->WriteXRCTopLevelTags(*this, level);
@@ -885,9 +895,9 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
     const wxString units = element->UsesDialogUnits() ? wxT("d") : wxT("");
     const long width = element->GetPropertyLong(wbPROP_WIDTH);
     const long height = element->GetPropertyLong(wbPROP_HEIGHT);
-    // A spacer without a size is -1 by -1 to the loader: one of 0 by 0
-    // says so.
-    const bool sized = spacer ? width != -1 || height != -1 : width > 0 || height > 0;
+    // Without a size the loader gives the default, -1 by -1: any other
+    // size is written, 0 by 0 too, which the code makes as it stands.
+    const bool sized = width != -1 || height != -1;
     if (sized && element->HasXRCSize())
         WriteRaw(PairTag(wxT("size"), width, height, units), level);
     else if (!spacer && element->GetParent())
@@ -900,9 +910,7 @@ int wbXRCExporter::WriteWindowObject(wbProxy* element, const wxString& platform,
             WriteRaw(PairTag(wxT("pos"), x, y, units), level);
     }
     const wxString help = wbStringLiteral::GetDisplayString(element->GetPropertyString(wbPROP_HELP_TEXT));
-    const wxString tooltip = TooltipOf(element);
-    if (!tooltip.empty())
-        WriteRaw(Tag(wxT("tooltip"), EscapeXRCLabel(tooltip)), level);
+    WriteTooltipOf(element, level);
     if (!help.empty())
         WriteRaw(Tag(wxT("help"), EscapeXRCLabel(help)), level);
     WriteFontOf(element, level, wxT("Font"), wxT("font"));

@@ -156,6 +156,7 @@ public:
     void OpenObject(const wxString& platform, const wxString& className, const wxString& name, int& level,
                     const wxString& subclass = wxEmptyString, bool emptyName = false);
     void WriteColoursOf(wbProxy* element, int level);
+    void WriteTooltipOf(wbProxy* element, int level);
     // "Hidden", a false "Enabled", and the colours.
     void WriteStateAndColoursOf(wbProxy* element, int level);
     // A wrapper object an import kept whole for the element (its parent

@@ -52,6 +52,7 @@
 #include "model/modelservices.h"
 #include "model/propertynames.h"
 #include "model/proxy.h"
+#include "model/sizerflags.h"
 #include "model/toolkitnames.h"
 
 namespace
@@ -1030,6 +1031,55 @@ bool wbXRCImporter::ReadSizerFlags(wbProxy* element, const wxString& flags, cons
                      object ? object->GetLineNumber() : 0, flags, wxJoin(read.m_complaints, wxT(';'), 0));
     }
     return true;
+}
+
+namespace
+{
+// The object a sizer item holds, or the node itself.
+const wxXmlNode* HeldObject(const wxXmlNode* node)
+{
+    for (const wxXmlNode* child = node ? node->GetChildren() : nullptr; child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxT("object"))
+            return child;
+    return node;
+}
+
+// "the object NAME (class CLASS) on line N" for a message.
+wxString ObjectForMessage(const wxXmlNode* object, const wxXmlNode* line)
+{
+    const wxString name = object ? object->GetAttribute(wxT("name"), wxEmptyString) : wxString();
+    return wxString::Format(_("the object %s (class %s) on line %d"), name.empty() ? wxString(_("without a name")) : name,
+                            object ? object->GetAttribute(wxT("class"), wxEmptyString) : wxString(),
+                            line ? line->GetLineNumber() : 0);
+}
+}  // namespace
+
+long wbXRCImporter::ReadProportion(wxXmlNode* wrapper)
+{
+    const long proportion = GetLong(wrapper, wxT("option"), 0);
+    if (proportion >= 0)
+        return proportion;
+    wxLogWarning(_("The <option> of the sizer item of %s gives %ld: the toolkit's sizers take no proportion "
+                   "below 0, and the import reads it as 0."),
+                 ObjectForMessage(HeldObject(wrapper), wrapper), proportion);
+    return 0;
+}
+
+long wbXRCImporter::GridValue(wxXmlNode* node, const wxString& tag, long value, GridValueKind kind)
+{
+    if (kind == GridValueKind::Cell && value < 0)
+        return 0;
+    if (kind == GridValueKind::Span && value < 1)
+        return 1;
+    if (wbIsGridCount(value))
+        return value;
+    const long read = kind == GridValueKind::Count ? 0 : wbLARGEST_GRID_COUNT;
+    // A sizer item is named by the object it holds.
+    wxLogWarning(_("The <%s> of %s gives %ld, which no grid of the toolkit lays out (%s %ld at most); the import "
+                   "reads it as %ld."),
+                 tag, ObjectForMessage(kind == GridValueKind::Count ? node : HeldObject(node), node), value,
+                 kind == GridValueKind::Span ? _("spans from 1 to") : _("from 0 to"), wbLARGEST_GRID_COUNT, read);
+    return read;
 }
 
 bool wbXRCImporter::ReadBitmapProperty(wbProxy* element, wxXmlNode* node, const wxString& tag,

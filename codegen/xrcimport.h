@@ -172,6 +172,23 @@ public:
     }
     // A size or position in the unit the import stores.
     wxSize GetSize(wxXmlNode* node, const wxString& tag);
+    // A grid's count of rows or columns (kind Count), or a grid bag item's
+    // cell or span, held to what the toolkit's grids lay out
+    // (wbLARGEST_GRID_COUNT): a cell before the first is the first and a
+    // span under one is one, as the loader reads them; a count the grid
+    // cannot take is 0 (worked out from the items), and any value past the
+    // largest is told, naming the object node belongs to.
+    // A sizer item's proportion ("option"): a negative one is told and read
+    // as 0, as the toolkit's box sizer divides by the sum of its items'
+    // proportions, which a negative one can make 0.
+    long ReadProportion(wxXmlNode* wrapper);
+    enum class GridValueKind
+    {
+        Count,
+        Cell,
+        Span
+    };
+    long GridValue(wxXmlNode* node, const wxString& tag, long value, GridValueKind kind);
     // The other pairs and the lengths, in the units of the resource read.
     wbXRCUnits& Units() { return m_units; }
     bool CollectParamItems(wxXmlNode* node, const wxString& tag, const wxString& itemTag, wxArrayString& items)

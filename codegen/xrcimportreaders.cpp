@@ -314,19 +314,22 @@ void wbXRCImporter::ReadObjectLayout(wbProxy* element, wxXmlNode* node, wxXmlNod
         // marks them so, converted when the import stores the other unit.
         element->SetPropertyLong(wbPROP_BORDER, m_units.GetLength(wrapper, wxT("border"), 0));
         if (FindParamNode(wrapper, wxT("option")))
-            element->SetPropertyLong(wbPROP_STRETCH_FACTOR, GetLong(wrapper, wxT("option"), 0));
-        // Cells and spans are counts: never converted. Rows come first.
+            element->SetPropertyLong(wbPROP_STRETCH_FACTOR, ReadProportion(wrapper));
+        // Cells and spans are counts: never converted. Rows come first. A
+        // cell before the first is the first and a span under one is one,
+        // as the loader reads them; past the largest a grid lays out, the
+        // largest.
         if (FindParamNode(wrapper, wxT("cellpos")))
         {
             const wxSize cell = m_units.GetPlainPair(wrapper, wxT("cellpos"));
-            element->SetPropertyLong(wbPROP_GRID_X, cell.y);
-            element->SetPropertyLong(wbPROP_GRID_Y, cell.x);
+            element->SetPropertyLong(wbPROP_GRID_X, GridValue(wrapper, wxT("cellpos"), cell.y, GridValueKind::Cell));
+            element->SetPropertyLong(wbPROP_GRID_Y, GridValue(wrapper, wxT("cellpos"), cell.x, GridValueKind::Cell));
         }
         if (FindParamNode(wrapper, wxT("cellspan")))
         {
             const wxSize span = m_units.GetPlainPair(wrapper, wxT("cellspan"));
-            element->SetPropertyLong(wbPROP_SPAN_X, span.y);
-            element->SetPropertyLong(wbPROP_SPAN_Y, span.x);
+            element->SetPropertyLong(wbPROP_SPAN_X, GridValue(wrapper, wxT("cellspan"), span.y, GridValueKind::Span));
+            element->SetPropertyLong(wbPROP_SPAN_Y, GridValue(wrapper, wxT("cellspan"), span.x, GridValueKind::Span));
         }
     }
     else if (IsWrapperOf(wrapper, true))
@@ -824,15 +827,25 @@ void wbXRCImporter::ReadWindowAttributes(wbProxy* element, wxXmlNode* node)
         if (!font.empty())
             element->SetPropertyString(wxT("Font"), font);
     }
+    // A kind without help or a tooltip of its own (a static box) keeps the
+    // tags as they came, for the XRC file and the code to set as the
+    // loader does.
+    if (!element->HasProperty(wbPROP_HELP_TEXT) || !element->HasProperty(wbPROP_TOOLTIP_TEXT))
+        return;
     const wxString help = GetText(node, wxT("help"));
     if (!help.empty())
         element->SetPropertyString(wbPROP_HELP_TEXT, help);
     const wxString tooltip = GetText(node, wxT("tooltip"));
     if (!tooltip.empty())
         element->SetPropertyString(wbPROP_TOOLTIP_TEXT, tooltip);
-    // The loader shows no tooltip for help alone.
-    else if (!help.empty())
-        wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
+    else
+    {
+        if (FindParamNode(node, wxT("tooltip")))
+            wbSetKeptValue(element, wbPROP_EMPTY_TOOLTIP, wxT("1"));
+        // The loader shows no tooltip for help alone.
+        if (!help.empty())
+            wbSetKeptValue(element, wbPROP_HELP_WITHOUT_TOOLTIP, wxT("1"));
+    }
 }
 
 void wbXRCImporter::ReadControlBase(wbProxy* element, wxXmlNode* node, bool stylesAlways,

@@ -46,6 +46,22 @@ bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node)
     return false;
 }
 
+void wbRemoveXRCOtherPlatformNodes(wxXmlNode* node)
+{
+    for (wxXmlNode* child = node ? node->GetChildren() : nullptr; child;)
+    {
+        wxXmlNode* next = child->GetNext();
+        if (wbIsXRCNodeForThisPlatform(child))
+            wbRemoveXRCOtherPlatformNodes(child);
+        else
+        {
+            node->RemoveChild(child);
+            delete child;
+        }
+        child = next;
+    }
+}
+
 void wbNoteXRCOtherPlatformValues(wxXmlNode* object, const std::function<bool(const wxString& tag)>& kept)
 {
     // A design holds one value of a property for every platform: the

@@ -16,6 +16,9 @@ class wxXmlNode;
 // Whether a node's "platform" attribute, when it has one, names the
 // platform the program runs on, as the toolkit's loader decides.
 bool wbIsXRCNodeForThisPlatform(const wxXmlNode* node);
+// Removes every node below the node that is for other platforms, at every
+// depth, as the loader removes them before it reads a resource.
+void wbRemoveXRCOtherPlatformNodes(wxXmlNode* node);
 // Warns of the value tags of the object that are for other platforms only:
 // they are not imported. Tags for which kept answers true are carried over
 // as they stand, for every platform, and are not told.

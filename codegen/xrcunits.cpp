@@ -86,16 +86,31 @@ wxSize wbXRCUnits::GetSize(wxXmlNode* node, const wxString& tag)
     return ConvertPair(x, y, dialogUnits, m_dialogUnits, tag, text);
 }
 
-wxSize wbXRCUnits::GetPlainPair(wxXmlNode* node, const wxString& tag)
+wxSize wbXRCUnits::PixelsInSpacingUnit(const wxSize& pixels) const
+{
+    if (!m_dialogUnits || m_spacingInPixels || !m_window)
+        return pixels;
+    return m_window->ConvertPixelsToDialog(pixels);
+}
+
+wxSize wbXRCUnits::ReadPair(wxXmlNode* node, const wxString& tag, bool inPixels)
 {
     const wxString text = m_reading.GetParamValue(node, tag);
-    if (text.empty())
-        return wxSize(-1, -1);
     long x = -1, y = -1;
     bool dialogUnits = false;
-    if (!ParsePair(text, x, y, dialogUnits))
+    if (text.empty() || !ParsePair(text, x, y, dialogUnits))
         return wxSize(-1, -1);
-    return wxSize(int(x), int(y));
+    return inPixels ? ConvertPair(x, y, dialogUnits, false, tag, text, true) : wxSize(int(x), int(y));
+}
+
+wxSize wbXRCUnits::GetPlainPair(wxXmlNode* node, const wxString& tag)
+{
+    return ReadPair(node, tag, false);
+}
+
+wxSize wbXRCUnits::GetPixelPair(wxXmlNode* node, const wxString& tag)
+{
+    return ReadPair(node, tag, true);
 }
 
 bool wbXRCUnits::ParseLength(const wxString& input, long& value, bool& dialogUnits) const

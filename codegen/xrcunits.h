@@ -34,9 +34,18 @@ public:
 
     // A size or position in the unit the design stores.
     wxSize GetSize(wxXmlNode* node, const wxString& tag);
+    // A size in pixels that the file does not give (a toolkit default the
+    // loader's window has) in the unit of the design's spacing, the one a
+    // length is stored in (see GetLength); as it stands where no window
+    // can measure.
+    wxSize PixelsInSpacingUnit(const wxSize& pixels) const;
     // A pair of counts or pixels (cells, spans, scroll rates, margins): never
     // converted; (-1,-1) when absent or unreadable.
     wxSize GetPlainPair(wxXmlNode* node, const wxString& tag);
+    // A pair the design always holds in pixels (a scroll rate): one in
+    // dialog units is converted, as the loader converts it; (-1,-1) when
+    // absent or unreadable.
+    wxSize GetPixelPair(wxXmlNode* node, const wxString& tag);
     // A length (a border, a wrapping width, a sash position): pixels or,
     // with a trailing "d", dialog units, stored in the unit of the design's
     // spacing (pixels where the project keeps sizer spacing in pixels).
@@ -47,6 +56,9 @@ public:
 private:
     // A pixel/dialog-unit pair read from its text.
     bool ParsePair(const wxString& text, long& x, long& y, bool& dialogUnits) const;
+    // The pair under tag as it stands, or in pixels (one in dialog units
+    // converted); (-1,-1) when absent or unreadable.
+    wxSize ReadPair(wxXmlNode* node, const wxString& tag, bool inPixels);
     // The pair in the unit the design stores (dialog units or not); a value
     // that needs converting without a window to measure is named as a
     // problem and kept as written. A conversion to a unit other than the one

@@ -19,7 +19,7 @@
 
 wbKeptTags::wbKeptTags(const wxString& markup)
 {
-    const auto document = wbParseKeptXRCMarkup(markup);
+    const auto document = wbParseKeptXRCMarkupAsLoaded(markup);
     if (!document)
         return;
     // A tag given for other platforms alone is kept to be written back; the
@@ -72,7 +72,7 @@ wxString KeptArtClient(wbProxy* element, const wxString& tag)
 
 wxString wbKeptPictureCode(wbProxy* element, const wxString& tag)
 {
-    const auto document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    const auto document = wbParseKeptXRCMarkupAsLoaded(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsXRCNodeForThisPlatform(node))
         {
@@ -85,7 +85,7 @@ wxString wbKeptPictureCode(wbProxy* element, const wxString& tag)
 
 wxString wbKeptStockArtCode(wbProxy* element, const wxString& tag)
 {
-    const auto document = wbParseKeptXRCMarkup(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
+    const auto document = wbParseKeptXRCMarkupAsLoaded(element->GetPropertyString(wbPROP_KEPT_XRC_TAGS));
     if (!document)
         return wxString();
     for (const wxXmlNode* node = document->GetRoot()->GetChildren(); node; node = node->GetNext())
@@ -97,7 +97,7 @@ wxString wbKeptStockArtCode(wbProxy* element, const wxString& tag)
 wxArrayString wbKeptListItems(const wxString& markup, const wxString& tag)
 {
     wxArrayString items;
-    const auto document = wbParseKeptXRCMarkup(markup);
+    const auto document = wbParseKeptXRCMarkupAsLoaded(markup);
     for (const wxXmlNode* node = document ? document->GetRoot()->GetChildren() : nullptr; node; node = node->GetNext())
         if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == tag && wbIsXRCNodeForThisPlatform(node))
             for (const wxXmlNode* item = node->GetChildren(); item; item = item->GetNext())

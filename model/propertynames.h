@@ -111,6 +111,10 @@ constexpr const wxChar* wbPROP_XRC_SUBCLASS = wxT("XRC subclass");
 // tooltip: its help text does not stand in for the tooltip, whatever the
 // project says, as the loader shows none.
 constexpr const wxChar* wbPROP_HELP_WITHOUT_TOOLTIP = wxT("Help without tooltip");
+// Set ("1") on an object read from a resource that gave it an empty
+// tooltip: the loader gives the window a tip without text, which the XRC
+// writer writes back and the generated code sets as the loader does.
+constexpr const wxChar* wbPROP_EMPTY_TOOLTIP = wxT("Empty tooltip");
 // The tags an imported object left out whose absence the class's record
 // gives a value of its own (see wbToolkitClass::m_absent), separated by
 // bars: the element started from that value, and the XRC writer writes no

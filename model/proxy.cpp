@@ -601,7 +601,9 @@ wxSizerItem* wbProxy::ApplySizerFlags()
 
 long wbProxy::GetStretchFactor()
 {
-    return GetPropertyLong(wbPROP_STRETCH_FACTOR);
+    // The toolkit's box sizer divides by the sum of its items' proportions,
+    // which a negative one can make 0.
+    return wxMax(0L, GetPropertyLong(wbPROP_STRETCH_FACTOR));
 }
 
 wxSizerItem* wbProxy::ApplyStretchFactor()

@@ -37,3 +37,25 @@ public:
     static wxString Describe(const wbSizerItemSettings& settings, int stretch, int border,
                              const wxString& addToSizerCode);
 };
+
+// The rows and columns of the toolkit's grids, held to what its sizers can
+// lay out: a grid sizer's count of rows or columns (0: worked out from the
+// items) and a grid bag item's cell from 0, its span from 1, none past the
+// largest. Below that the toolkit's layout divides by zero or reads before
+// its first item; past it, its products of rows and columns overflow.
+const long wbLARGEST_GRID_COUNT = 1000;
+// Whether the count is one a grid sizer takes as it stands.
+inline bool wbIsGridCount(long count)
+{
+    return count >= 0 && count <= wbLARGEST_GRID_COUNT;
+}
+// A grid bag item's row or column (negative ones are the first, as the
+// toolkit's loader reads them) and its span (less than one is one).
+inline long wbGridBagCell(long cell)
+{
+    return cell < 0 ? 0 : cell > wbLARGEST_GRID_COUNT ? wbLARGEST_GRID_COUNT : cell;
+}
+inline long wbGridBagSpan(long span)
+{
+    return span < 1 ? 1 : span > wbLARGEST_GRID_COUNT ? wbLARGEST_GRID_COUNT : span;
+}

@@ -306,13 +306,13 @@ void wbGridProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNo
     wbWindowProxy::ReadXRCTags(importer, element, node);
     // The loader's grid has no table: no rows and no columns, whatever a
     // new grid of the design starts with, and the toolkit's own column width
-    // and label sizes (in pixels; a design in dialog units keeps its own).
+    // and label sizes, pixels held in the unit of the design's lengths.
     element->SetPropertyLong(wbPROP_ROWS, 0);
     element->SetPropertyLong(wbPROP_COLUMNS, 0);
-    if (!importer.Units().ConvertsPixelsToDialogUnits())
-    {
-        element->SetPropertyLong(wxT("Column width"), WXGRID_DEFAULT_COL_WIDTH);
-        element->SetPropertyLong(wxT("Column label height"), WXGRID_DEFAULT_COL_LABEL_HEIGHT);
-        element->SetPropertyLong(wxT("Row label width"), WXGRID_DEFAULT_ROW_LABEL_WIDTH);
-    }
+    const wxSize column = importer.Units().PixelsInSpacingUnit(
+        wxSize(WXGRID_DEFAULT_COL_WIDTH, WXGRID_DEFAULT_COL_LABEL_HEIGHT));
+    const wxSize rowLabel = importer.Units().PixelsInSpacingUnit(wxSize(WXGRID_DEFAULT_ROW_LABEL_WIDTH, -1));
+    element->SetPropertyLong(wxT("Column width"), column.x);
+    element->SetPropertyLong(wxT("Column label height"), column.y);
+    element->SetPropertyLong(wxT("Row label width"), rowLabel.x);
 }

@@ -219,8 +219,11 @@ void wbHtmlWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, w
 
 wxString wbHtmlWindowProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
-    long number = 0;
-    if (tag->GetName() == wxT("borders") && wbKeptXRCNumber(tag, number))
-        return wxString::Format(wxT("\t%s->SetBorders(%ld);\n"), variable, number);
+    // The loader reads the borders as a length, in dialog units of the
+    // window's parent when the file gives them so.
+    const wxString borders =
+        tag->GetName() == wxT("borders") ? wbKeptXRCLengthCode(tag, variable + wxT("->GetParent()")) : wxString();
+    if (!borders.empty())
+        return wxString::Format(wxT("\t%s->SetBorders(%s);\n"), variable, borders);
     return wbWindowProxy::GenerateKeptXRCTagCode(tag, variable);
 }

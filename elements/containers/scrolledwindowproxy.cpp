@@ -251,10 +251,10 @@ std::vector<wbElementKind> wbScrolledWindowProxy::GetCatalogueKinds()
 void wbScrolledWindowProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
-    // Scroll steps are pixels: never converted.
-    // Without a rate the loader's window does not scroll, whatever rate a
-    // new window of the design starts with.
-    wxSize rate = importer.Units().GetPlainPair(node, wxT("scrollrate"));
+    // Scroll steps are pixels: a rate in dialog units is converted, as the
+    // loader converts it. Without a rate the loader's window does not
+    // scroll, whatever rate a new window of the design starts with.
+    wxSize rate = importer.Units().GetPixelPair(node, wxT("scrollrate"));
     if (rate == wxSize(-1, -1))
         rate = wxSize(0, 0);
     element->SetPropertyLong(wxT("PPU X"), rate.x);

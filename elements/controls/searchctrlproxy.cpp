@@ -68,10 +68,13 @@ wbPropertyChange wbSearchCtrlProxy::OnPropertyChanged(wbProperty* property, cons
 
 wxString wbSearchCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
-    // The loader gives the search control's hint as its descriptive text.
+    // The loader gives the search control's hint as its descriptive text;
+    // without one the control keeps its own.
+    const wxString hint = wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(tag)));
     if (tag->GetName() == wxT("hint"))
-        return wxT("\t") + variable + wxT("->SetDescriptiveText(") + GenerateStringLiteral(this, wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(tag)))) +
-               wxT(");\n");
+        return hint.empty() ? wxString()
+                            : wxT("\t") + variable + wxT("->SetDescriptiveText(") + GenerateStringLiteral(this, hint) +
+                                  wxT(");\n");
     return wbTextCtrlProxy::GenerateKeptXRCTagCode(tag, variable);
 }
 

@@ -163,14 +163,6 @@ wbPropertyChange wbTextCtrlProxy::OnPropertyChanged(wbProperty* property, const 
     return wbCHANGE_APPLIED;
 }
 
-wxString wbTextCtrlProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
-{
-    // The text shown while the control is empty.
-    if (tag->GetName() == wxT("hint"))
-        return wxT("\t") + variable + wxT("->SetHint(") + GenerateStringLiteral(this, wbStringLiteral::PlainText(wbUnescapeXRCText(wbKeptXRCText(tag)))) + wxT(");\n");
-    return wbControlProxy::GenerateKeptXRCTagCode(tag, variable);
-}
-
 wxString wbTextCtrlProxy::GenerateCreationCode(int flags)
 {
     const wxString parent = GetParentWindowCode();

@@ -25,8 +25,6 @@ public:
     wxWindow* MakeLiveWindow(wxWindow* parent, bool designHandlers) override;
     wbPropertyChange OnPropertyChanged(wbProperty* property, const wxVariant& previous, bool interactive) override;
     wxString GenerateCreationCode(int flags) override;
-    // What the code makes of the tags an XRC import kept.
-    wxString GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable) override;
     wxString TranslateStyle(const wxString& targetVersion, const wxString& styleGroup) override;
     wbStyleRules GetStyleRules() const override;
     int WriteXRCTags(wbXRCExporter& exporter, int& level) override;

@@ -488,10 +488,11 @@ void wbToolBarProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXm
         element->SetPropertyLong(wxT("Tool separation"), importer.GetLong(node, wxT("separation")));
     if (importer.FindParamNode(node, wxT("packing")))
         element->SetPropertyLong(wxT("Tool packing"), importer.GetLong(node, wxT("packing")));
-    // Margins and picture sizes are pixels: never converted.
+    // Margins and picture sizes are pixels: margins in dialog units are
+    // converted, as the loader converts them; a picture size is counted.
     if (importer.FindParamNode(node, wxT("margins")))
     {
-        const wxSize margins = importer.Units().GetPlainPair(node, wxT("margins"));
+        const wxSize margins = importer.Units().GetPixelPair(node, wxT("margins"));
         element->SetPropertyLong(wxT("Margin width"), margins.x);
         element->SetPropertyLong(wxT("Margin height"), margins.y);
     }

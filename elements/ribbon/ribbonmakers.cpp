@@ -58,6 +58,12 @@ std::vector<const wxChar*> wbRibbonPageMaker::GetRows()
     return {wxT("wxRibbonPage"), wxT("page")};
 }
 
+wxString wbRibbonPageMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, int) const
+{
+    return element.IsMadeInSitu() && !element.HasOwnClass() ? wxT("\t") + element.GetVariableName() + wxT("->Realize();\n")
+                                                            : wxString();
+}
+
 std::vector<const wxChar*> wbRibbonPanelMaker::GetRows()
 {
     return {wxT("wxRibbonPanel"), wxT("panel")};

@@ -27,6 +27,9 @@ class wbRibbonPageMaker : public wbLoaderMaker
 {
 public:
     static std::vector<const wxChar*> GetRows();
+    // The loader realises each page once its panels are made, which lays
+    // the page out before its bar does.
+    wxString GeneratePostCreationCode(wbForeignCtrlProxy& element, int flags) const override;
     bool HoldsWindows() const override { return true; }
 };
 

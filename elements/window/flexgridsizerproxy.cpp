@@ -84,11 +84,10 @@ void wbFlexGridSizerProxy::GetTableSize(int& rows, int& columns, const CellHolde
     for (wbProxy* child : m_children)
         if (holders(child))
             ++count;
-    rows = int(GetPropertyLong(wbPROP_ROWS));
-    columns = int(GetPropertyLong(wbPROP_COLUMNS));
-    // The toolkit makes a table given neither a single row.
-    if (rows <= 0 && columns <= 0)
-        rows = 1;
+    long rowCount = 0, columnCount = 0;
+    GetGridCounts(rowCount, columnCount);
+    rows = int(rowCount);
+    columns = int(columnCount);
     if (rows <= 0)
         rows = (count + columns - 1) / columns;
     else if (columns <= 0)
@@ -170,8 +169,9 @@ bool wbFlexGridSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
-    m_liveSizer = new wxFlexGridSizer(int(GetPropertyLong(wbPROP_ROWS)), int(GetPropertyLong(wbPROP_COLUMNS)),
-                                      int(GetPropertyLong(wbPROP_ROW_SPACING)),
+    long rows = 0, columns = 0;
+    GetGridCounts(rows, columns);
+    m_liveSizer = new wxFlexGridSizer(int(rows), int(columns), int(GetPropertyLong(wbPROP_ROW_SPACING)),
                                       int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     ApplyGrowables(wxT("GrowableRows"), true);
     ApplyGrowables(wxT("GrowableColumns"), false);

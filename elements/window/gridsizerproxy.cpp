@@ -11,6 +11,7 @@
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
+#include "model/sizerflags.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbGridSizerProxy, wbSizerProxy);
 
@@ -37,8 +38,10 @@ bool wbGridSizerProxy::CreateLiveWindow(bool)
 {
     if (m_liveSizer)
         return true;
-    m_liveSizer = new wxGridSizer(int(GetPropertyLong(wbPROP_ROWS)), int(GetPropertyLong(wbPROP_COLUMNS)),
-                                  int(GetPropertyLong(wbPROP_ROW_SPACING)), int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
+    long rows = 0, columns = 0;
+    GetGridCounts(rows, columns);
+    m_liveSizer = new wxGridSizer(int(rows), int(columns), int(GetPropertyLong(wbPROP_ROW_SPACING)),
+                                  int(GetPropertyLong(wbPROP_COLUMN_SPACING)));
     AddToLiveParent();
     ApplyAllProperties(false);
     return m_liveSizer != nullptr;
@@ -70,10 +73,12 @@ wbPropertyChange wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const
         }
         if (grid)
         {
+            long rows = 0, columnCount = 0;
+            GetGridCounts(rows, columnCount);
             if (columns)
-                grid->SetCols(int(value));
+                grid->SetCols(int(columnCount));
             else
-                grid->SetRows(int(value));
+                grid->SetRows(int(rows));
         }
         return wbCHANGE_APPLIED;
     }
@@ -92,6 +97,18 @@ wbPropertyChange wbGridSizerProxy::OnPropertyChanged(wbProperty* property, const
     return wbCHANGE_NOT_HANDLED;
 }
 
+void wbGridSizerProxy::GetGridCounts(long& rows, long& columns)
+{
+    rows = GetPropertyLong(wbPROP_ROWS);
+    columns = GetPropertyLong(wbPROP_COLUMNS);
+    if (!wbIsGridCount(rows))
+        rows = 0;
+    if (!wbIsGridCount(columns))
+        columns = 0;
+    if (rows == 0 && columns == 0)
+        rows = 1;
+}
+
 wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)
 {
     wxString variable = GetVariableName();
@@ -101,8 +118,8 @@ wxString wbGridSizerProxy::GridCreationStatement(const wxString& className)
     // More items than rows times columns would trip the toolkit's check
     // (and the loader makes no sizer of such a file): the rows then follow
     // from the columns, as the toolkit lays them out after its complaint.
-    long rows = GetPropertyLong(wbPROP_ROWS);
-    const long columns = GetPropertyLong(wbPROP_COLUMNS);
+    long rows = 0, columns = 0;
+    GetGridCounts(rows, columns);
     if (rows > 0 && columns > 0 && long(m_children.size()) > rows * columns)
         rows = 0;
     code += wxString::Format(wxT("%s = new %s(%ld, %ld, %ld, %ld);\n"), variable, className, rows, columns,
@@ -129,8 +146,10 @@ wxString wbGridSizerProxy::GetDescription()
 
 int wbGridSizerProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
-    exporter.WriteIntTag(wxT("cols"), int(GetPropertyLong(wbPROP_COLUMNS)), level);
-    exporter.WriteIntTag(wxT("rows"), int(GetPropertyLong(wbPROP_ROWS)), level);
+    // A count no grid takes is written as the 0 the code makes of it.
+    const long columns = GetPropertyLong(wbPROP_COLUMNS), rows = GetPropertyLong(wbPROP_ROWS);
+    exporter.WriteIntTag(wxT("cols"), int(wbIsGridCount(columns) ? columns : 0), level);
+    exporter.WriteIntTag(wxT("rows"), int(wbIsGridCount(rows) ? rows : 0), level);
     exporter.WriteIntTag(wxT("vgap"), int(GetPropertyLong(wbPROP_ROW_SPACING)), level);
     exporter.WriteIntTag(wxT("hgap"), int(GetPropertyLong(wbPROP_COLUMN_SPACING)), level);
     return 0;
@@ -165,9 +184,11 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
     {
         // As the toolkit's loader reads them: a count not given is 0, which
         // the sizer works out from its children, and a table given neither
-        // count has a single row.
-        const long columns = importer.GetLong(node, wxT("cols"));
-        const long rows = importer.GetLong(node, wxT("rows"));
+        // count has a single row. A count no grid takes (the loader's
+        // asserts, and its layout divides by it) is told and read as 0.
+        using Kind = wbXRCImporter::GridValueKind;
+        const long columns = importer.GridValue(node, wxT("cols"), importer.GetLong(node, wxT("cols")), Kind::Count);
+        const long rows = importer.GridValue(node, wxT("rows"), importer.GetLong(node, wxT("rows")), Kind::Count);
         element->SetPropertyLong(wbPROP_COLUMNS, columns);
         element->SetPropertyLong(wbPROP_ROWS, rows == 0 && columns == 0 ? 1 : rows);
     }
@@ -184,10 +205,12 @@ void wbGridSizerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wx
     // The toolkit's loader reads "empty_cellsize" only: the spelling
     // "emptycellsize", which it passes over, is kept and written back as
     // it stands, and the generated code passes over it too.
+    // An empty size or (-1,-1) is the toolkit's default size to the loader,
+    // which sets none then.
     const wxChar* const tag = wxT("empty_cellsize");
-    if (importer.FindParamNode(node, tag))
+    const wxSize size = importer.FindParamNode(node, tag) ? importer.GetSize(node, tag) : wxDefaultSize;
+    if (size != wxDefaultSize)
     {
-        const wxSize size = importer.GetSize(node, tag);
         element->SetPropertyLong(wbPROP_EMPTY_CELL_WIDTH, size.x);
         element->SetPropertyLong(wbPROP_EMPTY_CELL_HEIGHT, size.y);
     }

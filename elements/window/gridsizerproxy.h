@@ -34,6 +34,10 @@ public:
 protected:
     // The rows, columns and gaps the grid and flex grid sizers share.
     void DefineGridProperties(wbProxy* parent);
+    // The rows and columns the grid is made with: the counts it holds, a
+    // count no grid takes (wbIsGridCount) being 0, and one row when both
+    // are 0, as the toolkit makes a table given neither.
+    void GetGridCounts(long& rows, long& columns);
     // The creation statement with a given class.
     wxString GridCreationStatement(const wxString& className);
 

@@ -20,6 +20,7 @@
 #include "codegen/keptxrccode.h"
 #include "model/modelservices.h"
 #include "model/propertynames.h"
+#include "model/sizerflags.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(wbSizerProxy, wbProxy);
 
@@ -102,10 +103,10 @@ void wbSizerProxy::AddToLiveParent()
             return;
         int flags = GetSizerFlags();
         int border = int(GetBorder(true));
-        int column = int(GetPropertyLong(wbPROP_GRID_X));
-        int row = int(GetPropertyLong(wbPROP_GRID_Y));
+        int column = int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_X)));
+        int row = int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_Y)));
         wxGBPosition position(row, column);
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
+        wxGBSpan span(int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_Y))), int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_X))));
         int index = GetLiveSizerIndex();
         if (gridBag->CheckForIntersection(position, span))
         {

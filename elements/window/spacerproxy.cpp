@@ -13,6 +13,7 @@
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/propertynames.h"
+#include "model/sizerflags.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbSpacerProxy, wbControlProxy);
 
@@ -84,8 +85,9 @@ void wbSpacerProxy::AddToLiveSizer()
             return;
         int width = LiveExtent(this, true, true);
         int height = LiveExtent(this, false, true);
-        wxGBPosition position(int(GetPropertyLong(wbPROP_GRID_Y)), int(GetPropertyLong(wbPROP_GRID_X)));
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
+        wxGBPosition position(int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_Y))),
+                              int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_X))));
+        wxGBSpan span(int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_Y))), int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_X))));
         if (index >= 0 && size_t(index) < gridBag->GetItemCount())
         {
             auto* item = new wxGBSizerItem(width, height, position, span, flags, border, nullptr);
@@ -212,7 +214,8 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
     wbProxy* root = GetRootProxy(true);
     bool dialogUnits = root && UsesDialogUnits();
     wxString window = GetParentWindowCode();
-    wxString code = wxT("\t") + sizer + wxT("->Add(");
+    const wxString test = IsGridBag(m_parent) && !placeholders ? GridBagCellTakenTest(this, sizer) : wxString();
+    wxString code = test + (test.empty() ? wxT("\t") : wxT("\t\t")) + sizer + wxT("->Add(");
     // The loader's -1 is no length to convert.
     if (dialogUnits && width != -1)
         code += wxString::Format(wxT("wxDLG_UNIT(%s, wxSize(%ld, -1)).x, "), window, width);
@@ -224,8 +227,10 @@ wxString wbSpacerProxy::GenerateAddToSizerCode(const wxString&, bool placeholder
         code += wxString::Format(wxT("%ld, "), height);
     if (IsGridBag(m_parent))
         code += wxString::Format(wxT("wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), "),
-                                 GetPropertyLong(wbPROP_GRID_Y), GetPropertyLong(wbPROP_GRID_X),
-                                 GetPropertyLong(wbPROP_SPAN_Y), GetPropertyLong(wbPROP_SPAN_X));
+                                 wbGridBagCell(GetPropertyLong(wbPROP_GRID_Y)),
+                                 wbGridBagCell(GetPropertyLong(wbPROP_GRID_X)),
+                                 wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_Y)),
+                                 wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_X)));
     else
         code += wxString::Format(wxT("%ld, "), stretch);
     code += flags + wxT(", ");

@@ -193,14 +193,18 @@ wxString wbWindowProxy::GenerateHelpTextCode(bool genericNames, bool useThis)
             GetPropertyString(wbPROP_HELP_WITHOUT_TOOLTIP) != wxT("1"))
             tooltip = help;
     }
-    if (!tooltip.empty())
+    // A resource's empty tooltip is a tip without text, as the loader sets
+    // it.
+    const bool emptyTip = tooltip.empty() && GetPropertyString(wbPROP_EMPTY_TOOLTIP) == wxT("1");
+    if (!tooltip.empty() || emptyTip)
     {
         wbProxy* guard = nullptr;
         for (wbProxy* p = this; p && !guard; p = p->GetParent())
             if (p->HasOwnClass() && p->IsContainer() && p->IsWindowElement())
                 guard = p;
-        const wxString call =
-            variable + wxT("->SetToolTip(") + GenerateStringLiteral(this, tooltip, false) + wxT(");\n");
+        const wxString call = variable + wxT("->SetToolTip(") +
+                              (emptyTip ? wxString(wxT("wxEmptyString")) : GenerateStringLiteral(this, tooltip, false)) +
+                              wxT(");\n");
         if (guard)
         {
             code += wxT("\tif (");

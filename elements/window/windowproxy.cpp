@@ -24,7 +24,9 @@
 #include "codegen/keptxrccode.h"
 #include "model/eventhandlers.h"
 #include "model/modelservices.h"
+#include "elements/window/sizerhelpers.h"
 #include "model/propertynames.h"
+#include "model/sizerflags.h"
 #include "model/toolkitclasses.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(wbWindowProxy, wbProxy);
@@ -97,11 +99,13 @@ wxString GenerateSizerAddStatement(wbProxy* element, const wxString& item, bool 
     const wxString end = ratio.empty() ? wxString(wxT(";\n")) : wxT("->SetRatio(") + ratio + wxT(");\n");
     if (parent->HasTrait(wbTRAIT_GRID_BAG_SIZER))
     {
-        return wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s)%s"),
-                                sizerName, itemName, element->GetPropertyLong(wbPROP_GRID_Y),
-                                element->GetPropertyLong(wbPROP_GRID_X),
-                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_Y)),
-                                wxMax(1L, element->GetPropertyLong(wbPROP_SPAN_X)), flags, border, end);
+        const wxString test = placeholders ? wxString() : GridBagCellTakenTest(element, sizerName);
+        return test + (test.empty() ? wxT("") : wxT("\t")) +
+               wxString::Format(wxT("\t%s->Add(%s, wxGBPosition(%ld, %ld), wxGBSpan(%ld, %ld), %s, %s)%s"),
+                                sizerName, itemName, wbGridBagCell(element->GetPropertyLong(wbPROP_GRID_Y)),
+                                wbGridBagCell(element->GetPropertyLong(wbPROP_GRID_X)),
+                                wbGridBagSpan(element->GetPropertyLong(wbPROP_SPAN_Y)),
+                                wbGridBagSpan(element->GetPropertyLong(wbPROP_SPAN_X)), flags, border, end);
     }
     return wxString::Format(wxT("\t%s->Add(%s, %ld, %s, %s)%s"), sizerName, itemName,
                             element->GetStretchFactor(), flags, border, end);
@@ -642,10 +646,10 @@ bool wbWindowProxy::AddLiveWindowToSizer()
     int index = GetLiveSizerIndex();
     if (auto* gridBag = wxDynamicCast(sizer, wxGridBagSizer))
     {
-        int column = int(GetPropertyLong(wbPROP_GRID_X));
-        int row = int(GetPropertyLong(wbPROP_GRID_Y));
+        int column = int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_X)));
+        int row = int(wbGridBagCell(GetPropertyLong(wbPROP_GRID_Y)));
         wxGBPosition position(row, column);
-        wxGBSpan span(wxMax(1, int(GetPropertyLong(wbPROP_SPAN_Y))), wxMax(1, int(GetPropertyLong(wbPROP_SPAN_X))));
+        wxGBSpan span(int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_Y))), int(wbGridBagSpan(GetPropertyLong(wbPROP_SPAN_X))));
         // The toolkit refuses a taken cell with an assertion; ask first and
         // report it the way the sizers do.
         if (gridBag->CheckForIntersection(position, span))

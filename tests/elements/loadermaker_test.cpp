@@ -51,3 +51,20 @@ TEST(LoaderMakers, EveryKindTakesTheHeaderOfItsClassFromTheRecord)
     }
     EXPECT_GT(checked, 20u);
 }
+
+// The code reads a kept tag as the loader on this platform does: a tag or
+// an item for other platforms alone is not there, however deep it stands,
+// and the next value of the same tag for this platform is the one read.
+TEST(LoaderMakers, KeptTagsForOtherPlatformsAreLeftOut)
+{
+    const wxString markup = wxT("<label platform=\"msw\">Windows</label><label platform=\"unix|mac\">Here</label>")
+                                wxT("<note platform=\"win\">Elsewhere</note><content><item>One</item>")
+                                    wxT("<item platform=\"mac\">Two</item><item platform=\"msw unix\">Three</item></content>");
+    const wbKeptTags kept(markup);
+    EXPECT_EQ(kept.Text(wxT("label")), wxString(wxT("Here")));
+    EXPECT_FALSE(kept.Has(wxT("note")));
+    const wxArrayString items = wbKeptListItems(markup, wxT("content"));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0], wxString(wxT("One")));
+    EXPECT_EQ(items[1], wxString(wxT("Three")));
+}

@@ -1,6 +1,7 @@
 // The windows of classes the toolkit's XRC loader makes, held against the
 // loader: a resource for each case, loaded by the loader (with the handlers
-// of the AUI classes, the ribbon and the styled text control a program adds),
+// of the AUI classes, the ribbon, the styled and the rich text control a
+// program adds),
 // imported, written back and loaded again, and the C++ generated from the
 // imports of all the cases compiled into one program (-Wall -Wextra) that
 // makes each design and describes its tree (tests/support/programs/
@@ -35,7 +36,7 @@ struct LoaderMadeCase
 
 // The loader's handlers a program that loads every class adds: the
 // toolkit's own and those of the AUI classes, the ribbon, the styled text
-// control and the rich text control.
+// control and the rich text control, which the toolkit's own leave out.
 void AddEveryLoaderHandler(wxXmlResource& loader);
 // Un-initialises and deletes the AUI managers the loader made for the
 // windows of the tree, as the program that loads them does before the

@@ -14,6 +14,7 @@
 // fails the test.
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -1184,6 +1185,31 @@ const Known kKnown[] = {
     // Fonts and extra styles.
 
     // Dialog units, sizes, sizers and their items.
+    {"wx*GridSizer", "rows", "-1", "*",
+     "a grid's count of rows or columns below 0 or past 1000 is read as 0, worked out from the items, and "
+     "told: the toolkit asserts on it, and its layout divides by it or overflows"},
+    {"wx*GridSizer", "rows", "largest", "*", "the same rule, past 1000"},
+    {"sizeritem*", "option", "-1", "*",
+     "a sizer item's proportion below 0 is read as 0 and told: a box sizer divides by the sum of its items' "
+     "proportions, which a negative one can make 0"},
+    {"spacer", "option", "-1", "*", "the same rule for a spacer"},
+    {"sizeritem@wxGridBagSizer", "option", "*", "code",
+     "a grid bag item's proportion stays in the XRC file; the code gives the item none, as a grid bag lays out "
+     "no proportion"},
+    {"spacer", "border", "dialog units", "*",
+     "a pixel value in a resource of dialog units is held in dialog units: it comes back within a pixel of "
+     "the file's, rounded by the conversion (a spacer's 10 pixels are 11 here)"},
+    {"spacer", "minsize", "dialog units", "*", "the same rule for the spacer's size beside a minimum in dialog units"},
+    {"sizeritem*", "flag", "wxFIXED_MINSIZE", "code",
+     "an item's wxFIXED_MINSIZE fixes its window's own minimum size in the code, as the toolkit's Add does; "
+     "the loader sets the flag after adding the window and leaves that minimum unset (the sizer lays out "
+     "the same either way)"},
+    {"wx*Sizer", "orient", "bad", "*",
+     "a sizer's orientation of no name the loader knows is read as the loader's default, horizontal: the "
+     "loader makes a sizer of orientation 0, on which the toolkit asserts"},
+    {"*wxStdDialogButtonSizer", "", "plain", "code",
+     "a standard button sizer that is a window's own sizer is the window's sizer in the code; the loader "
+     "makes it but never gives it to the window, which then lays out nothing"},
 
     // Books and their pages.
 #define FW_EMPTY_PAGE_PICTURE \
@@ -1210,6 +1236,12 @@ const Known kKnown[] = {
 #undef FW_SHEET_FOCUS
 
     // Texts, tooltips and platforms.
+#define FW_PANE_WITHOUT_LABEL                                                                           \
+    "a collapsible pane without a label for this platform: the loader refuses to make it (\"label cannot " \
+    "be empty\"), the code makes the pane with an empty label"
+    {"wxCollapsiblePane", "label", "empty", "code", FW_PANE_WITHOUT_LABEL},
+    {"wxCollapsiblePane", "label", "elsewhere", "code", FW_PANE_WITHOUT_LABEL},
+#undef FW_PANE_WITHOUT_LABEL
 
     // Pictures and icons.
     {"wxAuiToolBar", "bitmapsize", "0,0", "code",
@@ -1472,9 +1504,16 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
         // What the toolkit asserts while a file is imported is the group's.
         Complaints asserted;
         AssertsToldAs told(asserted);
+        // The designer imports with a hidden dialog that measures dialog
+        // units, as a value in one unit inside a resource in the other
+        // needs (without one, a batch run fails on such a file).
+        std::unique_ptr<wxDialog, void (*)(wxDialog*)> measure(
+            new wxDialog(nullptr, wxID_ANY, wxT("Dummy"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+                         wxT("dialog")),
+            [](wxDialog* dialog) { dialog->Destroy(); });
         for (const Group& group : groups)
         {
-            wbXRCImporter importer(nullptr, false);
+            wbXRCImporter importer(measure.get(), false);
             g_making = group.name;
             const bool imported = importer.Import(project->GetRootDocument(), paths[group.name]) &&
                                   importer.GetImportedDocuments().size() == 1;
@@ -1748,8 +1787,14 @@ void LoaderCasesTest::HoldGroups(const std::vector<Case>& cases, const std::vect
                 return found == complaints.end() ? std::vector<std::string>() : found->second;
             };
             // The file written back may mend what the loader complained of;
-            // it complains of nothing the file did not.
-            if (!IncludedIn(complaint(again), complaint(original)))
+            // it complains of nothing the file did not. The loader tells of
+            // a tag the file lacks at no place, which counts as the group's:
+            // the file written back may give the tag and so the place.
+            std::vector<std::string> told = complaint(original);
+            const auto unplaced = original.find(group.name);
+            if (unplaced != original.end())
+                told.insert(told.end(), unplaced->second.begin(), unplaced->second.end());
+            if (!IncludedIn(complaint(again), told))
                 differences.push_back({one.key, one.tag, one.label, "log",
                                        "\n    loader: " + Joined(complaint(original)) + "\n    this:   " +
                                            Joined(complaint(again))});

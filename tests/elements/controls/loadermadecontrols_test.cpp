@@ -81,6 +81,16 @@ TEST_F(LoaderMadeControlsTest, EveryRowIsMadeAsTheLoaderMakesIt)
         // a list control's subclass.
         {"Views", SIZED(ITEM("<object class=\"wxListView\" name=\"ID_VIEW\">" LIST_VIEW_TAGS)), "wxDialog",
          SIZED(ITEM("<object class=\"wxListCtrl\" subclass=\"wxListView\" name=\"ID_VIEW\">" LIST_VIEW_TAGS))},
+        // Tooltips: an empty one is a tip without text; a static box holds
+        // none of its own and keeps the file's. A tag for another platform
+        // is left out.
+        {"Tips",
+         SIZED(ITEM("<object class=\"wxCommandLinkButton\" name=\"ID_HERE\"><label>Here</label><tooltip/>"
+                    "<note platform=\"msw\">Elsewhere</note></object>")
+               ITEM("<object class=\"wxButton\" name=\"ID_UNTIPPED\"><label>Go</label><tooltip/></object>")
+               ITEM("<object class=\"wxStaticBox\" name=\"ID_TIPPED_BOX\"><label>Box</label><tooltip>A _tip"
+                    "</tooltip><help>Help</help></object>")
+               ITEM("<object class=\"wxStaticBox\" name=\"ID_UNTIPPED_BOX\"><tooltip/></object>"))},
         // The loader's panel for a window the program attaches.
         {"Placeholder",
          SIZED("<object class=\"sizeritem\"><flag>wxEXPAND|wxALL</flag><border>5</border><option>1</option>"

@@ -48,6 +48,7 @@
 #include <wx/combobox.h>
 #include <wx/combo.h>
 #include <wx/filectrl.h>
+#include <wx/filefn.h>
 #include <wx/ctrlsub.h>
 #include <wx/dirctrl.h>
 #include <wx/frame.h>
@@ -393,7 +394,11 @@ inline void DescribeTreeWindow(wxWindow* window, int depth, std::string& out)
             wxTheApp->Yield(true);
             wxMilliSleep(10);
         }
-        out += indent + "  files dir=" + Utf8(files->GetDirectory()) + " wildcard=" + Utf8(files->GetWildcard()) +
+        // A folder that is not there shows the working folder, which the
+        // loader's process and a generated program have each their own.
+        const wxString folder = files->GetDirectory() == wxGetCwd() ? wxString(wxT("(working folder)"))
+                                                                     : files->GetDirectory();
+        out += indent + "  files dir=" + Utf8(folder) + " wildcard=" + Utf8(files->GetWildcard()) +
                (files->GetWildcard().empty() ? std::string() : " filter=" + Number(files->GetFilterIndex())) + "\n";
     }
     if (auto* animation = dynamic_cast<wxAnimationCtrlBase*>(window))
