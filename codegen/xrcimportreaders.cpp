@@ -920,7 +920,8 @@ void wbXRCImporter::ReadTopLevelWindow(wbProxy* element, wxXmlNode* node)
     const wxString className = node->GetAttribute(wxT("class"), wxEmptyString);
     if (FindParamNode(node, wxT("exstyle")) &&
         (className == wxT("wxDialog") || className == wxT("wxPropertySheetDialog") ||
-         (className == wxT("wxWizard") && element->GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX) == 0)))
+         (className == wxT("wxWizard") && element->GetProperties().GetStyleValue(wbSTYLES_WINDOW_STYLE_EX) == 0 &&
+          element->GetPropertyString(wbPROP_CUSTOM_EXTRA_STYLES).empty())))
         element->SetPropertyBool(wxT("wxWS_EX_BLOCK_EVENTS"), true);
     ReadObjectLayout(element, node, nullptr);
     // The loader gives a window a stock icon as the art's whole bundle

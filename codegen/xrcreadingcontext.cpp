@@ -8,6 +8,25 @@
 #include <string>
 
 #include "base/text/stringlists.h"
+#include "model/toolkitclasses.h"
+
+namespace
+{
+// What the loader's handler takes for the object's tag where the file gives
+// it empty (or no value of its kind), as it takes for one left out: the
+// record's value, else the reader's own.
+wxString LoaderValueOfEmptyTag(const wxXmlNode* node, const wxString& tag)
+{
+    wxString value;
+    const wxString className = node ? node->GetAttribute(wxT("class"), wxEmptyString) : wxString();
+    if (className.empty())
+        return value;
+    const wxXmlNode* holder = node->GetParent();
+    wbLoaderTagDefault(className, holder ? holder->GetAttribute(wxT("class"), wxEmptyString) : wxString(), tag,
+                       value);
+    return value;
+}
+}  // namespace
 
 wbXRCReadingContext::TagsAsked* wbXRCReadingContext::RecordTagsAsked(TagsAsked* record)
 {
@@ -58,12 +77,16 @@ wxString wbXRCReadingContext::GetText(wxXmlNode* node, const wxString& tag)
 long wbXRCReadingContext::GetLong(wxXmlNode* node, const wxString& tag, long defaultValue)
 {
     long value = 0;
-    return wbParseXRCLong(GetParamValue(node, tag), value) ? value : defaultValue;
+    if (wbParseXRCLong(GetParamValue(node, tag), value))
+        return value;
+    return wbParseXRCLong(LoaderValueOfEmptyTag(node, tag), value) ? value : defaultValue;
 }
 
 float wbXRCReadingContext::GetFloat(wxXmlNode* node, const wxString& tag, float defaultValue)
 {
     wxString text = GetParamValue(node, tag);
+    if (text.empty())
+        text = LoaderValueOfEmptyTag(node, tag);
     if (text.empty())
         return defaultValue;
     // A "." in the file is the decimal separator whatever the locale.
@@ -82,7 +105,9 @@ float wbXRCReadingContext::GetFloat(wxXmlNode* node, const wxString& tag, float 
 
 bool wbXRCReadingContext::GetBool(wxXmlNode* node, const wxString& tag, bool defaultValue)
 {
-    const wxString value = GetParamValue(node, tag).Lower();
+    wxString value = GetParamValue(node, tag).Lower();
+    if (value.empty())
+        value = LoaderValueOfEmptyTag(node, tag);
     if (value.empty())
         return defaultValue;
     return value == wxT("1");

@@ -349,6 +349,22 @@ const std::vector<wbLoaderTag>& wbLoaderWindowTags()
     return tags;
 }
 
+bool wbLoaderTagDefault(const wxString& className, const wxString& holderClass, const wxString& tag, wxString& value)
+{
+    auto find = [&](const std::vector<wbLoaderTag>& tags) {
+        for (const wbLoaderTag& one : tags)
+            if (one.m_tag == tag)
+            {
+                value = one.m_default;
+                return true;
+            }
+        return false;
+    };
+    if (find(wbLoaderTagsOf(className, holderClass)))
+        return !value.empty();
+    return wbLoaderSetsUpWindow(className) && find(wbLoaderWindowTags()) && !value.empty();
+}
+
 const wxArrayString& wbLoaderTagClasses()
 {
     return Rows().m_classes;

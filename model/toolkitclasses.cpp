@@ -55,9 +55,9 @@ struct Row : wbToolkitClass
         m_keptNames.push_back({tag, separator, names});
         return *this;
     }
-    Row& KeptNumber(const wxChar* tag, double least, double most, bool leastExcluded, bool whole)
+    Row& KeptNumber(const wxChar* tag, double least, double most, bool zeroExcluded, bool whole)
     {
-        m_keptNumbers.push_back({tag, least, most, leastExcluded, whole});
+        m_keptNumbers.push_back({tag, least, most, zeroExcluded, whole});
         return *this;
     }
     Row& Pictures(const wxChar* tags, const wxChar* holder = nullptr)
@@ -249,7 +249,7 @@ std::vector<wbToolkitClass> MakeRecords()
             .KeptNumber(wxT("min"), -FLT_MAX, FLT_MAX, false, false)
             .KeptNumber(wxT("max"), -FLT_MAX, FLT_MAX, false, false)
             .KeptNumber(wxT("value"), -FLT_MAX, FLT_MAX, false, false)
-            .KeptNumber(wxT("inc"), 0, FLT_MAX, true, false)
+            .KeptNumber(wxT("inc"), -FLT_MAX, FLT_MAX, true, false)
             .KeptNumber(wxT("digits"), 0, 20, false, true),
         Row(wxT("wxFileCtrl"))
             .Header(wxT("wx/filectrl.h"))

@@ -28,15 +28,16 @@ struct wbKeptTagNames
 };
 
 // A kept tag whose value the generated code writes as a number: the least
-// and greatest numbers the toolkit takes (the least excluded where said),
-// and whether only whole numbers are (written without a point or an
-// exponent, as the loader reads them).
+// and greatest numbers the toolkit takes, whether it takes 0 (a spin
+// control of decimals makes no control that steps by 0, and steps down by
+// a step below 0), and whether only whole numbers are (written without a
+// point or an exponent, as the loader reads them).
 struct wbKeptTagNumber
 {
     const wxChar* m_tag;
     double m_least;
     double m_most;
-    bool m_leastExcluded;
+    bool m_zeroExcluded;
     bool m_whole;
 };
 
@@ -263,6 +264,12 @@ struct wbLoaderTag
 // button bar's "button"), besides those it reads for every window it sets
 // up (wbLoaderWindowTags); empty for a class the loader does not make.
 const std::vector<wbLoaderTag>& wbLoaderTagsOf(const wxString& className, const wxString& holderClass = wxString());
+// What the loader's handler takes for the tag of an object of the class,
+// held by an object of the holder's class, that the file leaves out, gives
+// empty or gives as no value of its kind, as a file would write it (its
+// own tags' first, then those of every window it sets up); false where the
+// record names none.
+bool wbLoaderTagDefault(const wxString& className, const wxString& holderClass, const wxString& tag, wxString& value);
 // Whether the loader sets an object of the class up as every window, with
 // the tags of wbLoaderWindowTags (a ribbon's windows and a sizer are not).
 bool wbLoaderSetsUpWindow(const wxString& className);

@@ -133,7 +133,7 @@ bool wbReadKeptXRCNumber(const wxString& className, const wxString& tag, const w
     double number = 0;
     if (!row || !ReadFiniteNumber(text, number))
         return false;
-    if (number > row->m_most || number < row->m_least || (row->m_leastExcluded && number == row->m_least) ||
+    if (number > row->m_most || number < row->m_least || (row->m_zeroExcluded && number == 0) ||
         (row->m_whole && wxString(text).find_first_of(wxT(".eE")) != wxString::npos))
         return false;
     value = number;

@@ -47,9 +47,11 @@ wxString wbAuiManagerMaker::GenerateCreationCode(wbForeignCtrlProxy& element, co
     if (!managed)
         return wxString();
     const wxString window = managed->GetCreationVariableName();
-    // The user's styles, or those of a file that the loader takes.
+    // The user's styles, or those of a file that the loader takes; a file's
+    // style that names none of them gives none, as the loader reads it.
     const wxString custom = wbUserCode(&element, wxT("Custom styles"));
-    const wxString style = custom.empty() ? wxString(wxT("wxAUI_MGR_DEFAULT")) : custom;
+    const bool namesNone = custom.empty() && !element.GetPropertyString(wbPROP_KEPT_XRC_STYLES).empty();
+    const wxString style = !custom.empty() ? custom : namesNone ? wxString(wxT("0")) : wxString(wxT("wxAUI_MGR_DEFAULT"));
     wxString code = wxT("\t");
     if (variable != element.GetPropertyString(wbPROP_MEMBER_VARIABLE_NAME))
         code += wxT("wxAuiManager* ");

@@ -5,9 +5,11 @@
 
 #include "base/text/colourtext.h"
 #include "base/text/markup.h"
+#include "base/ui/windowhelpers.h"
 #include "codegen/xrcexporter.h"
 #include "codegen/xrcimport.h"
 #include "codegen/xrcnodes.h"
+#include "codegen/xrcreadingcontext.h"
 #include "model/elementregistry.h"
 #include "model/kindnumbers.h"
 #include "model/property.h"
@@ -24,6 +26,8 @@ const wxChar* const kDefaultColour = wxT("Default colour");
 // message, on the surface and in the generated program alike.
 wxColour DefaultColour(const wxString& value)
 {
+    if (IsSystemColourName(value))
+        return SystemColourFromName(value);
     const wxColour colour = value.empty() ? wxColour() : HexToColour(value);
     return colour.IsOk() ? colour : *wxBLACK;
 }
@@ -67,7 +71,7 @@ wbPropertyChange wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property
     // A cleared colour stays on the control until it is made again.
     const wxString value = property->GetValueAsString();
     auto* picker = wxDynamicCast(m_liveWindow, wxColourPickerCtrl);
-    const wxColour colour = value.empty() ? wxColour() : HexToColour(value);
+    const wxColour colour = value.empty() ? wxColour() : DefaultColour(value);
     if (picker && colour.IsOk())
         picker->SetColour(colour);
     return wbCHANGE_APPLIED;
@@ -76,18 +80,22 @@ wbPropertyChange wbColourPickerCtrlProxy::OnPropertyChanged(wbProperty* property
 wxString wbColourPickerCtrlProxy::GenerateCreationCode(int flags)
 {
     const wxString value = GetPropertyString(kDefaultColour);
-    const wxColour c = value.empty() ? wxColour() : HexToColour(value);
-    const wxString colour = c.IsOk() ? wxString::Format(wxT("wxColour(%d, %d, %d)"), int(c.Red()), int(c.Green()),
-                                                        int(c.Blue()))
-                                     : wxString(wxT("*wxBLACK"));
+    // A system colour is the system's where the program runs, as the
+    // loader gives it.
+    const wxColour c = value.empty() || IsSystemColourName(value) ? wxColour() : HexToColour(value);
+    const wxString colour = IsSystemColourName(value) ? wxT("wxSystemSettings::GetColour(") + value + wxT(")")
+                            : c.IsOk() ? wxString::Format(wxT("wxColour(%d, %d, %d)"), int(c.Red()), int(c.Green()),
+                                                          int(c.Blue()))
+                                       : wxString(wxT("*wxBLACK"));
     return GenerateCreationWithValues(this, colour, flags);
 }
 
 int wbColourPickerCtrlProxy::WriteXRCTags(wbXRCExporter& exporter, int& level)
 {
+    // Six digits, or a system colour by its name.
     const wxString colour = GetPropertyString(kDefaultColour);
     if (!colour.empty())
-        exporter.WriteStringTag(wxT("value"), wxT("#") + colour, level);
+        exporter.WriteStringTag(wxT("value"), (IsSystemColourName(colour) ? wxT("") : wxT("#")) + colour, level);
     return 0;
 }
 
@@ -123,6 +131,10 @@ std::vector<wbElementKind> wbColourPickerCtrlProxy::GetCatalogueKinds()
 void wbColourPickerCtrlProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* element, wxXmlNode* node)
 {
     importer.ReadControlBase(element, node);
+    // A value that is no colour is kept as the file gives it, for the loader
+    // to tell of again; the control keeps its own colour.
+    if (!wbIsXRCColour(wbXRCReadingContext::GetNodeContent(wbXRCReadingContext::FindUnaskedParamNode(node, wxT("value")))))
+        return;
     const wxString value = wbReadXRCColour(importer.GetParamValue(node, wxT("value")));
     if (!value.empty())
         element->SetPropertyString(wxT("Default colour"), value);

@@ -87,6 +87,22 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
         return wxString();
     const wxString variable = list->GetVariableName();
     const wbKeptTags kept(&item);
+    // A report list's item in a column the list has not (yet) is refused by
+    // the toolkit with an assertion, and the loader's list holds no such
+    // item: the code adds none.
+    long askedColumn = 0;
+    if (!column && report && kept.Has(wxT("col")) && LoaderNumber(kept.Text(wxT("col")), askedColumn))
+    {
+        long columns = 0;
+        for (wbProxy* child : list->GetChildren())
+        {
+            if (child == &item)
+                break;
+            columns += child->GetPropertyString(wbPROP_CLASS) == wxT("listcol") ? 1 : 0;
+        }
+        if (askedColumn < 0 || askedColumn >= columns)
+            return wxT("\t// A list item in a column the list has not is left out, as the toolkit refuses it.\n");
+    }
     wxString settings;
     long itemColumn = 0;
     for (const auto& tag : kept.All())
@@ -113,11 +129,13 @@ wxString wbGenerateListItemCode(wbProxy* list, wbForeignCtrlProxy& item, const w
             settings += wxString::Format(wxT("\t\titem.SetData(%ldL);\n"), number);
         else if (!column && tag.first == wxT("state") && wbIsToolkitName(tag.second, wxT("wxLIST_STATE_")))
             settings += wxT("\t\titem.SetState(") + tag.second + wxT(");\n");
-        else if (!column && tag.first == wxT("textcolour") &&
-                 !ListItemColourCode(wbReadXRCColour(tag.second)).empty())
-            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(tag.second)) +
-                        wxT(");\n");
     }
+    // The loader reads the text colour under both spellings, the American
+    // last.
+    for (const wxChar* spelling : {wxT("textcolour"), wxT("textcolor")})
+        if (!column && kept.Has(spelling) && !ListItemColourCode(wbReadXRCColour(kept.Text(spelling))).empty())
+            settings += wxT("\t\titem.SetTextColour(") + ListItemColourCode(wbReadXRCColour(kept.Text(spelling))) +
+                        wxT(");\n");
     if (!column)
         settings += ListItemImageCode(&item, has(wxT("wxLC_ICON")));
     // The item's "bg" and "font" are read as the background colour and the

@@ -153,7 +153,9 @@ wxString wbSpinCtrlDoubleMaker::RangeArguments(const wbKeptTags& kept) const
 {
     // The minimum, maximum, value and step, as the constructor takes them.
     // The toolkit refuses a range whose maximum is below its minimum: such
-    // a range ends at its minimum.
+    // a range ends at its minimum. A step of 0, which it refuses too, is no
+    // number of the record's (the default's step in its place); a step below
+    // 0 steps down.
     const double least = SpinNumber(kept, wxT("min"), 0);
     const double most = std::max(least, SpinNumber(kept, wxT("max"), 100));
     return CppDoubleLiteral(least) + wxT(", ") + CppDoubleLiteral(most) + wxT(", ") +
@@ -175,9 +177,9 @@ std::vector<const wxChar*> wbEditableListBoxMaker::GetRows()
     return {wxT("wxEditableListBox")};
 }
 
-wxString wbEditableListBoxMaker::GenerateSettingsCode(wbForeignCtrlProxy& element, const wbKeptTags&,
-                                                      const wxString& variable) const
+wxString wbEditableListBoxMaker::GeneratePostCreationCode(wbForeignCtrlProxy& element, int) const
 {
+    const wxString variable = element.GetVariableName();
     // The "item" texts of "content" are the list's strings.
     const wxArrayString items = wbKeptListItems(element.GetPropertyString(wbPROP_KEPT_XRC_TAGS), wxT("content"));
     if (items.empty())

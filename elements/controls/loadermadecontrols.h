@@ -64,8 +64,9 @@ class wbEditableListBoxMaker : public wbLoaderMaker
 {
 public:
     static std::vector<const wxChar*> GetRows();
-    wxString GenerateSettingsCode(wbForeignCtrlProxy& element, const wbKeptTags& kept,
-                                  const wxString& variable) const override;
+    // The list's strings, once the window is set up (its focus given), as
+    // the loader adds them.
+    wxString GeneratePostCreationCode(wbForeignCtrlProxy& element, int flags) const override;
 };
 
 // A toggle button showing a picture: its "checked" state is set once made.

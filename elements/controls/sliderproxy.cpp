@@ -94,6 +94,16 @@ wxString wbSliderProxy::GenerateCreationCode(int flags)
 
 wxString wbSliderProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const wxString& variable)
 {
+    // The loader reads a step given empty as 0 (marks every 0 steps would
+    // never end: an empty frequency makes none).
+    const wxString name = tag->GetName();
+    if ((name == wxT("tick") || name == wxT("pagesize") || name == wxT("linesize") || name == wxT("thumb")) &&
+        tag->GetNodeContent().Strip(wxString::both).empty())
+    {
+        wxXmlNode zero(wxXML_ELEMENT_NODE, name);
+        zero.AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, wxT("0")));
+        return GenerateKeptXRCTagCode(&zero, variable);
+    }
     // The steps and marks the loader sets when the file gives them; GTK
     // draws no single tick, but takes the call.
     static const wxChar* const kSteps[][2] = {{wxT("tickfreq"), wxT("SetTickFreq")},

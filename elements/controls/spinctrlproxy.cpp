@@ -1,5 +1,7 @@
 #include "elements/controls/spinctrlproxy.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 #include <wx/spinctrl.h>
 
@@ -40,7 +42,7 @@ long wbSpinCtrlProxy::GetStartValue()
 {
     const wbOrderedRange range(this);
     const long value = GetPropertyLong(wbPROP_INITIAL_VALUE);
-    return value < range.minimum || value > range.maximum ? range.minimum : value;
+    return std::min(std::max(value, range.minimum), range.maximum);
 }
 
 wxWindow* wbSpinCtrlProxy::MakeLiveWindow(wxWindow* parent, bool designHandlers)

@@ -39,7 +39,9 @@ public:
     wxArrayString GetCustomConstructorTemplate() override;
 
 private:
-    // The initial value in the range, the minimum in its place otherwise.
+    // The initial value held within the range, as the toolkit's control
+    // holds a value it is given: one above the range is the maximum, one
+    // below it the minimum.
     long GetStartValue();
 
     wxDECLARE_DYNAMIC_CLASS(wbSpinCtrlProxy);

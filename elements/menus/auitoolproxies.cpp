@@ -1,5 +1,7 @@
 #include "elements/menus/auitoolproxies.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
 
@@ -273,7 +275,14 @@ void wbAuiToolBarSpacerProxy::ReadXRCTags(wbXRCImporter& importer, wbProxy* elem
         element->SetPropertyLong(kProportion, 0);
     }
     else
-        element->SetPropertyLong(kProportion, importer.GetLong(node, wxT("proportion"), 1));
+    {
+        // The loader makes a stretching space of the proportion: one of 0 or
+        // less stretches by nothing and has no width.
+        const long proportion = importer.GetLong(node, wxT("proportion"), 1);
+        element->SetPropertyLong(kProportion, std::max(proportion, 0L));
+        if (proportion <= 0)
+            element->SetPropertyLong(wbPROP_WIDTH, 0);
+    }
 }
 
 wxString wbAuiToolBarSpacerProxy::GenerateCreationCode(int)

@@ -142,6 +142,28 @@ TEST(XRCImportValues, NumbersAndFlagsFallBackToTheDefault)
     EXPECT_FLOAT_EQ(reading.GetFloat(node, wxT("g"), 9), 9.0f);
 }
 
+TEST(XRCImportValues, AnEmptyNumberIsTheLoadersValueOfItsClass)
+{
+    // The loader takes for an empty tag what it takes for one left out: a
+    // radio box's dimension 1, a spin control's maximum 100, an enabled
+    // menu item; a tool in an AUI tool bar's space stretches by 1.
+    ObjectNode node(wxT("<object class=\"wxSpinCtrl\"><max/><value>x</value></object>"));
+    ObjectNode box(wxT("<object class=\"wxRadioBox\"><dimension/></object>"));
+    ObjectNode item(wxT("<object class=\"wxMenuItem\"><enabled/><checked/></object>"));
+    ObjectNode bar(wxT("<object class=\"wxAuiToolBar\"><object class=\"space\"><proportion/></object></object>"));
+    ObjectNode split(wxT("<object class=\"wxSplitterWindow\"><gravity/></object>"));
+    wbXRCReadingContext reading;
+    EXPECT_EQ(reading.GetLong(node, wxT("max"), 0), 100);
+    EXPECT_EQ(reading.GetLong(node, wxT("value"), 7), 0);
+    EXPECT_EQ(reading.GetLong(box, wxT("dimension"), 0), 1);
+    EXPECT_TRUE(reading.GetBool(item, wxT("enabled"), false));
+    EXPECT_FALSE(reading.GetBool(item, wxT("checked"), true));
+    EXPECT_EQ(reading.GetLong(bar->GetChildren(), wxT("proportion"), 0), 1);
+    EXPECT_FLOAT_EQ(reading.GetFloat(split, wxT("gravity"), 0.5f), 0.0f);
+    // A tag the record names no value for keeps the reader's own.
+    EXPECT_EQ(reading.GetLong(node, wxT("other"), 7), 7);
+}
+
 TEST(XRCImportValues, PairsAreReadInTheUnitTheImportStores)
 {
     wxDialog dialog(nullptr, wxID_ANY, wxT("Dummy"));

@@ -93,12 +93,39 @@ const HostileFile kHostileFiles[] = {
 </object></object>)",
      {"system", "abort", "INJECTED", "ANYNAME", "inf", "NAME"},
      {"<value> of the object ID_SPIN1", "<inc> of the object ID_SPIN1", "<digits> of the object ID_SPIN1",
-      "<max> of the object ID_SPIN2", "<inc> of the object ID_SPIN2", "<value> of the object ID_SPIN2"},
+      "<max> of the object ID_SPIN2", "<value> of the object ID_SPIN2"},
      {"<max>2</max>", "<inc>0</inc>", "<value>inf</value>", "<wildcard>A|*.a|B</wildcard>",
       "<value>1); system(\"x</value>"},
      {},
-     {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, 1.0 );", "->SetDigits(2);",
+     {"wxSP_ARROW_KEYS, 5.0, 5.0, 0.0, 1.0 );", "wxSP_ARROW_KEYS, 12.0, 100.0, 0.0, -2.0 );", "->SetDigits(2);",
       "_(\"INJECTED=a\"), wxEmptyString, wxFC_DEFAULT_STYLE", "strings.Add(_(\"NAME=value\"));"}},
+    // A report list's item in a column the list has not is left out, as
+    // the toolkit refuses it (with an assertion) and the loader's list holds
+    // none; one in a column it has is there.
+    {"listcolumns",
+     R"(<object class="wxDialog" name="ID_LISTS"><title>L</title><object class="wxBoxSizer"><orient>wxVERTICAL</orient>
+<object class="sizeritem"><object class="wxListCtrl" name="ID_LIST"><style>wxLC_REPORT</style>
+<object class="listcol" name="ID_COLUMN"><text>Name</text></object>
+<object class="listitem" name="ID_BEYOND"><text>Beyond</text><col>5</col></object>
+<object class="listitem" name="ID_BEFORE"><text>Before</text><col>-1</col></object>
+<object class="listitem" name="ID_FIRST"><text>First</text><col>0</col></object>
+</object></object></object></object>)",
+     {"system"},
+     {},
+     {},
+     {},
+     {"// A list item in a column the list has not is left out", "item.SetColumn(0);"}},
+    // A manager's style of no name the loader takes is none (no hints),
+    // not the manager's default.
+    {"managerstyle",
+     R"(<object class="wxFrame" name="ID_MANAGED"><title>M</title><object class="wxAuiManager" name="ID_MANAGER">
+<style>wxAUI_MGR_DEFAULT(system("x"))</style><object class="wxAuiPaneInfo" name="ID_PANE"><centre_pane>1</centre_pane>
+<object class="wxTextCtrl" name="ID_TEXT"/></object></object></object>)",
+     {"system"},
+     {"ID_MANAGER"},
+     {"wxAUI_MGR_DEFAULT(system("},
+     {},
+     {"new wxAuiManager(itemFrame0, 0);"}},
     {"dialogstyle",
      R"(<object class="wxDialog" name="ID_HOSTILE"><title>A</title>
 <style>wxDEFAULT_DIALOG_STYLE|(system("touch X") * 0L)|wxWANTS_CHARS</style>

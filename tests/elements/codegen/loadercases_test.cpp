@@ -1347,6 +1347,49 @@ const Known kKnown[] = {
      "a status bar is made with at most 1,024 fields; the file keeps its number"},
 
     // Single controls, AUI, ribbon, menus and wizards.
+#define FW_GAUGE_VALUE                                                                                           \
+    "A gauge's range below 0 is 0, and its value is held within 0 and the range, in the code and in the XRC "   \
+    "written back: the toolkit asserts on a gauge value outside its range."
+#define FW_INVERTED_RANGE                                                                                        \
+    "A spin control's or slider's minimum above its maximum is taken the other way round, the smaller first: "  \
+    "the toolkit makes no spin control of such a range, and a slider of none."
+#define FW_SPIN_DECIMALS                                                                                         \
+    "A spin control of decimals whose maximum is below its minimum ends at its minimum in the code, and one of " \
+    "step 0 steps by 1: the toolkit makes no control of either; its digits below 0 or above 20 are the "        \
+    "toolkit's own, which takes such a number as a great many digits."
+#define FW_NO_SCROLL                                                                                             \
+    "A scrolled window whose <scrollrate> is empty or -1,-1 does not scroll (a rate of 0,0): the loader sets "  \
+    "the rate -1,-1, which scrolls by no whole step."
+    {"wxGauge", "range", "-1", "*", FW_GAUGE_VALUE},
+    {"wxGauge", "value", "-1", "*", FW_GAUGE_VALUE},
+    {"wxGauge", "value", "largest", "*", FW_GAUGE_VALUE},
+    {"wxGauge", "(together)", "value beyond range", "*", FW_GAUGE_VALUE},
+    {"wxHyperlinkCtrl", "style", "bad", "*",
+     "A hyperlink control whose style names no alignment is centred: the toolkit asserts on one without exactly "
+     "one alignment."},
+    {"wxListCtrl", "style", "empty", "*",
+     "A list control whose style is empty, as one without a style, gets the control's own icon view (wxLC_ICON)."},
+    {"wxListCtrl", "style", "bad", "*",
+     "A list control whose style names no view is shown in report view, as on the design surface: the loader "
+     "makes it with none, on which the toolkit asserts and which shows no items."},
+    {"wxSpinCtrl", "min", "largest", "*", FW_INVERTED_RANGE},
+    {"wxSpinCtrl", "max", "-1", "*", FW_INVERTED_RANGE},
+    {"wxSlider", "min", "largest", "*", FW_INVERTED_RANGE},
+    {"wxSlider", "max", "-1", "*", FW_INVERTED_RANGE},
+    {"wxSpinCtrlDouble", "min", "largest", "code", FW_SPIN_DECIMALS},
+    {"wxSpinCtrlDouble", "max", "-1", "code", FW_SPIN_DECIMALS},
+    {"wxSpinCtrlDouble", "inc", "0", "code", FW_SPIN_DECIMALS},
+    {"wxSpinCtrlDouble", "digits", "-1", "code", FW_SPIN_DECIMALS},
+    {"wxSpinCtrlDouble", "digits", "largest", "code", FW_SPIN_DECIMALS},
+    {"wxScrolledWindow", "scrollrate", "empty", "*", FW_NO_SCROLL},
+    {"wxScrolledWindow", "scrollrate", "-1,-1", "*", FW_NO_SCROLL},
+    {"space@wxAuiToolBar", "proportion", "-1", "*",
+     "An AUI tool bar's space of a proportion below 0 is a space of proportion 0 and no width, which the bar lays "
+     "out alike."},
+#undef FW_GAUGE_VALUE
+#undef FW_INVERTED_RANGE
+#undef FW_SPIN_DECIMALS
+#undef FW_NO_SCROLL
 
     {"", "", "", "", ""},
 };

@@ -636,6 +636,7 @@ TEST_F(XRCImportKindsTest, CalendarPickersSearchAndHtmlListsComeBack)
         {wxT("wbDatePickerCtrlProxy"), wxT("ID_DATE")},
         {wxT("wbFontPickerCtrlProxy"), wxT("ID_FONT")},
         {wxT("wbColourPickerCtrlProxy"), wxT("ID_COLOUR")},
+        {wxT("wbColourPickerCtrlProxy"), wxT("ID_SYSTEM_COLOUR")},
         {wxT("wbFilePickerCtrlProxy"), wxT("ID_FILE")},
         {wxT("wbDirPickerCtrlProxy"), wxT("ID_DIR")},
         {wxT("wbSearchCtrlProxy"), wxT("ID_SEARCH")},
@@ -652,6 +653,7 @@ TEST_F(XRCImportKindsTest, CalendarPickersSearchAndHtmlListsComeBack)
         {wxT("ID_FONT"), wxT("Default font"), wxVariant(wxT("12, wxSWISS, wxNORMAL, wxBOLD, false"))},
         {wxT("ID_COLOUR"), wxT("Default colour"), wxVariant(wxT("FF8000"))},
         {wxT("ID_COLOUR"), wxT("wxCLRP_SHOW_LABEL"), wxVariant(true)},
+        {wxT("ID_SYSTEM_COLOUR"), wxT("Default colour"), wxVariant(wxT("wxSYS_COLOUR_HIGHLIGHT"))},
         {wxT("ID_FILE"), wxT("Default filename"), wxVariant(wxT("a&b.txt"))},
         {wxT("ID_FILE"), wxT("Message"), wxVariant(wxT("Pick a_file"))},
         {wxT("ID_FILE"), wxT("Wildcard"), wxVariant(wxT("*.txt"))},
@@ -665,6 +667,8 @@ TEST_F(XRCImportKindsTest, CalendarPickersSearchAndHtmlListsComeBack)
     Apply(Root(), carried);
 
     pmProject* second = RoundTrip(project, wxT("pickers.xrc"));
+    // A system colour is written by its name, as the loader reads it.
+    EXPECT_TRUE(Export(second).Contains(wxT("<value>wxSYS_COLOUR_HIGHLIGHT</value>"))) << Export(second);
     wbDialogDocument* document = Document(second, 0);
     ASSERT_NE(document, nullptr);
     wbProxy* root = document->GetElement();

@@ -12,6 +12,7 @@
 #include <wx/spinbutt.h>
 #include <wx/spinctrl.h>
 #include <wx/weakref.h>
+#include <wx/xml/xml.h>
 
 #include "controlfixture.h"
 #include "elements/controls/gaugeproxy.h"
@@ -166,7 +167,7 @@ TEST_F(NumberControlsTest, NewControlsShowTheirValues)
     EXPECT_EQ(slider->GetName(), wxT("slider"));
     EXPECT_EQ(slider->GetMax(), 100);
     EXPECT_TRUE(slider->HasFlag(wxSL_HORIZONTAL));
-    // Outside the range the spin control starts on its minimum.
+    // Below its range the spin control starts on its minimum.
     auto* spin = Live<wxSpinCtrl>(m_spin);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->GetName(), wxT("wxSpinCtrl"));
@@ -419,6 +420,24 @@ TEST_F(NumberControlsTest, CreationCode)
     EXPECT_TRUE(m_spin->GenerateCreationCode(2).Contains(wxT("wxT(\"10\"), wxDefaultPosition, wxDefaultSize, "
                                                               "wxSP_ARROW_KEYS, 10, 20, 10 );")));
     EXPECT_TRUE(m_button->GenerateCreationCode(2).Contains(wxT("->SetValue(5);\n")));
+    // A slider's empty step is 0, as the loader reads it; an empty mark
+    // frequency makes no marks (every 0 steps they would never end).
+    for (const auto& step : {std::make_pair("tickfreq ", ""),
+                             std::make_pair("tickfreq 5", "\tslider->SetTickFreq(5);\n"),
+                             std::make_pair("pagesize ", "\tslider->SetPageSize(0);\n"),
+                             std::make_pair("linesize ", "\tslider->SetLineSize(0);\n")})
+    {
+        const wxString given = wxString::FromUTF8(step.first);
+        wxXmlNode tag(wxXML_ELEMENT_NODE, given.BeforeFirst(wxT(' ')));
+        if (!given.AfterFirst(wxT(' ')).empty())
+            tag.AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString, given.AfterFirst(wxT(' '))));
+        EXPECT_EQ(m_slider->GenerateKeptXRCTagCode(&tag, wxT("slider")), wxString::FromUTF8(step.second)) << step.first;
+    }
+    // Above its range the spin control starts on its maximum, as the
+    // toolkit's control holds such a value.
+    m_spin->SetPropertyLong(wxT("Initial value"), 25);
+    EXPECT_TRUE(m_spin->GenerateCreationCode(2).Contains(wxT("wxT(\"20\"), wxDefaultPosition, wxDefaultSize, "
+                                                              "wxSP_ARROW_KEYS, 10, 20, 20 );")));
 }
 
 TEST_F(NumberControlsTest, Descriptions)

@@ -42,7 +42,9 @@ TEST_F(AuiToolBarImportTest, TheBarAndItsItemsAreThePalettesAndMadeAsTheLoaderMa
              "<object class=\"wxChoice\" name=\"ID_SIZE\"><content><item>Small</item><item>Large</item></content>"
              "<selection>1</selection></object>"
              "<object class=\"space\"><proportion>2</proportion></object><object class=\"space\"/>"
-             "<object class=\"label\" name=\"ID_FREE_LABEL\"><label>Free</label></object>")
+             "<object class=\"label\" name=\"ID_FREE_LABEL\"><label>Free</label></object>"
+             // A space that stretches by nothing has no width.
+             "<object class=\"space\"><proportion>0</proportion></object>")
          // Settings away from every default, pictures at the bar's size.
          BAR("ID_SET", "<style>wxAUI_TB_TEXT|wxAUI_TB_HORZ_LAYOUT</style><bitmapsize>24,24</bitmapsize>"
                        "<margins>4,2</margins><packing>3</packing><separation>9</separation>",
@@ -72,11 +74,12 @@ TEST_F(AuiToolBarImportTest, TheBarAndItsItemsAreThePalettesAndMadeAsTheLoaderMa
                 << e.name;
         }
         wbProxy* items = design->FindProxyByIdName(wxT("ID_ITEMS"));
-        ASSERT_EQ(items->GetChildCount(), 11u);
+        ASSERT_EQ(items->GetChildCount(), 12u);
         for (const auto& item : {std::make_pair(1u, "wbAuiToolBarSeparatorProxy"),
                                  std::make_pair(5u, "wbAuiToolBarSpacerProxy"),
                                  std::make_pair(8u, "wbAuiToolBarSpacerProxy"),
-                                 std::make_pair(9u, "wbAuiToolBarSpacerProxy")})
+                                 std::make_pair(9u, "wbAuiToolBarSpacerProxy"),
+                                 std::make_pair(11u, "wbAuiToolBarSpacerProxy")})
             EXPECT_STREQ(items->GetChild(item.first)->GetClassInfo()->GetClassName(),
                          wxString::FromUTF8(item.second).wc_str())
                 << item.first;
