@@ -1031,8 +1031,10 @@ void wbXRCImporter::ReadMenuBar(wbProxy* element, wxXmlNode* node)
 void wbXRCImporter::ReadMenu(wbProxy* element, wxXmlNode* node)
 {
     ReadMenuBar(element, node);
-    if (FindParamNode(node, wxT("label")))
-        element->SetPropertyString(wbPROP_LABEL, GetText(node, wxT("label")));
+    // A menu without a title for this platform is one the loader's bar
+    // refuses, never the new menu's own title.
+    element->SetPropertyString(wbPROP_LABEL,
+                               FindParamNode(node, wxT("label")) ? GetText(node, wxT("label")) : wxString());
     if (FindParamNode(node, wxT("help")))
         element->SetPropertyString(wbPROP_HELP_TEXT, GetText(node, wxT("help")));
     if (FindParamNode(node, wxT("enabled")) && !GetBool(node, wxT("enabled")))

@@ -117,7 +117,9 @@ const TagRow kTagRows[] = {
     {wxT("wxSplitterWindow"), true,
      wxT("sashpos dim=0, minsize dim=-1, gravity float=0, orientation word:horizontal/vertical=horizontal")},
     {wxT("wxSearchCtrl"), true, wxT("value text, hint text")},
-    {wxT("wxStatusBar"), true, wxT("fields long=1, widths plain, styles names")},
+    // The status bar's handler sets it up as no window: it takes its style
+    // alone.
+    {wxT("wxStatusBar"), false, wxT("style styles, fields long=1, widths plain, styles names"), true},
     {wxT("wxStaticBitmap"), true, wxT("bitmap bitmap")},
     {wxT("wxStaticBox"), true, wxT("label text")},
     {wxT("wxStaticLine"), true, wxT("")},

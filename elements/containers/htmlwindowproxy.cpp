@@ -221,8 +221,12 @@ wxString wbHtmlWindowProxy::GenerateKeptXRCTagCode(const wxXmlNode* tag, const w
 {
     // The loader reads the borders as a length, in dialog units of the
     // window's parent when the file gives them so.
-    const wxString borders =
+    wxString borders =
         tag->GetName() == wxT("borders") ? wbKeptXRCLengthCode(tag, variable + wxT("->GetParent()")) : wxString();
+    // An empty length is read as 0, where the window starts with borders
+    // of its own.
+    if (tag->GetName() == wxT("borders") && tag->GetNodeContent().Strip(wxString::both).empty())
+        borders = wxT("0");
     if (!borders.empty())
         return wxString::Format(wxT("\t%s->SetBorders(%s);\n"), variable, borders);
     return wbWindowProxy::GenerateKeptXRCTagCode(tag, variable);

@@ -213,7 +213,7 @@ wbPropertyChange wbSplitterWindowProxy::OnPropertyChanged(wbProperty* property, 
     }
     if (name == wxT("Gravity"))
     {
-        if (splitter)
+        if (splitter && property->GetValueAsDouble() >= 0.0 && property->GetValueAsDouble() <= 1.0)
             splitter->SetSashGravity(property->GetValueAsDouble());
         return wbCHANGE_APPLIED;
     }
@@ -255,8 +255,10 @@ wxString wbSplitterWindowProxy::GenerateCreationCode(int flags)
         if (minimum != -1)
             code += wxT("\t") + variable + wxT("->SetMinimumPaneSize(") +
                     DialogUnitLengthX(parent, minimum, dialogUnits) + wxT(");\n");
+        // The toolkit takes a gravity within 0 and 1 alone (and asserts on
+        // another, which leaves the splitter's own 0).
         const double gravity = GetPropertyDouble(wxT("Gravity"));
-        if (gravity != 0.0)
+        if (gravity > 0.0 && gravity <= 1.0)
             code += wxT("\t") + variable + wxT("->SetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
         code += GenerateWindowSettingsCode(variable);
         GeneratePaneCode(code, variable,
@@ -290,7 +292,7 @@ wxString wbSplitterWindowProxy::GenerateXRCLoadingCode(int flags)
     if (minimum != -1)
         code += wxT("\tSetMinimumPaneSize(") + DialogUnitLengthX(wxT("GetParent()"), minimum, dialogUnits) + wxT(");\n");
     const double gravity = GetPropertyDouble(wxT("Gravity"));
-    if (gravity != 0.0)
+    if (gravity > 0.0 && gravity <= 1.0)
         code += wxT("\tSetSashGravity(") + DoubleToString(gravity) + wxT(");\n");
     // A single pane is made the splitter's only pane here as well, as on the
     // design surface and in the parent's code.

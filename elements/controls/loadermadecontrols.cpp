@@ -110,11 +110,17 @@ wxString wbInfoBarMaker::GenerateItemCode(wbForeignCtrlProxy& holder, wbForeignC
     if (itemClass != wxT("button") || !holder.IsMadeInSitu())
         return wxString();
     const wbKeptTags kept(&item);
-    // Without a label a stock button's own label shows.
-    return wxT("\t") + holder.GetVariableName() + wxT("->AddButton(") + GetIdNameCode(&item, wxEmptyString, flags) +
-           (kept.Has(wxT("label")) ? wxT(", ") + GenerateStringLiteral(&item, kept.PlainText(wxT("label")))
-                                   : wxString()) +
-           wxT(");\n");
+    const wxString id = GetIdNameCode(&item, wxEmptyString, flags);
+    const wxString add = holder.GetVariableName() + wxT("->AddButton(") + id +
+                         (kept.Has(wxT("label")) ? wxT(", ") + GenerateStringLiteral(&item, kept.PlainText(wxT("label")))
+                                                 : wxString()) +
+                         wxT(");\n");
+    // Without a label a stock button's own label shows; the toolkit adds
+    // no button of another identifier without one (and asserts), nor does
+    // the loader's bar hold one.
+    if (kept.PlainText(wxT("label")).empty())
+        return wxT("\tif (wxIsStockID(") + id + wxT("))\n\t\t") + add;
+    return wxT("\t") + add;
 }
 
 // --- activity indicator ---------------------------------------------------------------------

@@ -1347,6 +1347,12 @@ const Known kKnown[] = {
      "a status bar is made with at most 1,024 fields; the file keeps its number"},
 
     // Single controls, AUI, ribbon, menus and wizards.
+    {"wxMenu", "enabled", "*", "code",
+     "a menu of a menu bar that the design disables is disabled by the code; the 3.2.2 loader reads "
+     "\"enabled\" for a submenu alone"},
+    {"wxAuiPaneInfo", "direction", "empty", "code",
+     "a pane whose direction is given empty is a pane of the centre in the code; the 3.2.2 loader reads it as "
+     "direction 0, which docks the pane nowhere"},
 #define FW_GAUGE_VALUE                                                                                           \
     "A gauge's range below 0 is 0, and its value is held within 0 and the range, in the code and in the XRC "   \
     "written back: the toolkit asserts on a gauge value outside its range."
@@ -1996,12 +2002,11 @@ using loadercases::LoaderCasesTest;
 
 // Every class's every tag, held three ways; what differs is what the table
 // of known differences lists, and each listed difference still shows.
-// It does not run in the suite yet: it finds differences that are not mended
-// nor stated as rules, and it takes some three minutes of processor time.
-// Run it alone with --gtest_also_run_disabled_tests; FW_CASES=wxGauge,wxSlider
-// holds those classes alone, FW_CASES_KEEP=<folder> keeps the files made and
-// FW_CASES_REPORT=<file> writes what differs unlisted there.
-TEST_F(LoaderCasesTest, DISABLED_EveryTagOfEveryClassMakesTheLoadersWindows)
+// FW_CASES=wxGauge,wxSlider holds those classes alone (the listed
+// differences of the others then show as no longer differing),
+// FW_CASES_KEEP=<folder> keeps the files made and FW_CASES_REPORT=<file>
+// writes what differs unlisted there.
+TEST_F(LoaderCasesTest, EveryTagOfEveryClassMakesTheLoadersWindows)
 {
     HoldEveryCase();
 }
