@@ -1088,18 +1088,19 @@ const KnownLoss kKnownLosses[] = {
      "it reads them"},
 };
 
-// The choice, list, tool and tree books' handlers set nothing of the window
-// up: what the design writes of every window's (its font, colours, help,
-// tool tip, state and extra style) is read back as tags for the XRC file
-// alone, which the code does not make, as the loader does not.
-const wxChar* const kUnsetBooks[] = {wxT("wbChoicebookProxy"), wxT("wbListbookProxy"), wxT("wbToolbookProxy"),
-                                     wxT("wbTreebookProxy")};
+// The choice, list, tool and tree books' and the status bar's handlers set
+// nothing of the window up: what the design writes of every window's (its
+// font, colours, help, tool tip, state and extra style) is read back as tags
+// for the XRC file alone, which the code does not make, as the loader does
+// not.
+const wxChar* const kUnsetWindows[] = {wxT("wbChoicebookProxy"), wxT("wbListbookProxy"), wxT("wbToolbookProxy"),
+                                       wxT("wbTreebookProxy"), wxT("wbStatusBarProxy")};
 const wxChar* const kUnsetWindowProperties[] = {wxT("Help text"),         wxT("Tooltip text"), wxT("Background colour"),
                                                 wxT("Foreground colour"), wxT("Font"),         wxT("Enabled")};
 
 bool IsKnownLoss(const wxString& elementClass, const wxString& property)
 {
-    if (std::find(std::begin(kUnsetBooks), std::end(kUnsetBooks), elementClass) != std::end(kUnsetBooks) &&
+    if (std::find(std::begin(kUnsetWindows), std::end(kUnsetWindows), elementClass) != std::end(kUnsetWindows) &&
         (property.StartsWith(wxT("wxWS_EX_")) ||
          std::find(std::begin(kUnsetWindowProperties), std::end(kUnsetWindowProperties), property) !=
              std::end(kUnsetWindowProperties)))
